@@ -1,0 +1,75 @@
+// The in-memory codeplug: every list and settings block, held twice, as the
+// working copy that editors, imports and radio transfers change, and as the
+// saved copy of the last load, save, radio read or reset.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "datamodel/records.h"
+#include "datamodel/settings_blocks.h"
+
+namespace vq {
+
+// The part of the document that copies as plain bytes.
+struct CodeplugLists {
+    std::array<ChannelRecord, kChannelCount> Channels{};
+    std::array<RadioIdRecord, kRadioIdCount> RadioIds{};
+    std::array<ZoneRecord, kZoneCount> Zones{};
+    std::array<ScanListRecord, kScanListCount> ScanLists{};
+    std::array<AddressBookRecord, kAddressBookCount> AddressBook{};
+    std::array<ContactRecord, kContactCount> Contacts{};
+    std::array<ContactRecord, kDigitalContactCount> DigitalContactList{};
+    std::array<CallLogRecord, kCallLogCount> CallLog1{};
+    std::array<CallLogRecord, kCallLogCount> CallLog2{};
+    std::array<CallLogRecord, kCallLogCount> CallLog3{};
+    std::array<MessageRecord, kMessageCount> Messages1{};
+    std::array<MessageRecord, kMessageCount> Messages2{};
+    std::array<MessageRecord, kMessageCount> Messages3{};
+    std::array<MessageRecord, kMessageCount> PresetMessages{};
+    std::array<FmChannel, kFmChannelCount> FmChannels{};
+    std::array<RecordingEntry, kRecordingCount> Recordings{};
+    std::array<GroupListRecord, kGroupListCount> GroupLists{};
+    std::array<EncryptionCode, kEncryptionCodeCount> EncryptionCodes{};
+    std::array<AutoRepeaterOffset, kAutoRepeaterOffsetCount> AutoRepeaterOffsets{};
+    std::array<TwoToneDecodeEntry, kTwoToneDecodeCount> TwoToneDecodes{};
+    RadioSettingsRecord RadioSettings{};
+    AlertToneBlock AlertTones{};
+    FixedText<32> GpsTemplateText{};
+    AprsSettings Aprs{};
+    std::array<RoamChannel, kRoamChannelCount> RoamChannels{};
+    AutoRepeaterRangeBlock AutoRepeaterRanges{};
+    bool operator==(const CodeplugLists&) const = default;
+};
+
+// One copy of the whole document. About 36 MB: always kept on the heap.
+struct Codeplug : CodeplugLists {
+    Codeplug() : RecordingContents(kRecordingCount) {}
+    // Paired position by position with Recordings.
+    std::vector<RecordingContent> RecordingContents;
+    bool operator==(const Codeplug&) const = default;
+};
+
+std::unique_ptr<Codeplug> NewCodeplug();
+
+// The working and saved copies of the running program.
+Codeplug& WorkingData();
+Codeplug& SavedData();
+
+// Copies `from` into `to` whole, free entries included. All or nothing: on
+// failure `to` is exactly as it was and false is returned.
+bool CopyCodeplug(const Codeplug& from, Codeplug& to);
+
+// Stamps the working identity header (product name, current BandVariant,
+// "V100") and copies WorkingData into SavedData. On failure shows
+// "GetCurAllData_Error", leaves SavedData as it was and returns false.
+bool TakeDataSnapshot();
+// Copies SavedData back into WorkingData and takes the product name and band
+// variant from the restored identity header (re-parsing the band limits).
+bool RestoreDataSnapshot();
+
+// Test seam: when set, the next copies fail as an exhausted memory would.
+void SetCopyFaultForTest(bool fail);
+
+}  // namespace vq

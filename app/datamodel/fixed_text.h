@@ -1,0 +1,54 @@
+// Fixed-length text fields of the records: n UTF-16 characters, stored
+// left-justified and blank-padded, cut when longer, and read back through
+// TrimFixedString (trailing blanks dropped, cut at the first NUL).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+std::u16string TrimFixedString(std::u16string_view s);
+std::string TrimFixedString(std::string_view utf8);
+
+template <std::size_t N>
+struct FixedText {
+    static constexpr std::size_t kLength = N;
+    // All NUL at start: reads as the empty text, like zeroed storage.
+    std::array<char16_t, N> chars{};
+
+    void SetU16(std::u16string_view s) {
+        std::size_t n = s.size() < N ? s.size() : N;
+        // Never keep half of a surrogate pair at the cut.
+        if (n == N && n > 0 && s.size() > N && s[n - 1] >= 0xD800 && s[n - 1] < 0xDC00) --n;
+        std::size_t i = 0;
+        for (; i < n; ++i) chars[i] = s[i];
+        for (; i < N; ++i) chars[i] = u' ';
+    }
+    void Set(std::string_view utf8);
+    // The text as stored, before trimming.
+    std::u16string_view Raw() const { return std::u16string_view(chars.data(), N); }
+    std::u16string U16() const { return TrimFixedString(Raw()); }
+    std::string Str() const;
+    bool Empty() const { return U16().empty(); }
+    // Equal after trimming, as the change test and the name lookups compare.
+    bool SameText(const FixedText& o) const { return U16() == o.U16(); }
+    bool operator==(const FixedText&) const = default;
+};
+
+std::u16string Utf8ToU16ForField(std::string_view utf8);
+std::string U16ToUtf8ForField(std::u16string_view s);
+
+template <std::size_t N>
+void FixedText<N>::Set(std::string_view utf8) {
+    SetU16(Utf8ToU16ForField(utf8));
+}
+
+template <std::size_t N>
+std::string FixedText<N>::Str() const {
+    return U16ToUtf8ForField(U16());
+}
+
+}  // namespace vq

@@ -1,0 +1,37 @@
+#include "datamodel/lang_text.h"
+
+#include "platform/profile_file.h"
+#include "platform/program_folder.h"
+
+namespace vq {
+
+std::string LanguageFileNameFor(int languageIndex) {
+    switch (languageIndex) {
+        case 2: return "chinese.ini";
+        case 3: return "Tchinese.ini";
+        default: return "english.ini";
+    }
+}
+
+CodePage LanguageFileCodePage(std::string_view fileName) {
+    // The file name may come with its folder; only the last part counts.
+    size_t slash = fileName.find_last_of("/\\");
+    if (slash != std::string_view::npos) fileName = fileName.substr(slash + 1);
+    if (fileName == "chinese.ini") return CodePage::Gbk;
+    if (fileName == "Tchinese.ini") return CodePage::Big5;
+    return CodePage::Windows1252;
+}
+
+void SelectLanguage(int languageIndex) {
+    LanguageIndex = static_cast<int16_t>(languageIndex);
+    LanguageFile = "\\language\\" + LanguageFileNameFor(languageIndex);
+}
+
+std::string GetLangText(int32_t key, std::string_view section) {
+    std::string raw = GetProfileString(section, std::to_string(key), "", ProgramPath(LanguageFile));
+    std::string text = DecodeBytes(raw, LanguageFileCodePage(LanguageFile));
+    size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace vq

@@ -1,0 +1,31 @@
+// Every user text comes from the current language file by a numeric key.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/codepage.h"
+
+namespace vq {
+
+// 1 English, 2 Simplified Chinese, 3 Traditional Chinese; 0 after the language
+// dialog was confirmed with no entry chosen (reads the English file).
+inline int16_t LanguageIndex = 1;
+inline std::string LanguageFileName = "english.ini";
+// "\language\" followed by the file name, relative to the program folder.
+inline std::string LanguageFile = "\\language\\english.ini";
+
+// The file name of a language index: 2 "chinese.ini", 3 "Tchinese.ini",
+// anything else "english.ini".
+std::string LanguageFileNameFor(int languageIndex);
+// Each language file is kept in the code page of its language.
+CodePage LanguageFileCodePage(std::string_view fileName);
+// Sets LanguageIndex and LanguageFile together.
+void SelectLanguage(int languageIndex);
+
+// The text of `key` in `section` of the current language file, leading blanks
+// removed; "" when the file, section or key is missing.
+std::string GetLangText(int32_t key, std::string_view section = "OTHER");
+
+}  // namespace vq

@@ -1,0 +1,208 @@
+#include "platform/codepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+
+namespace vq {
+namespace {
+
+const char* IconvName(CodePage cp) {
+    switch (cp) {
+        case CodePage::Gbk: return "GBK";
+        case CodePage::Big5: return "BIG5";
+        case CodePage::Windows1252: break;
+    }
+    return "CP1252";
+}
+
+bool IsAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// One converter per direction and code page, opened on first use. The program
+// has one thread; the mutex only keeps tests that use threads honest.
+struct Converter {
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+};
+std::mutex g_convMutex;
+Converter g_decoders[3];
+Converter g_encoders[3];
+
+iconv_t Get(Converter& c, const char* to, const char* from) {
+    if (c.cd == reinterpret_cast<iconv_t>(-1)) c.cd = iconv_open(to, from);
+    return c.cd;
+}
+
+// Runs iconv over `in`, replacing an invalid or unconvertible input unit by
+// "?": `skip` tells how many input bytes such a unit spans.
+template <typename SkipFn>
+std::string Convert(iconv_t cd, std::string_view in, SkipFn skip) {
+    std::string out;
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        for (char c : in) out.push_back((static_cast<unsigned char>(c) < 0x80) ? c : '?');
+        return out;
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    out.resize(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char* dst = out.data();
+    size_t dstLeft = out.size();
+    while (srcLeft > 0) {
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        if (r != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) {
+            size_t used = static_cast<size_t>(dst - out.data());
+            out.resize(out.size() * 2);
+            dst = out.data() + used;
+            dstLeft = out.size() - used;
+            continue;
+        }
+        // EILSEQ or EINVAL (a truncated sequence at the end): one "?" for the unit.
+        size_t n = skip(std::string_view(src, srcLeft));
+        if (n == 0 || n > srcLeft) n = 1;
+        src += n;
+        srcLeft -= n;
+        if (dstLeft == 0) {
+            size_t used = static_cast<size_t>(dst - out.data());
+            out.resize(out.size() * 2);
+            dst = out.data() + used;
+            dstLeft = out.size() - used;
+        }
+        *dst++ = '?';
+        --dstLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    out.resize(static_cast<size_t>(dst - out.data()));
+    return out;
+}
+
+size_t Utf8UnitLength(std::string_view s) {
+    unsigned char c = static_cast<unsigned char>(s[0]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    for (size_t i = 1; i < n; ++i)
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return i;
+    return n;
+}
+
+// A double-byte lead with a bad trail loses only the lead byte, so an ASCII
+// trail byte survives.
+size_t OneByte(std::string_view) { return 1; }
+
+// Decodes the UTF-8 sequence at the start of `s`; a malformed one is U+FFFD
+// spanning one byte.
+char32_t DecodeUtf8(std::string_view s, size_t& len) {
+    unsigned char c = static_cast<unsigned char>(s[0]);
+    len = Utf8UnitLength(s);
+    size_t expected = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (expected == 0 || len != expected) {
+        len = 1;
+        return 0xFFFD;
+    }
+    if (expected == 1) return c;
+    char32_t cp = c & (0xFF >> (expected + 1));
+    for (size_t k = 1; k < expected; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+    return cp;
+}
+
+std::optional<CodePage> g_systemOverride;
+
+}  // namespace
+
+std::string DecodeBytes(std::string_view bytes, CodePage cp) {
+    if (IsAscii(bytes)) return std::string(bytes);
+    std::lock_guard lock(g_convMutex);
+    int i = static_cast<int>(cp);
+    return Convert(Get(g_decoders[i], "UTF-8", IconvName(cp)), bytes, OneByte);
+}
+
+std::string EncodeText(std::string_view utf8, CodePage cp) {
+    if (IsAscii(utf8)) return std::string(utf8);
+    std::lock_guard lock(g_convMutex);
+    int i = static_cast<int>(cp);
+    return Convert(Get(g_encoders[i], IconvName(cp), "UTF-8"), utf8, Utf8UnitLength);
+}
+
+size_t EncodedLength(std::string_view utf8, CodePage cp) {
+    if (IsAscii(utf8)) return utf8.size();
+    return EncodeText(utf8, cp).size();
+}
+
+std::u16string Utf8ToUtf16(std::string_view s) {
+    std::u16string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;
+        char32_t cp = DecodeUtf8(s.substr(i), n);
+        i += n;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i];
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+            continue;
+        }
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp < 0xE000) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        }
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+    return out;
+}
+
+CodePage CodePageForLocale(std::string_view name) {
+    auto starts = [&](std::string_view p) { return name.substr(0, p.size()) == p; };
+    if (starts("zh_CN") || starts("zh_SG")) return CodePage::Gbk;
+    if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO")) return CodePage::Big5;
+    return CodePage::Windows1252;
+}
+
+std::string CurrentLocaleName() {
+    for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return v;
+    }
+    return "C";
+}
+
+CodePage SystemCodePage() {
+    if (g_systemOverride) return *g_systemOverride;
+    return CodePageForLocale(CurrentLocaleName());
+}
+
+void SetSystemCodePage(CodePage cp) { g_systemOverride = cp; }
+void ResetSystemCodePage() { g_systemOverride.reset(); }
+
+}  // namespace vq

@@ -1,0 +1,26 @@
+// Whole-file reads and writes. Writes go to a temporary file in the same
+// folder that is renamed over the target, so a failed write never damages the
+// file that was there.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+bool FileExists(const std::string& path);
+bool ReadWholeFile(const std::string& path, std::string& out);
+// On failure `error` (when given) receives the system's reason.
+bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// Test seam: when set, it is asked before each chunk is written with the number
+// of bytes already written; returning false makes the write fail there, as a
+// full disk would.
+using WriteFaultHook = std::function<bool(size_t written)>;
+void SetWriteFaultHook(WriteFaultHook hook);
+
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+}  // namespace vq

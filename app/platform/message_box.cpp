@@ -1,0 +1,60 @@
+#include "platform/message_box.h"
+
+#include <cstdio>
+
+namespace vq {
+namespace {
+
+// Without windows (tools, tests that install nothing) a message goes to stderr.
+// Questions are answered with the safe choice (Cancel or No).
+class StderrMessageService : public RecordingMessageService {
+public:
+    StderrMessageService() { cancelByDefault = true; }
+    MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
+        std::fprintf(stderr, "[message] %s\n", text.c_str());
+        return RecordingMessageService::Show(text, buttons, icon, title);
+    }
+};
+
+StderrMessageService g_default;
+MessageService* g_service = nullptr;
+
+}  // namespace
+
+MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    MessageService* s = g_service ? g_service : &g_default;
+    return s->Show(text, buttons, icon, title);
+}
+
+MessageService* SetMessageService(MessageService* service) {
+    MessageService* prev = g_service;
+    g_service = service;
+    return prev;
+}
+
+MsgResult RecordingMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                        const std::string& title) {
+    MsgResult r = MsgResult::Ok;
+    if (!answers_.empty()) {
+        r = answers_.front();
+        answers_.pop_front();
+    } else {
+        switch (buttons) {
+            case MsgButtons::Ok: r = MsgResult::Ok; break;
+            case MsgButtons::OkCancel: r = cancelByDefault ? MsgResult::Cancel : MsgResult::Ok; break;
+            case MsgButtons::YesNo: r = cancelByDefault ? MsgResult::No : MsgResult::Yes; break;
+            case MsgButtons::YesNoCancel: r = cancelByDefault ? MsgResult::Cancel : MsgResult::Yes; break;
+            case MsgButtons::RetryCancel: r = MsgResult::Cancel; break;  // never retry forever unasked
+        }
+    }
+    messages_.push_back({text, buttons, icon, title, r});
+    return r;
+}
+
+std::vector<std::string> RecordingMessageService::Texts() const {
+    std::vector<std::string> t;
+    for (const Entry& e : messages_) t.push_back(e.text);
+    return t;
+}
+
+}  // namespace vq

@@ -1,0 +1,70 @@
+// Message boxes and questions behind one small interface: the windows install
+// a Qt implementation, tests a recording one that answers from a script.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace vq {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+enum class MsgResult { Ok, Cancel, Yes, No, Retry };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                           const std::string& title) = 0;
+};
+
+// Shows a message through the installed service. With none installed the
+// text goes to stderr and questions get the safe answer (Cancel or No).
+MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                 const std::string& title = {});
+
+// Installs `service` (not owned); nullptr restores the default. Returns the
+// previous one.
+MessageService* SetMessageService(MessageService* service);
+
+// Records every message; answers questions from a queue, else with Ok, Ok,
+// Yes, Yes and Cancel for the five button sets (Cancel or No throughout when
+// `cancelByDefault` is set). Retry is never given unless queued, so a test
+// cannot loop forever on a retry question.
+class RecordingMessageService : public MessageService {
+public:
+    struct Entry {
+        std::string text;
+        MsgButtons buttons;
+        MsgIcon icon;
+        std::string title;
+        MsgResult answer;
+    };
+
+    MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+
+    void QueueAnswer(MsgResult r) { answers_.push_back(r); }
+    const std::vector<Entry>& Messages() const { return messages_; }
+    std::vector<std::string> Texts() const;
+    void Clear() { messages_.clear(); answers_.clear(); }
+    bool cancelByDefault = false;
+
+private:
+    std::vector<Entry> messages_;
+    std::deque<MsgResult> answers_;
+};
+
+// Installs a recording service for the lifetime of the object.
+class ScopedRecordingMessages : public RecordingMessageService {
+public:
+    ScopedRecordingMessages() : previous_(SetMessageService(this)) {}
+    ~ScopedRecordingMessages() override { SetMessageService(previous_); }
+    ScopedRecordingMessages(const ScopedRecordingMessages&) = delete;
+    ScopedRecordingMessages& operator=(const ScopedRecordingMessages&) = delete;
+
+private:
+    MessageService* previous_;
+};
+
+}  // namespace vq

@@ -1,0 +1,30 @@
+# The core library is every source under app/ outside a gui/ folder; it must
+# stay free of Qt so the logic can be tested and reused without windows.
+file(GLOB_RECURSE VQ_CORE_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)
+list(FILTER VQ_CORE_SOURCES EXCLUDE REGEX "/gui/")
+
+foreach(src IN LISTS VQ_CORE_SOURCES)
+  file(STRINGS ${src} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+  if(qt_includes)
+    message(FATAL_ERROR "Core file ${src} includes Qt: ${qt_includes}\n"
+                        "Windows belong in a gui/ folder; the core library has no Qt.")
+  endif()
+endforeach()
+
+add_library(vq_core STATIC ${VQ_CORE_SOURCES})
+target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR}/app)
+
+if(VQ_BUILD_GUI)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  file(GLOB_RECURSE VQ_GUI_SOURCES CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/app/*/gui/*.cpp ${CMAKE_SOURCE_DIR}/app/*/gui/*.h)
+  list(FILTER VQ_GUI_SOURCES EXCLUDE REGEX "/mainwindow/gui/main\\.cpp$")
+  add_library(vq_gui STATIC ${VQ_GUI_SOURCES})
+  target_link_libraries(vq_gui PUBLIC vq_core Qt6::Widgets)
+  set_target_properties(vq_gui PROPERTIES AUTOMOC ON)
+
+  add_executable(VQ_RK8 ${CMAKE_SOURCE_DIR}/app/mainwindow/gui/main.cpp)
+  target_link_libraries(VQ_RK8 PRIVATE vq_gui)
+  add_dependencies(VQ_RK8 vq_language_files)
+endif()

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test; then builds the core
+# library and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs those too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+
+BUILD_DIR=build scripts/build.sh
+(cd build && ctest --output-on-failure -j "$jobs")
+
+BUILD_DIR=build-asan scripts/build.sh -DVQ_SANITIZE=ON -DVQ_BUILD_GUI=OFF -DVQ_BUILD_BENCH=OFF
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --output-on-failure -j "$jobs")

@@ -1,0 +1,120 @@
+// Merges the UTF-8 language fragments of the subsystems into one language file
+// in its own code page. Usage: vq_langbuild <1252|GBK|BIG5> <output> <fragment>...
+// A key given twice with different texts, a text the code page cannot hold, or
+// a malformed line fails the build.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+
+using namespace vq;
+
+namespace {
+
+struct Entry {
+    std::string value;
+    std::string origin;
+};
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+bool IsNumber(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <1252|GBK|BIG5> <output> <fragment>...\n", argv[0]);
+        return 2;
+    }
+    std::string cpName = argv[1];
+    CodePage cp = cpName == "GBK" ? CodePage::Gbk : cpName == "BIG5" ? CodePage::Big5 : CodePage::Windows1252;
+    std::map<std::string, std::map<long, Entry>> sections;
+    int errors = 0;
+
+    for (int a = 3; a < argc; ++a) {
+        std::string text;
+        if (!ReadWholeFile(argv[a], text)) {
+            std::fprintf(stderr, "%s: cannot read\n", argv[a]);
+            return 1;
+        }
+        std::string section;
+        size_t start = 0;
+        int lineNo = 0;
+        while (start <= text.size()) {
+            size_t nl = text.find('\n', start);
+            if (nl == std::string::npos) nl = text.size();
+            std::string line = text.substr(start, nl - start);
+            start = nl + 1;
+            ++lineNo;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == ';' || line[0] == '#') {
+                if (nl == text.size()) break;
+                continue;
+            }
+            std::string where = std::string(argv[a]) + ":" + std::to_string(lineNo);
+            if (line[0] == '[') {
+                size_t close = line.find(']');
+                if (close == std::string::npos) {
+                    std::fprintf(stderr, "%s: bad section line\n", where.c_str());
+                    ++errors;
+                } else {
+                    section = Upper(line.substr(1, close - 1));
+                }
+                continue;
+            }
+            size_t eq = line.find('=');
+            std::string key = eq == std::string::npos ? "" : line.substr(0, eq);
+            if (section.empty() || !IsNumber(key)) {
+                std::fprintf(stderr, "%s: expected <number>=<text> inside a section\n", where.c_str());
+                ++errors;
+                continue;
+            }
+            std::string value = line.substr(eq + 1);
+            std::string encoded = EncodeText(value, cp);
+            if (DecodeBytes(encoded, cp) != value) {
+                std::fprintf(stderr, "%s: text cannot be written in code page %s: %s\n", where.c_str(),
+                             cpName.c_str(), value.c_str());
+                ++errors;
+            }
+            long k = std::stol(key);
+            auto [it, inserted] = sections[section].try_emplace(k, Entry{value, where});
+            if (!inserted && it->second.value != value) {
+                std::fprintf(stderr, "%s: key %s/%ld already given as \"%s\" at %s\n", where.c_str(),
+                             section.c_str(), k, it->second.value.c_str(), it->second.origin.c_str());
+                ++errors;
+            }
+        }
+    }
+    if (errors) return 1;
+
+    std::string out;
+    std::vector<std::string> order = {"OTHER", "MSG", "OPTION"};
+    for (auto& [name, _] : sections)
+        if (name != "OTHER" && name != "MSG" && name != "OPTION") order.push_back(name);
+    for (const std::string& name : order) {
+        auto s = sections.find(name);
+        if (s == sections.end()) continue;
+        out += "[" + name + "]\r\n";
+        for (auto& [k, e] : s->second) out += std::to_string(k) + "=" + EncodeText(e.value, cp) + "\r\n";
+        out += "\r\n";
+    }
+    std::string error;
+    if (!WriteWholeFileAtomic(argv[2], out, &error)) {
+        std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
+        return 1;
+    }
+    return 0;
+}
