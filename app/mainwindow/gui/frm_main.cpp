@@ -6,6 +6,7 @@
 #include "datamodel/document_state.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/frm_language.h"
+#include "datamodel/main_window_hooks.h"
 
 namespace vq {
 
@@ -14,6 +15,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(new QLabel(this));
     resize(900, 600);
     FrmLanguage::SetMainReloadHandler([this] { Form_ReLoad(); });
+    MainWindow().UpdateCaption = [this] { UpdateCaption(); };
     Form_ReLoad();
 }
 

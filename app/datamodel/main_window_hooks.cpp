@@ -1,0 +1,18 @@
+#include "datamodel/main_window_hooks.h"
+
+namespace vq {
+
+MainWindowHooks& MainWindow() {
+    static MainWindowHooks hooks;
+    return hooks;
+}
+
+void ShowListByData() {
+    if (MainWindow().ShowListByData) MainWindow().ShowListByData();
+}
+
+void UpdateMainCaption() {
+    if (MainWindow().UpdateCaption) MainWindow().UpdateCaption();
+}
+
+}  // namespace vq
