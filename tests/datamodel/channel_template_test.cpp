@@ -17,7 +17,7 @@ namespace {
 class ChannelTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WorkingData().Channels = {};
+        WorkingData().Channels.fill({});
         ChannelTemplate = ChannelRecord{};
     }
     void TearDown() override {
@@ -26,7 +26,7 @@ protected:
         BandText = GetBandRangeText(0);
         ParseBandString();
         ChannelTemplate = ChannelRecord{};
-        WorkingData().Channels = {};
+        WorkingData().Channels.fill({});
     }
     std::string Path() const { return folder.File("Default.ini"); }
     test::TempProgramFolder folder;

@@ -36,8 +36,8 @@ ContactRecord Contact(int32_t id, int32_t radioId, int16_t callType, int16_t rin
 class PackedContactTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        SavedData().Contacts = {};
-        SavedData().DigitalContactList = {};
+        SavedData().Contacts.fill({});
+        SavedData().DigitalContactList.fill({});
         ContactImageLength = 0;
     }
     ScopedRecordingMessages messages;

@@ -19,13 +19,14 @@ protected:
     }
     static void Clear() {
         Codeplug& cp = WorkingData();
-        cp.Channels = {};
-        cp.RadioIds = {};
-        cp.Zones = {};
-        cp.AddressBook = {};
-        cp.Contacts = {};
-        cp.DigitalContactList = {};
-        cp.GroupLists = {};
+        cp.Channels.fill({});
+        cp.RadioIds.fill({});
+        cp.Zones.fill({});
+        cp.ScanLists.fill({});
+        cp.AddressBook.fill({});
+        cp.Contacts.fill({});
+        cp.DigitalContactList.fill({});
+        cp.GroupLists.fill({});
     }
     template <typename Record>
     static void Use(Record& r, const std::string& name) {
@@ -88,7 +89,6 @@ TEST_F(DefaultNamesTest, DefaultNamesOfEachList) {
     EXPECT_EQ(MakeNewContactName(1), "Contact 1");
     Use(cp.DigitalContactList[159999], "Contact 1");
     EXPECT_EQ(MakeNewContactName(1), "Contact 2");
-    cp.ScanLists[0] = ScanListRecord{};
 }
 
 TEST_F(DefaultNamesTest, NameChecksOfTheEditors) {
