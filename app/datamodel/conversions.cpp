@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kOutOfBandText = 2001;
 
-void WarnOutOfRange() { MsgBox(GetLangText(kOutOfBandText), MsgButtons::Ok, MsgIcon::Exclamation); }
+void WarnOutOfRange() {
+    MsgBox(GetLangText(kOutOfBandText), MsgButtons::Ok, MsgIcon::Exclamation);
+}
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -37,8 +39,10 @@ std::string FitDigits(uint32_t v, int base, int width) {
     for (char& c : s)
         if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
     size_t w = width > 0 ? static_cast<size_t>(width) : 0;
-    if (s.size() < w) s.insert(0, w - s.size(), '0');
-    else if (w > 0 && s.size() > w) s.erase(0, s.size() - w);
+    if (s.size() < w)
+        s.insert(0, w - s.size(), '0');
+    else if (w > 0 && s.size() > w)
+        s.erase(0, s.size() - w);
     return s;
 }
 
@@ -69,7 +73,9 @@ std::string TruncateToBytes(std::string_view text, int n) {
 
 // ---- Numbers ----
 
-double RoundHalfEven(double v) { return std::nearbyint(v); }
+double RoundHalfEven(double v) {
+    return std::nearbyint(v);
+}
 
 bool ReadNumber(std::string_view text, double& value) {
     std::string_view s = TrimBlanks(text);
@@ -96,8 +102,12 @@ std::string FormatFixed(double value, int decimals) {
 
 // ---- Frequencies ----
 
-std::string FreqToDigits8(double mhz) { return PaddedDigits(std::llrint(mhz * 100000.0), 8); }
-std::string FreqToDigits6(double mhz) { return PaddedDigits(std::llrint(mhz * 100.0), 6); }
+std::string FreqToDigits8(double mhz) {
+    return PaddedDigits(std::llrint(mhz * 100000.0), 8);
+}
+std::string FreqToDigits6(double mhz) {
+    return PaddedDigits(std::llrint(mhz * 100.0), 6);
+}
 
 double ClampFmFreq(double mhz) {
     if (mhz < FmLowLimit) {
@@ -117,9 +127,13 @@ std::string FormatFmFreq(std::string_view text) {
     return FormatFmFreq(v);
 }
 
-std::string FormatFmFreq(double mhz) { return FormatFixed(ClampFmFreq(mhz), 2); }
+std::string FormatFmFreq(double mhz) {
+    return FormatFixed(ClampFmFreq(mhz), 2);
+}
 
-bool IsBetween(double low, double high, double x) { return low <= x && x <= high; }
+bool IsBetween(double low, double high, double x) {
+    return low <= x && x <= high;
+}
 
 double NearestValue(std::span<const double> values, double x) {
     if (values.empty()) return x;
@@ -165,7 +179,8 @@ std::string FormatValidFreq(std::string_view text, double previous, int receiveF
 // ---- Bytes, references and number texts ----
 
 uint8_t IndexToByte(int choice, int max) {
-    if (choice <= 0 || choice > max) return 255;
+    // A choice beyond one byte would wrap into another choice: none instead.
+    if (choice <= 0 || choice > max || choice > 255) return 255;
     return static_cast<uint8_t>(choice - 1);
 }
 
@@ -197,9 +212,13 @@ int16_t BytesToInt16(uint8_t low, uint8_t high, int16_t fallback) {
     return static_cast<int16_t>(high * 256 + low);
 }
 
-std::string HexByte(uint8_t b) { return FitDigits(b, 16, 2); }
+std::string HexByte(uint8_t b) {
+    return FitDigits(b, 16, 2);
+}
 
-std::string HexPadded(int32_t v, int width) { return FitDigits(static_cast<uint32_t>(v), 16, width); }
+std::string HexPadded(int32_t v, int width) {
+    return FitDigits(static_cast<uint32_t>(v), 16, width);
+}
 
 std::string HexPaddedFromDouble(double v, int width) {
     double r = RoundHalfEven(v);
@@ -208,9 +227,13 @@ std::string HexPaddedFromDouble(double v, int width) {
     return FitDigits(static_cast<uint32_t>(n), 16, width);
 }
 
-std::string OctalText(int32_t v, int digits) { return FitDigits(static_cast<uint32_t>(v), 8, digits); }
+std::string OctalText(int32_t v, int digits) {
+    return FitDigits(static_cast<uint32_t>(v), 8, digits);
+}
 
-std::string NumberOrBlank(int32_t v) { return v < 0 ? std::string() : std::to_string(v); }
+std::string NumberOrBlank(int32_t v) {
+    return v < 0 ? std::string() : std::to_string(v);
+}
 
 std::string DcsCodeText(int code) {
     return "D" + OctalText(code & 511, 3) + (code / 512 > 0 ? "I" : "N");

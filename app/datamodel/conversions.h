@@ -102,7 +102,8 @@ std::string FormatValidFreq(std::string_view text, double previous, int receiveF
 
 // ---- Bytes, references and number texts ----
 
-// A 1-based choice as one image byte: choice - 1, 255 for none or out of range.
+// A 1-based choice as one image byte: choice - 1, 255 for none or out of range
+// (above max or beyond what a byte holds).
 uint8_t IndexToByte(int choice, int max);
 // An image byte back to a 1-based choice: 0 when above max.
 int16_t ByteToIndex(int byte, int max);

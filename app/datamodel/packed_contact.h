@@ -49,7 +49,7 @@ bool UnpackText7(std::span<const uint8_t> data, int32_t& position, int& bit, std
 bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactRecord& contact);
 
 struct ContactPackResult {
-    int32_t packed = 0;  // contacts written into the image, in list order
+    int32_t packed = 0;   // contacts written into the image, in list order
     int32_t refused = 0;  // used contacts left out (reported)
 };
 // Packs every used entry of SavedContacts (CompressRxContacts: of

@@ -6,8 +6,10 @@ namespace {
 std::string MapChars(std::string_view s, char from1, char to1, char from2, char to2) {
     std::string out(s);
     for (char& c : out) {
-        if (c == from1) c = to1;
-        else if (c == from2) c = to2;
+        if (c == from1)
+            c = to1;
+        else if (c == from2)
+            c = to2;
     }
     return out;
 }
@@ -32,8 +34,12 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 }  // namespace
 
-std::string DtmfCodeToDisplay(std::string_view code) { return MapChars(code, 'E', '*', 'F', '#'); }
-std::string DtmfDisplayToCode(std::string_view shown) { return MapChars(shown, '*', 'E', '#', 'F'); }
+std::string DtmfCodeToDisplay(std::string_view code) {
+    return MapChars(code, 'E', '*', 'F', '#');
+}
+std::string DtmfDisplayToCode(std::string_view shown) {
+    return MapChars(shown, '*', 'E', '#', 'F');
+}
 
 std::string InsertRepeatTone(std::string_view code) {
     return RepeatTones(code, [](size_t i) { return i == 6 || i == 7; });

@@ -26,15 +26,24 @@ bool AnyOtherHolds(const List& list, int32_t exceptIndex, std::u16string_view wa
 bool NameTaken(int listType, std::u16string_view want, int32_t exceptIndex, bool withAddressBook) {
     const Codeplug& cp = WorkingData();
     switch (listType) {
-        case 0: return AnyOtherHolds(cp.Channels, exceptIndex, want);
-        case 1: return AnyOtherHolds(cp.RadioIds, exceptIndex, want);
-        case 2: return AnyOtherHolds(cp.Zones, exceptIndex, want);
-        case 3: return AnyOtherHolds(cp.ScanLists, exceptIndex, want);
-        case 4: return withAddressBook && AnyOtherHolds(cp.AddressBook, exceptIndex, want);
-        case 5: return AnyOtherHolds(cp.Contacts, exceptIndex, want);
-        case 15: return AnyOtherHolds(cp.GroupLists, exceptIndex, want);
-        case 17: return AnyOtherHolds(cp.DigitalContactList, exceptIndex, want);
-        default: return false;
+        case 0:
+            return AnyOtherHolds(cp.Channels, exceptIndex, want);
+        case 1:
+            return AnyOtherHolds(cp.RadioIds, exceptIndex, want);
+        case 2:
+            return AnyOtherHolds(cp.Zones, exceptIndex, want);
+        case 3:
+            return AnyOtherHolds(cp.ScanLists, exceptIndex, want);
+        case 4:
+            return withAddressBook && AnyOtherHolds(cp.AddressBook, exceptIndex, want);
+        case 5:
+            return AnyOtherHolds(cp.Contacts, exceptIndex, want);
+        case 15:
+            return AnyOtherHolds(cp.GroupLists, exceptIndex, want);
+        case 17:
+            return AnyOtherHolds(cp.DigitalContactList, exceptIndex, want);
+        default:
+            return false;
     }
 }
 
@@ -42,7 +51,9 @@ bool IsFree(int listType, const std::u16string& name, int32_t exceptIndex) {
     return !NameTaken(listType, name, exceptIndex, false);
 }
 
-size_t AnsiBytes(const std::u16string& s) { return EncodedLength(Utf16ToUtf8(s), SystemCodePage()); }
+size_t AnsiBytes(const std::u16string& s) {
+    return EncodedLength(Utf16ToUtf8(s), SystemCodePage());
+}
 
 // Numeric as the platform judges text: blanks around, a sign and a point allowed.
 bool IsNumericText(std::u16string_view s) {
@@ -84,8 +95,10 @@ std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view nam
         std::u16string digits = Utf8ToUtf16(std::to_string(counter));
         if (digits.size() > w) w = digits.size();
         // A name shorter than the counter gives way to the counter whole.
-        if (s.size() < w) s = digits;
-        else s.replace(s.size() - w, w, digits);
+        if (s.size() < w)
+            s = digits;
+        else
+            s.replace(s.size() - w, w, digits);
     }
     return Utf16ToUtf8(s);
 }
@@ -94,11 +107,23 @@ void MakeUniqueName(int listType, std::string& name, int32_t exceptIndex, int ma
     name = NextFreeName(listType, exceptIndex, TrimFixedString(name), maxBytes);
 }
 
-std::string MakeNewChannelName(int32_t index) { return DefaultName(0, index, "Channel 1"); }
-std::string MakeNewRadioIdName(int32_t index) { return DefaultName(1, index, "Radio 1"); }
-std::string MakeNewZoneName(int32_t index) { return DefaultName(2, index, "Zone 1"); }
-std::string MakeNewScanListName(int32_t index) { return DefaultName(3, index, "Scan List 1"); }
-std::string MakeNewContactName(int32_t index) { return DefaultName(CurrentListType, index, "Contact 1"); }
-std::string MakeNewGroupListName(int32_t index) { return DefaultName(15, index, "Group List 1"); }
+std::string MakeNewChannelName(int32_t index) {
+    return DefaultName(0, index, "Channel 1");
+}
+std::string MakeNewRadioIdName(int32_t index) {
+    return DefaultName(1, index, "Radio 1");
+}
+std::string MakeNewZoneName(int32_t index) {
+    return DefaultName(2, index, "Zone 1");
+}
+std::string MakeNewScanListName(int32_t index) {
+    return DefaultName(3, index, "Scan List 1");
+}
+std::string MakeNewContactName(int32_t index) {
+    return DefaultName(CurrentListType, index, "Contact 1");
+}
+std::string MakeNewGroupListName(int32_t index) {
+    return DefaultName(15, index, "Group List 1");
+}
 
 }  // namespace vq

@@ -16,7 +16,7 @@ const std::string kOutOfRange = "The frequency is out of range!";
 // Band 400-480 / 136-174 for receive and transmit unless a test changes it;
 // the language files give the warning its text.
 class ConversionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { UseVariant(0); }
     void TearDown() override {
         UseVariant(0);
@@ -50,14 +50,12 @@ TEST_F(ConversionsTest, FrequencyDigitsRoundHalvesToEven) {
         const char* six;
     };
     const Case cases[] = {
-        {438.5, "43850000", "043850"},
-        {145.00625, "14500625", "014501"},
-        {87.5, "08750000", "008750"},
-        {108, "10800000", "010800"},
-        {0.015625, "00001562", "000002"},  // 1562.5 units of 10 Hz: to the even 1562
-        {0.046875, "00004688", "000005"},  // 4687.5: to the even 4688
-        {0.125, "00012500", "000012"},     // 12.5 units of 10 kHz: to the even 12
-        {0.375, "00037500", "000038"},     // 37.5: to the even 38
+        {438.5, "43850000", "043850"},          {145.00625, "14500625", "014501"},
+        {87.5, "08750000", "008750"},           {108, "10800000", "010800"},
+        {0.015625, "00001562", "000002"},        // 1562.5 units of 10 Hz: to the even 1562
+        {0.046875, "00004688", "000005"},        // 4687.5: to the even 4688
+        {0.125, "00012500", "000012"},           // 12.5 units of 10 kHz: to the even 12
+        {0.375, "00037500", "000038"},           // 37.5: to the even 38
         {123456.78, "12345678000", "12345678"},  // more digits than the width: written in full
     };
     for (const Case& c : cases) {
@@ -133,6 +131,8 @@ TEST(ChoiceBytes, IndexesNumbersAndCounts) {
     EXPECT_EQ(IndexToByte(16, 16), 15);
     EXPECT_EQ(IndexToByte(17, 16), 255);
     EXPECT_EQ(IndexToByte(-3, 16), 255);
+    EXPECT_EQ(IndexToByte(255, 1000), 254);
+    EXPECT_EQ(IndexToByte(300, 1000), 255);  // never wraps into another choice
     EXPECT_EQ(ByteToIndex(255, 15), 0);
     EXPECT_EQ(ByteToIndex(3, 15), 4);
     EXPECT_EQ(IndexToNumber(-1, 10), 0);
@@ -145,7 +145,8 @@ TEST(ChoiceBytes, IndexesNumbersAndCounts) {
     StoreCount32(image, 0, 300, 1000);
     StoreCount32(image, 4, 0, 1000);
     StoreCount32(image, 8, 0x7FFFFFFF, 0x7FFFFFFF);
-    EXPECT_EQ(image, (std::vector<uint8_t>{0x2B, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F}));
+    EXPECT_EQ(image,
+              (std::vector<uint8_t>{0x2B, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F}));
     StoreCount32(image, 10, 5, 4);  // above the maximum; only the bytes inside the image are written
     EXPECT_EQ(image[10], 0xFF);
     EXPECT_EQ(image[11], 0xFF);
@@ -177,7 +178,8 @@ TEST(NumberTexts, ReadAndFormatInTheCLocale) {
     EXPECT_EQ(v, -12.5);
     EXPECT_TRUE(ReadNumber("+.5", v));
     EXPECT_EQ(v, 0.5);
-    for (const char* bad : {"", " ", ".", "1,5", "inf", "nan", "0x10", "1 2", "12a"}) EXPECT_FALSE(ReadNumber(bad, v)) << bad;
+    for (const char* bad : {"", " ", ".", "1,5", "inf", "nan", "0x10", "1 2", "12a"})
+        EXPECT_FALSE(ReadNumber(bad, v)) << bad;
     EXPECT_EQ(FormatFixed(439.125, 5), "439.12500");
     EXPECT_EQ(FormatFixed(0.5, 0), "0");
     EXPECT_EQ(FormatFixed(7, 2), "7.00");

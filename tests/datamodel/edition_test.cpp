@@ -11,7 +11,7 @@ namespace vq {
 namespace {
 
 class EditionTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         CountryVariant = true;
         CountryDataText.clear();
@@ -30,12 +30,12 @@ TEST_F(EditionTest, EditionWordFromTheFirstField) {
         {nullptr, true, ""},
         {"Soft_English\r\n", false, "Soft_English"},
         {"Soft_English,more,text\r\n", false, "Soft_English"},
-        {"   Soft_TChina\r\n", false, "Soft_TChina"},  // leading blanks are skipped
+        {"   Soft_TChina\r\n", false, "Soft_TChina"},   // leading blanks are skipped
         {"\"Soft_English\",x", false, "Soft_English"},  // quotes go
-        {"soft_english\r\n", true, "soft_english"},  // case-sensitive
+        {"soft_english\r\n", true, "soft_english"},     // case-sensitive
         {"Soft_China\r\n", true, "Soft_China"},
         {"Soft_English   \r\n", false, "Soft_English"},
-        {"", true, ""},  // nothing to read
+        {"", true, ""},                      // nothing to read
         {"\r\nSoft_English\r\n", true, ""},  // only the first line counts
     };
     for (const Case& c : cases) {
@@ -56,17 +56,13 @@ TEST_F(EditionTest, FactoryMarker) {
     };
     std::string changed = marker;
     changed[3] ^= 1;
-    std::string longFile = marker + std::string(128 - marker.size(), ' ') + "garbage after the first 128 bytes";
+    std::string longFile =
+        marker + std::string(128 - marker.size(), ' ') + "garbage after the first 128 bytes";
     std::string cutFile = std::string(120, ' ') + marker;  // the marker starts inside but runs past 128 bytes
     const Case cases[] = {
-        {marker, true},
-        {marker + "      ", true},
-        {marker + std::string(1, '\0') + "anything", true},
-        {longFile, true},
-        {changed, false},
-        {marker + "x", false},
-        {"", false},
-        {cutFile, false},
+        {marker, true},   {marker + "      ", true}, {marker + std::string(1, '\0') + "anything", true},
+        {longFile, true}, {changed, false},          {marker + "x", false},
+        {"", false},      {cutFile, false},
     };
     for (const Case& c : cases) {
         test::WriteFile(folder.File("TestData.ini"), c.file);

@@ -8,8 +8,12 @@
 namespace vq {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
-std::string Nul(const std::string& s) { return s + std::string(1, '\0'); }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+std::string Nul(const std::string& s) {
+    return s + std::string(1, '\0');
+}
 
 TEST(ImageText, ReadFieldStopsAtStopBytesAndTrimsOnlyFullFields) {
     struct Case {
@@ -18,13 +22,15 @@ TEST(ImageText, ReadFieldStopsAtStopBytesAndTrimsOnlyFullFields) {
         std::string text;
     };
     const Case cases[] = {
-        {std::string("AB \0zz", 6), 16, Nul("AB ")},          // a stop byte keeps the blank before it
-        {"ABCDEFGHIJKLMN  ", 16, Nul("ABCDEFGHIJKLMN")},      // a full field loses trailing blanks
-        {"\xFF" "ABC", 16, Nul("")},
+        {std::string("AB \0zz", 6), 16, Nul("AB ")},      // a stop byte keeps the blank before it
+        {"ABCDEFGHIJKLMN  ", 16, Nul("ABCDEFGHIJKLMN")},  // a full field loses trailing blanks
+        {"\xFF"
+         "ABC",
+         16, Nul("")},
         {"ABC\xFF", 16, Nul("ABC")},
         {"ABCDEF", 4, Nul("ABCD")},
-        {"\xD6\xD0\xCE\xC4", 4, Nul("中文")},                  // GBK
-        {"\xD6\xD0\xCE\xC4", 3, Nul("中")},                    // a lone lead byte at the cut is left out
+        {"\xD6\xD0\xCE\xC4", 4, Nul("中文")},  // GBK
+        {"\xD6\xD0\xCE\xC4", 3, Nul("中")},    // a lone lead byte at the cut is left out
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> image = Bytes(c.bytes);
@@ -94,8 +100,14 @@ TEST(ImageText, BankedTextsRunOnIntoTheNextBank) {
 
 TEST(ImageText, TheImageCodePageIsGbk) {
     EXPECT_EQ(ImageCodePage(), CodePage::Gbk);
-    EXPECT_EQ(FitToCharBoundary("\xD6\xD0" "A\xCE\xC4", 4, CodePage::Gbk), 3u);
-    EXPECT_EQ(FitToCharBoundary("\xD6\xD0" "A\xCE\xC4", 4, CodePage::Windows1252), 4u);
+    EXPECT_EQ(FitToCharBoundary("\xD6\xD0"
+                                "A\xCE\xC4",
+                                4, CodePage::Gbk),
+              3u);
+    EXPECT_EQ(FitToCharBoundary("\xD6\xD0"
+                                "A\xCE\xC4",
+                                4, CodePage::Windows1252),
+              4u);
     EXPECT_EQ(FitToCharBoundary("AB", 9, CodePage::Big5), 2u);
 }
 

@@ -10,7 +10,7 @@ namespace vq {
 namespace {
 
 class DefaultNamesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Clear(); }
     void TearDown() override {
         Clear();
@@ -40,7 +40,7 @@ TEST_F(DefaultNamesTest, CountingRule) {
     EXPECT_EQ(MakeNewChannelName(0), "Channel 1");
     for (int i = 0; i < 9; ++i) Use(ch[i], "Channel " + std::to_string(i + 1));
     EXPECT_EQ(MakeNewChannelName(20), "Channel10");  // the blank gives way to the second digit
-    EXPECT_EQ(MakeNewChannelName(4), "Channel 5");  // the entry itself does not count
+    EXPECT_EQ(MakeNewChannelName(4), "Channel 5");   // the entry itself does not count
     Use(ch[9], "Channel10");
     EXPECT_EQ(MakeNewChannelName(20), "Channel11");
 
@@ -57,7 +57,7 @@ TEST_F(DefaultNamesTest, CountingRule) {
     Use(ch[4001], "VFO name");  // the VFO channels take part
     EXPECT_EQ(NextFreeName(0, 50, "VFO name", 16), "VFO name1");
     EXPECT_FALSE(IsNameFree(0, "VFO name ", 50));
-    EXPECT_TRUE(IsNameFree(0, "vfo name", 50));  // case-sensitive
+    EXPECT_TRUE(IsNameFree(0, "vfo name", 50));   // case-sensitive
     EXPECT_TRUE(IsNameFree(0, " VFO name", 50));  // a leading blank counts
     ch[4001].Valid = 0;
     EXPECT_TRUE(IsNameFree(0, "VFO name", 50));

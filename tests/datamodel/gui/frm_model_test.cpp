@@ -1,3 +1,5 @@
+#include "datamodel/gui/frm_model.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,7 +12,6 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
-#include "datamodel/gui/frm_model.h"
 #include "datamodel/main_window_hooks.h"
 #include "platform/message_box.h"
 #include "support/temp_folder.h"
@@ -29,7 +30,7 @@ class FrmModelTest : public QObject {
         ParseBandString();
     }
 
-private slots:
+  private slots:
     void init() {
         folder = new test::TempProgramFolder;
         messages = new ScopedRecordingMessages;
