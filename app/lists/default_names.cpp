@@ -23,8 +23,8 @@ bool AnyOtherHolds(const List& list, int32_t exceptIndex, std::u16string_view wa
 
 // The used entry of `listType` other than exceptIndex that holds the name;
 // `withAddressBook` adds list 4 to the searched lists.
-bool NameTaken(int listType, std::u16string_view want, int32_t exceptIndex, bool withAddressBook) {
-    const Codeplug& cp = WorkingData();
+bool NameTaken(const Codeplug& cp, int listType, std::u16string_view want, int32_t exceptIndex,
+               bool withAddressBook) {
     switch (listType) {
         case 0:
             return AnyOtherHolds(cp.Channels, exceptIndex, want);
@@ -47,8 +47,8 @@ bool NameTaken(int listType, std::u16string_view want, int32_t exceptIndex, bool
     }
 }
 
-bool IsFree(int listType, const std::u16string& name, int32_t exceptIndex) {
-    return !NameTaken(listType, name, exceptIndex, false);
+bool IsFree(const Codeplug& cp, int listType, const std::u16string& name, int32_t exceptIndex) {
+    return !NameTaken(cp, listType, name, exceptIndex, false);
 }
 
 size_t AnsiBytes(const std::u16string& s) {
@@ -67,26 +67,13 @@ void DropFirstCharacter(std::u16string& s) {
     s.erase(0, pair ? 2 : 1);
 }
 
-std::string DefaultName(int listType, int32_t index, std::string_view start) {
-    return NextFreeName(listType, index, start, kDefaultNameBytes);
-}
-
-}  // namespace
-
-bool IsNameFree(int listType, std::string_view name, int32_t exceptIndex) {
-    return IsFree(listType, TrimFixedString(Utf8ToUtf16(name)), exceptIndex);
-}
-
-bool IsNameUnique(int32_t exceptIndex, int listType, std::string_view name) {
-    return !NameTaken(listType, TrimFixedString(Utf8ToUtf16(name)), exceptIndex, true);
-}
-
-std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes) {
+std::string NextFreeNameIn(const Codeplug& cp, int listType, int32_t exceptIndex, std::string_view name,
+                          int maxBytes) {
     std::u16string s = TrimFixedString(Utf8ToUtf16(name));
     int counter = 0;
     size_t w = 1;
     const size_t budget = maxBytes < 0 ? 0 : static_cast<size_t>(maxBytes);
-    while (!IsFree(listType, s, exceptIndex)) {
+    while (!IsFree(cp, listType, s, exceptIndex)) {
         const char16_t* pad = w == 1 ? u"1" : u"0";
         if (s.size() < w) s += pad;
         if (!IsNumericText(std::u16string_view(s).substr(s.size() - std::min(w, s.size())))) s += pad;
@@ -101,6 +88,24 @@ std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view nam
             s.replace(s.size() - w, w, digits);
     }
     return Utf16ToUtf8(s);
+}
+
+std::string DefaultName(int listType, int32_t index, std::string_view start, const Codeplug& cp = WorkingData()) {
+    return NextFreeNameIn(cp, listType, index, start, kDefaultNameBytes);
+}
+
+}  // namespace
+
+bool IsNameFree(int listType, std::string_view name, int32_t exceptIndex) {
+    return IsFree(WorkingData(), listType, TrimFixedString(Utf8ToUtf16(name)), exceptIndex);
+}
+
+bool IsNameUnique(int32_t exceptIndex, int listType, std::string_view name) {
+    return !NameTaken(WorkingData(), listType, TrimFixedString(Utf8ToUtf16(name)), exceptIndex, true);
+}
+
+std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes) {
+    return NextFreeNameIn(WorkingData(), listType, exceptIndex, name, maxBytes);
 }
 
 void MakeUniqueName(int listType, std::string& name, int32_t exceptIndex, int maxBytes) {
@@ -118,6 +123,15 @@ std::string MakeNewZoneName(int32_t index) {
 }
 std::string MakeNewScanListName(int32_t index) {
     return DefaultName(3, index, "Scan List 1");
+}
+std::string MakeNewChannelName(int32_t index, const Codeplug& cp) {
+    return DefaultName(0, index, "Channel 1", cp);
+}
+std::string MakeNewZoneName(int32_t index, const Codeplug& cp) {
+    return DefaultName(2, index, "Zone 1", cp);
+}
+std::string MakeNewScanListName(int32_t index, const Codeplug& cp) {
+    return DefaultName(3, index, "Scan List 1", cp);
 }
 std::string MakeNewContactName(int32_t index) {
     return DefaultName(CurrentListType, index, "Contact 1");

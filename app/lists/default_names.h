@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "datamodel/codeplug.h"
 #include "datamodel/fixed_text.h"
 
 namespace vq {
@@ -38,6 +39,11 @@ std::string MakeNewChannelName(int32_t index);
 std::string MakeNewRadioIdName(int32_t index);
 std::string MakeNewZoneName(int32_t index);
 std::string MakeNewScanListName(int32_t index);
+// The same three searching `cp` instead of WorkingData: a document being
+// rebuilt from the radio before it replaces the working copy.
+std::string MakeNewChannelName(int32_t index, const Codeplug& cp);
+std::string MakeNewZoneName(int32_t index, const Codeplug& cp);
+std::string MakeNewScanListName(int32_t index, const Codeplug& cp);
 // Searches the list the contact editor serves: CurrentListType (5 or 17).
 std::string MakeNewContactName(int32_t index);
 std::string MakeNewGroupListName(int32_t index);

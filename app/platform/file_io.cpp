@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace vq {
 namespace {
@@ -40,37 +42,69 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    auto fail = [&](int err, int fd, const std::string& tmp) {
-        if (error) *error = std::strerror(err);
-        if (fd >= 0) close(fd);
-        if (!tmp.empty()) unlink(tmp.c_str());
-        return false;
-    };
-    std::string tmp = path + ".tmpXXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) return fail(errno, -1, "");
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() { Fail(0, nullptr); }
+
+bool AtomicFileWriter::Fail(int err, std::string* error) {
+    if (error) *error = std::strerror(err);
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (!tmp_.empty()) unlink(tmp_.c_str());
+    tmp_.clear();
+    return false;
+}
+
+bool AtomicFileWriter::Open(std::string* error) {
+    Fail(0, nullptr);
+    tmp_ = path_ + ".tmpXXXXXX";
+    fd_ = mkstemp(tmp_.data());
+    if (fd_ < 0) {
+        int err = errno;
+        tmp_.clear();
+        return Fail(err, error);
+    }
     // Keep the permissions a plain create would give.
     mode_t mask = umask(0);
     umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    size_t written = 0;
+    fchmod(fd_, 0666 & ~mask);
+    written_ = 0;
+    return true;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes, std::string* error) {
+    if (fd_ < 0) return Fail(EBADF, error);
     const size_t chunk = 1 << 20;
-    while (written < bytes.size()) {
-        if (g_writeFault && !g_writeFault(written)) return fail(ENOSPC, fd, tmp);
-        size_t n = std::min(chunk, bytes.size() - written);
-        ssize_t w = write(fd, bytes.data() + written, n);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        if (g_writeFault && !g_writeFault(written_)) return Fail(ENOSPC, error);
+        size_t n = std::min(chunk, bytes.size() - done);
+        ssize_t w = write(fd_, bytes.data() + done, n);
         if (w < 0) {
             if (errno == EINTR) continue;
-            return fail(errno, fd, tmp);
+            return Fail(errno, error);
         }
-        written += static_cast<size_t>(w);
+        done += static_cast<size_t>(w);
+        written_ += static_cast<size_t>(w);
     }
-    if (g_writeFault && !g_writeFault(written)) return fail(ENOSPC, fd, tmp);
-    if (fsync(fd) != 0) return fail(errno, fd, tmp);
-    if (close(fd) != 0) return fail(errno, -1, tmp);
-    if (rename(tmp.c_str(), path.c_str()) != 0) return fail(errno, -1, tmp);
     return true;
+}
+
+bool AtomicFileWriter::Commit(std::string* error) {
+    if (fd_ < 0) return Fail(EBADF, error);
+    if (g_writeFault && !g_writeFault(written_)) return Fail(ENOSPC, error);
+    if (fsync(fd_) != 0) return Fail(errno, error);
+    int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) return Fail(errno, error);
+    if (rename(tmp_.c_str(), path_.c_str()) != 0) return Fail(errno, error);
+    tmp_.clear();
+    return true;
+}
+
+bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    AtomicFileWriter file(path);
+    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 void SetWriteFaultHook(WriteFaultHook hook) { g_writeFault = std::move(hook); }

@@ -15,6 +15,30 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // On failure `error` (when given) receives the system's reason.
 bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+// A file written in pieces: the pieces go to a temporary file beside the
+// target, which Commit renames over it; a writer destroyed before Commit
+// removes its temporary file and leaves the target as it was. On failure
+// `error` (when given) receives the system's reason.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Open(std::string* error = nullptr);
+    bool Write(std::string_view bytes, std::string* error = nullptr);
+    bool Commit(std::string* error = nullptr);
+
+private:
+    bool Fail(int err, std::string* error);
+
+    std::string path_;
+    std::string tmp_;
+    int fd_ = -1;
+    size_t written_ = 0;
+};
+
 // Test seam: when set, it is asked before each chunk is written with the number
 // of bytes already written; returning false makes the write fail there, as a
 // full disk would.

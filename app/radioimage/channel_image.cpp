@@ -1,0 +1,188 @@
+#include "radioimage/channel_image.h"
+
+#include <array>
+
+#include "datamodel/conversions.h"
+#include "lists/default_names.h"
+#include "radioimage/epm_file.h"
+#include "radioimage/image_converter.h"
+
+namespace vq {
+namespace {
+
+// A field of one byte or of a few bits in a byte of the record. Slot writes
+// two bits but the radio reads back only one.
+struct BitField {
+    uint8_t offset;
+    uint8_t shift;
+    uint8_t bits;
+    uint8_t readBits;
+    int (*get)(const ChannelRecord&);
+    void (*set)(ChannelRecord&, int);
+};
+
+#define BITS(name, offset, shift, bits, readBits)                                            \
+    BitField {                                                                             \
+        offset, shift, bits, readBits, [](const ChannelRecord& c) { return int{c.name}; }, \
+            [](ChannelRecord& c, int v) { c.name = static_cast<decltype(c.name)>(v); }     \
+    }
+#define FIELD(name, offset, shift, bits) BITS(name, offset, shift, bits, bits)
+#define BYTE(name, offset) FIELD(name, offset, 0, 8)
+
+const std::array<BitField, 30> kBitFields = {
+    FIELD(CH_Type, 8, 0, 2),     FIELD(Power, 8, 2, 2),        FIELD(Band_Width, 8, 4, 2),
+    FIELD(Offset_Dir, 8, 6, 2),  FIELD(Dec_Type, 9, 0, 2),     FIELD(Enc_Type, 9, 2, 2),
+    FIELD(Reverse, 9, 4, 1),     FIELD(TX_Forbid, 9, 5, 1),    FIELD(Call_Confirm, 9, 6, 1),
+    FIELD(Talk_Around, 9, 7, 1), BYTE(Enc_CTCSS, 10),          BYTE(Dec_CTCSS, 11),
+    BYTE(Own_ID, 24),            FIELD(Ptt_ID, 25, 0, 4),      FIELD(SQLCON, 25, 4, 4),
+    FIELD(RepLock, 26, 0, 4),    FIELD(RPGA, 26, 4, 4),        BYTE(ScanList, 27),
+    BYTE(RPGRCODE_2T, 29),       BYTE(RPGRCODE_5T, 30),        BYTE(DTMFCode, 31),
+    BYTE(CC, 32),                BITS(Slot, 33, 0, 2, 1),      FIELD(TDMA, 33, 2, 2),
+    FIELD(TDMA_Adaptive, 33, 4, 1), FIELD(Relay, 33, 5, 1),    FIELD(Encrypt_Type, 33, 6, 1),
+    FIELD(Lone_Work, 33, 7, 1),  BYTE(EMG_Key, 34),            FIELD(Ranging, 52, 0, 1),
+};
+// Direct_Mode shares byte 52 with Ranging.
+const BitField kDirectMode = FIELD(Direct_Mode, 52, 1, 1);
+
+#undef BYTE
+#undef FIELD
+#undef BITS
+
+// 16-bit little-endian fields.
+struct WordField {
+    uint8_t offset;
+    int16_t ChannelRecord::*field;
+};
+constexpr WordField kWordFields[] = {
+    {12, &ChannelRecord::Enc_DCS},
+    {14, &ChannelRecord::Dec_DCS},
+    {16, &ChannelRecord::Define_CTCSS},
+};
+
+constexpr uint8_t kNameOffset = 35;
+constexpr int kNameWidth = 16;
+constexpr uint32_t kMaxGroupId = 255;
+constexpr int kMaxGroupIdRead = 249;
+constexpr int kMaxTwoToneGroupRead = 15;
+
+// Bytes 19 and 53-63 are the radio's own: never written.
+constexpr bool IsWrittenByte(int i) { return i != 19 && i < 53; }
+
+bool PutBits(std::array<uint8_t, kChannelRecordSize>& rec, const BitField& f, int value) {
+    if (value < 0 || (f.bits == 8 && value > 255)) return false;
+    rec[f.offset] |= static_cast<uint8_t>((value & ((1 << f.bits) - 1)) << f.shift);
+    return true;
+}
+
+bool ReadFrequency(ConstImageBytes image, uint32_t address, double& mhz) {
+    int64_t v = 0;
+    if (!ReadBcd(image, address, 4, v)) return false;
+    mhz = static_cast<double>(v) / 100000.0;
+    return true;
+}
+
+std::string FailureDetail(uint32_t n, uint32_t address, ConstImageBytes image) {
+    return std::to_string(n) + "---" + HexAddress(address) + "\r\n" + HexDump(image, address, kChannelRecordSize);
+}
+
+}  // namespace
+
+bool ChannelToImage(const ChannelRecord& c, ImageBytes image, uint32_t address) {
+    std::array<uint8_t, kChannelRecordSize> rec{};
+    auto rest = ImageBytes(rec);
+    if (!StoreDigitPairs(rest, 0, FreqToDigits8(c.RX_Fre), 4)) return false;
+    if (!StoreDigitPairs(rest, 4, FreqToDigits8(c.Offset_Fre), 4)) return false;
+    for (const BitField& f : kBitFields)
+        if (!PutBits(rec, f, f.get(c))) return false;
+    if (!PutBits(rec, kDirectMode, kDirectMode.get(c))) return false;
+    for (const WordField& w : kWordFields) {
+        if (c.*w.field < 0) return false;
+        StoreLe16(rest, w.offset, static_cast<uint32_t>(c.*w.field));
+    }
+    if (c.R2ToneDecGroup < 0 || c.R2ToneDecGroup > 256) return false;
+    rec[18] = static_cast<uint8_t>(c.R2ToneDecGroup > 0 ? c.R2ToneDecGroup - 1 : 0);
+    // No contact (a negative index) reads back as none.
+    StoreLe32(rest, 20, c.Call_ID_Index >= 0 ? static_cast<uint32_t>(c.Call_ID_Index) : 0xFFFFFFFFu);
+    rec[28] = IndexToByte(c.GroupID, kMaxGroupId);
+    WriteImageTextPadded(rest, kNameOffset, c.Name.Str(), kNameWidth);
+    for (uint32_t i = 0; i < kChannelRecordSize; ++i)
+        if (IsWrittenByte(static_cast<int>(i))) image[address + i] = rec[i];
+    return true;
+}
+
+ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, uint32_t address) {
+    ChannelRecord c = channel;
+    if (!ReadFrequency(image, address, c.RX_Fre) || !ReadFrequency(image, address + 4, c.Offset_Fre))
+        return ChannelDecode::NoFrequency;
+    auto take = [&](const BitField& f) {
+        f.set(c, (image[address + f.offset] >> f.shift) & ((1 << f.readBits) - 1));
+    };
+    for (const BitField& f : kBitFields) take(f);
+    take(kDirectMode);
+    for (const WordField& w : kWordFields) {
+        uint16_t v = ReadLe16(image, address + w.offset);
+        if (v > 0x7FFF) return ChannelDecode::Damaged;
+        c.*w.field = static_cast<int16_t>(v);
+    }
+    c.R2ToneDecGroup = ByteToIndex(image[address + 18], kMaxTwoToneGroupRead);
+    if (image[address + 23] < 0x7F) {
+        c.Call_ID_Index = static_cast<int32_t>(ReadLe32(image, address + 20));
+        c.Contact_Ref = c.Call_ID_Index;
+    } else {
+        c.Call_ID_Index = 0;
+        c.Contact_Ref = -1;
+    }
+    c.GroupID = ByteToIndex(image[address + 28], kMaxGroupIdRead);
+    c.Name.Set(ReadImageTextField(image, address + kNameOffset, kNameWidth));
+    channel = c;
+    return ChannelDecode::Decoded;
+}
+
+bool SetCommDataByChannel(ImageJob& job) {
+    if (!MarkWritten(KindChannels, kChannelBitmap, kChannelBitmapMarked)) return false;
+    const bool collect = ShouldMarkKind(KindChannels);
+    for (uint32_t n = 0; n < kChannelCount; ++n) {
+        const ChannelRecord& c = job.doc.Channels[n];
+        OrUseBit(job.image, kChannelBitmap, n, IsUsed(c.Valid));
+        if (!IsUsed(c.Valid)) continue;
+        if (!ChannelToImage(c, job.image, ChannelAddress(n))) return false;
+        if (!MarkWritten(KindChannels, ChannelAddress(n), kChannelRecordSize)) return false;
+        if (collect) AppendChannelTestLine(c, 0, -1);
+    }
+    return true;
+}
+
+bool GetFreFromCommData(ImageJob& job) {
+    auto& channels = job.doc.Channels;
+    for (uint32_t n = 0; n < kChannelCount; ++n) {
+        channels[n].ID = static_cast<int16_t>(n + 1);
+        channels[n].Valid = 0;
+        channels[n].Contact_Ref = -1;
+    }
+    for (uint32_t n = 0; n < kChannelCount; ++n) {
+        const bool vfo = n >= kMemoryChannelCount;
+        if (!vfo && UseBit(job.image, kChannelBitmap, n) == 0) continue;
+        ChannelRecord c = channels[n];
+        const uint32_t address = ChannelAddress(n);
+        switch (ChannelFromImage(c, job.image, address)) {
+            case ChannelDecode::NoFrequency:
+                continue;
+            case ChannelDecode::Damaged:
+                job.failure = FailureDetail(n, address, job.image);
+                return false;
+            case ChannelDecode::Decoded:
+                break;
+        }
+        c.Valid = 1;
+        if (vfo)
+            c.Name = channels[n].Name;  // a VFO's name never comes from the radio
+        else if (c.Name.Trimmed().empty())
+            c.Name.Set(MakeNewChannelName(static_cast<int32_t>(n), job.doc));
+        else
+            c.Name.SetU16(c.Name.Trimmed());
+        channels[n] = c;
+    }
+    return true;
+}
+
+}  // namespace vq

@@ -1,0 +1,37 @@
+#include "radioimage/comm_data.h"
+
+#include <sys/mman.h>
+
+#include <cstring>
+#include <new>
+
+#include "radioimage/block_use.h"
+#include "radioimage/image_flags.h"
+
+namespace vq {
+
+CommImage::CommImage() {
+    void* p = mmap(nullptr, kImageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    bytes_ = static_cast<uint8_t*>(p);
+}
+
+CommImage::~CommImage() { munmap(bytes_, kImageSize); }
+
+void CommImage::Clear() {
+    // Private anonymous pages read as zero again once given back; the cost
+    // follows the pages written, not the 128 MB.
+    if (madvise(bytes_, kImageSize, MADV_DONTNEED) != 0) std::memset(bytes_, 0, kImageSize);
+}
+
+CommImage& CommData() {
+    static CommImage image;
+    return image;
+}
+
+void ClearImage() {
+    CommData().Clear();
+    if (AutoTestMode) ClearEpmBlockMap();
+}
+
+}  // namespace vq

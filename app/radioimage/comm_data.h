@@ -1,0 +1,48 @@
+// The byte image of the radio's whole memory: 128 MB, indexed by radio
+// address. Converters pack the document into it before a write and unpack it
+// after a read; the link moves it in 16-byte blocks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace vq {
+
+inline constexpr uint32_t kImageSize = 0x8000000;
+inline constexpr uint32_t kImageBlockSize = 16;
+inline constexpr uint32_t kImageBlockCount = kImageSize / kImageBlockSize;
+
+// Nearly all of the image is untouched space, so it lives in pages the system
+// hands out zeroed on first use: clearing gives back only the pages written
+// since, and a fresh or cleared image costs no memory until it is written.
+class CommImage {
+public:
+    CommImage();
+    ~CommImage();
+    CommImage(const CommImage&) = delete;
+    CommImage& operator=(const CommImage&) = delete;
+
+    uint8_t* data() { return bytes_; }
+    const uint8_t* data() const { return bytes_; }
+    static constexpr size_t size() { return kImageSize; }
+    std::span<uint8_t> Bytes() { return {bytes_, kImageSize}; }
+    std::span<const uint8_t> Bytes() const { return {bytes_, kImageSize}; }
+    uint8_t& operator[](uint32_t address) { return bytes_[address]; }
+    uint8_t operator[](uint32_t address) const { return bytes_[address]; }
+
+    // Every byte becomes 0x00.
+    void Clear();
+
+private:
+    uint8_t* bytes_;
+};
+
+// The image of the run.
+CommImage& CommData();
+
+// Clears CommData; in the factory production window (AutoTestMode) the
+// production file's block map too.
+void ClearImage();
+
+}  // namespace vq

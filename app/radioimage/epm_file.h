@@ -1,0 +1,33 @@
+// The factory production file ("*.EPM"): the texts of the channels packed for
+// it, the block map of what was packed, and the whole image, one number a
+// line. Written only; production equipment reads it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datamodel/records.h"
+
+namespace vq {
+
+// Channels collected since the map was last cleared, and their texts, ten a
+// channel (label, "|", value), in channel order.
+inline int16_t EpmChannelCount = 0;
+inline std::vector<std::string> EpmChannelLines;
+inline constexpr int kEpmTextsPerChannel = 10;
+
+// Collects the channel's ten texts while packing for the production file;
+// does nothing while MarkWrittenBlocks (a write to the radio).
+void AppendChannelTestLine(const ChannelRecord& channel, int16_t displayOffset, int16_t commOffset);
+
+// The file's bytes in order, handed to `sink` in large pieces; stops with
+// false as soon as the sink refuses one.
+bool WriteEpmContent(const std::function<bool(std::string_view)>& sink);
+// Writes the production file at the path (replaced whole, or left as it was
+// on failure); a failure shows "错误！文件无法操作！" and returns false.
+bool WriteTestFile(const std::string& path);
+
+}  // namespace vq

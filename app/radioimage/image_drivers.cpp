@@ -1,0 +1,135 @@
+#include "radioimage/image_drivers.h"
+
+#include <new>
+
+#include "datamodel/band.h"
+#include "datamodel/document_state.h"
+#include "datamodel/main_window_hooks.h"
+#include "lists/list_checks.h"
+#include "platform/message_box.h"
+#include "radioimage/block_use.h"
+#include "radioimage/comm_data.h"
+
+namespace vq {
+namespace {
+
+// The radio's orders. Packing: these with "Other Data", then the contacts.
+constexpr ImageKind kPackOrder[] = {
+    KindChannels, KindRadioIds, KindZones,   KindAddressBook, KindPresetMessages, KindFm,
+    KindOptions,  KindFiveTone, KindTwoTone, KindDtmf,        KindScanLists,      KindAlarm,
+    KindOneKey,   KindGroupLists, KindEncryptionCodes, KindAutoRepeaterOffsets,
+};
+// Unpacking: these with "Other Data", the contacts always, then the rest.
+constexpr ImageKind kUnpackBeforeContacts[] = {
+    KindChannels, KindRadioIds, KindZones, KindAddressBook, KindOneKey, KindGroupLists,
+};
+constexpr ImageKind kUnpackAfterContacts[] = {
+    KindPresetMessages, KindFm,        KindOptions, KindFiveTone, KindTwoTone,
+    KindDtmf,           KindScanLists, KindAlarm,   KindEncryptionCodes, KindAutoRepeaterOffsets,
+};
+
+void RunPacker(ImageJob& job, ImageKind kind) {
+    const ImageConverter& c = ImageConverters()[kind];
+    if (!c.pack || c.pack(job)) return;
+    PackOK = false;
+    MsgBox(std::string(c.packerName) + "Error");
+}
+
+void RunUnpacker(ImageJob& job, ImageKind kind) {
+    const ImageConverter& c = ImageConverters()[kind];
+    if (!ModelReadOK || !c.unpack) return;
+    job.failure.clear();
+    if (c.unpack(job)) return;
+    ModelReadOK = false;
+    job.failure = std::string(c.unpackerName) + "_Error:" + job.failure;
+}
+
+struct BandState {
+    int16_t variant = BandVariant;
+    std::string text = BandText;
+    BandLimits ranges = BandRanges;
+    void Restore() const {
+        BandVariant = variant;
+        BandText = text;
+        BandRanges = ranges;
+    }
+};
+
+}  // namespace
+
+bool MarkWritten(ImageKind kind, uint32_t address, uint32_t length) {
+    return !ShouldMarkKind(kind) || MarkBlocksUsed(address, length);
+}
+
+bool PackImage(ImageJob& job) {
+    PackOK = true;
+    for (const ImageConverter& c : ImageConverters())
+        if (c.prepare && !c.prepare(job)) {
+            PackOK = false;
+            MsgBox(std::string(c.packerName) + "Error");
+        }
+    if (job.OtherData())
+        for (ImageKind kind : kPackOrder) RunPacker(job, kind);
+    RunPacker(job, KindContacts);
+    return PackOK;
+}
+
+bool PackImage(const TransferTargetFlags& targets) {
+    ImageJob job{WorkingData(), CommData().Bytes(), targets, {}};
+    return PackImage(job);
+}
+
+bool UnpackImage(ImageJob& job) {
+    if (!ModelReadOK) return false;
+    if (job.OtherData())
+        for (ImageKind kind : kUnpackBeforeContacts) RunUnpacker(job, kind);
+    RunUnpacker(job, KindContacts);
+    if (job.OtherData()) {
+        for (ImageKind kind : kUnpackAfterContacts) RunUnpacker(job, kind);
+        if (ModelReadOK) RemoveDuplicateMembers(job.doc);
+    }
+    return ModelReadOK;
+}
+
+bool GetModel(int16_t bandCode, const std::string& bandText) {
+    const BandState before;
+    BandText = bandText;
+    BandVariant = bandCode;
+    if (bandCode < 0 || bandCode >= kBandVariantCount || bandText.empty() || !ParseBandString()) {
+        before.Restore();
+        ModelReadOK = false;
+        MsgBox("GetModel_Error");
+        return false;
+    }
+    return true;
+}
+
+bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const std::string& bandText) {
+    const BandState before;
+    ModelReadOK = true;
+    if (!GetModel(bandCode, bandText)) return false;
+    std::unique_ptr<Codeplug> scratch;
+    try {
+        scratch = NewCodeplug();
+    } catch (const std::bad_alloc&) {
+        before.Restore();
+        ModelReadOK = false;
+        MsgBox("UnpackImage_Error");
+        return false;
+    }
+    static_cast<CodeplugLists&>(*scratch) = WorkingData();
+    ImageJob job{*scratch, CommData().Bytes(), targets, {}};
+    if (!UnpackImage(job)) {
+        before.Restore();
+        MsgBox(job.failure);
+        return false;
+    }
+    static_cast<CodeplugLists&>(WorkingData()) = *scratch;
+    IsUntitled = true;
+    DataFilePath = "new.rdt";
+    TakeDataSnapshot();
+    ShowListByData();
+    return true;
+}
+
+}  // namespace vq

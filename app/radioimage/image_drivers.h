@@ -1,0 +1,43 @@
+// The two drivers that run every converter in the radio's fixed order, and
+// what turns a completed read into the document.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "radioimage/image_converter.h"
+
+namespace vq {
+
+// Packs job.doc into job.image: the contacts kind's preparation, then with
+// "Other Data" the packers of the other kinds, always the contact packer
+// last. A failing packer shows "<name>Error" and clears PackOK; the later
+// ones still run. Returns PackOK.
+bool PackImage(ImageJob& job);
+// WorkingData into CommData for the given targets.
+bool PackImage(const TransferTargetFlags& targets);
+
+// Rebuilds job.doc from job.image: with "Other Data" channels, radio IDs,
+// zones, address book, one-touch and group lists; always the contacts (which
+// resolve the references those leave pending); with "Other Data" the rest and
+// last the removal of repeated zone and scan-list members. Does nothing while
+// ModelReadOK is false; the first failing unpacker clears it, the later ones
+// do nothing, and job.failure then holds the whole message text
+// ("<name>_Error:" and the details).
+bool UnpackImage(ImageJob& job);
+
+// Makes the radio's band variant and band text the document's and parses the
+// band limits. A code outside the variants, an empty text or one that does
+// not parse leaves the band as it was, shows "GetModel_Error", clears
+// ModelReadOK and returns false.
+bool GetModel(int16_t bandCode, const std::string& bandText);
+
+// Takes a completed read of CommData into the document: GetModel, then
+// UnpackImage into a scratch copy of WorkingData, which replaces the working
+// lists only when every unpacker succeeded; the document becomes an untitled
+// "new.rdt" whose saved copy equals what was read, and the grids are refilled.
+// On any failure the document, its band and its saved copy stay exactly as
+// they were, the user sees the failure text, and false is returned.
+bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const std::string& bandText);
+
+}  // namespace vq

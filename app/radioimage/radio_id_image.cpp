@@ -1,0 +1,48 @@
+// The radio's own digital IDs in the image: a use bitmap and 32-byte records.
+#include "datamodel/conversions.h"
+#include "radioimage/image_converter.h"
+
+namespace vq {
+namespace {
+
+constexpr uint32_t kRadioIdBitmap = 0x24C1320;
+constexpr uint32_t kRadioIdRecords = 0x2580000;
+constexpr uint32_t kRadioIdRecordSize = 32;
+constexpr uint32_t kBitmapBytes = 32;
+
+}  // namespace
+
+bool SetCommDataByPerson(ImageJob& job) {
+    for (uint32_t i = 0; i < kRadioIdCount; ++i) {
+        const RadioIdRecord& r = job.doc.RadioIds[i];
+        OrUseBit(job.image, kRadioIdBitmap, i, IsUsed(r.Valid));
+        if (!IsUsed(r.Valid)) continue;
+        const uint32_t a = kRadioIdRecords + kRadioIdRecordSize * i;
+        if (r.Radio_ID_Flag < 0 || r.Radio_ID_Flag > 255 || !StoreBcd(job.image, a, r.Radio_ID, 4)) return false;
+        job.image[a + 4] = static_cast<uint8_t>(r.Radio_ID_Flag);
+        WriteImageTextPadded(job.image, a + 5, r.Name.Str(), 16);
+        job.image[a + 21] = 0x00;
+        if (!MarkWritten(KindRadioIds, a, kRadioIdRecordSize)) return false;
+    }
+    return MarkWritten(KindRadioIds, kRadioIdBitmap, kBitmapBytes);
+}
+
+bool GetPersonFromCommData(ImageJob& job) {
+    for (uint32_t i = 0; i < kRadioIdCount; ++i) {
+        RadioIdRecord& r = job.doc.RadioIds[i];
+        r.Valid = UseBit(job.image, kRadioIdBitmap, i);
+        if (r.Valid == 0) continue;
+        const uint32_t a = kRadioIdRecords + kRadioIdRecordSize * i;
+        int64_t id = 0;
+        if (!ReadBcd(job.image, a, 4, id)) {
+            job.failure = std::to_string(i) + "---" + HexAddress(a) + "\r\n" + HexDump(job.image, a, kRadioIdRecordSize);
+            return false;
+        }
+        r.Radio_ID = static_cast<int32_t>(id);
+        r.Radio_ID_Flag = job.image[a + 4];
+        r.Name.Set(ReadImageTextField(job.image, a + 5, 17));
+    }
+    return true;
+}
+
+}  // namespace vq
