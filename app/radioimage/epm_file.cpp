@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
+#include "radioimage/image_drivers.h"
 #include "radioimage/image_flags.h"
 
 namespace vq {
@@ -145,6 +146,12 @@ bool WriteTestFile(const std::string& path) {
               WriteEpmContent([&](std::string_view piece) { return file.Write(piece); }) && file.Commit();
     if (!ok) MsgBox("错误！文件无法操作！");
     return ok;
+}
+
+bool ExportTestFile(const std::string& path) {
+    ClearImage();
+    PackImage(TransferTargetFlags{0, 1});
+    return WriteTestFile(path);
 }
 
 }  // namespace vq

@@ -1,0 +1,48 @@
+// Puts the image, the block maps and the converter flags back as the program
+// starts with them, before and after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "radioimage/block_use.h"
+#include "radioimage/comm_data.h"
+#include "radioimage/image_flags.h"
+#include "radiolink/transfer_plan.h"
+
+namespace vq::test {
+
+inline void ResetImageState() {
+    CommData().Clear();
+    BlockPass.fill(0);
+    ResetListKindFlags();
+    ClearEpmBlockMap();
+    MarkWrittenBlocks = true;
+    AutoTestMode = false;
+    PackOK = true;
+    ModelReadOK = false;
+    CurrentPass = 0;
+    BlockCursor = -16;
+    LastPercent = 0;
+    PlanProgressHandler = nullptr;
+    PlanPacker = nullptr;
+}
+
+class ImageStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetImageState(); }
+    void TearDown() override { ResetImageState(); }
+};
+
+// The factory production window's marking: only ticked kinds, into EpmBlockMap.
+struct ScopedProductionMarking {
+    ScopedProductionMarking() {
+        AutoTestMode = true;
+        MarkWrittenBlocks = false;
+    }
+    ~ScopedProductionMarking() {
+        AutoTestMode = false;
+        MarkWrittenBlocks = true;
+    }
+};
+
+}  // namespace vq::test
