@@ -3,9 +3,9 @@
 #include <new>
 
 #include "datafile/body_sections.h"
-#include "datafile/codeplug_swap.h"
 #include "datafile/file_body.h"
 #include "datafile/legacy_reader.h"
+#include "datafile/scratch_document.h"
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
 #include "datamodel/identity.h"
@@ -174,7 +174,7 @@ bool LoadDataFile(const std::string& path, bool quiet) {
     if (gate == 2 || gate == 3) return false;
     // The file fills a copy of the saved data: what it does not carry keeps
     // the saved values, and nothing current is touched before it has parsed.
-    std::unique_ptr<Codeplug> doc = ScratchCopyOf(SavedData());
+    Codeplug* doc = ScratchCopyOf(SavedData());
     if (!doc) {
         ShowFileError();
         return false;
@@ -186,7 +186,7 @@ bool LoadDataFile(const std::string& path, bool quiet) {
 bool StoreDataFile() {
     // The snapshot is taken into a scratch copy and becomes SavedData only
     // once the file is written.
-    std::unique_ptr<Codeplug> doc = ScratchCopyOf(WorkingData());
+    Codeplug* doc = ScratchCopyOf(WorkingData());
     if (!doc) {
         MsgBox("GetCurAllData_Error");
         return false;

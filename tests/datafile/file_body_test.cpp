@@ -82,7 +82,8 @@ TEST(FileBodyPrimitives, Texts) {
         EXPECT_EQ(w.FileImage, c.bytes) << c.text;
         // Read back with the same width, followed by a marker byte that must
         // be the next thing read.
-        BodyReader r(w.FileImage + "X");
+        const std::string image = w.FileImage + "X";
+        BodyReader r(image);
         std::string back = r.FileReadText(c.w, c.m);
         EXPECT_EQ(back, c.w == 1 ? "A" : c.text.substr(0, c.text.find_last_not_of(' ') + 1)) << c.text;
         EXPECT_EQ(r.FileReadByte(), 'X') << c.text;

@@ -1,11 +1,22 @@
-#include "datafile/codeplug_swap.h"
+#include "datafile/scratch_document.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
 
 namespace vq {
+
+Codeplug* ScratchCopyOf(const Codeplug& from) {
+    static std::unique_ptr<Codeplug> scratch;
+    try {
+        if (!scratch) scratch = NewCodeplug();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return CopyCodeplug(from, *scratch) ? scratch.get() : nullptr;
+}
 
 void SwapCodeplug(Codeplug& a, Codeplug& b) noexcept {
     static_assert(std::is_trivially_copyable_v<CodeplugLists>);
@@ -23,16 +34,6 @@ void SwapCodeplug(Codeplug& a, Codeplug& b) noexcept {
         done += n;
     }
     a.RecordingContents.swap(b.RecordingContents);
-}
-
-std::unique_ptr<Codeplug> ScratchCopyOf(const Codeplug& from) {
-    try {
-        std::unique_ptr<Codeplug> copy = NewCodeplug();
-        if (!CopyCodeplug(from, *copy)) return nullptr;
-        return copy;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
 }
 
 }  // namespace vq
