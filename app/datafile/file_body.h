@@ -28,7 +28,9 @@ int32_t DecimalFactor(int d);
 // FileImage fails.
 class BodyReader {
 public:
+    // The reader keeps a view: the bytes must outlive it.
     explicit BodyReader(std::string_view image) : FileImage(image) {}
+    explicit BodyReader(std::string&&) = delete;
 
     std::string_view FileImage;
     int32_t FileCursor = 0;

@@ -38,7 +38,8 @@ TEST(FileBodyPrimitives, NumbersAsWrittenAndReadBack) {
         EXPECT_EQ(w.FileCursor, static_cast<int32_t>(c.bytes.size())) << c.what;
     }
 
-    BodyReader r(Bytes({0x39, 0x93, 0x9F, 0x02, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0x56, 0x34, 0x12}));
+    const std::string image = Bytes({0x39, 0x93, 0x9F, 0x02, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0x56, 0x34, 0x12});
+    BodyReader r(image);
     EXPECT_EQ(r.FileReadScaled(5, 4), 440.12345);
     EXPECT_EQ(r.FileReadInteger(), 32767);
     EXPECT_EQ(r.FileReadLong(4), -1);  // four bytes are signed
@@ -47,14 +48,15 @@ TEST(FileBodyPrimitives, NumbersAsWrittenAndReadBack) {
 }
 
 TEST(FileBodyPrimitives, ReadFailures) {
-    BodyReader high(Bytes({0x00, 0x80}));
+    const std::string highBytes = Bytes({0x00, 0x80}), shortBytes = Bytes({0x01, 0x02, 0x03});
+    BodyReader high(highBytes);
     EXPECT_THROW(high.FileReadInteger(), BodyError);
-    BodyReader shortBody(Bytes({0x01, 0x02, 0x03}));
+    BodyReader shortBody(shortBytes);
     EXPECT_THROW(shortBody.FileReadLong(4), BodyError);
-    BodyReader empty("");
+    BodyReader empty(std::string_view{});
     EXPECT_THROW(empty.FileReadByte(), BodyError);
     // A zero-terminated text whose terminator lies beyond the body.
-    BodyReader open("ABC");
+    BodyReader open(std::string_view("ABC"));
     EXPECT_THROW(open.FileReadText(0, 16), BodyError);
 
     BodyWriter w;
@@ -105,7 +107,7 @@ TEST(FileBodyPrimitives, MissingWidthAndMaximumFallBack) {
     BodyWriter w;
     w.FileWriteText("12", 0, 0);
     EXPECT_EQ(w.FileImage, std::string("12\0", 3));
-    BodyReader r(Bytes({'7', '8'}));
+    BodyReader r(std::string_view("78"));
     EXPECT_EQ(r.FileReadText(0, 0), "7");
     EXPECT_EQ(r.FileCursor, 1);
     EXPECT_EQ(messages.Texts(),
@@ -118,7 +120,8 @@ TEST(FileBodyPrimitives, DecimalFactor) {
     ScopedRecordingMessages messages;
     EXPECT_EQ(DecimalFactor(10), 0);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"GetValid_Ddl Error!"});
-    BodyReader r(Bytes({1, 0}));
+    const std::string one = Bytes({1, 0});
+    BodyReader r(one);
     EXPECT_THROW(r.FileReadScaled(-1, 2), BodyError);
 }
 
@@ -152,7 +155,7 @@ TEST(FileBodyPrimitives, PackedContacts) {
     EXPECT_EQ(b.City.Str(), "bc");
     EXPECT_TRUE(b.Remarks.Empty());
     // A contact cut inside its texts runs into the end of the image and fails.
-    BodyReader cut(image.substr(0, image.size() - 2));
+    BodyReader cut(std::string_view(image).substr(0, image.size() - 2));
     pos = 12;
     EXPECT_THROW(cut.FileUnpackContact(pos), BodyError);
 }
