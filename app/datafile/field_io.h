@@ -58,6 +58,11 @@ public:
         Text(name, text, w, 0);
     }
 
+    // The cursor itself, for sections that go beyond single fields (the
+    // packed contact images): null in the other direction.
+    BodyReader* In() const { return reader_; }
+    BodyWriter* Out() const { return writer_; }
+
     // Ends a read: the body does not hold what the section expects.
     [[noreturn]] void Fail(const std::string& what) const;
 

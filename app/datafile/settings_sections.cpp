@@ -23,7 +23,10 @@ void OptionsSection(FieldIo& io, Codeplug& doc) {
     io.B("VOX_Delay", o.VOX_Delay);
     io.B("Scan_Mode", o.Scan_Mode);
     io.B("Mic_Gain", o.Mic_Gain);
-    for (int16_t& k : o.Key_Func) io.B("Key_Func", k);
+    static constexpr const char* kKeyFunc[kKeyFuncCount] = {"Key_Func(0)", "Key_Func(1)", "Key_Func(2)", "Key_Func(3)",
+                                                            "Key_Func(4)", "Key_Func(5)", "Key_Func(6)", "Key_Func(7)",
+                                                            "Key_Func(8)", "Key_Func(9)"};
+    for (int i = 0; i < kKeyFuncCount; ++i) io.B(kKeyFunc[i], o.Key_Func[i]);
     io.B("Work_Mode_A", o.Work_Mode_A);
     io.B("Work_Mode_B", o.Work_Mode_B);
     io.B("Tail_Elim_Mode", o.Tail_Elim_Mode);

@@ -79,6 +79,8 @@ TEST_F(DataFileTest, LoadBringsBackWhatWasStoredAndKeepsTheRestOfTheSavedCopy) {
     auto stored = NewCodeplug(), before = NewCodeplug();
     FillSettings(*stored, 3);
     FillSettings(*before, 8);
+    before->RadioSettings.FiveTone.PTT_ID_End.Code.Set("777");
+    before->RadioSettings.Dtmf.Stun_Code.Code.Set("88");
     CopyCodeplug(*stored, WorkingData());
     BandVariant = 3;
     ASSERT_TRUE(StoreDataFile());
@@ -133,6 +135,9 @@ TEST_F(DataFileTest, LoadBringsBackWhatWasStoredAndKeepsTheRestOfTheSavedCopy) {
     EXPECT_EQ(w.Alarm.Wake_SMS.Str(), s8.Alarm.Wake_SMS.Str());
     EXPECT_EQ(w.Alarm.Name.Str(), s8.Alarm.Name.Str());
     EXPECT_EQ(w.OneKey.One_Keys[0].Option16, s8.OneKey.One_Keys[0].Option16);
+    // Codes of length 0 keep their text.
+    EXPECT_EQ(w.FiveTone.PTT_ID_End.Code.Str(), "777");
+    EXPECT_EQ(w.Dtmf.Stun_Code.Code.Str(), "88");
 
     // Every stored field came back: saving the loaded copy gives the same bytes.
     DataFilePath = dir.File("again.rdt");

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "datafile/body_sections.h"
 #include "datamodel/band.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/document_state.h"
@@ -147,12 +148,7 @@ inline void FillSettings(Codeplug& cp, int seed) {
     }
     for (int i = 0; i < kOneKeyCount; ++i) {
         OneKeyEntry& e = k.One_Keys[i];
-        e.Key_Setting1 = 1;
-        e.Key_Setting2 = static_cast<int16_t>(i % 13 + 1);
-        e.Key_Choice = 1;
-        e.Contact_No = 0;
-        e.Call_Kind = 0;
-        e.Msg_Ref = 0;
+        ResetOneKeyEntry(e, i);  // not stored unless it differs
         e.Option16 = e.Option18 = static_cast<int16_t>(-1 - seed);
     }
     k.One_Keys[2].Key_Choice = 2;
