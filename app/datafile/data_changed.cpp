@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <span>
 
 #include "datamodel/band.h"
 
 namespace vq {
 namespace {
 
-// A text as the comparison sees it: trailing blanks dropped, then cut at the
-// first NUL (TrimFixedString, without allocating).
-std::u16string_view Trimmed(std::u16string_view s) {
-    while (!s.empty() && s.back() == u' ') s.remove_suffix(1);
-    size_t nul = s.find(u'\0');
-    return nul == std::u16string_view::npos ? s : s.substr(0, nul);
-}
-
+// A text as the comparison sees it: as TrimFixedString reads it.
 template <size_t N>
 void Norm(FixedText<N>& t) {
-    t.SetU16(Trimmed(t.Raw()));
+    t.SetU16(t.Trimmed());
 }
 
 // Compares copies of two records after `prep` has made them ready: it takes
@@ -311,7 +303,7 @@ bool CompareSettingsWithSaved(const Codeplug& w, const Codeplug& s) {
     return SameLastOptions(w.RadioSettings.Options, s.RadioSettings.Options) &&
            w.AutoRepeaterOffsets == s.AutoRepeaterOffsets && w.AutoRepeaterRanges == s.AutoRepeaterRanges &&
            SameEveryEntry(w.TwoToneDecodes, s.TwoToneDecodes, SameTwoToneDecode) && w.AlertTones == s.AlertTones &&
-           Trimmed(w.GpsTemplateText.Raw()) == Trimmed(s.GpsTemplateText.Raw()) && SameAprs(w.Aprs, s.Aprs) &&
+           w.GpsTemplateText.Trimmed() == s.GpsTemplateText.Trimmed() && SameAprs(w.Aprs, s.Aprs) &&
            SameUsedList(w.RoamChannels, s.RoamChannels, SameRoamChannel);
 }
 

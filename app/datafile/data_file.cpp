@@ -31,12 +31,6 @@ int VersionNumber(std::string_view version) {
     return v;
 }
 
-void StampIdentity(IdentityHeader& id) {
-    id.Model.Set(kProductName);
-    id.DataVersion.Set(kDataVersion);
-    id.BandVariant = BandVariant;
-}
-
 // Parses the body of a file that passed CheckDataFileVersion into `doc`.
 bool ReadDataFileImage(std::string_view file, Codeplug& doc) {
     int32_t n = 0;
@@ -185,13 +179,14 @@ bool LoadDataFile(const std::string& path, bool quiet) {
 
 bool StoreDataFile() {
     // The snapshot is taken into a scratch copy and becomes SavedData only
-    // once the file is written.
+    // once the file is written. The identity stamp alone goes to the working
+    // copy at once; the change test does not look at it.
+    FillIdentityHeader();
     Codeplug* doc = ScratchCopyOf(WorkingData());
     if (!doc) {
         MsgBox("GetCurAllData_Error");
         return false;
     }
-    StampIdentity(doc->RadioSettings.Identity);
     std::string body, error;
     if (!SerializeData(*doc, body, error)) {
         MsgBox(error);
@@ -199,7 +194,6 @@ bool StoreDataFile() {
     }
     if (!WriteDataFileImage(DataFilePath, body)) return false;
     SwapCodeplug(*doc, SavedData());
-    StampIdentity(WorkingData().RadioSettings.Identity);
     UpdateMainCaption();
     IsUntitled = false;
     MsgBox("Save File OK");

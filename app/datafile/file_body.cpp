@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datamodel/fixed_text.h"
+#include "datamodel/packed_contact.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 
@@ -80,41 +81,19 @@ std::string BodyReader::FileReadText(int w, int m) {
     return DecodeBytes(bytes, SystemCodePage());
 }
 
+std::span<const uint8_t> BodyReader::Bytes() const {
+    return {reinterpret_cast<const uint8_t*>(FileImage.data()), FileImage.size()};
+}
+
 std::u16string BodyReader::FileUnpackText7(int32_t& pos, int& bit) const {
     std::u16string text;
-    for (;;) {
-        unsigned code;
-        if (bit <= 1) {
-            code = (ByteAt(pos) >> bit) & 0x7Fu;
-        } else {
-            code = (ByteAt(pos) >> bit) | ((ByteAt(pos + 1) & ((1u << (bit - 1)) - 1)) << (8 - bit));
-        }
-        pos += (bit + 7) / 8;
-        bit = (bit + 7) % 8;
-        if (code == 0) return text;
-        // Fields hold at most 16 characters; a damaged stream may run on far
-        // longer, and only its start can matter.
-        if (text.size() < 256) text.push_back(static_cast<char16_t>(code));
-    }
+    if (!UnpackText7(Bytes(), pos, bit, text)) throw BodyError("a packed text runs past the end of the body");
+    return text;
 }
 
 ContactRecord BodyReader::FileUnpackContact(int32_t& pos) const {
-    ContactRecord c{};
-    c.Radio_ID = ByteAt(pos) | (ByteAt(pos + 1) << 8) | (ByteAt(pos + 2) << 16);
-    uint8_t b5 = ByteAt(pos + 5);
-    c.ID = ByteAt(pos + 3) | (ByteAt(pos + 4) << 8) | ((b5 & 0x0F) << 16);
-    c.Call_Type = static_cast<int16_t>((b5 >> 4) & 3);
-    c.Ring_Flag = static_cast<int16_t>(b5 >> 6);
-    pos += 6;
-    int bit = 0;
-    c.Name.SetU16(FileUnpackText7(pos, bit));
-    c.City.SetU16(FileUnpackText7(pos, bit));
-    c.Call_Sign.SetU16(FileUnpackText7(pos, bit));
-    c.State.SetU16(FileUnpackText7(pos, bit));
-    c.Country.SetU16(FileUnpackText7(pos, bit));
-    c.Remarks.SetU16(FileUnpackText7(pos, bit));
-    if (bit != 0) ++pos;
-    c.Valid = 1;
+    ContactRecord c;
+    if (!UnpackContact(Bytes(), pos, c)) throw BodyError("a packed contact runs past the end of the body");
     return c;
 }
 

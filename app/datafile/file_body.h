@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ public:
     ContactRecord FileUnpackContact(int32_t& pos) const;
 
 private:
+    std::span<const uint8_t> Bytes() const;
     std::string_view Take(int32_t n);
     uint8_t ByteAt(int32_t pos) const;
 };

@@ -9,6 +9,7 @@
 #include "datafile/body_sections.h"
 #include "datafile/data_changed.h"
 #include "datafile/fixture.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
 namespace {
@@ -143,6 +144,18 @@ TEST_F(DataFileTest, LoadBringsBackWhatWasStoredAndKeepsTheRestOfTheSavedCopy) {
     DataFilePath = dir.File("again.rdt");
     ASSERT_TRUE(StoreDataFile());
     EXPECT_EQ(ReadFile(DataFilePath), first);
+}
+
+TEST_F(DataFileTest, TheFactoryDocumentSavesAndLoads) {
+    InitAllData();
+    DataFilePath = dir.File("factory.rdt");
+    ASSERT_TRUE(StoreDataFile());
+    const std::string first = ReadFile(DataFilePath);
+    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+    EXPECT_FALSE(IsDataChanged());
+    ASSERT_TRUE(StoreDataFile());
+    EXPECT_EQ(ReadFile(DataFilePath), first);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Save File OK", "Save File OK"}));
 }
 
 TEST_F(DataFileTest, LayoutOfTheSignallingSections) {
