@@ -21,13 +21,14 @@
 
 namespace vq::test {
 
-// Writes n consecutive fields of type T starting at `first`, each the next
-// value of `v` modulo `mod`.
-template <class T>
-void FillRun(void* first, int n, int& v, int mod = 200) {
+// Writes n consecutive fields of type T of `record`, the first at `offset`,
+// each the next value of `v` modulo 200.
+template <class T, class R>
+void FillRun(R& record, size_t offset, int n, int& v) {
+    auto* first = reinterpret_cast<unsigned char*>(&record) + offset;
     for (int i = 0; i < n; ++i) {
-        T x = static_cast<T>(v++ % mod);
-        std::memcpy(static_cast<char*>(first) + static_cast<size_t>(i) * sizeof(T), &x, sizeof(T));
+        T x = static_cast<T>(v++ % 200);
+        std::memcpy(first + static_cast<size_t>(i) * sizeof(T), &x, sizeof(T));
     }
 }
 
@@ -58,13 +59,13 @@ inline void FillSettings(Codeplug& cp, int seed) {
     RadioSettingsRecord& rs = cp.RadioSettings;
 
     FiveToneData& f = rs.FiveTone;
-    FillRun<uint8_t>(&f.Option0, 5, v);
+    FillRun<uint8_t>(f, offsetof(FiveToneData, Option0), 5, v);
     f.Own_ID.Set(std::to_string(100 + seed % 900));
-    FillRun<uint8_t>(&f.Pre_Carrier_Time, 4, v);
-    FillRun<int16_t>(&f.First_Digit_Delay, 7, v);
+    FillRun<uint8_t>(f, offsetof(FiveToneData, Pre_Carrier_Time), 4, v);
+    FillRun<int16_t>(f, offsetof(FiveToneData, First_Digit_Delay), 7, v);
     for (int i = 0; i < 3; ++i) {
         InfoCode& c = f.Info_Codes[i * 5];
-        FillRun<uint8_t>(&c.Function, 3, v);
+        FillRun<uint8_t>(c, offsetof(InfoCode, Function), 3, v);
         c.Code.Set("12" + std::to_string(i + seed));
         c.Name.Set("Info " + std::to_string(i + seed));
     }
@@ -77,7 +78,7 @@ inline void FillSettings(Codeplug& cp, int seed) {
         FiveToneCode& c = f.Tone_Codes[i];
         c.ID = static_cast<int16_t>(i + 1);
         c.Valid = 1;
-        FillRun<uint8_t>(&c.Carried, 4, v);
+        FillRun<uint8_t>(c, offsetof(FiveToneCode, Carried), 4, v);
         c.Code.Set(std::to_string(seed) + "ABC" + std::to_string(i));
         c.Text.Set("T" + std::to_string(i + seed));
     }
@@ -90,14 +91,14 @@ inline void FillSettings(Codeplug& cp, int seed) {
     }
     d.Kill_Code.Code.Set("AB" + std::to_string(seed));
     d.Kill_Code.Code_Len = static_cast<int16_t>(d.Kill_Code.Code.Str().size());
-    FillRun<int16_t>(&d.Separator, 6, v);
+    FillRun<int16_t>(d, offsetof(DtmfRecord, Separator), 6, v);
     d.Own_ID.Set(std::to_string(100 + seed % 900));
-    FillRun<int16_t>(&d.Side_Tone, 6, v);
+    FillRun<int16_t>(d, offsetof(DtmfRecord, Side_Tone), 6, v);
 
     TwoToneRecord& t = rs.TwoTone;
     t.Tone_1 = 300.5 + seed;
     t.Tone_2 = 900.5 + seed;
-    FillRun<uint8_t>(&t.Dec_Response, 8, v);
+    FillRun<uint8_t>(t, offsetof(TwoToneRecord, Dec_Response), 8, v);
     for (int i : {0, 23}) {
         TwoToneCode& c = t.Tone_Codes[i];
         c.ID = static_cast<int16_t>(i + 1);
@@ -108,26 +109,26 @@ inline void FillSettings(Codeplug& cp, int seed) {
     }
 
     OptionRecord& o = rs.Options;
-    FillRun<int16_t>(&o.Key_Beep, 56, v);
+    FillRun<int16_t>(o, offsetof(OptionRecord, Key_Beep), 56, v);
     o.Power_On_Text1.Set("Hello " + std::to_string(seed));
     o.Power_On_Password.Set(std::to_string(seed * 1111 % 100000));
-    FillRun<int16_t>(&o.Voice_Prompt, 7, v);
-    FillRun<uint8_t>(&o.Remote_Stun_Kill, 5, v);
+    FillRun<int16_t>(o, offsetof(OptionRecord, Voice_Prompt), 7, v);
+    FillRun<uint8_t>(o, offsetof(OptionRecord, Remote_Stun_Kill), 5, v);
     o.Power_On_Text2.Set("World " + std::to_string(seed));
-    FillRun<uint8_t>(&o.Long_Press_Time, 5, v);
+    FillRun<uint8_t>(o, offsetof(OptionRecord, Long_Press_Time), 5, v);
     o.APRS_Fre = 144.39 + seed;
-    FillRun<uint8_t>(&o.Man_Down_Delay, 3, v);
+    FillRun<uint8_t>(o, offsetof(OptionRecord, Man_Down_Delay), 3, v);
     o.VFO_Scan_UHF_Start = 400.5f + static_cast<float>(seed);
     o.VFO_Scan_UHF_End = 470.25f;
     o.VFO_Scan_VHF_Start = 136.125f;
     o.VFO_Scan_VHF_End = 174.0f - static_cast<float>(seed);
-    FillRun<uint8_t>(&o.Auto_Rep_Offset_UHF, 27, v);
+    FillRun<uint8_t>(o, offsetof(OptionRecord, Auto_Rep_Offset_UHF), 27, v);
     // As a load leaves them, so a loaded copy saves to the same bytes.
     o.SMS_Alert = static_cast<int16_t>(seed & 1);
     o.Call_Alert = o.SMS_Alert;
 
     AlarmSettings& a = rs.Alarm;
-    FillRun<int16_t>(&a.Alarm_Type, 21, v);
+    FillRun<int16_t>(a, offsetof(AlarmSettings, Alarm_Type), 21, v);
     a.Name.Set("Alarm " + std::to_string(seed));
     a.City.Set("City " + std::to_string(seed));
     a.Number = 1000000 + seed;

@@ -41,7 +41,9 @@ protected:
         if (loaded) {
             EXPECT_TRUE(messages.Texts().empty());
             EXPECT_TRUE(WorkingData().RadioSettings == SavedData().RadioSettings);
-            if (fullCheck) EXPECT_FALSE(IsDataChanged());
+            if (fullCheck) {
+                EXPECT_FALSE(IsDataChanged());
+            }
             CopyCodeplug(*working, WorkingData());
             CopyCodeplug(*saved, SavedData());
             DataFilePath = "previous.rdt";
