@@ -6,13 +6,11 @@
 #include "datafile/file_body.h"
 #include "datafile/legacy_reader.h"
 #include "datafile/scratch_document.h"
-#include "datamodel/band.h"
 #include "datamodel/document_state.h"
 #include "datamodel/identity.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
 #include "lists/list_checks.h"
-#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 
