@@ -405,12 +405,18 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
         EXPECT_TRUE(IsUntitled);
         EXPECT_EQ(captions, 0);
     }
-    // A folder that does not exist.
+    // A folder that does not exist, and one that is a file (these fail for
+    // root too, which the read-only folder does not stop).
     FillSettings(WorkingData(), 5);
-    DataFilePath = dir.File("nowhere/data.rdt");
-    messages.Clear();
-    EXPECT_FALSE(StoreDataFile());
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError()});
+    WriteFile(dir.File("plain"), "x");
+    for (const char* target : {"nowhere/data.rdt", "plain/data.rdt"}) {
+        DataFilePath = dir.File(target);
+        messages.Clear();
+        EXPECT_FALSE(StoreDataFile()) << target;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError()}) << target;
+        EXPECT_TRUE(IsDataChanged());
+    }
+    EXPECT_EQ(ReadFile(dir.File("plain")), "x");
     ResetSystemCodePage();
 }
 
