@@ -106,6 +106,21 @@ void ShowProgress(int percent) {
     if (PlanProgressHandler) PlanProgressHandler(percent);
 }
 
+// The next block of the walk, passing through passes that have none left.
+// A read walk ends where a write's record pass has been packed.
+PlanAction Walk(int kind, const TransferTargetFlags& targets, PlanStep send) {
+    for (;;) {
+        BlockCursor = NextBlock(BlockCursor + 16);
+        if (BlockCursor >= 0) {
+            if (PassCounts(kind)) StepProgress();
+            return {send, static_cast<uint32_t>(BlockCursor)};
+        }
+        if (!NextPass(kind, targets)) return {PlanStep::Finished};
+        if (send == PlanStep::Read && kind == PlanWrite && CurrentPass == RecordPass)
+            return {PackOK ? PlanStep::StartWrites : PlanStep::Failed};
+    }
+}
+
 }  // namespace
 
 void StartPlan(int kind, const TransferTargetFlags& targets) {
@@ -194,27 +209,11 @@ void StepProgress() {
 }
 
 PlanAction ReadNextBlock(int kind, const TransferTargetFlags& targets) {
-    for (;;) {
-        BlockCursor = NextBlock(BlockCursor + 16);
-        if (BlockCursor >= 0) {
-            if (PassCounts(kind)) StepProgress();
-            return {PlanStep::Read, static_cast<uint32_t>(BlockCursor)};
-        }
-        if (!NextPass(kind, targets)) return {PlanStep::Finished};
-        if (kind == PlanWrite && CurrentPass == RecordPass)
-            return {PackOK ? PlanStep::StartWrites : PlanStep::Failed};
-    }
+    return Walk(kind, targets, PlanStep::Read);
 }
 
 PlanAction WriteNextBlock(int kind, const TransferTargetFlags& targets) {
-    for (;;) {
-        BlockCursor = NextBlock(BlockCursor + 16);
-        if (BlockCursor >= 0) {
-            if (PassCounts(kind)) StepProgress();
-            return {PlanStep::Write, static_cast<uint32_t>(BlockCursor)};
-        }
-        if (!NextPass(kind, targets)) return {PlanStep::Finished};
-    }
+    return Walk(kind, targets, PlanStep::Write);
 }
 
 }  // namespace vq
