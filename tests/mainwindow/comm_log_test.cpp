@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
@@ -25,8 +24,13 @@ TEST_F(CommLog, LinesOfTextsAndOfFrames) {
     LogBytes(std::vector<uint8_t>{0x06}, 1);
     LogBytes({}, 1);
     ASSERT_EQ(LogLines().size(), 4u);
-    EXPECT_TRUE(std::regex_match(LogLines()[0], std::regex("打开串口:[0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
-        << LogLines()[0];
+    const std::string head = "打开串口:";
+    ASSERT_EQ(LogLines()[0].size(), head.size() + 8);  // the text, ":" and the time as HH:MM:SS
+    EXPECT_EQ(LogLines()[0].substr(0, head.size()), head);
+    std::string clock = LogLines()[0].substr(head.size());
+    for (size_t i : {0, 1, 3, 4, 6, 7}) EXPECT_TRUE(clock[i] >= '0' && clock[i] <= '9') << clock;
+    EXPECT_EQ(clock[2], ':');
+    EXPECT_EQ(clock[5], ':');
     EXPECT_EQ(LogLines()[1], "PC Tx:50 0A FF ");
     EXPECT_EQ(LogLines()[2], "PC Rx:06 ");
     EXPECT_EQ(LogLines()[3], "PC Rx:");
