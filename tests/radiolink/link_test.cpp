@@ -359,6 +359,15 @@ TEST_F(LinkTest, PortThatCannotBeOpenedSaysWhy) {
         EXPECT_EQ(PortHandle, 0) << c.what;
         EXPECT_EQ(SessionKind, SessionIdle) << c.what;
     }
+    // The log notes the attempt to open, then nothing about line settings.
+    LogEnabled = true;
+    messages.Clear();
+    comPort = dir.File("ttyUSB9");
+    EXPECT_FALSE(BeginExchange(SessionReadRadio));
+    ASSERT_EQ(LogLines().size(), 4u);
+    EXPECT_TRUE(LogLines()[3].starts_with("打开串口完毕:"));
+    LogEnabled = false;
+
     messages.Clear();
     SessionKind = 9;  // not an exchange: nothing opens, nothing is said
     EXPECT_FALSE(StartCommSession());

@@ -1,48 +1,33 @@
 #include "radiolink/gui/frm_com_set.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "datamodel/gui/form_language.h"
 #include "platform/profile_file.h"
 #include "platform/serial_port_list.h"
+#include "radiolink/gui/one_line_dialog.h"
 #include "radiolink/comm_port.h"
 
 namespace vq {
 
 FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmComSet");
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(false);
     Combo1->setMinimumContentsLength(24);
     Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName("CommandOK");
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName("CommandCancel");
+    auto parts = LayOutOneLineDialog(this, Combo1);
+    Label1 = parts.Label1;
+    CommandOK = parts.CommandOK;
+    CommandCancel = parts.CommandCancel;
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName("ReShowComPortTimer");
     ReShowComPortTimer->setInterval(3000);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(Label1);
-    row->addWidget(Combo1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addLayout(buttons);
 
     connect(Combo1, &QComboBox::activated, this, &FrmComSet::Combo1_Click);
     connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::CommandOK_Click);
