@@ -1,52 +1,56 @@
 #include "datamodel/band.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
+
+#include "datamodel/conversions.h"
 
 namespace vq {
 namespace {
 
-constexpr std::array<const char*, kBandVariantCount> kBandTexts = {
-    "UHF{400 - 480 MHz} VHF{136 - 174 MHz}",
-    "UHF{400 - 480 MHz} VHF{144 - 146 MHz}",
-    "UHF{430 - 440 MHz} VHF{136 - 174 MHz}",
-    "UHF{430 - 440 MHz} VHF{144 - 146 MHz}",
-    "UHF{440 - 480 MHz} VHF{136 - 174 MHz}",
-    "UHF{440 - 480 MHz} VHF{144 - 146 MHz}",
-    "UHF{446 - 447 MHz} VHF{136 - 174 MHz}",
-    "UHF{446 - 447 MHz} VHF{144 - 146 MHz}",
-    "UHF{400 - 470 MHz} VHF{136 - 174 MHz}",
-    "UHF{430 - 432 MHz} VHF{144 - 146 MHz}",
-    "UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
-    "UHF{400 - 520 MHz} VHF{136 - 174 MHz}",
-    "UHF{400 - 490 MHz} VHF{136 - 174 MHz}",
+struct BandVariantTexts {
+    const char* bandString;
+    const char* lines;  // BandVariantText, lines separated by CR LF
 };
+
+constexpr std::array<BandVariantTexts, kBandVariantCount> kVariants = {{
+    {"UHF{400 - 480 MHz} VHF{136 - 174 MHz}", "UHF{400 - 480 MHz}\r\nVHF{136 - 174 MHz}"},
+    {"UHF{400 - 480 MHz} VHF{144 - 146 MHz}", "UHF{400 - 480 MHz}\r\nVHF{144 - 146 MHz}"},
+    {"UHF{430 - 440 MHz} VHF{136 - 174 MHz}", "UHF{430 - 440 MHz}\r\nVHF{136 - 174 MHz}"},
+    {"UHF{430 - 440 MHz} VHF{144 - 146 MHz}", "UHF{430 - 440 MHz}\r\nVHF{144 - 146 MHz}"},
+    {"UHF{440 - 480 MHz} VHF{136 - 174 MHz}", "UHF{440 - 480 MHz}\r\nVHF{136 - 174 MHz}"},
+    {"UHF{440 - 480 MHz} VHF{144 - 146 MHz}", "UHF{440 - 480 MHz}\r\nVHF{144 - 146 MHz}"},
+    {"UHF{446 - 447 MHz} VHF{136 - 174 MHz}", "UHF{446 - 447 MHz}\r\nVHF{136 - 174 MHz}"},
+    {"UHF{446 - 447 MHz} VHF{144 - 146 MHz}", "UHF{446 - 447 MHz}\r\nVHF{144 - 146 MHz}"},
+    {"UHF{400 - 470 MHz} VHF{136 - 174 MHz}", "UHF{400 - 470 MHz}\r\nVHF{136 - 174 MHz}"},
+    {"UHF{430 - 432 MHz} VHF{144 - 146 MHz}", "UHF{430 - 432 MHz}\r\nVHF{144 - 146 MHz}"},
+    {"UHF{Rx(400 - 480 MHz) Tx(430 - 450 MHz)} VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}",
+     "UHF Rx(400 - 480 MHz)\r\nUHF Tx(430 - 450 MHz)\r\nVHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 148 MHz)"},
+    {"UHF{400 - 520 MHz} VHF{136 - 174 MHz}", "UHF{400 - 520 MHz}\r\nVHF{136 - 174 MHz}"},
+    {"UHF{400 - 490 MHz} VHF{136 - 174 MHz}", "UHF{400 - 490 MHz}\r\nVHF{136 - 174 MHz}"},
+}};
+
+bool InRange(int variant) {
+    return variant >= 0 && variant < kBandVariantCount;
+}
 
 }  // namespace
 
 std::string GetBandRangeText(int variant) {
-    if (variant < 0 || variant >= kBandVariantCount) return {};
-    return kBandTexts[static_cast<size_t>(variant)];
+    if (!InRange(variant)) return {};
+    return kVariants[static_cast<size_t>(variant)].bandString;
 }
 
-}  // namespace vq
+std::string BandVariantText(int variant) {
+    if (!InRange(variant)) return {};
+    return kVariants[static_cast<size_t>(variant)].lines;
+}
 
-namespace vq {
+std::string BandVariantEntryText(int variant) {
+    return "Band " + std::to_string(variant + 1);
+}
+
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-bool ParseNumber(std::string_view s, double& out) {
-    s = Trim(s);
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
 
 // "low - high MHz" into low and high.
 bool ParseRange(std::string_view r, double& low, double& high) {
@@ -54,7 +58,7 @@ bool ParseRange(std::string_view r, double& low, double& high) {
     if (d == std::string_view::npos) return false;
     size_t m = r.find("MHz", d + 1);
     if (m == std::string_view::npos) return false;
-    return ParseNumber(r.substr(0, d), low) && ParseNumber(r.substr(d + 1, m - d - 1), high);
+    return ReadNumber(r.substr(0, d), low) && ReadNumber(r.substr(d + 1, m - d - 1), high);
 }
 
 // The text after the first `open` up to the first ")" after it.
@@ -74,6 +78,8 @@ bool ParseBandRange(std::string_view part, int b, BandLimits& limits) {
         if (!Between(part, "Rx(", rx)) return false;
         if (!Between(part, "Tx(", tx)) tx = rx;
     }
+    limits.BandRxText[b] = rx;
+    limits.BandTxText[b] = tx;
     return ParseRange(rx, limits.BandRxLow[b], limits.BandRxHigh[b]) &&
            ParseRange(tx, limits.BandTxLow[b], limits.BandTxHigh[b]);
 }

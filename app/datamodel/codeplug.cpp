@@ -4,6 +4,7 @@
 
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
+#include "datamodel/identity.h"
 #include "platform/message_box.h"
 
 namespace vq {
@@ -44,10 +45,7 @@ bool CopyCodeplug(const Codeplug& from, Codeplug& to) {
 }
 
 bool TakeDataSnapshot() {
-    IdentityHeader& id = WorkingData().RadioSettings.Identity;
-    id.Model.Set(kProductName);
-    id.DataVersion.Set(kDataVersion);
-    id.BandVariant = BandVariant;
+    FillIdentityHeader();
     if (!CopyCodeplug(WorkingData(), SavedData())) {
         MsgBox("GetCurAllData_Error");
         return false;

@@ -31,6 +31,14 @@ struct FixedText {
     // The text as stored, before trimming.
     std::u16string_view Raw() const { return std::u16string_view(chars.data(), N); }
     std::u16string U16() const { return TrimFixedString(Raw()); }
+    // The text as TrimFixedString reads it, without copying.
+    std::u16string_view Trimmed() const {
+        std::size_t end = N;
+        while (end > 0 && chars[end - 1] == u' ') --end;
+        for (std::size_t i = 0; i < end; ++i)
+            if (chars[i] == u'\0') return std::u16string_view(chars.data(), i);
+        return std::u16string_view(chars.data(), end);
+    }
     std::string Str() const;
     bool Empty() const { return U16().empty(); }
     // Equal after trimming, as the change test and the name lookups compare.

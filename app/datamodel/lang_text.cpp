@@ -34,4 +34,9 @@ std::string GetLangText(int32_t key, std::string_view section) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+bool IsInLanguageText(std::string_view text) {
+    const std::string caption = GetLangText(11515);
+    return !caption.empty() && text.find(caption) != std::string_view::npos;
+}
+
 }  // namespace vq

@@ -28,4 +28,8 @@ void SelectLanguage(int languageIndex);
 // removed; "" when the file, section or key is missing.
 std::string GetLangText(int32_t key, std::string_view section = "OTHER");
 
+// Whether language text 11515 (the member-column caption of group-list files)
+// occurs in the text; an empty language text never does.
+bool IsInLanguageText(std::string_view text);
+
 }  // namespace vq

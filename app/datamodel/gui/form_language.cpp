@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -166,6 +168,19 @@ void ApplyFormLanguage(QWidget* form) {
 
 static void SetButtonText(QWidget* form, const char* name, int key) {
     if (auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name))) b->setText(LangText(key));
+}
+
+QHBoxLayout* NewOkCancelRow(QWidget* form, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(form);
+    ok->setObjectName("CommandOK");
+    ok->setDefault(true);
+    cancel = new QPushButton(form);
+    cancel->setObjectName("CommandCancel");
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 void SetOkCancelCaptions(QWidget* form) {

@@ -2,7 +2,9 @@
 // its controls carry (their "tag" and tool-tip keys) become texts.
 #pragma once
 
+class QHBoxLayout;
 class QObject;
+class QPushButton;
 class QWidget;
 class QTabBar;
 class QString;
@@ -28,6 +30,10 @@ void SetOkCancelCaptions(QWidget* form);
 void SetCloseCaption(QWidget* form);
 void SetHelpCaption(QWidget* form);
 void SetCloseHelpCaptions(QWidget* form);
+
+// Creates the window's CommandOK (the default button) and CommandCancel and
+// returns them in a right-aligned row for its layout.
+QHBoxLayout* NewOkCancelRow(QWidget* form, QPushButton*& ok, QPushButton*& cancel);
 
 // Language text `key` of section OTHER as a QString.
 QString LangText(int key);

@@ -1,0 +1,30 @@
+// Text rules of the signalling codes: the DTMF digits stored as letters but
+// shown as symbols, and the repeat tone "E" of five-tone codes, which stands
+// for a tone equal to the one before it. Comparisons are exact.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+// "E" shown as "*" and "F" as "#"; every other character copied.
+std::string DtmfCodeToDisplay(std::string_view code);
+// "*" stored as "E" and "#" as "F".
+std::string DtmfDisplayToCode(std::string_view shown);
+
+// Whether a five-tone code ends with the own ID ("SelfID" or the 5-character
+// own ID, plain or with repeat tones).
+bool CodeHoldsOwnId(std::string_view code, std::string_view ownId);
+// InsertRepeatTone when the code holds the own ID, else InsertRepeatToneAfterE1.
+std::string EncodeRepeatTones(std::string_view code, std::string_view ownId);
+// Writes the second of two equal neighbouring tones as "E", comparing with the
+// result built so far; the 6th and 7th characters are always copied.
+std::string InsertRepeatTone(std::string_view code);
+// The same for every position, except that a code beginning with "E1" keeps
+// its characters after the 8th as they are.
+std::string InsertRepeatToneAfterE1(std::string_view code);
+// Replaces each "E" by the last tone before it; returns the last n characters.
+std::string ExpandRepeatTone(std::string_view code, int n);
+
+}  // namespace vq
