@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "datamodel/conversions.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
@@ -43,12 +44,10 @@ void LogText(std::string_view text) {
 }
 
 void LogBytes(std::span<const uint8_t> bytes, int direction) {
-    static const char* kHex = "0123456789ABCDEF";
     std::string line = direction == 0 ? "PC Tx:" : "PC Rx:";
     line.reserve(line.size() + bytes.size() * 3);
     for (uint8_t b : bytes) {
-        line += kHex[b >> 4];
-        line += kHex[b & 15];
+        line += HexByte(b);
         line += ' ';
     }
     Append(std::move(line));

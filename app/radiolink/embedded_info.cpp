@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "datamodel/band.h"
 #include "datamodel/fixed_text.h"
 #include "datamodel/radio_info.h"
 #include "platform/codepage.h"
@@ -42,11 +41,6 @@ int BcdByte(uint8_t b) {
 
 }  // namespace
 
-std::string ByteToHex2(uint8_t b) {
-    static const char* kHex = "0123456789ABCDEF";
-    return {kHex[b >> 4], kHex[b & 15]};
-}
-
 int32_t BcdPairValue(uint8_t high, uint8_t low) { return BcdByte(high) * 100 + BcdByte(low); }
 
 void ParseEmbeddedInfo(const MemoryImage& image) {
@@ -65,39 +59,6 @@ void ParseEmbeddedInfo(const MemoryImage& image) {
     TextField(a, 0x90, RadioInfo.Sell_Date);
     TextField(a, 0xA0, RadioInfo.Seller);
     TextField(a, 0xB0, RadioInfo.Maintain_Reason);
-}
-
-std::string EmgBandVariantText(int variant) {
-    // "UHF{400 - 480 MHz} VHF{...}" gives one line per band; a band with
-    // separate ranges, "UHF{Rx(...) Tx(...)}", one line per range.
-    std::string bands = GetBandRangeText(variant);
-    std::string out;
-    auto line = [&out](const std::string& s) {
-        if (!out.empty()) out += "\r\n";
-        out += s;
-    };
-    size_t pos = 0;
-    while (pos < bands.size()) {
-        size_t open = bands.find('{', pos), close = bands.find('}', pos);
-        if (open == std::string::npos || close == std::string::npos || close < open) break;
-        std::string name = TrimFixedString(bands.substr(pos, open - pos));
-        while (!name.empty() && name.front() == ' ') name.erase(0, 1);
-        std::string inner = bands.substr(open + 1, close - open - 1);
-        if (inner.find("Rx(") == std::string::npos) {
-            line(name + "{" + inner + "}");
-        } else {
-            for (size_t p = 0; p < inner.size();) {
-                size_t end = inner.find(')', p);
-                if (end == std::string::npos) break;
-                std::string range = inner.substr(p, end + 1 - p);
-                while (!range.empty() && range.front() == ' ') range.erase(0, 1);
-                line(name + " " + range);
-                p = end + 1;
-            }
-        }
-        pos = close + 1;
-    }
-    return out;
 }
 
 }  // namespace vq

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace vq {
 
@@ -15,14 +14,8 @@ inline constexpr uint32_t kEmbeddedInfoLength = 0x100;
 // Fills RadioInfo from the image's area; Band_Index is kept.
 void ParseEmbeddedInfo(const MemoryImage& image);
 
-// The byte as two upper-case hexadecimal digits.
-std::string ByteToHex2(uint8_t b);
 // Two BCD bytes as a four-digit number (0x20 0x24 gives 2024). An erased byte
 // (0xFF) or one that is not two decimal digits counts as 00.
 int32_t BcdPairValue(uint8_t high, uint8_t low);
-
-// The lines of a band variant's ranges (CR LF between them), "" outside
-// 0-12; derived from the band string of the variant.
-std::string EmgBandVariantText(int variant);
 
 }  // namespace vq

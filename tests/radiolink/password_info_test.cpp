@@ -103,15 +103,4 @@ TEST(EmbeddedInfo, BcdBytesThatAreNotDigitsReadAsZero) {
     EXPECT_EQ(BcdPairValue(0x20, 0x2A), 2000);
     EXPECT_EQ(BcdPairValue(0xA1, 0x99), 99);
     EXPECT_EQ(BcdPairValue(0x00, 0x07), 7);
-    EXPECT_EQ(ByteToHex2(0x0A), "0A");
-    EXPECT_EQ(ByteToHex2(0xFF), "FF");
-}
-
-TEST(EmbeddedInfo, BandVariantLines) {
-    EXPECT_EQ(EmgBandVariantText(0), "UHF{400 - 480 MHz}\r\nVHF{136 - 174 MHz}");
-    EXPECT_EQ(EmgBandVariantText(10),
-              "UHF Rx(400 - 480 MHz)\r\nUHF Tx(430 - 450 MHz)\r\nVHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 148 MHz)");
-    EXPECT_EQ(EmgBandVariantText(12), "UHF{400 - 490 MHz}\r\nVHF{136 - 174 MHz}");
-    EXPECT_EQ(EmgBandVariantText(13), "");
-    EXPECT_EQ(EmgBandVariantText(-1), "");
 }

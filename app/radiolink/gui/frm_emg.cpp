@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datamodel/band.h"
 #include "datamodel/document_state.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/radio_info.h"
-#include "radiolink/embedded_info.h"
 
 namespace vq {
 namespace {
@@ -130,7 +130,7 @@ QString FrmEMG::TextOf(int index) const {
 
 void FrmEMG::Form_Load() {
     Combo1[1]->clear();
-    for (int i = 1; i <= 13; ++i) Combo1[1]->addItem(QStringLiteral("Band %1").arg(i));
+    for (int i = 0; i < kBandVariantCount; ++i) Combo1[1]->addItem(Q(BandVariantEntryText(i)));
     ApplyEmbeddedInfoTexts();
     ShowByData();
 }
@@ -153,7 +153,7 @@ void FrmEMG::ApplyEmbeddedInfoTexts() {
 }
 
 void FrmEMG::ShowBandText() {
-    Text2->setPlainText(Q(EmgBandVariantText(Combo1[1]->currentIndex())).replace("\r\n", "\n"));
+    Text2->setPlainText(Q(BandVariantText(Combo1[1]->currentIndex())).replace("\r\n", "\n"));
 }
 
 void FrmEMG::ShowByData() {
