@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -22,6 +23,18 @@ void CommImage::Clear() {
     // Private anonymous pages read as zero again once given back; the cost
     // follows the pages written, not the 128 MB.
     if (madvise(bytes_, kImageSize, MADV_DONTNEED) != 0) std::memset(bytes_, 0, kImageSize);
+}
+
+void CommImage::Store(uint32_t address, std::span<const uint8_t> bytes) {
+    if (address >= kImageSize) return;
+    const size_t n = std::min<size_t>(bytes.size(), kImageSize - address);
+    std::memcpy(bytes_ + address, bytes.data(), n);
+}
+
+void CommImage::Load(uint32_t address, std::span<uint8_t> out) const {
+    const size_t n = address < kImageSize ? std::min<size_t>(out.size(), kImageSize - address) : 0;
+    if (n > 0) std::memcpy(out.data(), bytes_ + address, n);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), uint8_t{0});
 }
 
 CommImage& CommData() {

@@ -7,19 +7,21 @@
 #include <cstdint>
 #include <span>
 
+#include "radiolink/memory_image.h"
+#include "radiolink/radio_frames.h"
+
 namespace vq {
 
-inline constexpr uint32_t kImageSize = 0x8000000;
 inline constexpr uint32_t kImageBlockSize = 16;
 inline constexpr uint32_t kImageBlockCount = kImageSize / kImageBlockSize;
 
 // Nearly all of the image is untouched space, so it lives in pages the system
 // hands out zeroed on first use: clearing gives back only the pages written
 // since, and a fresh or cleared image costs no memory until it is written.
-class CommImage {
+class CommImage : public MemoryImage {
 public:
     CommImage();
-    ~CommImage();
+    ~CommImage() override;
     CommImage(const CommImage&) = delete;
     CommImage& operator=(const CommImage&) = delete;
 
@@ -33,6 +35,11 @@ public:
 
     // Every byte becomes 0x00.
     void Clear();
+
+    // The link's blocks land here and come from here; bytes beyond the image
+    // are dropped (stored) or read as 0x00 (loaded).
+    void Store(uint32_t address, std::span<const uint8_t> bytes) override;
+    void Load(uint32_t address, std::span<uint8_t> out) const override;
 
 private:
     uint8_t* bytes_;

@@ -13,6 +13,7 @@
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
 #include "radioimage/image_flags.h"
+#include "radiolink/link_state.h"
 
 namespace vq {
 namespace {
@@ -149,8 +150,9 @@ bool WriteTestFile(const std::string& path) {
 }
 
 bool ExportTestFile(const std::string& path) {
+    TransferTargets = {0, 1};
     ClearImage();
-    PackImage(TransferTargetFlags{0, 1});
+    PackImage();
     return WriteTestFile(path);
 }
 

@@ -30,12 +30,12 @@ bool WriteEpmContent(const std::function<bool(std::string_view)>& sink);
 // on failure); a failure shows "错误！文件无法操作！" and returns false.
 bool WriteTestFile(const std::string& path);
 
-// The production window's export: the image cleared (its block map and
-// channel texts with it), the document packed with "Other Data" as for a
-// write, marking only the kinds whose EpmKindFlags are above 0, and the file
-// written. Packing failures are reported as in a write and the file is
-// written all the same. Call while AutoTestMode is set and MarkWrittenBlocks
-// clear.
+// The production window's export: the targets become "Other Data" only,
+// the image is cleared (its block map and channel texts with it), the
+// document is packed as for a write, marking only the kinds whose
+// EpmKindFlags are above 0, and the file is written. Packing failures are
+// reported as in a write and the file is written all the same. Call while
+// AutoTestMode is set and MarkWrittenBlocks clear.
 bool ExportTestFile(const std::string& path);
 
 }  // namespace vq

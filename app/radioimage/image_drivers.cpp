@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
+#include "radiolink/link_state.h"
 
 namespace vq {
 namespace {
@@ -74,8 +75,8 @@ bool PackImage(ImageJob& job) {
     return PackOK;
 }
 
-bool PackImage(const TransferTargetFlags& targets) {
-    ImageJob job{WorkingData(), CommData().Bytes(), targets, {}};
+bool PackImage() {
+    ImageJob job{WorkingData(), CommData().Bytes(), TransferTargets, {}};
     return PackImage(job);
 }
 
@@ -103,6 +104,10 @@ bool GetModel(int16_t bandCode, const std::string& bandText) {
     }
     return true;
 }
+
+bool GetModel() { return GetModel(RadioBandCode, RadioBandText); }
+
+bool ApplyRadioRead() { return ApplyRadioRead(TransferTargets, RadioBandCode, RadioBandText); }
 
 bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const std::string& bandText) {
     const BandState before;

@@ -14,8 +14,8 @@ namespace vq {
 // last. A failing packer shows "<name>Error" and clears PackOK; the later
 // ones still run. Returns PackOK.
 bool PackImage(ImageJob& job);
-// WorkingData into CommData for the given targets.
-bool PackImage(const TransferTargetFlags& targets);
+// WorkingData into CommData for TransferTargets: a write's record pass.
+bool PackImage();
 
 // Rebuilds job.doc from job.image: with "Other Data" channels, radio IDs,
 // zones, address book, one-touch and group lists; always the contacts (which
@@ -31,6 +31,8 @@ bool UnpackImage(ImageJob& job);
 // not parse leaves the band as it was, shows "GetModel_Error", clears
 // ModelReadOK and returns false.
 bool GetModel(int16_t bandCode, const std::string& bandText);
+// The band of the radio's identity reply (RadioBandCode, RadioBandText).
+bool GetModel();
 
 // Takes a completed read of CommData into the document: GetModel, then
 // UnpackImage into a scratch copy of WorkingData, which replaces the working
@@ -39,5 +41,7 @@ bool GetModel(int16_t bandCode, const std::string& bandText);
 // On any failure the document, its band and its saved copy stay exactly as
 // they were, the user sees the failure text, and false is returned.
 bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const std::string& bandText);
+// The read that just ended: TransferTargets and the radio's band.
+bool ApplyRadioRead();
 
 }  // namespace vq

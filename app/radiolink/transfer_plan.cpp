@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "radioimage/image_drivers.h"
+#include "radiolink/link_state.h"
 
 namespace vq {
 namespace {
@@ -102,29 +102,10 @@ int16_t Percent(int64_t n, int64_t total) {
     return static_cast<int16_t>(std::min<int64_t>(q, 100));
 }
 
-void ShowProgress(int percent) {
-    if (PlanProgressHandler) PlanProgressHandler(percent);
-}
-
-// The next block of the walk, passing through passes that have none left.
-// A read walk ends where a write's record pass has been packed.
-PlanAction Walk(int kind, const TransferTargetFlags& targets, PlanStep send) {
-    for (;;) {
-        BlockCursor = NextBlock(BlockCursor + 16);
-        if (BlockCursor >= 0) {
-            if (PassCounts(kind)) StepProgress();
-            return {send, static_cast<uint32_t>(BlockCursor)};
-        }
-        if (!NextPass(kind, targets)) return {PlanStep::Finished};
-        if (send == PlanStep::Read && kind == PlanWrite && CurrentPass == RecordPass)
-            return {PackOK ? PlanStep::StartWrites : PlanStep::Failed};
-    }
-}
-
 }  // namespace
 
 void StartPlan(int kind, const TransferTargetFlags& targets) {
-    BlockPass.fill(PlanNone);
+    BlockPass.fill(NoPass);
     MarkFirstPass(kind, targets);
     CurrentPass = HeadPass;
     BlockCursor = -16;
@@ -138,17 +119,17 @@ void MarkBlocks(uint32_t address, uint32_t length, uint8_t pass) {
 
 void MarkFirstPass(int kind, const TransferTargetFlags& targets) {
     BlockPass[kPasswordBlock / kImageBlockSize] = HeadPass;
-    if (kind != PlanRead) return;
+    if (kind != kPlanRead) return;
     if (targets[1] >= 1) MarkBlocks(kContactBitmap, kContactBitmapBytes, HeadPass);
     if (targets[0] >= 1) MarkBlocks(kDigitalHead, 8, HeadPass);
 }
 
 void MarkIndexAreas(int kind, const TransferTargetFlags& targets) {
-    if (kind == PlanEmbeddedInfo) {
+    if (kind == kPlanEmbeddedInfo) {
         MarkBlocks(kEmbeddedInfo, kEmbeddedInfoBytes, RecordPass);
         return;
     }
-    if (kind != PlanRead || targets[1] < 1) return;
+    if (kind != kPlanRead || targets[1] < 1) return;
     for (const Area& a : kIndexAreas) MarkBlocks(a.address, a.length, IndexPass);
     // A clear bit marks a contact in use.
     for (uint32_t j = 0; j < 10000; ++j)
@@ -163,14 +144,9 @@ void MarkRecords(const TransferTargetFlags& targets) {
 bool NextPass(int kind, const TransferTargetFlags& targets) {
     --CurrentPass;
     if (CurrentPass < RecordPass) return false;
-    if (kind == PlanWrite && CurrentPass == RecordPass) {
-        if (PlanPacker)
-            PlanPacker(targets);
-        else
-            PackImage(targets);
-    } else if (CurrentPass == IndexPass) {
+    if (CurrentPass == IndexPass) {
         MarkIndexAreas(kind, targets);
-    } else if (kind == PlanRead && CurrentPass == RecordPass) {
+    } else if (kind == kPlanRead && CurrentPass == RecordPass) {
         MarkRecords(targets);
     }
     if (PassCounts(kind)) CountPassBlocks();
@@ -188,8 +164,8 @@ int64_t NextBlock(int64_t address) {
 }
 
 bool PassCounts(int kind) {
-    return (CurrentPass == RecordPass && (kind == PlanRead || kind == PlanWrite)) ||
-           (CurrentPass == IndexPass && kind == PlanRead);
+    return (CurrentPass == RecordPass && (kind == kPlanRead || kind == kPlanWrite)) ||
+           (CurrentPass == IndexPass && kind == kPlanRead);
 }
 
 void CountPassBlocks() {
@@ -197,23 +173,34 @@ void CountPassBlocks() {
     PassBlocksDone = 0;
     // Each pass starts its bar from nothing, so its first step always shows.
     LastPercent = 0;
-    ShowProgress(0);
 }
 
-void StepProgress() {
+std::optional<int> StepProgress() {
     ++PassBlocksDone;
     const int16_t p = Percent(PassBlocksDone, PassBlockTotal);
-    if (p == LastPercent) return;
+    if (p == LastPercent) return std::nullopt;
     LastPercent = p;
-    ShowProgress(p);
+    return p;
 }
 
-PlanAction ReadNextBlock(int kind, const TransferTargetFlags& targets) {
-    return Walk(kind, targets, PlanStep::Read);
+void BlockPassPlan::StartPlan(int kind) { vq::StartPlan(kind, TransferTargets); }
+
+bool BlockPassPlan::NextPass(int kind) {
+    if (!vq::NextPass(kind, TransferTargets)) return false;
+    if (PassCounts(kind)) ReportProgress(0);
+    return true;
 }
 
-PlanAction WriteNextBlock(int kind, const TransferTargetFlags& targets) {
-    return Walk(kind, targets, PlanStep::Write);
+std::optional<uint32_t> BlockPassPlan::NextBlock(int kind) {
+    vq::BlockCursor = vq::NextBlock(vq::BlockCursor + 16);
+    if (vq::BlockCursor < 0) return std::nullopt;
+    if (PassCounts(kind))
+        if (auto p = StepProgress()) ReportProgress(*p);
+    return static_cast<uint32_t>(vq::BlockCursor);
+}
+
+void BlockPassPlan::MarkBlocks(uint32_t address, uint32_t length, int pass) {
+    vq::MarkBlocks(address, length, static_cast<uint8_t>(pass));
 }
 
 }  // namespace vq

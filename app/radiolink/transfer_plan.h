@@ -1,40 +1,80 @@
-// Which 16-byte blocks of the radio's memory an exchange moves, in up to
-// three passes: the head pass reads a few fixed blocks, the index pass the
+// Which 16-byte blocks an exchange moves, and in which order: up to three
+// passes (head, index, record), each decided when it begins, blocks in
+// ascending address order within a pass. The link engine asks the plan for
+// the next block after every good reply and moves to the next pass when a
+// pass has no further block.
+//
+// The radio's plan (BlockPassPlan) keeps one pass number per block of the
+// memory image: the head pass reads a few fixed blocks, the index pass the
 // bitmaps, index and settings areas that say what is in use, and the record
-// pass exactly the records in use (a read) or exactly the blocks the packers
-// filled (a write). Each pass is decided when it begins, from what the earlier
-// passes put into CommData; within a pass blocks go by ascending address.
+// pass exactly the records in use (a read, decided from what the earlier
+// passes put into CommData) or exactly the blocks the packers marked (a write).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "radioimage/comm_data.h"
 #include "radioimage/image_converter.h"
+#include "radiolink/radio_frames.h"
 
 namespace vq {
 
-enum PlanPass : uint8_t {
-    PlanNone = 0,
+enum PassNumber : int {
+    NoPass = 0,
     RecordPass = 1,
     IndexPass = 2,
     HeadPass = 3,
 };
 
-// The exchange kinds a plan serves.
-enum PlanKind : int {
-    PlanRead = 1,
-    PlanWrite = 2,
-    PlanEmbeddedInfo = 3,
+class TransferPlan {
+public:
+    virtual ~TransferPlan() = default;
+
+    // A fresh plan for an exchange of `kind`: the head pass marked, the
+    // cursor before address 0.
+    virtual void StartPlan(int kind) = 0;
+    // Ends the current pass and begins the next one, marking its blocks (for
+    // a write's record pass, those the packer marked); false when no pass is
+    // left.
+    virtual bool NextPass(int kind) = 0;
+    // Moves the cursor to the next block of the current pass and returns its
+    // address, counting it for the progress; nothing when the pass has no
+    // further block.
+    virtual std::optional<uint32_t> NextBlock(int kind) = 0;
+    // The address of the block last requested or written (-16 at the start
+    // of a pass).
+    virtual int64_t BlockCursor() const = 0;
+    virtual int CurrentPass() const = 0;
+    // Marks every block touching address .. address + length - 1 for `pass`.
+    virtual void MarkBlocks(uint32_t address, uint32_t length, int pass) = 0;
+
+    // Percentages of the pass for the transfer window (0 to 100); the engine
+    // connects it.
+    void SetProgressHandler(std::function<void(int)> handler) { progress_ = std::move(handler); }
+
+protected:
+    void ReportProgress(int percent) {
+        if (progress_) progress_(percent);
+    }
+
+private:
+    std::function<void(int)> progress_;
 };
 
-inline constexpr uint32_t kPasswordBlock = 0x02FA0020;
+// ---- The radio's plan over the whole memory image ----
+
+// The exchange kinds it serves (SessionKind values).
+inline constexpr int kPlanRead = 1;
+inline constexpr int kPlanWrite = 2;
+inline constexpr int kPlanEmbeddedInfo = 3;
 
 // Per block of the image, the pass that moves it (0 none).
 inline std::array<uint8_t, kImageBlockCount> BlockPass{};
 // The pass under way: 3, 2, 1, then 0 after the last.
-inline int16_t CurrentPass = PlanNone;
+inline int16_t CurrentPass = NoPass;
 // Address of the block last requested or written; -16 at the start of a pass.
 inline int64_t BlockCursor = -16;
 // Blocks of the current counted pass, and how many of them were started.
@@ -42,12 +82,6 @@ inline int32_t PassBlockTotal = 0;
 inline int32_t PassBlocksDone = 0;
 // The last percentage sent to the transfer window.
 inline int16_t LastPercent = 0;
-
-// Receives each new percentage (0 to 100) for the transfer window.
-inline std::function<void(int)> PlanProgressHandler;
-// Packs the document when a write's record pass begins; PackOK tells the
-// result. By default WorkingData into CommData for the plan's targets.
-inline std::function<void(const TransferTargetFlags&)> PlanPacker;
 
 // A fresh plan: every block unmarked, the head pass marked and begun.
 void StartPlan(int kind, const TransferTargetFlags& targets);
@@ -60,36 +94,30 @@ void MarkFirstPass(int kind, const TransferTargetFlags& targets);
 void MarkIndexAreas(int kind, const TransferTargetFlags& targets);
 // The record pass of a read, from the bitmaps and index areas in CommData.
 void MarkRecords(const TransferTargetFlags& targets);
-// Moves to the next pass and marks it (a write's record pass packs the
-// document); false when no pass is left.
+// Moves to the next pass and marks it; false when no pass is left. A write's
+// record pass holds what the packers marked when it began (the engine packs
+// just before it).
 bool NextPass(int kind, const TransferTargetFlags& targets);
 // The first block at or after the address that belongs to CurrentPass, or -16.
 int64_t NextBlock(int64_t address);
 // Whether the current pass drives the progress bar: the index and record
 // passes of a read, the record pass of a write.
 bool PassCounts(int kind);
-// Counts the current pass's blocks and starts its progress at 0.
+// Counts the current pass's blocks; its progress starts again from 0.
 void CountPassBlocks();
-// One more block started: the percentage, sent when it changed.
-void StepProgress();
+// One more block started: the new percentage, or nothing when it did not change.
+std::optional<int> StepProgress();
 
-// What the link does next in a block walk.
-enum class PlanStep {
-    Read,  // send the read request for `address`
-    Write,  // send the write frame for `address` with its 16 image bytes
-    StartWrites,  // a write's record pass is packed and marked: start writing
-    Failed,  // packing failed: end the transfer as failed, nothing written
-    Finished,  // every pass is done: end the transfer as complete
+// The plan the link engine walks for reads, writes and the embedded
+// information, with the targets of TransferTargets.
+class BlockPassPlan : public TransferPlan {
+public:
+    void StartPlan(int kind) override;
+    bool NextPass(int kind) override;
+    std::optional<uint32_t> NextBlock(int kind) override;
+    int64_t BlockCursor() const override { return vq::BlockCursor; }
+    int CurrentPass() const override { return vq::CurrentPass; }
+    void MarkBlocks(uint32_t address, uint32_t length, int pass) override;
 };
-struct PlanAction {
-    PlanStep step;
-    uint32_t address = 0;
-};
-
-// The next step of a read walk (every kind during its reading passes);
-// passes without blocks are passed through at once.
-PlanAction ReadNextBlock(int kind, const TransferTargetFlags& targets);
-// The next step of a write walk (kind 2 while it writes).
-PlanAction WriteNextBlock(int kind, const TransferTargetFlags& targets);
 
 }  // namespace vq

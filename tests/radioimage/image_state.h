@@ -7,6 +7,7 @@
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_flags.h"
+#include "radiolink/link_state.h"
 #include "radiolink/transfer_plan.h"
 
 namespace vq::test {
@@ -23,8 +24,7 @@ inline void ResetImageState() {
     CurrentPass = 0;
     BlockCursor = -16;
     LastPercent = 0;
-    PlanProgressHandler = nullptr;
-    PlanPacker = nullptr;
+    TransferTargets = {0, 1};
 }
 
 class ImageStateTest : public ::testing::Test {

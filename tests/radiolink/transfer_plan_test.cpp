@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "../radioimage/image_state.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
-#include "support/full_codeplug.h"
 
 namespace vq {
 namespace {
@@ -19,24 +17,36 @@ constexpr TransferTargetFlags kBoth{1, 1};
 
 uint32_t Block(uint32_t address) { return address / 16; }
 
-class TransferPlan : public test::ImageStateTest {
+class BlockPassPlanTest : public test::ImageStateTest {
 protected:
     void SetUp() override {
         ImageStateTest::SetUp();
-        PlanProgressHandler = [this](int p) { shown_.push_back(p); };
+        plan_.SetProgressHandler([this](int p) { shown_.push_back(p); });
     }
-    // Every step of a read walk until it ends: the blocks requested per pass.
-    std::vector<std::vector<uint32_t>> WalkRead(int kind, const TransferTargetFlags& targets) {
+    // Walks the plan as the link engine does, packing a write when its record
+    // pass begins: the blocks moved, per pass.
+    std::vector<std::vector<uint32_t>> Walk(int kind, Codeplug* doc = nullptr) {
         std::vector<std::vector<uint32_t>> passes(4);
-        for (PlanAction a = ReadNextBlock(kind, targets); a.step == PlanStep::Read; a = ReadNextBlock(kind, targets))
-            passes[CurrentPass].push_back(a.address);
+        plan_.StartPlan(kind);
+        for (;;) {
+            if (auto b = plan_.NextBlock(kind)) {
+                passes[plan_.CurrentPass()].push_back(*b);
+                continue;
+            }
+            if (kind == kPlanWrite && plan_.CurrentPass() == IndexPass && doc) {
+                ImageJob job{*doc, CommData().Bytes(), TransferTargets, {}};
+                PackImage(job);
+            }
+            if (!plan_.NextPass(kind)) break;
+        }
         return passes;
     }
     size_t Count(uint8_t pass) { return std::count(BlockPass.begin(), BlockPass.end(), pass); }
+    BlockPassPlan plan_;
     std::vector<int> shown_;
 };
 
-TEST_F(TransferPlan, DigitalContactListBanks) {
+TEST_F(BlockPassPlanTest, DigitalContactListBanks) {
     struct Case {
         uint32_t end;
         size_t blocks;
@@ -59,31 +69,31 @@ TEST_F(TransferPlan, DigitalContactListBanks) {
     EXPECT_EQ(BlockPass[Block(0x4540000)], RecordPass);
 }
 
-TEST_F(TransferPlan, ProgressRoundsHalvesToEvenAndStartsAgainEachPass) {
+TEST_F(BlockPassPlanTest, ProgressRoundsHalvesToEvenAndStartsAgainEachPass) {
     struct Case {
         int32_t total;
         std::vector<int> shown;
     } cases[] = {
-        {3, {0, 33, 67, 100}},
-        {8, {0, 12, 25, 38, 50, 62, 75, 88, 100}},
-        {1, {0, 100}},
+        {3, {33, 67, 100}},
+        {8, {12, 25, 38, 50, 62, 75, 88, 100}},
+        {1, {100}},  // a pass after one that reached 100 still shows its step
     };
     for (const Case& c : cases) {
-        shown_.clear();
         BlockPass.fill(0);
         MarkBlocks(0x100, 16 * c.total, RecordPass);
         CurrentPass = RecordPass;
         CountPassBlocks();
-        for (int i = 0; i < c.total; ++i) StepProgress();
-        EXPECT_EQ(shown_, c.shown) << c.total;
-        EXPECT_EQ(LastPercent, 100);
+        std::vector<int> shown;
+        for (int i = 0; i < c.total; ++i)
+            if (auto p = StepProgress()) shown.push_back(*p);
+        EXPECT_EQ(shown, c.shown) << c.total;
     }
 }
 
-TEST_F(TransferPlan, ReadWithOnlyTheDigitalContactList) {
+TEST_F(BlockPassPlanTest, ReadWithOnlyTheDigitalContactList) {
+    TransferTargets = kDigital;
     StoreLe32(CommData().Bytes(), 0x44C0004, 0x4500000 + 40);
-    StartPlan(PlanRead, kDigital);
-    const auto passes = WalkRead(PlanRead, kDigital);
+    const auto passes = Walk(kPlanRead);
     EXPECT_EQ(passes[HeadPass], (std::vector<uint32_t>{kPasswordBlock, 0x44C0000}));
     EXPECT_TRUE(passes[IndexPass].empty());
     EXPECT_EQ(passes[RecordPass], (std::vector<uint32_t>{0x4500000, 0x4500010, 0x4500020}));
@@ -91,7 +101,7 @@ TEST_F(TransferPlan, ReadWithOnlyTheDigitalContactList) {
     EXPECT_EQ(shown_, (std::vector<int>{0, 0, 33, 67, 100}));  // the empty index pass shows 0 too
 }
 
-TEST_F(TransferPlan, ContactBitmapDecidesTableEntriesAndRecords) {
+TEST_F(BlockPassPlanTest, ContactBitmapDecidesTableEntriesAndRecords) {
     struct Case {
         std::vector<uint8_t> bitmap;
         size_t tableBlocks, recordBlocks;
@@ -105,7 +115,7 @@ TEST_F(TransferPlan, ContactBitmapDecidesTableEntriesAndRecords) {
         std::fill_n(CommData().data() + 0x2640000, 1250, 0xFF);
         std::copy(c.bitmap.begin(), c.bitmap.end(), CommData().data() + 0x2640000);
         BlockPass.fill(0);
-        MarkIndexAreas(PlanRead, kOther);
+        MarkIndexAreas(kPlanRead, kOther);
         const size_t table = std::count(BlockPass.begin() + Block(0x2600000), BlockPass.begin() + Block(0x2610000), uint8_t{IndexPass});
         EXPECT_EQ(table, c.tableBlocks);
         BlockPass.fill(0);
@@ -121,9 +131,33 @@ TEST_F(TransferPlan, ContactBitmapDecidesTableEntriesAndRecords) {
     EXPECT_EQ(BlockPass[Block(0x2680064)], RecordPass);
 }
 
-TEST_F(TransferPlan, EmbeddedInformationReadsThePasswordBlockTwice) {
-    StartPlan(PlanEmbeddedInfo, kBoth);
-    const auto passes = WalkRead(PlanEmbeddedInfo, kBoth);
+TEST_F(BlockPassPlanTest, RecordsOfAReadFollowTheBitmaps) {
+    std::fill_n(CommData().data() + 0x2640000, 1250, 0xFF);  // no contacts
+    std::fill_n(CommData().data() + 0x1640800, 100, 0xFF);  // no preset messages
+    CommData()[0x24C1500] = 0x81;  // channels 0 and 7
+    CommData()[0x24C1300] = 0x02;  // zone 1: members and name
+    CommData()[0x24C1359] = 0x80;  // scan list 207
+    CommData()[0x2900105] = 0x00;  // address-book entry 5, in slot 9
+    std::fill_n(CommData().data() + 0x2900100, 5, 0xFF);
+    std::fill_n(CommData().data() + 0x2900106, 122, 0xFF);
+    CommData()[0x2900005] = 9;
+    BlockPass.fill(0);
+    MarkRecords(kOther);
+    const std::pair<uint32_t, uint32_t> areas[] = {
+        {0x800000, 64},  {0x8001C0, 64}, {0x1000200, 512}, {0x2540020, 32}, {0x1080000 + 12 * 0x40000 + 15 * 512, 132},
+        {0x2940000 + 24 * 9, 24},
+    };
+    size_t blocks = 0;
+    for (auto [a, n] : areas) {
+        for (uint32_t b = Block(a); b <= Block(a + n - 1); ++b) EXPECT_EQ(BlockPass[b], RecordPass) << std::hex << a;
+        blocks += Block(a + n - 1) - Block(a) + 1;
+    }
+    EXPECT_EQ(Count(RecordPass), blocks);
+}
+
+TEST_F(BlockPassPlanTest, EmbeddedInformationReadsThePasswordBlockTwice) {
+    TransferTargets = kBoth;
+    const auto passes = Walk(kPlanEmbeddedInfo);
     EXPECT_EQ(passes[HeadPass], std::vector<uint32_t>{kPasswordBlock});
     ASSERT_EQ(passes[RecordPass].size(), 16u);
     EXPECT_EQ(passes[RecordPass].front(), 0x2FA0000u);
@@ -131,30 +165,22 @@ TEST_F(TransferPlan, EmbeddedInformationReadsThePasswordBlockTwice) {
     EXPECT_TRUE(shown_.empty());  // no counted pass
 }
 
-TEST_F(TransferPlan, WriteSendsExactlyWhatWasPacked) {
+TEST_F(BlockPassPlanTest, WriteSendsExactlyWhatWasPacked) {
     auto cp = NewCodeplug();
-    PlanPacker = [&](const TransferTargetFlags& t) {
-        ImageJob job{*cp, CommData().Bytes(), t};
-        PackImage(job);
-    };
     // Nothing packed: from the head pass straight to the end.
-    StartPlan(PlanWrite, kDigital);
-    EXPECT_EQ(ReadNextBlock(PlanWrite, kDigital).address, kPasswordBlock);
-    EXPECT_EQ(ReadNextBlock(PlanWrite, kDigital).step, PlanStep::StartWrites);
-    EXPECT_EQ(WriteNextBlock(PlanWrite, kDigital).step, PlanStep::Finished);
+    TransferTargets = kDigital;
+    auto passes = Walk(kPlanWrite, cp.get());
+    EXPECT_EQ(passes[HeadPass], std::vector<uint32_t>{kPasswordBlock});
+    EXPECT_TRUE(passes[RecordPass].empty());
 
-    // Two channels and one radio ID: bitmaps and records, by address.
+    // Two channels and one radio ID: each marked block once, by address.
+    TransferTargets = kOther;
     cp->Channels[0].Valid = 1;
     cp->Channels[129].Valid = 1;
     cp->RadioIds[1].Valid = 1;
-    StartPlan(PlanWrite, kOther);
-    EXPECT_EQ(ReadNextBlock(PlanWrite, kOther).step, PlanStep::Read);
-    EXPECT_EQ(ReadNextBlock(PlanWrite, kOther).step, PlanStep::StartWrites);
-    std::vector<uint32_t> sent;
-    for (PlanAction a = WriteNextBlock(PlanWrite, kOther); a.step == PlanStep::Write; a = WriteNextBlock(PlanWrite, kOther))
-        sent.push_back(a.address);
-    // Each marked block once, by address: the records written and the
-    // bitmaps and position tables the packers always send.
+    shown_.clear();
+    passes = Walk(kPlanWrite, cp.get());
+    const auto& sent = passes[RecordPass];
     EXPECT_EQ(sent.size(), Count(RecordPass));
     EXPECT_TRUE(std::is_sorted(sent.begin(), sent.end()));
     EXPECT_EQ(std::adjacent_find(sent.begin(), sent.end()), sent.end());
@@ -162,46 +188,8 @@ TEST_F(TransferPlan, WriteSendsExactlyWhatWasPacked) {
                        0x2580030u, 0x24C1300u, 0x2500100u, 0x24C1340u})
         EXPECT_NE(std::find(sent.begin(), sent.end(), a), sent.end()) << std::hex << a;
     EXPECT_EQ(std::find(sent.begin(), sent.end(), 0x800040u), sent.end());
+    EXPECT_EQ(shown_.front(), 0);
     EXPECT_EQ(shown_.back(), 100);
-
-    // A failed packing ends the write before any block.
-    cp->Channels[0].CC = 300;
-    ScopedRecordingMessages messages;
-    StartPlan(PlanWrite, kOther);
-    ReadNextBlock(PlanWrite, kOther);
-    EXPECT_EQ(ReadNextBlock(PlanWrite, kOther).step, PlanStep::Failed);
-}
-
-TEST_F(TransferPlan, ReadOfFourKindsFetchesWhatTheWriteSent) {
-    auto cp = NewCodeplug();
-    test::FillFourKinds(*cp);
-    for (int i = 100; i < kZoneCount; ++i) cp->Zones[i].Valid = 0;
-    ImageJob job{*cp, CommData().Bytes(), kOther};
-    ASSERT_TRUE(PackImage(job));
-    std::vector<uint8_t> written(BlockPass.begin(), BlockPass.end());
-
-    // The radio's memory as the write left it; the read starts from nothing.
-    auto radio = std::make_unique<CommImage>();
-    std::copy(CommData().data(), CommData().data() + kImageSize, radio->data());
-    CommData().Clear();
-    std::fill_n(CommData().data() + 0x2640000, 1250, 0xFF);  // no contacts
-    std::fill_n(radio->data() + 0x2640000, 1250, 0xFF);
-    StartPlan(PlanRead, kOther);
-    size_t reads = 0;
-    int pass = HeadPass;
-    uint32_t last = 0;
-    for (PlanAction a = ReadNextBlock(PlanRead, kOther); a.step == PlanStep::Read; a = ReadNextBlock(PlanRead, kOther)) {
-        if (CurrentPass == pass) EXPECT_GT(a.address, last);  // ascending within a pass
-        pass = CurrentPass;
-        last = a.address;
-        std::copy_n(radio->data() + a.address, 16, CommData().data() + a.address);
-        ++reads;
-    }
-    // Every block the write sent was read back (the index pass reads more).
-    for (uint32_t b = 0; b < kImageBlockCount; ++b) {
-        if (written[b]) ASSERT_EQ(std::memcmp(CommData().data() + 16 * b, radio->data() + 16 * b, 16), 0) << std::hex << b;
-    }
-    EXPECT_LT(reads, 40000u);
 }
 
 }  // namespace

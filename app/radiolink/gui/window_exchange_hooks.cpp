@@ -1,0 +1,23 @@
+#include "radiolink/gui/window_exchange_hooks.h"
+
+#include "radiolink/gui/frm_emg.h"
+#include "radiolink/gui/frm_pass_word.h"
+#include "radioimage/image_drivers.h"
+
+namespace vq {
+
+bool WindowExchangeHooks::PackImage() { return vq::PackImage(); }
+
+bool WindowExchangeHooks::ApplyRead() { return ApplyRadioRead(); }
+
+void WindowExchangeHooks::AskPassword() {
+    FrmPassWord dialog(parent_);
+    dialog.exec();
+}
+
+void WindowExchangeHooks::ShowEmbeddedInfo() {
+    FrmEMG window(parent_);
+    window.exec();
+}
+
+}  // namespace vq
