@@ -4,6 +4,7 @@
 
 #include "datamodel/conversions.h"
 #include "lists/default_names.h"
+#include "mainwindow/comm_log.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_converter.h"
 
@@ -81,6 +82,15 @@ bool ReadFrequency(ConstImageBytes image, uint32_t address, double& mhz) {
     return true;
 }
 
+// The decode log, step by step while the communication log is on, so a
+// radio whose channels cannot be read shows where reading stopped.
+void Log(std::string_view text) {
+    if (LogEnabled) LogText(text);
+}
+void Log(std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts) Log(t);
+}
+
 std::string FailureDetail(uint32_t n, uint32_t address, ConstImageBytes image) {
     return std::to_string(n) + "---" + HexAddress(address) + "\r\n" + HexDump(image, address, kChannelRecordSize);
 }
@@ -112,17 +122,25 @@ bool ChannelToImage(const ChannelRecord& c, ImageBytes image, uint32_t address) 
 
 ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, uint32_t address) {
     ChannelRecord c = channel;
-    if (!ReadFrequency(image, address, c.RX_Fre) || !ReadFrequency(image, address + 4, c.Offset_Fre))
-        return ChannelDecode::NoFrequency;
+    Log("Init tempCHData");
+    if (!ReadFrequency(image, address, c.RX_Fre)) return ChannelDecode::NoFrequency;
+    Log("tempCHData.RX_Fre OK");
+    if (!ReadFrequency(image, address + 4, c.Offset_Fre)) return ChannelDecode::NoFrequency;
+    Log("tempCHData.Offset_Fre OK");
     auto take = [&](const BitField& f) {
         f.set(c, (image[address + f.offset] >> f.shift) & ((1 << f.readBits) - 1));
     };
     for (const BitField& f : kBitFields) take(f);
     take(kDirectMode);
-    for (const WordField& w : kWordFields) {
+    Log({"tempCHData Byte8 OK", "tempCHData Byte9 OK", "tempCHData.Enc_CTCSS OK", "tempCHData.Dec_CTCSS OK"});
+    static constexpr std::string_view kWordLogs[] = {"tempCHData.Enc_DCS OK", "tempCHData.Dec_DCS OK",
+                                                     "tempCHData.Define_CTCSS OK"};
+    for (size_t i = 0; i < std::size(kWordFields); ++i) {
+        const WordField& w = kWordFields[i];
         uint16_t v = ReadLe16(image, address + w.offset);
         if (v > 0x7FFF) return ChannelDecode::Damaged;
         c.*w.field = static_cast<int16_t>(v);
+        Log(kWordLogs[i]);
     }
     c.R2ToneDecGroup = ByteToIndex(image[address + 18], kMaxTwoToneGroupRead);
     if (image[address + 23] < 0x7F) {
@@ -134,6 +152,10 @@ ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, ui
     }
     c.GroupID = ByteToIndex(image[address + 28], kMaxGroupIdRead);
     c.Name.Set(ReadImageTextField(image, address + kNameOffset, kNameWidth));
+    Log({"tempCHData.R2ToneDecGroup OK", "tempCHData.Call_ID_Index OK", "tempCHData.Own_ID OK",
+         "tempCHData.Ptt_ID,SQLCON OK", "tempCHData.RepLock,RPGA OK", "tempCHData.ScanList OK", "tempCHData.GroupID OK",
+         "tempCHData.RPGRCODE_2T OK", "tempCHData.RPGRCODE_5T OK", "tempCHData.DTMFCode OK", "tempCHData.CC OK",
+         "tempCHData Byte33 OK", "tempCHData.EMG_Key OK", "tempCHData.Name OK", "Return tempCHData"});
     channel = c;
     return ChannelDecode::Decoded;
 }
@@ -159,12 +181,24 @@ bool GetFreFromCommData(ImageJob& job) {
         channels[n].Valid = 0;
         channels[n].Contact_Ref = -1;
     }
+    Log("ClearCH OK");
     for (uint32_t n = 0; n < kChannelCount; ++n) {
         const bool vfo = n >= kMemoryChannelCount;
-        if (!vfo && UseBit(job.image, kChannelBitmap, n) == 0) continue;
+        const int16_t bit = UseBit(job.image, kChannelBitmap, n);
+        if (LogEnabled) {
+            const std::string i = std::to_string(n), byte = std::to_string(n / 8);
+            LogText("Get ChannelDadas" + i + "," + byte + "," + byte + "," + std::to_string(n / 128) + "," +
+                    std::to_string(n % 128));
+            LogText("tempCHData.ID " + std::to_string(n + 1));
+            LogText("tempCHData.Valid" + std::to_string(vfo ? 1 : bit));
+        }
+        if (!vfo && bit == 0) continue;
         ChannelRecord c = channels[n];
         const uint32_t address = ChannelAddress(n);
-        switch (ChannelFromImage(c, job.image, address)) {
+        Log("Start GetFreFromCommData Detail");
+        const ChannelDecode decoded = ChannelFromImage(c, job.image, address);
+        if (decoded != ChannelDecode::Damaged) Log("GetFreFromCommData Detail OK");
+        switch (decoded) {
             case ChannelDecode::NoFrequency:
                 continue;
             case ChannelDecode::Damaged:
@@ -174,13 +208,17 @@ bool GetFreFromCommData(ImageJob& job) {
                 break;
         }
         c.Valid = 1;
-        if (vfo)
+        if (vfo) {
             c.Name = channels[n].Name;  // a VFO's name never comes from the radio
-        else if (c.Name.Trimmed().empty())
-            c.Name.Set(MakeNewChannelName(static_cast<int32_t>(n), job.doc));
-        else
+            Log("VFO Name");
+        } else {
             c.Name.SetU16(c.Name.Trimmed());
+            if (LogEnabled) LogText("Valid tempCHData.Name," + c.Name.Str());
+            if (c.Name.Trimmed().empty()) c.Name.Set(MakeNewChannelName(static_cast<int32_t>(n), job.doc));
+            if (LogEnabled) LogText("Valid tempCHData.Name OK," + c.Name.Str());
+        }
         channels[n] = c;
+        if (LogEnabled) LogText("ChannelDadas:" + std::to_string(n) + " OK");
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "image_state.h"
+#include "mainwindow/comm_log.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_converter.h"
 
@@ -246,6 +247,40 @@ TEST_F(ChannelImage, AWordBeyondItsFieldFailsWithTheRecordDump) {
     EXPECT_FALSE(Unpack(&failure));
     EXPECT_EQ(failure, "12---800300\r\n" + HexDump(CommData().Bytes(), 0x800300, 64));
     EXPECT_EQ(failure.substr(0, 24), "12---800300\r\n43 99 98 75");
+}
+
+// The texts of the log lines, without ":" and the time (hh:mm:ss).
+std::vector<std::string> LogTexts() {
+    std::vector<std::string> texts;
+    for (const std::string& line : LogLines()) texts.push_back(line.substr(0, line.size() - 9));
+    return texts;
+}
+
+TEST_F(ChannelImage, TheCommunicationLogFollowsEachStep) {
+    ASSERT_TRUE(ChannelToImage(SampleChannel(), CommData().Bytes(), ChannelAddress(130)));
+    ASSERT_TRUE(ChannelToImage(SampleChannel(), CommData().Bytes(), ChannelAddress(131)));
+    CommData()[ChannelAddress(131) + 15] = 0x80;  // Dec_DCS beyond its field
+    CommData()[0x24C1510] = 0x0C;
+    LogEnabled = true;
+    ClearLog();
+    Unpack();
+    LogEnabled = false;
+    const auto texts = LogTexts();
+    auto at = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
+    EXPECT_EQ(texts.front(), "ClearCH OK");
+    EXPECT_EQ(texts[1], "Get ChannelDadas0,0,0,0,0");
+    const auto start = at("Get ChannelDadas130,16,16,1,2");
+    const std::vector<std::string> channel130 = {
+        "Get ChannelDadas130,16,16,1,2", "tempCHData.ID 131", "tempCHData.Valid1", "Start GetFreFromCommData Detail",
+        "Init tempCHData", "tempCHData.RX_Fre OK", "tempCHData.Offset_Fre OK", "tempCHData Byte8 OK",
+    };
+    ASSERT_LT(start + 8, static_cast<long>(texts.size()));
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + start, texts.begin() + start + 8), channel130);
+    EXPECT_LT(at("Return tempCHData"), at("ChannelDadas:130 OK"));
+    EXPECT_LT(at("Valid tempCHData.Name,Repeater A"), at("ChannelDadas:130 OK"));
+    // Channel 131 stops after the field it cannot read.
+    EXPECT_EQ(texts.back(), "tempCHData.Enc_DCS OK");
+    ClearLog();
 }
 
 }  // namespace
