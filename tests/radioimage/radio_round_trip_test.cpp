@@ -1,0 +1,133 @@
+// Writes to the simulated radio and reads from it through the real link
+// engine, the radio's transfer plan and the memory image.
+#include <gtest/gtest.h>
+
+#include "datamodel/band.h"
+#include "datamodel/defaults.h"
+#include "datamodel/document_state.h"
+#include "datamodel/lang_text.h"
+#include "image_state.h"
+#include "platform/message_box.h"
+#include "radioimage/image_drivers.h"
+#include "radiolink/comm_port.h"
+#include "radiolink/link_state.h"
+#include "support/full_codeplug.h"
+#include "support/link_harness.h"
+#include "support/radio_sim.h"
+#include "support/temp_folder.h"
+
+namespace vq {
+namespace {
+
+using test::SimFrame;
+
+// The document's part of an exchange, as the windows' hooks do it.
+class DocumentHooks : public test::RecordingHooks {
+public:
+    bool PackImage() override {
+        ++packs;
+        return vq::PackImage();
+    }
+    bool ApplyRead() override {
+        ++applied;
+        return ApplyRadioRead();
+    }
+};
+
+class RadioRoundTrip : public test::ImageStateTest {
+protected:
+    void SetUp() override {
+        ImageStateTest::SetUp();
+        test::ResetLinkGlobals();
+        comPort = radio_.DevicePath();
+        before_ = NewCodeplug();
+        ASSERT_TRUE(CopyCodeplug(WorkingData(), *before_));
+        // The radio holds what a write of factory data leaves in it.
+        InitAllData();
+        ASSERT_TRUE(vq::PackImage());
+        for (uint32_t b = 0; b < kImageBlockCount; ++b)
+            if (BlockPass[b] == RecordPass) radio_.Poke(16 * b, std::span<const uint8_t>(CommData().data() + 16 * b, 16));
+        test::ResetImageState();
+    }
+    void TearDown() override {
+        CopyCodeplug(*before_, WorkingData());
+        TakeDataSnapshot();
+        test::ResetLinkGlobals();
+        BandText = GetBandRangeText(0);
+        ParseBandString();
+        ImageStateTest::TearDown();
+    }
+    bool Run(int kind) {
+        ClearImage();
+        return test::RunExchange(kind, plan_, CommData(), hooks_);
+    }
+    std::string Text(int key) { return GetLangText(key); }
+
+    test::TempProgramFolder folder_;
+    ScopedRecordingMessages messages_;
+    test::RadioSim radio_;
+    BlockPassPlan plan_;
+    DocumentHooks hooks_;
+    std::unique_ptr<Codeplug> before_;
+};
+
+TEST_F(RadioRoundTrip, WhatIsWrittenReadsBackEqual) {
+    test::FillFourKinds(WorkingData());
+    auto sent = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *sent));
+
+    ASSERT_TRUE(Run(SessionWriteRadio));
+    ASSERT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    // Exactly the blocks the packers marked went to the radio.
+    const auto marked = std::count(BlockPass.begin(), BlockPass.end(), uint8_t{RecordPass});
+    EXPECT_EQ(radio_.Count(SimFrame::Write), marked);
+    const std::vector<uint8_t> written(BlockPass.begin(), BlockPass.end());
+    EXPECT_EQ(hooks_.packs, 1);
+
+    // Another document, then the read.
+    test::FillFourKinds(WorkingData(), 11);
+    WorkingData().Channels[4000].Name = sent->Channels[4000].Name;
+    WorkingData().Channels[4001].Name = sent->Channels[4001].Name;
+    ASSERT_TRUE(Run(SessionReadRadio));
+    ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
+    // Every block written was read back (with the index areas of the kinds
+    // still to come, which the erased radio shows as all in use).
+    for (uint32_t b = 0; b < kImageBlockCount; ++b)
+        if (written[b] == RecordPass) ASSERT_GE(radio_.CountAt(SimFrame::Read, 16 * b), 1) << std::hex << 16 * b;
+
+    auto got = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
+    test::NormaliseFourKindNames(*got);
+    test::NormaliseFourKindNames(*sent);
+    for (int n = 0; n < kChannelCount; ++n) ASSERT_EQ(got->Channels[n], sent->Channels[n]) << "channel " << n;
+    EXPECT_EQ(got->RadioIds, sent->RadioIds);
+    EXPECT_EQ(got->Zones, sent->Zones);
+    EXPECT_EQ(got->ScanLists, sent->ScanLists);
+    EXPECT_TRUE(IsUntitled);
+    EXPECT_EQ(SavedData().Channels, WorkingData().Channels);
+}
+
+TEST_F(RadioRoundTrip, ARadioImageThatCannotBeReadLeavesTheDocument) {
+    // Radio ID 3 in use, its digits damaged.
+    radio_.Fill(0x24C1320, 1, 0x08);
+    radio_.Fill(0x2580060, 4, 0x9A);
+    WorkingData().Zones[0].Name.Set("Mine");
+    auto mine = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *mine));
+    ASSERT_TRUE(Run(SessionReadRadio));
+    ASSERT_EQ(messages_.Texts().size(), 2u);
+    EXPECT_EQ(messages_.Texts()[0].substr(0, 43), "GetPersonFromCommData_Error:3---2580060\r\n9A");
+    EXPECT_EQ(messages_.Texts()[1], Text(2006));
+    EXPECT_TRUE(WorkingData() == *mine);
+    EXPECT_EQ(SessionKind, SessionIdle);
+    EXPECT_EQ(PortHandle, 0);
+
+    // The program goes on: the next read of a sound radio is taken.
+    radio_.Fill(0x2580060, 4, 0x12);
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(messages_.Texts().back(), Text(2004));
+    EXPECT_EQ(WorkingData().RadioIds[3].Radio_ID, 12121212);
+}
+
+}  // namespace
+}  // namespace vq
