@@ -111,6 +111,17 @@ void BM_EpmContentFormatting(benchmark::State& state) {
 }
 BENCHMARK(BM_EpmContentFormatting)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The worst case: every byte of the image written, with values of one to
+// three digits.
+void BM_EpmContentFormatting_EveryByteWritten(benchmark::State& state) {
+    for (uint32_t a = 0; a < kImageSize; ++a) CommData()[a] = static_cast<uint8_t>(a * 7 + 1);
+    uint64_t bytes = 0;
+    for (auto _ : state) bytes += EpmFileBytes();
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    ClearImage();
+}
+BENCHMARK(BM_EpmContentFormatting_EveryByteWritten)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The production file of factory data with the four kinds at capacity,
 // written to disk (flushed), and a plain sequential write of as many bytes
 // through the same writer.
