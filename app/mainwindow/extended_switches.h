@@ -13,6 +13,9 @@ namespace vq {
 
 inline constexpr int kExtendedSwitchCount = 100;
 inline std::array<uint8_t, kExtendedSwitchCount> ExtendedSwitches{};
+// Set by the annex switch dialog's OK once the block is saved; the command
+// that opened it then rebuilds the navigation tree.
+inline bool AnnexSaved = false;
 
 // Reads "Init.EXT" from the program folder. Bytes 6 and 7 are always cleared:
 // the Bluetooth and recording options are off in every run. A missing or
