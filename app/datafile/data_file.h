@@ -1,0 +1,64 @@
+// The ".rdt" data file: the container around the body, the version gate and
+// the load and store roads.
+//
+// Container: the version text (5 bytes, "V1238" when written), the body length
+// N (4 bytes, little-endian), the body (N bytes), the version text again.
+//
+// Both roads work on a scratch copy of the document and commit it only when
+// everything has succeeded, so a failed load or save leaves WorkingData,
+// SavedData, DataFilePath and the change state as they were.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "datafile/field_io.h"
+#include "datamodel/codeplug.h"
+
+namespace vq {
+
+inline constexpr std::string_view kFileVersionText = "V1238";
+
+// The version gate on the first five bytes of a file: 0 the current reader
+// ("V1231" to "V1238"), 1 the legacy reader, 3 refused ("V" followed by four
+// other ASCII digits), after showing the version message.
+int ClassifyFileVersion(std::string_view version);
+
+// Checks a whole file before its body is read: 0 passes (current format,
+// matching trailer, accepted identity), 1 legacy format, 2 identity refused,
+// 3 version refused, trailer mismatch or too short. Shows the message of a
+// refusal.
+int CheckDataFileVersion(std::string_view file);
+
+// Builds the body of `doc` in the layout of `version` (saves always use the
+// current one; older layouts serve tests). Besides the body it changes `doc`
+// only as the sections say. A value that the file cannot hold makes it return
+// false with `error` naming it.
+bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version = kCurrentFileVersion);
+
+// Reads a body of the given version (1231 to 1238) into `doc`, which keeps
+// what the file does not carry. True when every section parsed and the last
+// one ended exactly at the end of the body; otherwise shows
+// "Get_FileData_Ver_Error" and returns false, `doc` being partly filled.
+bool DeserializeData(std::string_view body, int version, Codeplug& doc);
+
+// Wraps a body into the container.
+std::string MakeDataFileImage(std::string_view version, std::string_view body);
+
+// Loads the data file at `path`: on success SavedData and WorkingData hold it,
+// DataFilePath is `path`, the document is not untitled, the grids are refilled
+// and, unless `quiet`, "Load File OK" is shown. On failure the user has seen
+// why and nothing has changed.
+bool LoadDataFile(const std::string& path, bool quiet);
+
+// Saves the working document to DataFilePath. On success SavedData holds
+// what was written, the caption is updated, the document is not untitled and
+// "Save File OK" is shown. On failure the previous file, SavedData and the
+// change state are as they were.
+bool StoreDataFile();
+
+// After a load, the message alert keeps only its lowest bit and the call
+// alert follows it.
+void AdjustLoadedOptions(OptionRecord& o);
+
+}  // namespace vq

@@ -1,0 +1,114 @@
+#include "datafile/field_io.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vq {
+namespace {
+
+std::string Number(int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string Number(double v) {
+    if (std::isnan(v)) return "NaN";
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+int64_t LargestOf(int bytes) { return bytes >= 4 ? INT32_MAX : (int64_t{1} << (8 * bytes)) - 1; }
+
+}  // namespace
+
+std::string FieldIo::Where(const char* name) const {
+    std::string r;
+    if (!scopes_.empty()) {
+        const Label& s = scopes_.back();
+        r = s.label;
+        if (s.number >= 0) r += " " + Number(int64_t{s.number});
+        r += ": ";
+    }
+    return r + name;
+}
+
+void FieldIo::Refuse(const char* name, const std::string& problem) const {
+    throw BodyError(Where(name) + " " + problem);
+}
+
+void FieldIo::Fail(const std::string& what) const { throw BodyError(Where("") + what); }
+
+void FieldIo::CheckRange(const char* name, int64_t value, int64_t max) const {
+    if (value < 0 || value > max)
+        Refuse(name, "= " + Number(value) + " does not fit the data file (0 to " + Number(max) + ")");
+}
+
+void FieldIo::I2(const char* name, int16_t& field) {
+    int32_t v = field;
+    I2(name, v);
+    field = static_cast<int16_t>(v);
+}
+
+void FieldIo::I2(const char* name, int32_t& field) {
+    if (reader_) {
+        field = reader_->FileReadInteger();
+    } else {
+        CheckRange(name, field, 32767);
+        writer_->FileWriteInteger(field);
+    }
+}
+
+void FieldIo::L(const char* name, int32_t& field, int n) {
+    if (reader_) {
+        field = reader_->FileReadLong(n);
+    } else {
+        CheckRange(name, field, LargestOf(n));
+        writer_->FileWriteLong(field, n);
+    }
+}
+
+void FieldIo::S(const char* name, double& field, int d, int n) {
+    if (reader_) {
+        field = reader_->FileReadScaled(d, n);
+        return;
+    }
+    double scaled = std::nearbyint(field * DecimalFactor(d));
+    if (!(scaled >= 0 && scaled <= static_cast<double>(LargestOf(n))))
+        Refuse(name, "= " + Number(field) + " does not fit the data file (0 to " +
+                         Number(static_cast<double>(LargestOf(n)) / DecimalFactor(d)) + ")");
+    writer_->FileWriteScaled(field, d, n);
+}
+
+void FieldIo::S(const char* name, float& field, int d, int n) {
+    double v = field;
+    S(name, v, d, n);
+    if (reader_) field = static_cast<float>(v);
+}
+
+void FieldIo::WriteText(const char* name, const std::string& utf8, int w, int m) {
+    size_t room = static_cast<size_t>(w > 0 ? w : m);
+    size_t length = FileTextBytes(utf8).size();
+    if ((w > 0 || m > 0) && length > room)
+        Refuse(name, "\"" + utf8 + "\" is " + Number(static_cast<int64_t>(length)) +
+                         " bytes long; the data file holds " + Number(static_cast<int64_t>(room)));
+    writer_->FileWriteText(utf8, w, m);
+}
+
+void ListCount(FieldIo& io, int32_t& count, int bytes) {
+    if (bytes == 1)
+        io.B("count", count);
+    else
+        io.L("count", count, bytes);
+}
+
+void ListIndex(FieldIo& io, int32_t& index, int bytes) {
+    if (bytes == 1) {
+        io.B("index", index);
+    } else {
+        io.I2("index", index);
+    }
+}
+
+}  // namespace vq
