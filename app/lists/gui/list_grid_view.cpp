@@ -62,8 +62,10 @@ ListGridView::ListGridView(int listType, ListGrid& grid, QWidget* parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setMinimumHeight(TwipsToPixels(500));
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setFixedHeight(TwipsToPixels(500));
+    // Captions wider than their column wrap onto a second line.
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(model_, &ListGridModel::gridReset, this, &ListGridView::ApplyColumnWidths);
     ApplyColumnWidths();
 }
