@@ -217,6 +217,7 @@ void FrmMain::BuildToolBar() {
 void FrmMain::BuildCentralArea() {
     central_ = new QWidget(this);
     central_->setObjectName("centralArea");
+    central_->installEventFilter(this);
     setCentralWidget(central_);
 
     tvTreeView = new QTreeWidget(central_);
@@ -331,11 +332,12 @@ void FrmMain::StorePlacement() {
     if (isMinimized()) return;
     QSettings store = PlacementStore();
     store.beginGroup(kSettingsGroup);
-    const QRect g = geometry();
-    store.setValue("MainLeft", QString::number(std::lround(PixelsToTwips(g.x()))));
-    store.setValue("MainTop", QString::number(std::lround(PixelsToTwips(g.y()))));
-    store.setValue("MainWidth", QString::number(std::lround(PixelsToTwips(g.width()))));
-    store.setValue("MainHeight", QString::number(std::lround(PixelsToTwips(g.height()))));
+    // The position of the frame and the size of the window, as move() and
+    // resize() take them back.
+    store.setValue("MainLeft", QString::number(std::lround(PixelsToTwips(x()))));
+    store.setValue("MainTop", QString::number(std::lround(PixelsToTwips(y()))));
+    store.setValue("MainWidth", QString::number(std::lround(PixelsToTwips(width()))));
+    store.setValue("MainHeight", QString::number(std::lround(PixelsToTwips(height()))));
 }
 
 // ---- Tree and grids ----
@@ -436,8 +438,7 @@ void FrmMain::SizeControls(double& x) {
     }
 }
 
-void FrmMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
+void FrmMain::Form_Resize() {
     double x = splitterLeft_;
     SizeControls(x);
     if (CurrentListType == 0 || CurrentListType == 2) VisibleRowCount = Grid(CurrentListType)->CountVisibleRows();
@@ -469,6 +470,8 @@ void FrmMain::imgSplitter_MouseUp(double, double) {
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The grid area changes with the window and with the tool and status bars.
+    if (watched == central_ && event->type() == QEvent::Resize) Form_Resize();
     if (watched == imgSplitter) {
         auto* m = dynamic_cast<QMouseEvent*>(event);
         if (m && m->button() == Qt::LeftButton && event->type() == QEvent::MouseButtonPress) {
@@ -535,6 +538,7 @@ void FrmMain::MnuToolExtended_Click() {
     Frm_Extended dialog(this);
     ShowModal(dialog);
     ApplyContactColumnWidths(MainGrid(5));
+    Grid(5)->ApplyColumnWidths();
     double x = splitterLeft_;
     SizeControls(x);
 }

@@ -100,12 +100,12 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
+    void Form_Resize();
     void BuildMenus();
     void BuildToolBar();
     void BuildCentralArea();
