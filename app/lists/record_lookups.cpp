@@ -328,28 +328,32 @@ std::vector<std::string> FmChoices() {
     return out;
 }
 
-std::vector<std::string> DtmfNumbers() {
+namespace {
+
+// The 1-based numbers of the codes in use, as texts.
+template <typename Code, typename InUse>
+std::vector<std::string> CodeNumbers(const Code* codes, int count, InUse inUse) {
     std::vector<std::string> out;
-    const auto& codes = WorkingData().RadioSettings.Dtmf.Dtmf_Codes;
-    for (int i = 0; i < kDtmfCodeCount; ++i)
-        if (codes[i].Code_Len > 0) out.push_back(std::to_string(i + 1));
+    for (int i = 0; i < count; ++i)
+        if (inUse(codes[i])) out.push_back(std::to_string(i + 1));
     return out;
+}
+
+}  // namespace
+
+std::vector<std::string> DtmfNumbers() {
+    return CodeNumbers(WorkingData().RadioSettings.Dtmf.Dtmf_Codes, kDtmfCodeCount,
+                       [](const DtmfCode& c) { return c.Code_Len > 0; });
 }
 
 std::vector<std::string> TwoToneNumbers() {
-    std::vector<std::string> out;
-    const auto& codes = WorkingData().RadioSettings.TwoTone.Tone_Codes;
-    for (int i = 0; i < kTwoToneCodeCount; ++i)
-        if (IsUsed(codes[i].Valid)) out.push_back(std::to_string(i + 1));
-    return out;
+    return CodeNumbers(WorkingData().RadioSettings.TwoTone.Tone_Codes, kTwoToneCodeCount,
+                       [](const TwoToneCode& c) { return IsUsed(c.Valid); });
 }
 
 std::vector<std::string> FiveToneNumbers() {
-    std::vector<std::string> out;
-    const auto& codes = WorkingData().RadioSettings.FiveTone.Tone_Codes;
-    for (int i = 0; i < kFiveToneCodeCount; ++i)
-        if (IsUsed(codes[i].Valid)) out.push_back(std::to_string(i + 1));
-    return out;
+    return CodeNumbers(WorkingData().RadioSettings.FiveTone.Tone_Codes, kFiveToneCodeCount,
+                       [](const FiveToneCode& c) { return IsUsed(c.Valid); });
 }
 
 ChannelPickRow MakeChannelPickRow(int32_t n) {

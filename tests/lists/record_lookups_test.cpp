@@ -4,6 +4,7 @@
 
 #include "datamodel/codeplug.h"
 #include "support/temp_folder.h"
+#include "support/clear_lists.h"
 
 namespace vq {
 namespace {
@@ -13,19 +14,7 @@ class RecordLookupsTest : public ::testing::Test {
     test::TempProgramFolder folder;
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
-    static void Clear() {
-        Codeplug& cp = WorkingData();
-        cp.Channels.fill({});
-        cp.RadioIds.fill({});
-        cp.Zones.fill({});
-        cp.ScanLists.fill({});
-        cp.AddressBook.fill({});
-        cp.Contacts.fill({});
-        cp.DigitalContactList.fill({});
-        cp.GroupLists.fill({});
-        cp.FmChannels.fill({});
-        cp.RadioSettings = {};
-    }
+    static void Clear() { test::ClearLists(WorkingData()); }
     static ChannelRecord& Channel(int i, const char* name, double rx, int dir = 0, double off = 0) {
         ChannelRecord& c = WorkingData().Channels[static_cast<size_t>(i)];
         c.Valid = 1;

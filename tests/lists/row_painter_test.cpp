@@ -5,6 +5,7 @@
 #include "datamodel/codeplug.h"
 #include "lists/list_state.h"
 #include "support/temp_folder.h"
+#include "support/clear_lists.h"
 
 namespace vq {
 namespace {
@@ -19,24 +20,7 @@ class RowPainterTest : public ::testing::Test {
         Clear();
         ContactListPage = 0;
     }
-    static void Clear() {
-        Codeplug& cp = WorkingData();
-        cp.Channels.fill({});
-        cp.RadioIds.fill({});
-        cp.Zones.fill({});
-        cp.ScanLists.fill({});
-        cp.AddressBook.fill({});
-        cp.Contacts.fill({});
-        cp.DigitalContactList.fill({});
-        cp.CallLog2.fill({});
-        cp.Messages1.fill({});
-        cp.PresetMessages.fill({});
-        cp.FmChannels.fill({});
-        cp.GroupLists.fill({});
-        cp.EncryptionCodes.fill({});
-        cp.AutoRepeaterOffsets.fill({});
-        cp.RoamChannels.fill({});
-    }
+    static void Clear() { test::ClearLists(WorkingData()); }
     // A grid of `rows` x `cols` with every cell marked, so a blanked cell shows.
     void Paint(int listType, int32_t row, int32_t rows, int32_t cols) {
         grid.Resize(rows, cols);
