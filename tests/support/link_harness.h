@@ -1,0 +1,55 @@
+// Running radio exchanges in tests and benchmarks without windows: the real
+// engine and port driver, waiting with poll(), against whatever answers on
+// comPort (usually a RadioSim).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "radiolink/exchange_hooks.h"
+
+namespace vq {
+class MemoryImage;
+class TransferPlan;
+}  // namespace vq
+
+namespace vq::test {
+
+// Hooks that note what the exchange asked for and answer from a script.
+class RecordingHooks : public ExchangeHooks {
+public:
+    bool PackImage() override;
+    bool ApplyRead() override;
+    void ShowEmbeddedInfo() override { ++embeddedShown; }
+    void AskPassword() override;
+    void SetProgressValue(int percent) override { progress.push_back(percent); }
+    void CloseTransferWindow() override { ++windowCloses; }
+
+    // Runs when a write's record pass begins (mark and fill blocks here).
+    std::function<void()> onPack;
+    bool packResult = true;
+    bool applyResult = true;
+    // What the password dialog's user types before OK; nothing: Cancel.
+    std::optional<std::string> typedOnAsk;
+
+    int packs = 0;
+    int applied = 0;
+    int embeddedShown = 0;
+    int passwordAsks = 0;
+    int windowCloses = 0;
+    std::vector<int> progress;
+};
+
+// Runs one exchange of `kind` with comPort: BeginExchange, then (when the
+// port opened) the whole exchange until it ends. With `timeoutMs` the port's
+// time-outs are shortened so tests of a silent radio stay quick. False when
+// the exchange did not start.
+bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks,
+                 std::optional<int> timeoutMs = std::nullopt);
+
+// Puts the link's globals back as at start-up.
+void ResetLinkGlobals();
+
+}  // namespace vq::test

@@ -1,0 +1,308 @@
+#include "support/radio_sim.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+namespace vq::test {
+namespace {
+
+constexpr uint8_t kAck = 0x06;
+constexpr uint8_t kNak = 0x15;
+constexpr size_t kHistoryLimit = 100000;
+
+// Kept apart from the program's own frame code on purpose: the radio must not
+// agree with a fault of the program.
+uint8_t Checksum(const std::vector<uint8_t>& f) {
+    unsigned sum = 0;
+    for (size_t i = 1; i <= 21; ++i) sum += f[i];
+    return static_cast<uint8_t>(sum);
+}
+
+uint32_t AddressOf(const std::vector<uint8_t>& f) {
+    return uint32_t(f[1]) << 24 | uint32_t(f[2]) << 16 | uint32_t(f[3]) << 8 | f[4];
+}
+
+// How many bytes a frame starting with `b` has; 0 for no frame.
+size_t FrameLength(uint8_t b) {
+    switch (b) {
+        case 'P': return 7;
+        case 0x02: return 1;
+        case 'R': return 6;
+        case 'W': return 24;
+        case 'E': return 3;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+RadioSim::RadioSim() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+        throw std::runtime_error(std::string("pseudo-terminal: ") + std::strerror(errno));
+    char name[128];
+    if (::ptsname_r(master_, name, sizeof name) != 0) throw std::runtime_error("ptsname failed");
+    path_ = name;
+    // Holding the far end open keeps the line up between the program's opens,
+    // and lets it start in raw mode (no echo, no line editing).
+    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave_ < 0) throw std::runtime_error(std::string("open ") + name + ": " + std::strerror(errno));
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave_, TCSANOW, &t);
+    int flags = ::fcntl(master_, F_GETFL);
+    ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe failed");
+    thread_ = std::thread([this] { Run(); });
+}
+
+RadioSim::~RadioSim() {
+    stop_ = true;
+    char b = 1;
+    (void)!::write(wake_[1], &b, 1);
+    if (thread_.joinable()) thread_.join();
+    for (int fd : {master_, slave_, wake_[0], wake_[1]})
+        if (fd >= 0) ::close(fd);
+}
+
+void RadioSim::SetModel(std::string model) {
+    std::lock_guard lock(mutex_);
+    model_ = std::move(model);
+}
+
+void RadioSim::SetVersion(std::string version) {
+    std::lock_guard lock(mutex_);
+    version_ = std::move(version);
+}
+
+void RadioSim::SetBandCode(uint8_t code) {
+    std::lock_guard lock(mutex_);
+    bandCode_ = code;
+}
+
+void RadioSim::SetPassword(const std::string& password) {
+    uint8_t bytes[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    for (size_t i = 0; i < 4 && i < password.size(); ++i) bytes[i] = static_cast<uint8_t>(password[i]);
+    Poke(kPasswordAddress, bytes);
+}
+
+void RadioSim::Poke(uint32_t address, std::span<const uint8_t> bytes) {
+    std::lock_guard lock(mutex_);
+    memory_.Store(address, bytes);
+}
+
+void RadioSim::Fill(uint32_t address, size_t length, uint8_t value) {
+    std::lock_guard lock(mutex_);
+    memory_.Fill(address, length, value);
+}
+
+std::vector<uint8_t> RadioSim::Peek(uint32_t address, size_t length) const {
+    std::lock_guard lock(mutex_);
+    return memory_.Read(address, length);
+}
+
+void RadioSim::Erase() {
+    std::lock_guard lock(mutex_);
+    memory_.Clear();
+}
+
+void RadioSim::AddFault(const SimFaultRule& rule) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back({rule, 0});
+}
+
+void RadioSim::ClearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+    deaf_ = false;
+}
+
+int RadioSim::Count(SimFrame frame) const {
+    std::lock_guard lock(mutex_);
+    auto it = counts_.find(frame);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+int RadioSim::CountAt(SimFrame frame, uint32_t address) const {
+    std::lock_guard lock(mutex_);
+    auto it = countsAt_.find({frame, address});
+    return it == countsAt_.end() ? 0 : it->second;
+}
+
+int RadioSim::TotalFrames() const {
+    std::lock_guard lock(mutex_);
+    int total = 0;
+    for (const auto& [kind, n] : counts_) total += n;
+    return total;
+}
+
+std::vector<std::vector<uint8_t>> RadioSim::Frames() const {
+    std::lock_guard lock(mutex_);
+    return history_;
+}
+
+void RadioSim::ResetCounts() {
+    std::lock_guard lock(mutex_);
+    counts_.clear();
+    countsAt_.clear();
+    history_.clear();
+}
+
+void RadioSim::Run() {
+    std::vector<uint8_t> pending;
+    auto lastByte = std::chrono::steady_clock::now();
+    while (!stop_) {
+        pollfd p[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        int r = ::poll(p, 2, pending.empty() ? -1 : 100);
+        if (stop_) break;
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (r == 0) {
+            // A partial frame that nothing completes is noise: drop it.
+            if (std::chrono::steady_clock::now() - lastByte > std::chrono::milliseconds(500)) pending.clear();
+            continue;
+        }
+        if (p[0].revents & POLLIN) {
+            uint8_t buf[4096];
+            ssize_t n = ::read(master_, buf, sizeof buf);
+            if (n > 0) {
+                pending.insert(pending.end(), buf, buf + n);
+                lastByte = std::chrono::steady_clock::now();
+                Consume(pending);
+            }
+        } else if (p[0].revents & (POLLHUP | POLLERR)) {
+            ::usleep(1000);
+        }
+    }
+}
+
+void RadioSim::Consume(std::vector<uint8_t>& pending) {
+    size_t pos = 0;
+    while (pos < pending.size()) {
+        size_t need = FrameLength(pending[pos]);
+        if (need == 0) {
+            std::lock_guard lock(mutex_);
+            ++counts_[SimFrame::Unknown];
+            ++pos;
+            continue;
+        }
+        if (pending.size() - pos < need) break;
+        std::vector<uint8_t> frame(pending.begin() + static_cast<long>(pos),
+                                   pending.begin() + static_cast<long>(pos + need));
+        std::string text(frame.begin(), frame.end());
+        SimFrame kind = frame[0] == 'P'    ? (text == "PROGRAM" ? SimFrame::Connect : SimFrame::Unknown)
+                        : frame[0] == 'E'  ? (text == "END" ? SimFrame::End : SimFrame::Unknown)
+                        : frame[0] == 0x02 ? SimFrame::Identify
+                        : frame[0] == 'R'  ? SimFrame::Read
+                                           : SimFrame::Write;
+        if (kind == SimFrame::Unknown) {  // a stray 'P' or 'E': skip one byte and look again
+            std::lock_guard lock(mutex_);
+            ++counts_[SimFrame::Unknown];
+            ++pos;
+            continue;
+        }
+        pos += need;
+        Answer(kind, frame);
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<long>(pos));
+}
+
+std::optional<SimFault> RadioSim::TakeFault(SimFrame kind, std::optional<uint32_t> address) {
+    std::optional<SimFault> chosen;
+    for (ActiveRule& a : faults_) {
+        const SimFaultRule& r = a.rule;
+        if (r.frame != kind || (r.address && (!address || *r.address != *address))) continue;
+        int index = a.seen++;
+        bool inWindow = index >= r.skip && (r.times < 0 || index < r.skip + r.times);
+        if (inWindow && !chosen) chosen = r.fault;
+    }
+    return chosen;
+}
+
+void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
+    std::vector<uint8_t> reply;
+    {
+        std::lock_guard lock(mutex_);
+        std::optional<uint32_t> address;
+        if (kind == SimFrame::Read || kind == SimFrame::Write) address = AddressOf(frame);
+        ++counts_[kind];
+        if (address) ++countsAt_[{kind, *address}];
+        if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
+        history_.push_back(frame);
+        if (deaf_) return;
+        std::optional<SimFault> fault = TakeFault(kind, address);
+        if (fault == SimFault::SilentForever) deaf_ = true;
+        if (fault == SimFault::Silence || fault == SimFault::SilentForever) return;
+        if (fault == SimFault::Nak) {
+            reply = {kNak};
+        } else {
+            switch (kind) {
+                case SimFrame::Connect: reply = {'F', 'Q', kAck}; break;
+                case SimFrame::Identify: {
+                    reply.assign(16, 0x00);
+                    reply[0] = 'I';
+                    for (size_t i = 0; i < 7 && i < model_.size(); ++i) reply[1 + i] = static_cast<uint8_t>(model_[i]);
+                    reply[8] = bandCode_;
+                    for (size_t i = 0; i < 4 && i < version_.size(); ++i)
+                        reply[9 + i] = static_cast<uint8_t>(version_[i]);
+                    reply[15] = kAck;
+                    break;
+                }
+                case SimFrame::Read: {
+                    uint32_t a = *address + (fault == SimFault::OtherAddress ? 16 : 0);
+                    reply = {'W', uint8_t(a >> 24), uint8_t(a >> 16), uint8_t(a >> 8), uint8_t(a), 0x10};
+                    std::vector<uint8_t> data = memory_.Read(a, 16);
+                    reply.insert(reply.end(), data.begin(), data.end());
+                    reply.push_back(0);
+                    reply[22] = Checksum(reply);
+                    reply.push_back(kAck);
+                    break;
+                }
+                case SimFrame::Write: {
+                    bool good = frame[5] == 0x10 && frame[23] == kAck && Checksum(frame) == frame[22];
+                    if (good) memory_.Store(*address, std::span(frame).subspan(6, 16));
+                    reply = {good ? kAck : kNak};
+                    break;
+                }
+                case SimFrame::End: reply = {kAck}; break;
+                case SimFrame::Unknown: return;
+            }
+            if (fault == SimFault::BadChecksum) {
+                if (kind == SimFrame::Read)
+                    reply[22] = static_cast<uint8_t>(reply[22] + 1);
+                else
+                    reply.back() = static_cast<uint8_t>(reply.back() ^ 0x5A);
+            }
+            if (fault == SimFault::ShortReply) reply.resize(reply.size() / 2);
+        }
+    }
+    Send(reply);
+}
+
+void RadioSim::Send(const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size() && !stop_) {
+        ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            return;
+        } else {
+            pollfd p{master_, POLLOUT, 0};
+            ::poll(&p, 1, 10);
+        }
+    }
+}
+
+}  // namespace vq::test

@@ -1,0 +1,119 @@
+// A simulated radio on a pseudo-terminal: the partner of the link tests.
+// It runs on its own thread and answers the programming protocol from its own
+// sparse 128 MB memory: "PROGRAM" with "FQ" 0x06, the identity request with a
+// configurable model, band code and data version, block reads with the stored
+// bytes, block writes by storing them and acknowledging, "END" with 0x06.
+// Faults can be injected on chosen frames, and it counts what it got.
+//
+//   test::RadioSim radio;                       // running at once
+//   comPort = radio.DevicePath();
+//   radio.SetPassword("1234");
+//   radio.AddFault({.frame = SimFrame::Read, .address = 0x2FA0020, .fault = SimFault::BadChecksum});
+//   ... run an exchange ...
+//   EXPECT_EQ(radio.Count(SimFrame::Read), 3);
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/sparse_memory.h"
+
+namespace vq::test {
+
+enum class SimFrame { Connect, Identify, Read, Write, End, Unknown };
+
+enum class SimFault {
+    Silence,        // no reply to the frame
+    ShortReply,     // only the first half of the reply (nothing of a one-byte reply)
+    BadChecksum,    // a wrong checksum (replies without one: a wrong last byte)
+    OtherAddress,   // the reply of the next block instead (read requests)
+    Nak,            // a single 0x15 instead of the reply
+    SilentForever,  // no reply to this frame or any later one: the cable is pulled
+};
+
+struct SimFaultRule {
+    SimFrame frame = SimFrame::Read;
+    std::optional<uint32_t> address = std::nullopt;  // block frames at this address only
+    int skip = 0;                     // matching frames answered normally first
+    int times = 1;                    // matching frames that get the fault; -1 all
+    SimFault fault = SimFault::Silence;
+};
+
+class RadioSim {
+public:
+    static constexpr uint32_t kPasswordAddress = 0x02FA0028;
+
+    RadioSim();
+    ~RadioSim();
+    RadioSim(const RadioSim&) = delete;
+    RadioSim& operator=(const RadioSim&) = delete;
+
+    // The pseudo-terminal's device path, such as "/dev/pts/7".
+    const std::string& DevicePath() const { return path_; }
+
+    // What the identity reply says. The model fills bytes 1-7 (padded with
+    // 0x00), the version bytes 9-12 (padded with 0x00); both may hold any
+    // bytes, 0x00 included.
+    void SetModel(std::string model);
+    void SetVersion(std::string version);
+    void SetBandCode(uint8_t code);
+    // Up to four characters at 0x02FA0028, the rest 0xFF ("" for none).
+    void SetPassword(const std::string& password);
+
+    // The radio's memory (erased: 0xFF).
+    void Poke(uint32_t address, std::span<const uint8_t> bytes);
+    void Fill(uint32_t address, size_t length, uint8_t value);
+    std::vector<uint8_t> Peek(uint32_t address, size_t length) const;
+    // Forgets everything stored (the password too).
+    void Erase();
+
+    void AddFault(const SimFaultRule& rule);
+    // Removes every fault and wakes a radio gone silent for good.
+    void ClearFaults();
+
+    // Frames got, by kind and by kind and block address.
+    int Count(SimFrame frame) const;
+    int CountAt(SimFrame frame, uint32_t address) const;
+    int TotalFrames() const;
+    // The frames in the order they came (the most recent 100,000).
+    std::vector<std::vector<uint8_t>> Frames() const;
+    void ResetCounts();
+
+private:
+    void Run();
+    void Consume(std::vector<uint8_t>& pending);
+    void Answer(SimFrame kind, const std::vector<uint8_t>& frame);
+    std::optional<SimFault> TakeFault(SimFrame kind, std::optional<uint32_t> address);
+    void Send(const std::vector<uint8_t>& bytes);
+
+    int master_ = -1;
+    int slave_ = -1;
+    int wake_[2] = {-1, -1};
+    std::string path_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+
+    mutable std::mutex mutex_;
+    SparseMemory memory_;
+    std::string model_ = "VQ-RK8";
+    std::string version_ = "V100";
+    uint8_t bandCode_ = 0;
+    struct ActiveRule {
+        SimFaultRule rule;
+        int seen = 0;
+    };
+    std::vector<ActiveRule> faults_;
+    bool deaf_ = false;
+    std::map<SimFrame, int> counts_;
+    std::map<std::pair<SimFrame, uint32_t>, int> countsAt_;
+    std::vector<std::vector<uint8_t>> history_;
+};
+
+}  // namespace vq::test

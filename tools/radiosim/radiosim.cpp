@@ -1,0 +1,96 @@
+// radiosim: a simulated VQ-RK8 on a pseudo-terminal, for trying the program
+// without a radio. It prints the device path to use as the serial port and
+// answers until interrupted.
+//
+//   build/tools/radiosim [--model TEXT] [--version TEXT] [--band N]
+//                        [--password TEXT] [--load FILE [--at ADDRESS]]
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/radio_sim.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
+                 "                [--load FILE [--at ADDRESS]]\n"
+                 "Prints the device path of the simulated radio and answers until interrupted.\n"
+                 "--load puts the bytes of FILE into the radio's memory from ADDRESS (default 0).\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using vq::test::RadioSim;
+    using vq::test::SimFrame;
+    std::string model = "VQ-RK8", version = "V100", password, load;
+    unsigned long band = 0, at = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) return Usage();
+        std::string v = argv[++i];
+        char* end = nullptr;
+        if (a == "--model") {
+            model = v;
+        } else if (a == "--version") {
+            version = v;
+        } else if (a == "--password") {
+            password = v;
+        } else if (a == "--load") {
+            load = v;
+        } else if (a == "--band" || a == "--at") {
+            unsigned long n = std::strtoul(v.c_str(), &end, 0);
+            if (!end || *end) return Usage();
+            (a == "--band" ? band : at) = n;
+        } else {
+            return Usage();
+        }
+    }
+    if (band > 255 || at >= 0x8000000) return Usage();
+
+    // The radio's thread must not take the signals that end the program.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    RadioSim radio;
+    radio.SetModel(model);
+    radio.SetVersion(version);
+    radio.SetBandCode(static_cast<uint8_t>(band));
+    if (!load.empty()) {
+        std::ifstream f(load, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (!f.good() && !f.eof()) {
+            std::fprintf(stderr, "radiosim: cannot read %s\n", load.c_str());
+            return 1;
+        }
+        radio.Poke(static_cast<uint32_t>(at), bytes);
+    }
+    if (!password.empty()) radio.SetPassword(password);
+
+    std::printf("%s\n", radio.DevicePath().c_str());
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "radiosim: %s, band %lu, version %s%s. Offer it to the program with\n"
+                 "  VQ_RK8_EXTRA_PORTS=%s\n"
+                 "and choose it as the serial port. Ctrl+C ends.\n",
+                 model.c_str(), band, version.c_str(), password.empty() ? "" : ", with a password",
+                 radio.DevicePath().c_str());
+    int sig = 0;
+    sigwait(&stop, &sig);
+    std::fprintf(stderr, "radiosim: %d frames (%d reads, %d writes)\n", radio.TotalFrames(),
+                 radio.Count(SimFrame::Read), radio.Count(SimFrame::Write));
+    return 0;
+}
