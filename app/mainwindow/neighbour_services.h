@@ -14,7 +14,7 @@ void CheckSerialPortAtStartup();
 // Shut-down: closes the serial port when it is open (ClosePort).
 void CloseSerialPort();
 // Start-up: both transfer targets as at the start of a run ("Other Data"
-// only), no echo, no typed password (the link state).
+// only), no typed password, the communication log off.
 void ResetLinkStateAtStartup();
 // Start-up: the per-kind flags of the factory production file
 // (ResetListKindFlags of the memory image).

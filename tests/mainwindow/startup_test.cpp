@@ -15,6 +15,9 @@
 #include "mainwindow/extended_switches.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
+#include "platform/serial_port_list.h"
+#include "radiolink/comm_port.h"
+#include "radiolink/link_state.h"
 #include "support/temp_folder.h"
 
 namespace vq {
@@ -158,6 +161,23 @@ TEST_F(StartupTest, StartUpBuildsFactoryDataAndOpensTheLastFile) {
     EXPECT_EQ(BandText, GetBandRangeText(3));
     EXPECT_TRUE(test::ReadFile(folder.File("Setting.ini")).empty());
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(StartupTest, TheConfiguredPortIsCheckedAndWrittenBack) {
+    test::TempDir devices;
+    const std::string previousRoot = SerialDeviceRoot();
+    SetSerialDeviceRoot(devices.path());
+    test::WriteFile(devices.File("ttyUSB0"), "");
+    const std::string setup = folder.File("language/mysetup.ini");
+    test::WriteFile(setup, "[language]\r\ncomPort=/dev/ttyUSB9\r\nCommHandle=5\r\n");
+    ClearProfileCache();
+    RunStartup();
+    EXPECT_EQ(comPort, devices.File("ttyUSB0"));
+    EXPECT_EQ(GetProfileString("language", "comPort", "", setup), devices.File("ttyUSB0"));
+    EXPECT_EQ(GetProfileString("language", "CommHandle", "", setup), "0");
+    EXPECT_EQ(TransferTargets, (std::array<int16_t, 2>{0, 1}));
+    SetSerialDeviceRoot(previousRoot);
+    comPort.clear();
 }
 
 TEST_F(StartupTest, ALastFileThatFailsToLoadKeepsTheFactoryData) {

@@ -49,6 +49,7 @@
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
+#include "radiolink/gui/frm_com_set.h"
 
 namespace vq {
 namespace {
@@ -138,7 +139,7 @@ void FrmMain::BuildMenus() {
     on(AddEntry(model, "MnuModelInfo", 1061), this, &FrmMain::MnuModelInfo_Click);
 
     QMenu* set = AddMenu("MnuSet", 1030);
-    AddEntry(set, "MnuSetCom", 1031);
+    on(AddEntry(set, "MnuSetCom", 1031), this, &FrmMain::MnuSetCom_Click);
     on(AddEntry(set, "MnuSetLanguage", 1032), this, &FrmMain::MnuSetLanguage_Click);
     AddEntry(set, "MnuSetInit", 1033);
 
@@ -203,7 +204,9 @@ void FrmMain::BuildToolBar() {
     connect(save, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
     tbToolBar->addSeparator();
     button("TCommRead", st->standardIcon(QStyle::SP_ArrowDown), 1041);
-    button("TCommPort", st->standardIcon(QStyle::SP_DriveNetIcon), 0);
+    QAction* port = button("TCommPort", st->standardIcon(QStyle::SP_DriveNetIcon), 0);
+    port->setEnabled(true);
+    connect(port, &QAction::triggered, this, &FrmMain::MnuSetCom_Click);
     button("TCommWrite", st->standardIcon(QStyle::SP_ArrowUp), 1042);
     tbToolBar->addSeparator();
     QAction* about = button("TAbout", st->standardIcon(QStyle::SP_MessageBoxInformation), 1052);
@@ -526,6 +529,11 @@ void FrmMain::mnuFileExit_Click() { close(); }
 
 void FrmMain::MnuModelInfo_Click() {
     FrmModel dialog(this);
+    ShowModal(dialog);
+}
+
+void FrmMain::MnuSetCom_Click() {
+    FrmComSet dialog(this);
     ShowModal(dialog);
 }
 

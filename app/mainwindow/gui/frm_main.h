@@ -81,6 +81,7 @@ public slots:
     bool mnuFileSaveAs_Click();
     void mnuFileExit_Click();
     void MnuModelInfo_Click();
+    void MnuSetCom_Click();
     void MnuSetLanguage_Click();
     void MnuToolExtended_Click();
     void MnuToolAnnex_Click();

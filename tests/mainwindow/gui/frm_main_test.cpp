@@ -350,7 +350,11 @@ class FrmMainTest : public QObject {
         window->Menu("MnuHelpAbout")->trigger();
         Button("TAbout")->trigger();
         window->Menu("MnuModelInfo")->trigger();
-        QCOMPARE(modals, QStringList({"frmAbout", "frmAbout", "FrmModel"}));
+        window->Menu("MnuSetCom")->trigger();
+        Button("TCommPort")->trigger();
+        QCOMPARE(modals, QStringList({"frmAbout", "frmAbout", "FrmModel", "FrmComSet", "FrmComSet"}));
+        // Commands built elsewhere are greyed until then.
+        QVERIFY(!window->Menu("mnuProRead")->isEnabled());
     }
 };
 
