@@ -62,7 +62,7 @@ TEST_F(RowPainterTest, Channels) {
     cp.RadioIds[1].Valid = 1;
     cp.RadioIds[1].Name.Set("Me");
     Paint(0, 1, 3, 13);
-    EXPECT_EQ(Row(1), std::vector<std::string>({"#", "145.50000", "145.50000", "Analog", "High", "25K", "251.1", "D023I",
+    EXPECT_EQ(Row(1), std::vector<std::string>({"#", "145.50000", "145.50000", "Digital", "Low", "Narrow", "251.1", "D023I",
                                                 "Repeater", "Team", "Me", "DTMF 1", ""}));
     c.Offset_Dir = 1;
     c.Dec_CTCSS = 50;
