@@ -27,4 +27,10 @@ if(VQ_BUILD_GUI)
   add_executable(VQ_RK8 ${CMAKE_SOURCE_DIR}/app/mainwindow/gui/main.cpp)
   target_link_libraries(VQ_RK8 PRIVATE vq_gui)
   add_dependencies(VQ_RK8 vq_language_files)
+
+  # A picture of the started program's main window (tools/screenshot.sh).
+  add_executable(vq_screenshot ${CMAKE_SOURCE_DIR}/tools/screenshot/screenshot.cpp)
+  target_link_libraries(vq_screenshot PRIVATE vq_gui)
+  set_target_properties(vq_screenshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  add_dependencies(vq_screenshot vq_language_files)
 endif()

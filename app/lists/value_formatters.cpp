@@ -1,54 +1,129 @@
 #include "lists/value_formatters.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
-#include "datamodel/lang_text.h"
+#include "datamodel/fixed_text.h"
+#include "lists/list_text_cache.h"
 
 namespace vq {
 namespace {
 
-// The fixed CTCSS tones, as the tone lists show them; position 51 is the
-// user tone.
-constexpr std::array<const char*, 51> kCtcssTones = {
-    "62.5",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
-    "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
-    "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9", "171.3", "173.8",
-    "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
-    "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1",
-};
+// A whole number with at least `width` digits; a negative number keeps its
+// sign in front of the padding ("-01").
+std::string Padded(long long v, int width) {
+    char buf[32];
+    if (v < 0) {
+        std::snprintf(buf, sizeof buf, "-%0*lld", width, -v);
+    } else {
+        std::snprintf(buf, sizeof buf, "%0*lld", width, v);
+    }
+    return buf;
+}
+
+double TxFreq(double rx, int offsetDir, double offset) {
+    if (offsetDir == 1) return rx + offset;
+    if (offsetDir == 2) return rx - offset;
+    return rx;
+}
 
 }  // namespace
 
 std::string FormatFreqMHz(double mhz) { return FormatFixed(mhz, 5); }
 
+std::string FormatFixed2(double value) { return FormatFixed(value, 2); }
+
+std::string FormatTxFreq(double rx, int offsetDir, double offset) {
+    return FormatFreqMHz(TxFreq(rx, offsetDir, offset));
+}
+
 std::string FormatTxFreqVar(const ChannelRecord& channel) {
-    double tx = channel.RX_Fre;
-    if (channel.Offset_Dir == 1) tx += channel.Offset_Fre;
-    if (channel.Offset_Dir == 2) tx -= channel.Offset_Fre;
-    return FormatFreqMHz(tx);
+    return FormatTxFreq(channel.RX_Fre, channel.Offset_Dir, channel.Offset_Fre);
 }
 
 std::string FormatToneText(int toneType, int ctcssIndex, int dcsCode, int userTone) {
     switch (toneType) {
         case 0:
-            return GetLangText(10050);
+            return ListLangText(10050);
         case 1:
-            if (ctcssIndex >= 0 && ctcssIndex < static_cast<int>(kCtcssTones.size())) return kCtcssTones[ctcssIndex];
+            // A position outside the fixed tones (the user tone 51, or a damaged
+            // value) shows the user tone.
+            if (ctcssIndex >= 0 && ctcssIndex < static_cast<int>(kCtcssToneTexts.size()))
+                return kCtcssToneTexts[static_cast<size_t>(ctcssIndex)];
             return FormatFixed(userTone / 10.0, 1);
         case 2:
-            return DcsCodeText(dcsCode);
+            return "D" + OctalText(dcsCode & 511, 3) + (dcsCode / 512 > 0 ? "I" : "N");
         default:
             return {};
     }
 }
 
 std::string FormatSignalText(int signalType, int dtmfCode, int twoToneCode, int fiveToneCode) {
-    std::string text = GetLangText(10063 + signalType);
-    if (signalType == 1) text += " " + std::to_string(dtmfCode + 1);
-    if (signalType == 2) text += " " + std::to_string(twoToneCode);
-    if (signalType == 3) text += " " + std::to_string(fiveToneCode);
-    return text;
+    std::string text = ListLangText(10063 + signalType);
+    switch (signalType) {
+        case 1: return text + " " + std::to_string(dtmfCode + 1);
+        case 2: return text + " " + std::to_string(twoToneCode);
+        case 3: return text + " " + std::to_string(fiveToneCode);
+        default: return text;
+    }
+}
+
+std::string FormatDateTime(int year, int month, int day, int hour, int minute, int second) {
+    return Padded(year, 4) + "-" + Padded(month, 2) + "-" + Padded(day, 2) + " " + Padded(hour, 2) + ":" +
+           Padded(minute, 2) + ":" + Padded(second, 2);
+}
+
+std::string FormatDuration(int32_t seconds) {
+    const long long s = seconds;
+    return Padded(s / 3600, 2) + ":" + Padded((s / 60) % 60, 2) + ":" + Padded(s % 60, 2);
+}
+
+std::string FormatOneLine(std::string_view text) {
+    std::string t = TrimFixedString(text);
+    std::string out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') {
+            out += '|';
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
+std::string FormatColourCode(uint8_t cc) {
+    if (cc > 15) return ListLangText(11912);
+    return std::to_string(cc);
+}
+
+std::string FormatTimeSlot(uint8_t slot) { return ListLangText(11910 + (slot < 2 ? slot : 2)); }
+
+std::string FormatOffsetEntry(uint8_t n) {
+    if (n == 0) return ListLangText(39006);
+    if (n > kAutoRepeaterOffsetCount) return {};
+    return FormatFreqUnit(WorkingData().AutoRepeaterOffsets[n - 1].Offset_Fre);
+}
+
+std::string FormatFreqUnit(double mhz) {
+    if (std::isnan(mhz) || mhz < 0.001) return {};
+    if (mhz < 1) return FormatFixed(mhz * 1000, 2) + " KHz";
+    return FormatFixed(mhz, 5) + " MHz";
+}
+
+std::string FormatHexDump(std::span<const uint8_t> bytes, int lines) {
+    std::string out;
+    const size_t count = lines > 0 ? std::min(bytes.size(), static_cast<size_t>(lines) * 16) : 0;
+    out.reserve(count * 2 + count / 8);
+    for (size_t p = 0; p < count; ++p) {
+        out += HexByte(bytes[p]);
+        if (p % 16 == 15) out += "\r\n";
+    }
+    return out;
 }
 
 }  // namespace vq

@@ -5,6 +5,7 @@
 #include "datamodel/codeplug.h"
 #include "lists/list_state.h"
 #include "platform/codepage.h"
+#include "support/clear_lists.h"
 
 namespace vq {
 namespace {
@@ -17,17 +18,7 @@ class DefaultNamesTest : public ::testing::Test {
         CurrentListType = 0;
         ResetSystemCodePage();
     }
-    static void Clear() {
-        Codeplug& cp = WorkingData();
-        cp.Channels.fill({});
-        cp.RadioIds.fill({});
-        cp.Zones.fill({});
-        cp.ScanLists.fill({});
-        cp.AddressBook.fill({});
-        cp.Contacts.fill({});
-        cp.DigitalContactList.fill({});
-        cp.GroupLists.fill({});
-    }
+    static void Clear() { test::ClearLists(WorkingData()); }
     template <typename Record>
     static void Use(Record& r, const std::string& name) {
         r.Valid = 1;

@@ -1,33 +1,610 @@
 #include "mainwindow/gui/frm_main.h"
 
-#include <QLabel>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
 
+#include "datafile/data_changed.h"
+#include "datafile/data_file.h"
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
+#include "datamodel/edition.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/frm_language.h"
+#include "datamodel/gui/frm_model.h"
+#include "datamodel/gui/frm_show_progress.h"
+#include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
+#include "datamodel/progress.h"
+#include "datamodel/text_helpers.h"
+#include "lists/gui/list_grid_view.h"
+#include "lists/list_grid.h"
+#include "lists/value_formatters.h"
+#include "mainwindow/extended_switches.h"
+#include "mainwindow/grid_layout.h"
+#include "mainwindow/grid_refill.h"
+#include "mainwindow/gui/frm_about.h"
+#include "mainwindow/gui/frm_extended.h"
+#include "mainwindow/gui/frm_normal.h"
+#include "mainwindow/nav_tree.h"
+#include "mainwindow/neighbour_services.h"
+#include "mainwindow/program_version.h"
+#include "mainwindow/startup.h"
+#include "platform/gui/twips.h"
+#include "platform/message_box.h"
+#include "platform/profile_file.h"
+#include "platform/program_folder.h"
+#include "radiolink/gui/frm_com_set.h"
 
 namespace vq {
+namespace {
+
+constexpr double kSplitterMargin = 30;
+constexpr double kGridGap = 40;
+constexpr double kTrailingSlack = 350;
+constexpr double kMinWindowWidth = 3000;
+constexpr int kKeyRole = Qt::UserRole;
+
+const char* const kSettingsGroup = "Settings";
+
+QSettings PlacementStore() { return QSettings(kProgramTitle, kProgramTitle); }
+
+}  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
-    setCentralWidget(new QLabel(this));
-    resize(900, 600);
-    FrmLanguage::SetMainReloadHandler([this] { Form_ReLoad(); });
+    RunModal = [](QDialog& d) { return d.exec(); };
+    ChooseSaveFile = [this](const QString& current) {
+        return QFileDialog::getSaveFileName(this, QString(), current, DialogFilter);
+    };
+    BuildMenus();
+    BuildToolBar();
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName("sbStatusBar");
+    setStatusBar(sbStatusBar);
+    BuildCentralArea();
+
+    MainWindow().ShowListByData = [this] { ShowListByData(); };
     MainWindow().UpdateCaption = [this] { UpdateCaption(); };
-    Form_ReLoad();
+    FrmLanguage::SetMainReloadHandler([this] { Form_ReLoad(); });
+    Form_Load();
+}
+
+FrmMain::~FrmMain() {
+    MainWindow().ShowListByData = nullptr;
+    MainWindow().UpdateCaption = nullptr;
+    FrmLanguage::SetMainReloadHandler(nullptr);
+}
+
+// ---- Building the window ----
+
+QMenu* FrmMain::AddMenu(const char* name, int key, bool onBar) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    SetLangTag(menu->menuAction(), key);
+    menu->setTitle(QString::number(key));
+    if (onBar) menuBar()->addMenu(menu);
+    return menu;
+}
+
+QAction* FrmMain::AddEntry(QMenu* menu, const char* name, int key, const char* shortcut) {
+    QAction* a = menu->addAction(QString::number(key));
+    a->setObjectName(name);
+    SetLangTag(a, key);
+    if (shortcut) a->setShortcut(QKeySequence(shortcut));
+    // Entries whose command is not part of this build stay greyed.
+    a->setEnabled(false);
+    return a;
+}
+
+QAction* FrmMain::Menu(const QString& name) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == name) return a;
+    return nullptr;
+}
+
+void FrmMain::BuildMenus() {
+    menuBar()->setObjectName("menuBar");
+    auto on = [](QAction* a, auto* receiver, auto slot) {
+        a->setEnabled(true);
+        QObject::connect(a, &QAction::triggered, receiver, slot);
+        return a;
+    };
+
+    QMenu* file = AddMenu("mnuFile", 1000);
+    AddEntry(file, "mnuFileNew", 1001, "Ctrl+N");
+    AddEntry(file, "mnuFileOpen", 1002, "Ctrl+O");
+    on(AddEntry(file, "mnuFileSave", 1003, "Ctrl+S"), this, [this] { mnuFileSave_Click(); });
+    on(AddEntry(file, "mnuFileSaveAs", 1004), this, [this] { mnuFileSaveAs_Click(); });
+    file->addSeparator()->setObjectName("mnuFileBar1");
+    on(AddEntry(file, "mnuFileExit", 1006), this, &FrmMain::mnuFileExit_Click);
+
+    QMenu* model = AddMenu("MnuModel", 1060);
+    on(AddEntry(model, "MnuModelInfo", 1061), this, &FrmMain::MnuModelInfo_Click);
+
+    QMenu* set = AddMenu("MnuSet", 1030);
+    on(AddEntry(set, "MnuSetCom", 1031), this, &FrmMain::MnuSetCom_Click);
+    on(AddEntry(set, "MnuSetLanguage", 1032), this, &FrmMain::MnuSetLanguage_Click);
+    AddEntry(set, "MnuSetInit", 1033);
+
+    QMenu* pro = AddMenu("mnuPro", 1040);
+    AddEntry(pro, "mnuProRead", 1041);
+    AddEntry(pro, "MnuProWrite", 1042);
+
+    QMenu* tool = AddMenu("MnuTool", 29000);
+    AddEntry(tool, "MnuToolRec", 29001);
+    AddEntry(tool, "MnuToolIn", 29002);
+    AddEntry(tool, "MnuToolOut", 29003);
+    AddEntry(tool, "MnuToolMode", 29004);
+    on(AddEntry(tool, "MnuToolExtended", 29005), this, &FrmMain::MnuToolExtended_Click);
+    AddEntry(tool, "MnuToolUpdate", 29006);
+    AddEntry(tool, "MnuToolBootImage", 29007);
+    AddEntry(tool, "MnuToolDefaultCH", 29008);
+    on(AddEntry(tool, "MnuToolAnnex", 29009), this, &FrmMain::MnuToolAnnex_Click);
+
+    QMenu* view = AddMenu("MnuView", 1020);
+    QAction* bar = on(AddEntry(view, "MnuViewToolBar", 1026), this, &FrmMain::MnuViewToolBar_Click);
+    bar->setCheckable(true);
+    QAction* status = on(AddEntry(view, "MnuViewStatusBar", 1027), this, &FrmMain::MnuViewStatusBar_Click);
+    status->setCheckable(true);
+
+    QMenu* help = AddMenu("MnuHelp", 1050);
+    on(AddEntry(help, "MnuHelpAbout", 1052), this, &FrmMain::MnuHelpAbout_Click);
+    AddEntry(help, "MnuHelpAutoTest", 1053);
+
+    // Never on the menu bar: the signalling view switches of "Setting.ini",
+    // and the grids' pop-up menu.
+    QMenu* edit = AddMenu("mnuEdit", 1010, false);
+    AddEntry(edit, "MnuView5Tone", 12022);
+    AddEntry(edit, "MnuView2Tone", 12023);
+    AddEntry(edit, "MnuViewDTMF", 12024);
+    QMenu* listEdit = AddMenu("MnuListEdit", 29400, false);
+    AddEntry(listEdit, "MnuLECopy", 29401, "Ctrl+C");
+    AddEntry(listEdit, "MnuLECut", 29402, "Ctrl+X");
+    AddEntry(listEdit, "MnuLEPaste", 29403, "Ctrl+V");
+    AddEntry(listEdit, "MnuLEInsert", 29405, "Ctrl+I");
+    AddEntry(listEdit, "MnuLEDelete", 29404, "Delete");
+}
+
+void FrmMain::BuildToolBar() {
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName("tbToolBar");
+    tbToolBar->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, tbToolBar);
+    QStyle* st = style();
+    auto button = [this](const char* key, const QIcon& icon, int tipKey, const char* tip = nullptr) {
+        QAction* a = tbToolBar->addAction(icon, QString());
+        a->setObjectName(key);
+        if (tipKey > 0) SetToolTipKey(a, tipKey);
+        if (tip) a->setToolTip(tip);
+        a->setEnabled(false);
+        return a;
+    };
+    tbToolBar->addSeparator();
+    button("TNewFile", st->standardIcon(QStyle::SP_FileIcon), 1001);
+    button("TOpenFile", st->standardIcon(QStyle::SP_DialogOpenButton), 1002);
+    QAction* save = button("TSaveFile", st->standardIcon(QStyle::SP_DialogSaveButton), 1003);
+    save->setEnabled(true);
+    connect(save, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    tbToolBar->addSeparator();
+    button("TCommRead", st->standardIcon(QStyle::SP_ArrowDown), 1041);
+    QAction* port = button("TCommPort", st->standardIcon(QStyle::SP_DriveNetIcon), 0);
+    port->setEnabled(true);
+    connect(port, &QAction::triggered, this, &FrmMain::MnuSetCom_Click);
+    button("TCommWrite", st->standardIcon(QStyle::SP_ArrowUp), 1042);
+    tbToolBar->addSeparator();
+    QAction* about = button("TAbout", st->standardIcon(QStyle::SP_MessageBoxInformation), 1052);
+    about->setEnabled(true);
+    connect(about, &QAction::triggered, this, &FrmMain::MnuHelpAbout_Click);
+    rowMoveButtons_[0] = tbToolBar->addSeparator();
+    rowMoveButtons_[1] = button("T_Up", st->standardIcon(QStyle::SP_ArrowUp), 0, "Up");
+    rowMoveButtons_[2] = button("T_Down", st->standardIcon(QStyle::SP_ArrowDown), 0, "Down");
+}
+
+void FrmMain::BuildCentralArea() {
+    central_ = new QWidget(this);
+    central_->setObjectName("centralArea");
+    central_->installEventFilter(this);
+    setCentralWidget(central_);
+
+    tvTreeView = new QTreeWidget(central_);
+    tvTreeView->setObjectName("tvTreeView");
+    tvTreeView->setHeaderHidden(true);
+    connect(tvTreeView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { tvTreeView_NodeClick(item->data(0, kKeyRole).toString()); });
+
+    for (int t = 0; t < kListTypeCount; ++t) {
+        MSFlexGrid1[static_cast<size_t>(t)] = new ListGridView(t, MainGrid(t), central_);
+        MSFlexGrid1[static_cast<size_t>(t)]->hide();
+    }
+
+    imgSplitter = new QWidget(central_);
+    imgSplitter->setObjectName("imgSplitter");
+    imgSplitter->setCursor(Qt::SplitHCursor);
+    imgSplitter->installEventFilter(this);
+    picSplitter = new QFrame(central_);
+    picSplitter->setObjectName("picSplitter");
+    picSplitter->setFrameShape(QFrame::VLine);
+    picSplitter->setAutoFillBackground(true);
+    picSplitter->setBackgroundRole(QPalette::Dark);
+    picSplitter->hide();
+
+    // In-grid editors: kept hidden; a click on the tree abandons any edit.
+    Text1 = new QLineEdit(central_);
+    Text1->setObjectName("Text1");
+    Text2 = new QLineEdit(central_);
+    Text2->setObjectName("Text2");
+    Combo1 = new QComboBox(central_);
+    Combo1->setObjectName("Combo1");
+    ComboRScan = new QComboBox(central_);
+    ComboRScan->setObjectName("ComboRScan");
+    ComboRScan->addItems({QString(), QString()});
+    ComboCTCSS = new QComboBox(central_);
+    ComboCTCSS->setObjectName("ComboCTCSS");
+    for (const char* tone : kCtcssToneTexts) ComboCTCSS->addItem(tone);
+    ComboCTCSS->addItem(kCtcssDefineText);
+    ComboDTMF = new QComboBox(central_);
+    ComboDTMF->setObjectName("ComboDTMF");
+    ComboDCS = new QComboBox(central_);
+    ComboDCS->setObjectName("ComboDCS");
+}
+
+// ---- Load ----
+
+void FrmMain::Form_Load() {
+    PrepareImageFlagsAtLoad();
+
+    Menu("MnuToolAnnex")->setVisible(true);
+    Menu("MnuToolRec")->setVisible(true);
+    Menu("MnuHelpAutoTest")->setVisible(FactoryTestMode);
+    Menu("MnuToolIn")->setVisible(!CountryVariant);
+    Menu("MnuToolOut")->setVisible(!CountryVariant);
+    Menu("MnuToolMode")->setVisible(!CountryVariant);
+    Menu("MnuSetLanguage")->setVisible(CountryVariant);
+    Menu("MnuView5Tone")->setVisible(MenuSwitches[0] != 0);
+    Menu("MnuView2Tone")->setVisible(MenuSwitches[1] != 0);
+    Menu("MnuViewDTMF")->setVisible(MenuSwitches[2] != 0);
+
+    picSplitter->raise();
+    ApplyFormLanguage(this);
+    Menu("MnuViewToolBar")->setChecked(true);
+    Menu("MnuViewStatusBar")->setChecked(true);
+    ApplyPlacement();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboCTCSS, ComboDTMF, ComboDCS, ComboRScan}) w->hide();
+    SetupGrids();
+    LoadShowTree();
+    ShowListByData();
+    SelectGrid(0);
 }
 
 void FrmMain::Form_ReLoad() {
     ApplyFormLanguage(this);
+    SetupGrids();
+    LoadShowTree();
+    ShowListByData();
+    // The shown grid and the contact page stay as they were.
+}
+
+void FrmMain::SetupGrids() {
+    vq::SetupGrids();
+    LoadShowList();
+    double x = splitterLeft_;
+    SizeControls(x);
+}
+
+void FrmMain::LoadShowList() {
+    Text1->hide();
+    Text2->hide();
+    Combo1->hide();
+    ComboRScan->setItemText(0, LangText(1144));
+    ComboRScan->setItemText(1, LangText(1145));
+}
+
+void FrmMain::ApplyPlacement() {
+    QSettings store = PlacementStore();
+    store.beginGroup(kSettingsGroup);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
+    const double left = store.value("MainLeft", 0).toDouble();
+    const double top = store.value("MainTop", 0).toDouble();
+    const double width = store.value("MainWidth", PixelsToTwips(screenSize.width())).toDouble();
+    const double height = store.value("MainHeight", PixelsToTwips(screenSize.height())).toDouble();
+    setMinimumWidth(TwipsToPixels(kMinWindowWidth));
+    move(TwipsToPixels(left), TwipsToPixels(top));
+    resize(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void FrmMain::StorePlacement() {
+    if (isMinimized()) return;
+    QSettings store = PlacementStore();
+    store.beginGroup(kSettingsGroup);
+    // The position of the frame and the size of the window, as move() and
+    // resize() take them back.
+    store.setValue("MainLeft", QString::number(std::lround(PixelsToTwips(x()))));
+    store.setValue("MainTop", QString::number(std::lround(PixelsToTwips(y()))));
+    store.setValue("MainWidth", QString::number(std::lround(PixelsToTwips(width()))));
+    store.setValue("MainHeight", QString::number(std::lround(PixelsToTwips(height()))));
+}
+
+// ---- Tree and grids ----
+
+void FrmMain::LoadShowTree() {
+    DialogFilter = LangText(99116) + " (*.rdt)";
+    tvTreeView->clear();
+    QHash<QString, QTreeWidgetItem*> byKey;
+    QList<QTreeWidgetItem*> expanded;
+    for (const TreeNode& n : BuildTreeNodes()) {
+        QTreeWidgetItem* parent = byKey.value(QString::fromStdString(n.parent));
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvTreeView);
+        item->setText(0, QString::fromStdString(n.text));
+        item->setData(0, kKeyRole, QString::fromStdString(n.key));
+        byKey.insert(QString::fromStdString(n.key), item);
+        if (n.expanded) expanded << item;
+    }
+    // Expanded once their children are in place.
+    for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
+}
+
+void FrmMain::tvTreeView_NodeClick(const QString& key) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Combo1, ComboRScan}) w->hide();
+    if (ProgressShown) {
+        if (Frm_ShowProgress* p = ProgressWindow()) p->activateWindow();
+        return;
+    }
+    const QString k = key.mid(1);
+    bool numeric = false;
+    if (k.size() < 3) {
+        const int n = k.toInt(&numeric);
+        if (!numeric) return;
+        if (n >= 0 && n < kListTypeCount) {
+            SelectGrid(n);
+            ReShow_GridData(n);
+        } else if (n == 20) {
+            Frm_Normal dialog(this);
+            ShowModal(dialog);
+        }
+        // The settings, signalling and embedded-information windows (21-30)
+        // open here once they are built.
+        return;
+    }
+    const int page = k.mid(2).toInt(&numeric);
+    if (!numeric) return;
+    SelectGrid(17);
+    ShowContactPage(page);
+}
+
+void FrmMain::SelectGrid(int n) {
+    if (n < 0 || n >= kListTypeCount) return;
+    CurrentListType = static_cast<int16_t>(n);
+    for (int i = 0; i < kListTypeCount; ++i) MSFlexGrid1[static_cast<size_t>(i)]->setVisible(i == n);
+    const bool rowMoves = n == 0 || n == 2;
+    for (QAction* a : rowMoveButtons_) a->setVisible(rowMoves);
+    if (rowMoves) {
+        ListGridView* g = Grid(n);
+        g->SelectRowFrom(std::max(g->CurrentGridRow(), 1), g->CurrentGridCol());
+        VisibleRowCount = g->CountVisibleRows();
+    }
+}
+
+void FrmMain::ReShow_GridData(int rGrid) { vq::ReShow_GridData(rGrid); }
+
+void FrmMain::ShowListByData() {
     UpdateCaption();
+    RefillAllGrids();
 }
 
 void FrmMain::UpdateCaption() {
-    setWindowTitle(QStringLiteral("VQ_RK8[%1:%2][%3:%4]")
-                       .arg(QString::fromStdString(ModelName), QString::fromStdString(BandText), LangText(2012),
-                            QString::fromStdString(DataFilePath)));
+    setWindowTitle(QStringLiteral("%1[%2:%3][%4:%5]")
+                       .arg(kProgramTitle, QString::fromStdString(ModelName), QString::fromStdString(BandText),
+                            LangText(2012), QString::fromStdString(DataFilePath)));
+}
+
+// ---- Layout ----
+
+void FrmMain::SizeControls(double& x) {
+    // Before the window is first shown the area has no size yet to clamp to.
+    if (central_->isVisible()) {
+        const double width = PixelsToTwips(central_->width());
+        if (x > width - kSplitterMargin) x = width - kSplitterMargin;
+        if (x < kSplitterMargin) x = kSplitterMargin;
+    }
+    splitterLeft_ = x;
+
+    const int treeWidth = TwipsToPixels(x);
+    const int gridLeft = TwipsToPixels(x + kGridGap);
+    const int gridWidth = std::max(central_->width() - gridLeft, 0);
+    const int treeHeight = central_->height();
+    tvTreeView->setGeometry(0, 0, treeWidth, treeHeight);
+    imgSplitter->setGeometry(treeWidth, 0, std::max(gridLeft - treeWidth, 2), treeHeight);
+    const int gridHeight = std::max(treeHeight - TwipsToPixels(30), 0);
+    for (ListGridView* g : MSFlexGrid1) {
+        g->setGeometry(gridLeft, 0, gridWidth, gridHeight);
+        const int fixed = g->FixedColumnsWidth();
+        g->SetTrailingColumnWidth(gridWidth < fixed ? 0 : std::max(gridWidth - fixed - TwipsToPixels(kTrailingSlack), 0));
+    }
+}
+
+void FrmMain::Form_Resize() {
+    double x = splitterLeft_;
+    SizeControls(x);
+    if (CurrentListType == 0 || CurrentListType == 2) VisibleRowCount = Grid(CurrentListType)->CountVisibleRows();
+}
+
+void FrmMain::imgSplitter_MouseDown(double, double) {
+    const QRect h = imgSplitter->geometry();
+    picSplitter->setGeometry(h.x(), h.y(), std::max(h.width() / 2, 2), std::max(h.height() - TwipsToPixels(20), 0));
+    picSplitter->show();
+    picSplitter->raise();
+    splitterMoving_ = true;
+}
+
+void FrmMain::imgSplitter_MouseMove(double x, double) {
+    if (!splitterMoving_) return;
+    const double half = PixelsToTwips(central_->width()) / 2;
+    double p = PixelsToTwips(imgSplitter->x()) + x;
+    if (p < kSplitterMargin) p = kSplitterMargin;
+    if (p > half) p = half;
+    picSplitter->move(TwipsToPixels(p), picSplitter->y());
+}
+
+void FrmMain::imgSplitter_MouseUp(double, double) {
+    if (!splitterMoving_) return;
+    double x = PixelsToTwips(picSplitter->x());
+    SizeControls(x);
+    picSplitter->hide();
+    splitterMoving_ = false;
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The grid area changes with the window and with the tool and status bars.
+    if (watched == central_ && event->type() == QEvent::Resize) Form_Resize();
+    if (watched == imgSplitter) {
+        auto* m = dynamic_cast<QMouseEvent*>(event);
+        if (m && m->button() == Qt::LeftButton && event->type() == QEvent::MouseButtonPress) {
+            imgSplitter_MouseDown(PixelsToTwips(m->position().x()), PixelsToTwips(m->position().y()));
+            return true;
+        }
+        if (m && event->type() == QEvent::MouseMove) {
+            imgSplitter_MouseMove(PixelsToTwips(m->position().x()), PixelsToTwips(m->position().y()));
+            return true;
+        }
+        if (m && m->button() == Qt::LeftButton && event->type() == QEvent::MouseButtonRelease) {
+            imgSplitter_MouseUp(PixelsToTwips(m->position().x()), PixelsToTwips(m->position().y()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // While a long refill runs, its progress window keeps the focus.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && ProgressShown)
+        if (Frm_ShowProgress* p = ProgressWindow()) p->activateWindow();
+}
+
+// ---- Menu commands ----
+
+int FrmMain::ShowModal(QDialog& dialog) { return RunModal(dialog); }
+
+bool FrmMain::mnuFileSave_Click() {
+    if (IsUntitled) return mnuFileSaveAs_Click();
+    const std::string question = "\"" + FileNameOfPath(DataFilePath) + "\"" + GetLangText(99114);
+    if (MsgBox(question, MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok) return false;
+    return SaveDataFile();
+}
+
+bool FrmMain::mnuFileSaveAs_Click() {
+    const QString chosen = ChooseSaveFile(QString::fromStdString(DataFilePath));
+    if (chosen.isEmpty()) return false;
+    DataFilePath = chosen.toStdString();
+    return SaveDataFile();
+}
+
+bool FrmMain::SaveDataFile() {
+    const std::string path = DataFilePath;
+    const bool saved = StoreDataFile();
+    WriteProfileString("language", "LastFile", path, ProgramPath("language/mysetup.ini"));
+    return saved;
+}
+
+void FrmMain::mnuFileExit_Click() { close(); }
+
+void FrmMain::MnuModelInfo_Click() {
+    FrmModel dialog(this);
+    ShowModal(dialog);
+}
+
+void FrmMain::MnuSetCom_Click() {
+    FrmComSet dialog(this);
+    ShowModal(dialog);
+}
+
+void FrmMain::MnuSetLanguage_Click() {
+    FrmLanguage dialog(this);
+    ShowModal(dialog);
+}
+
+void FrmMain::MnuToolExtended_Click() {
+    Frm_Extended dialog(this);
+    ShowModal(dialog);
+    ApplyContactColumnWidths(MainGrid(5));
+    Grid(5)->ApplyColumnWidths();
+    double x = splitterLeft_;
+    SizeControls(x);
+}
+
+void FrmMain::MnuToolAnnex_Click() {
+    Frm_Annex dialog(this);
+    ShowModal(dialog);
+    if (AnnexSaved) LoadShowTree();
+}
+
+void FrmMain::MnuViewToolBar_Click() {
+    tbToolBar->setVisible(Menu("MnuViewToolBar")->isChecked());
+    double x = splitterLeft_;
+    SizeControls(x);
+}
+
+void FrmMain::MnuViewStatusBar_Click() {
+    sbStatusBar->setVisible(Menu("MnuViewStatusBar")->isChecked());
+    double x = splitterLeft_;
+    SizeControls(x);
+}
+
+void FrmMain::MnuHelpAbout_Click() {
+    frmAbout dialog(this);
+    ShowModal(dialog);
+}
+
+// ---- Close ----
+
+bool FrmMain::Form_QueryUnload() {
+    if (!IsDataChanged()) return true;
+    const MsgResult r = MsgBox(GetLangText(9001, "MSG"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+    if (r == MsgResult::Cancel) return false;
+    // Yes closes only once the data are safe: a failed or cancelled save
+    // keeps the window open.
+    if (r == MsgResult::Yes) return mnuFileSave_Click();
+    return true;
+}
+
+void FrmMain::Form_Unload() {
+    CloseSerialPort();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
+    StorePlacement();
+    WriteSettingFile();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    Form_Unload();
+    event->accept();
 }
 
 }  // namespace vq

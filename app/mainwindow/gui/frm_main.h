@@ -1,17 +1,129 @@
-// The main window.
+// The main window: the navigation tree on the left, one list grid per list
+// type on the right (one shown at a time), menus, tool bar and status bar.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "lists/list_state.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vq {
+
+class ListGridView;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmMain(QWidget* parent = nullptr);
-    // Re-applies the language texts and refreshes the caption.
+    ~FrmMain() override;
+
+    // ---- Members other parts of the program use ----
+    // The caption and every row of every grid.
+    void ShowListByData();
+    // Every row of one grid.
+    void ReShow_GridData(int rGrid);
+    // The file dialog's filter and the navigation tree.
+    void LoadShowTree();
+    // Texts, grids, tree and lists again in the current language.
     void Form_ReLoad();
+    // Shows grid n and makes it the current list.
+    void SelectGrid(int n);
+    // Lays out tree, splitter and grids for a splitter at x twips; x comes
+    // back clamped.
+    void SizeControls(double& x);
     void UpdateCaption();
+
+    ListGridView* Grid(int listType) const { return MSFlexGrid1[static_cast<size_t>(listType)]; }
+    // The rows visible from the top of the shown channel or zone grid.
+    int VisibleRowCount = 0;
+    // The splitter position in twips.
+    double SplitterLeft() const { return splitterLeft_; }
+
+    // Runs a modal dialog; tests replace it so that nothing blocks.
+    std::function<int(QDialog&)> RunModal;
+    // Asks for the name of a file to save; tests replace it.
+    std::function<QString(const QString& current)> ChooseSaveFile;
+
+    // ---- Controls ----
+    QTreeWidget* tvTreeView;
+    std::array<ListGridView*, kListTypeCount> MSFlexGrid1{};
+    QToolBar* tbToolBar;
+    QStatusBar* sbStatusBar;
+    QWidget* imgSplitter;
+    QFrame* picSplitter;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QComboBox* Combo1;
+    QComboBox* ComboRScan;
+    QComboBox* ComboCTCSS;
+    QComboBox* ComboDTMF;
+    QComboBox* ComboDCS;
+    // Menus and entries by name (mnuFile, mnuFileSave, MnuToolAnnex, ...).
+    QAction* Menu(const QString& name) const;
+    QString DialogFilter;
+
+public slots:
+    void tvTreeView_NodeClick(const QString& key);
+    // Save asks for a name when the document is untitled, else confirms the
+    // overwrite; true only when the data were stored.
+    bool mnuFileSave_Click();
+    bool mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+    void MnuModelInfo_Click();
+    void MnuSetCom_Click();
+    void MnuSetLanguage_Click();
+    void MnuToolExtended_Click();
+    void MnuToolAnnex_Click();
+    void MnuViewToolBar_Click();
+    void MnuViewStatusBar_Click();
+    void MnuHelpAbout_Click();
+
+    // The splitter drag, positions in twips relative to the splitter handle.
+    void imgSplitter_MouseDown(double x, double y);
+    void imgSplitter_MouseMove(double x, double y);
+    void imgSplitter_MouseUp(double x, double y);
+
+    // The close prompt: false keeps the window open.
+    bool Form_QueryUnload();
+    // The shut-down steps.
+    void Form_Unload();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildCentralArea();
+    void SetupGrids();
+    void LoadShowList();
+    void ApplyPlacement();
+    void StorePlacement();
+    bool SaveDataFile();
+    int ShowModal(QDialog& dialog);
+    QAction* AddEntry(QMenu* menu, const char* name, int key, const char* shortcut = nullptr);
+    QMenu* AddMenu(const char* name, int key, bool onBar = true);
+
+    QWidget* central_ = nullptr;
+    double splitterLeft_ = 3600;
+    bool splitterMoving_ = false;
+    bool closing_ = false;
+    std::array<QAction*, 3> rowMoveButtons_{};
 };
 
 }  // namespace vq

@@ -1,0 +1,64 @@
+#include "datamodel/gui/frm_show_progress.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace vq {
+namespace {
+
+QPointer<Frm_ShowProgress> g_window;
+
+class WindowProgressView : public ProgressView {
+public:
+    void Open(const std::string& text) override {
+        if (!g_window) {
+            g_window = new Frm_ShowProgress(QApplication::activeWindow());
+            g_window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        g_window->Label1->setText(QString::fromStdString(text));
+        g_window->ProgressBar1[0]->setValue(0);
+        g_window->ProgressBar1[1]->setValue(0);
+        g_window->show();
+        g_window->raise();
+        g_window->activateWindow();
+    }
+    void SetBar(int bar, int percent) override {
+        if (g_window && (bar == 0 || bar == 1)) g_window->ProgressBar1[bar]->setValue(percent);
+    }
+    void ProcessEvents() override { QCoreApplication::processEvents(); }
+    void Close() override {
+        if (g_window) g_window->close();
+    }
+};
+
+}  // namespace
+
+Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName("Frm_ShowProgress");
+    setWindowTitle("Show Progress");
+    setWindowModality(Qt::NonModal);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel("Progress", this);
+    Label1->setObjectName("Label1");
+    layout->addWidget(Label1);
+    for (int i = 0; i < 2; ++i) {
+        ProgressBar1[i] = new QProgressBar(this);
+        ProgressBar1[i]->setObjectName(QStringLiteral("ProgressBar1_%1").arg(i));
+        ProgressBar1[i]->setRange(0, 100);
+        ProgressBar1[i]->setValue(0);
+        layout->addWidget(ProgressBar1[i]);
+    }
+    resize(360, sizeHint().height());
+}
+
+void InstallProgressWindow() {
+    static WindowProgressView view;
+    SetProgressView(&view);
+}
+
+Frm_ShowProgress* ProgressWindow() { return g_window; }
+
+}  // namespace vq

@@ -1,0 +1,70 @@
+// A list grid on screen: a table view over the texts of a ListGrid. Row 0 of
+// the grid is the header, column 0 the entry labels; the view keeps no texts
+// of its own, so a refill of any size costs one reset.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "lists/list_grid.h"
+
+namespace vq {
+
+class ListGridModel : public QAbstractTableModel, public ListGrid::Observer {
+    Q_OBJECT
+public:
+    explicit ListGridModel(ListGrid& grid, QObject* parent = nullptr);
+    ~ListGridModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void GridReset() override;
+    void GridRowsChanged(int32_t first, int32_t last) override;
+
+    ListGrid& Grid() const { return grid_; }
+
+signals:
+    // The grid was reset (size, widths or texts): views re-apply widths.
+    void gridReset();
+
+private:
+    ListGrid& grid_;
+};
+
+// The grid view of one list type. Model row i is grid row i + 1.
+class ListGridView : public QTableView {
+    Q_OBJECT
+public:
+    ListGridView(int listType, ListGrid& grid, QWidget* parent = nullptr);
+
+    int ListType() const { return listType_; }
+    ListGridModel* GridModel() const { return model_; }
+    // The grid row (1-based) of the current cell, 0 when there is none.
+    int32_t CurrentGridRow() const;
+    int32_t CurrentGridCol() const;
+    void SetCurrentGridRow(int32_t row);
+    // Selects the current row from column `fromCol` to the last column.
+    void SelectRowFrom(int32_t row, int32_t fromCol);
+    // Column widths from the grid (twips); the trailing column as given.
+    void ApplyColumnWidths();
+    void SetTrailingColumnWidth(int pixels);
+    // Sum of the widths of columns 0 to Cols - 2, in pixels.
+    int FixedColumnsWidth() const;
+    // The number of rows visible from the top row down (0 when every row from
+    // the top row to the last is visible).
+    int CountVisibleRows() const;
+
+protected:
+    // One wheel notch with nothing held moves the current row by one; every
+    // other wheel turn scrolls as usual.
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int listType_;
+    ListGridModel* model_;
+};
+
+}  // namespace vq

@@ -1,0 +1,31 @@
+#include "mainwindow/gui/program_start.h"
+
+#include <QApplication>
+#include <clocale>
+
+#include "datamodel/gui/frm_show_progress.h"
+#include "mainwindow/gui/frm_main.h"
+#include "mainwindow/program_version.h"
+#include "mainwindow/startup.h"
+#include "platform/gui/qt_message_box.h"
+#include "platform/program_folder.h"
+
+namespace vq {
+
+std::unique_ptr<FrmMain> StartProgram(const QStringList& args) {
+    // Qt hands the user's locale to the C library; numbers the program reads
+    // and writes stay in the C locale, whatever the user's decimal separator.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(kProgramTitle);
+    const int folderArg = args.indexOf("--folder");
+    if (folderArg >= 0 && folderArg + 1 < args.size()) SetProgramFolder(args[folderArg + 1].toStdString());
+    InstallQtMessageService();
+    InstallProgressWindow();
+
+    RunStartup();
+    auto window = std::make_unique<FrmMain>();
+    window->show();
+    return window;
+}
+
+}  // namespace vq
