@@ -4,6 +4,7 @@
 
 #include "datafile/body_sections.h"
 #include "datafile/file_body.h"
+#include "datafile/group_lists.h"
 #include "datafile/legacy_reader.h"
 #include "datafile/scratch_document.h"
 #include "datamodel/document_state.h"
@@ -192,6 +193,10 @@ bool StoreDataFile() {
     }
     if (!WriteDataFileImage(DataFilePath, body)) return false;
     SwapCodeplug(*doc, SavedData());
+    // The working copy takes the packed group lists the file and the saved
+    // copy hold, so the save leaves nothing to count as a change.
+    std::string unused;
+    TrimGroupLists(WorkingData().GroupLists, unused);
     UpdateMainCaption();
     IsUntitled = false;
     MsgBox("Save File OK");

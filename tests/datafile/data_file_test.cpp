@@ -248,14 +248,12 @@ TEST_F(DataFileTest, LoadedFilesCountAsUnchanged) {
     OptionRecord& o = WorkingData().RadioSettings.Options;
     o.SMS_Alert = 3;
     o.Call_Alert = 0;
-    ASSERT_TRUE(StoreDataFile());
-    ZoneRecord& z = SavedData().Zones[4];
+    ZoneRecord& z = WorkingData().Zones[4];
     z.Valid = 1;
-    z.Member_Count = 4;
+    z.Member_Count = 3;
     z.Members[0] = z.Members[1] = 7;
     z.Members[2] = 8;
-    z.Members[3] = -1;
-    WorkingData().Zones[4] = z;
+    ASSERT_TRUE(StoreDataFile());
     ASSERT_TRUE(LoadDataFile(DataFilePath, true));
     for (Codeplug* cp : {&WorkingData(), &SavedData()}) {
         EXPECT_EQ(cp->RadioSettings.Options.SMS_Alert, 1);
