@@ -122,6 +122,9 @@ bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int ver
     BodyWriter out;
     FieldIo io(out, version);
     try {
+        // The whole room at once: the body never moves while it grows, and
+        // untouched room costs no memory.
+        out.FileImage.reserve(static_cast<size_t>(kMaxBodyLength));
         for (const BodySection& s : BodySections()) s.io(io, doc);
     } catch (const BodyError& e) {
         error = std::string("SerializeData_Error: ") + e.what();
