@@ -11,8 +11,6 @@ namespace {
 constexpr int32_t kEmptyKey = 65535;
 constexpr double kSmallestOffset = 0.001;  // MHz; below it an offset is empty
 
-constexpr auto kNoMark = [](auto&) {};
-
 bool IsKeyStored(const EncryptionCode& e) { return !(e.Key == kEmptyKey && e.Enhanced_Key == kEmptyKey); }
 
 }  // namespace

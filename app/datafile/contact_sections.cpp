@@ -48,8 +48,12 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
         CompressContactList(list);
         int32_t length = ContactImageLength;
         io.L("image length", length, 3);
+        // The packed contacts, then the byte that ends every image. The image
+        // is reused from save to save, so that byte is written as 0 here
+        // rather than taken from whatever an earlier packing left there.
         io.Out()->FileWriteBytes(
-            std::string_view(reinterpret_cast<const char*>(ContactImage().data()), static_cast<size_t>(length)));
+            std::string_view(reinterpret_cast<const char*>(ContactImage().data()), static_cast<size_t>(length - 1)));
+        io.Out()->FileWriteByte(0);
         return;
     }
     int32_t length = 0;

@@ -6,6 +6,7 @@
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
 #include "datafile/group_lists.h"
+#include "datamodel/packed_contact.h"
 #include "support/full_codeplug.h"
 
 namespace vq {
@@ -97,8 +98,10 @@ TEST_F(ListSectionsTest, SectionBytes) {
     doc->FmChannels[100].Valid = 0;
     EXPECT_EQ(SectionBytes(*doc, 22), Bytes({1, 0, 1, 0xB0, 0x1D}));
 
-    // Without contacts each image is its length 1 and one byte; friend marks
-    // count only on used private contacts.
+    // Without contacts each image is its length 1 and one byte, 0 whatever an
+    // earlier packing left in the shared image; friend marks count only on
+    // used private contacts.
+    ContactImage()[0] = 0xEA;
     EXPECT_EQ(SectionBytes(*doc, 18), Bytes({1, 0, 0, 0}));
     EXPECT_EQ(SectionBytes(*doc, 19), Bytes({1, 0, 0, 0}));
     for (int i : {4, 5, 6}) {
