@@ -5,7 +5,6 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
-#include "datafile/group_lists.h"
 #include "datamodel/packed_contact.h"
 #include "support/full_codeplug.h"
 
