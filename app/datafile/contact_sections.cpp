@@ -65,9 +65,9 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
         c.Call_Type = 0;
         c.Radio_ID = static_cast<int32_t>(i + 1);
         c.Ring_Flag = 0;
-        for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->Set("");
-        c.City.Set("");
-        c.Call_Sign.Set("");
+        for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->SetU16({});
+        c.City.SetU16({});
+        c.Call_Sign.SetU16({});
     }
     BodyReader& in = *io.In();
     const int32_t start = in.FileCursor;
