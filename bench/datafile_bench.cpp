@@ -1,64 +1,116 @@
 // The change test over a full document that has not changed (its slowest
 // case: every entry in use, nothing to stop early), and the store and load
-// roads with their scratch copies.
+// roads of a full document (every list at capacity, 160,000 digital contacts
+// with texts) beside writing and reading as many bytes with plain file calls.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datamodel/document_state.h"
 #include "platform/message_box.h"
+#include "support/full_document.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using namespace vq;
 
-void FillAtCapacity(Codeplug& cp) {
-    auto name = [](const char* prefix, size_t i) { return std::string(prefix) + std::to_string(i); };
-    for (size_t i = 0; i < cp.Channels.size(); ++i) {
-        cp.Channels[i].Valid = 1;
-        cp.Channels[i].RX_Fre = 430 + i * 0.0125;
-        cp.Channels[i].Name.Set(name("Channel ", i));
-    }
-    for (auto* list : {&cp.Contacts}) {
-        for (size_t i = 0; i < list->size(); ++i) {
-            (*list)[i].Valid = 1;
-            (*list)[i].Name.Set(name("Contact ", i));
-            (*list)[i].City.Set("City");
-        }
-    }
-    for (size_t i = 0; i < cp.DigitalContactList.size(); ++i) {
-        cp.DigitalContactList[i].Valid = 1;
-        cp.DigitalContactList[i].Name.Set(name("Digital ", i));
-        cp.DigitalContactList[i].Remarks.Set("remarks");
-    }
-    for (auto& z : cp.Zones) {
-        z.Valid = 1;
-        z.Member_Count = 250;
-    }
-    for (auto& g : cp.GroupLists) {
-        g.Valid = 1;
-        g.Member_Count = 64;
-    }
+// The full document in both copies, once for the run.
+void FullDocument() {
+    static bool filled = false;
+    if (filled) return;
+    test::FillEveryList(WorkingData());
+    TakeDataSnapshot();
+    filled = true;
 }
 
 void BM_IsDataChangedFullUnchanged(benchmark::State& state) {
-    FillAtCapacity(WorkingData());
-    TakeDataSnapshot();
+    FullDocument();
     for (auto _ : state) benchmark::DoNotOptimize(IsDataChanged());
 }
 BENCHMARK(BM_IsDataChangedFullUnchanged)->Unit(benchmark::kMillisecond);
 
-void BM_StoreAndLoadDataFile(benchmark::State& state) {
+struct FileFixture {
     ScopedRecordingMessages messages;
     test::TempDir dir;
-    DataFilePath = dir.File("bench.rdt");
+    FileFixture() {
+        FullDocument();
+        DataFilePath = dir.File("bench.rdt");
+    }
+};
+
+void BM_StoreFullDataFile(benchmark::State& state) {
+    FileFixture f;
     for (auto _ : state) {
-        StoreDataFile();
-        LoadDataFile(DataFilePath, true);
-        messages.Clear();
+        if (!StoreDataFile()) state.SkipWithError("the save failed");
+        f.messages.Clear();
+    }
+    state.counters["bytes"] = static_cast<double>(test::ReadFile(DataFilePath).size());
+}
+BENCHMARK(BM_StoreFullDataFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullDataFile(benchmark::State& state) {
+    FileFixture f;
+    StoreDataFile();
+    for (auto _ : state) {
+        if (!LoadDataFile(DataFilePath, true)) state.SkipWithError("the load failed");
+        f.messages.Clear();
     }
 }
-BENCHMARK(BM_StoreAndLoadDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFullDataFile)->Unit(benchmark::kMillisecond);
+
+// The same number of bytes written and read whole with plain calls.
+void BM_PlainWriteSameBytes(benchmark::State& state) {
+    FileFixture f;
+    StoreDataFile();
+    const std::string bytes = test::ReadFile(DataFilePath);
+    const std::string path = f.dir.File("plain.bin");
+    for (auto _ : state) {
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+}
+BENCHMARK(BM_PlainWriteSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadSameBytes(benchmark::State& state) {
+    FileFixture f;
+    StoreDataFile();
+    std::string bytes(test::ReadFile(DataFilePath).size(), '\0');
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(DataFilePath.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), in));
+        std::fclose(in);
+    }
+}
+BENCHMARK(BM_PlainReadSameBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The body alone, without the copies and the file.
+void BM_SerializeFullBody(benchmark::State& state) {
+    vq::ScopedRecordingMessages messages;
+    FullDocument();
+    for (auto _ : state) {
+        std::string body, error;
+        benchmark::DoNotOptimize(vq::SerializeData(vq::SavedData(), body, error));
+    }
+}
+BENCHMARK(BM_SerializeFullBody)->Unit(benchmark::kMillisecond);
+
+void BM_DeserializeFullBody(benchmark::State& state) {
+    vq::ScopedRecordingMessages messages;
+    FullDocument();
+    std::string body, error;
+    vq::SerializeData(vq::SavedData(), body, error);
+    auto doc = vq::NewCodeplug();
+    for (auto _ : state) benchmark::DoNotOptimize(vq::DeserializeData(body, vq::kCurrentFileVersion, *doc));
+}
+BENCHMARK(BM_DeserializeFullBody)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The body of a data file: 31 sections in a fixed order, each following the
 // previous one without gap or marker. Every section is one function that
 // reads or writes its part of the document through FieldIo, so the table
-// below is the whole layout; a section whose reader or writer is not built
-// yet stands in the table as its empty form.
+// of BodySections is the whole layout.
 #pragma once
 
 #include <span>
@@ -38,6 +37,31 @@ void AlarmSection(FieldIo& io, Codeplug& doc);
 void QuickCallsSection(FieldIo& io, Codeplug& doc);
 void StatusMessagesSection(FieldIo& io, Codeplug& doc);
 void OneKeySection(FieldIo& io, Codeplug& doc);
+
+// Channels, radio IDs, zones, scan lists and the address book.
+void ChannelsSection(FieldIo& io, Codeplug& doc);
+void RadioIdsSection(FieldIo& io, Codeplug& doc);
+void ZonesSection(FieldIo& io, Codeplug& doc);
+void ScanListsSection(FieldIo& io, Codeplug& doc);
+void AddressBookSection(FieldIo& io, Codeplug& doc);
+
+// The two contact lists and the friend marks.
+void ContactsSection(FieldIo& io, Codeplug& doc);
+void DigitalContactsSection(FieldIo& io, Codeplug& doc);
+void FriendMarksSection(FieldIo& io, Codeplug& doc);
+
+// The remaining lists and blocks.
+void PresetMessagesSection(FieldIo& io, Codeplug& doc);
+void FmChannelsSection(FieldIo& io, Codeplug& doc);
+void GroupListsSection(FieldIo& io, Codeplug& doc);
+void EncryptionCodesSection(FieldIo& io, Codeplug& doc);
+void RepeaterOffsetsSection(FieldIo& io, Codeplug& doc);
+void TwoToneDecodesSection(FieldIo& io, Codeplug& doc);
+void AlertTonesSection(FieldIo& io, Codeplug& doc);
+void GpsTemplateSection(FieldIo& io, Codeplug& doc);
+void AprsSection(FieldIo& io, Codeplug& doc);
+void RoamChannelsSection(FieldIo& io, Codeplug& doc);
+void RepeaterRangesSection(FieldIo& io, Codeplug& doc);
 
 // The default of one-touch entry i (only the fields the file stores).
 void ResetOneKeyEntry(OneKeyEntry& e, int i);

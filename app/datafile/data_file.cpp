@@ -4,6 +4,7 @@
 
 #include "datafile/body_sections.h"
 #include "datafile/file_body.h"
+#include "datafile/group_lists.h"
 #include "datafile/legacy_reader.h"
 #include "datafile/scratch_document.h"
 #include "datamodel/document_state.h"
@@ -121,6 +122,9 @@ bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int ver
     BodyWriter out;
     FieldIo io(out, version);
     try {
+        // The whole room at once: the body never moves while it grows, and
+        // untouched room costs no memory.
+        out.FileImage.reserve(static_cast<size_t>(kMaxBodyLength));
         for (const BodySection& s : BodySections()) s.io(io, doc);
     } catch (const BodyError& e) {
         error = std::string("SerializeData_Error: ") + e.what();
@@ -192,6 +196,10 @@ bool StoreDataFile() {
     }
     if (!WriteDataFileImage(DataFilePath, body)) return false;
     SwapCodeplug(*doc, SavedData());
+    // The working copy takes the packed group lists the file and the saved
+    // copy hold, so the save leaves nothing to count as a change.
+    std::string unused;
+    TrimGroupLists(WorkingData().GroupLists, unused);
     UpdateMainCaption();
     IsUntitled = false;
     MsgBox("Save File OK");

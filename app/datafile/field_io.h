@@ -116,6 +116,9 @@ void ListCount(FieldIo& io, int32_t& count, int bytes);
 // The index of a list entry: B, or I2 with 2 bytes.
 void ListIndex(FieldIo& io, int32_t& index, int bytes);
 
+// The `markUsed` of lists whose use shows in their stored fields.
+inline constexpr auto kNoMark = [](auto&) {};
+
 // The list pattern: a count, then for every stored entry in ascending order
 // its index and its fields. The writer stores the entries `stored` selects;
 // the reader first gives every entry its empty state (`reset(entry, i)`), then

@@ -7,8 +7,6 @@
 namespace vq {
 namespace {
 
-constexpr auto kNoMark = [](auto&) {};
-
 bool IsInfoCodeStored(const InfoCode& c) {
     return !c.Code.Empty() || !c.Name.Empty() || c.Function != 0 || c.Answer != 0 || c.Code_Len != 0;
 }

@@ -42,8 +42,7 @@ void ShowPackRefused(const std::string& details) {
     MsgBox("SetContacts_Compression_Error" + details);
 }
 
-template <typename List>
-ContactPackResult CompressList(const List& list) {
+ContactPackResult CompressList(std::span<const ContactRecord> list) {
     std::vector<uint8_t>& image = ContactImage();
     ContactImageLength = 0;
     int32_t position = 0;
@@ -68,8 +67,7 @@ ContactPackResult CompressList(const List& list) {
     return result;
 }
 
-template <typename List>
-bool ReadRecords(List& list, int32_t count, const std::function<void()>& stepItem) {
+bool ReadRecords(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem) {
     if (count < 0 || static_cast<size_t>(count) > list.size()) return false;
     const std::vector<uint8_t>& image = ContactImage();
     const size_t end = static_cast<size_t>(std::clamp<int64_t>(ContactImageLength, 0, int64_t(image.size())));
@@ -190,12 +188,16 @@ ContactPackResult CompressContacts() {
 ContactPackResult CompressRxContacts() {
     return CompressList(SavedData().DigitalContactList);
 }
+ContactPackResult CompressContactList(std::span<const ContactRecord> list) { return CompressList(list); }
 
 bool ReadContactRecords(int32_t count, const std::function<void()>& stepItem) {
     return ReadRecords(SavedData().Contacts, count, stepItem);
 }
 bool ReadRxContactRecords(int32_t count, const std::function<void()>& stepItem) {
     return ReadRecords(SavedData().DigitalContactList, count, stepItem);
+}
+bool ReadContactRecordsInto(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem) {
+    return ReadRecords(list, count, stepItem);
 }
 
 }  // namespace vq

@@ -59,6 +59,8 @@ struct ContactPackResult {
 // `packed` is the count the image holds.
 ContactPackResult CompressContacts();
 ContactPackResult CompressRxContacts();
+// The same for any contact list (a scratch copy of the document).
+ContactPackResult CompressContactList(std::span<const ContactRecord> list);
 
 // Unpacks `count` contacts from the start of ContactImage (up to
 // ContactImageLength) into entries 0..count-1 of SavedContacts
@@ -69,5 +71,7 @@ ContactPackResult CompressRxContacts();
 // gives false.
 bool ReadContactRecords(int32_t count, const std::function<void()>& stepItem = {});
 bool ReadRxContactRecords(int32_t count, const std::function<void()>& stepItem = {});
+// The same into any contact list.
+bool ReadContactRecordsInto(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem = {});
 
 }  // namespace vq

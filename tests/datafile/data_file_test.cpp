@@ -14,7 +14,9 @@
 namespace vq {
 namespace {
 
+using test::Body;
 using test::FillSettings;
+using test::SectionStart;
 using test::ReadFile;
 using test::WriteFile;
 
@@ -26,26 +28,6 @@ int32_t LongAt(const std::string& s, size_t at) {
 
 void PutLong(std::string& s, size_t at, int32_t value) {
     for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 255);
-}
-
-// The body of `doc` with the identity a save gives it.
-std::string Body(Codeplug& doc, int version = kCurrentFileVersion) {
-    doc.RadioSettings.Identity.Model.Set(kProductName);
-    doc.RadioSettings.Identity.DataVersion.Set(kDataVersion);
-    std::string body, error;
-    EXPECT_TRUE(SerializeData(doc, body, error, version)) << error;
-    return body;
-}
-
-// Where section `n` begins in the body of `doc`.
-size_t SectionStart(Codeplug& doc, int n) {
-    BodyWriter w;
-    FieldIo io(w, kCurrentFileVersion);
-    for (const BodySection& s : BodySections()) {
-        if (s.number == n) break;
-        s.io(io, doc);
-    }
-    return w.FileImage.size();
 }
 
 class DataFileTest : public test::DataFileFixture {};
@@ -248,14 +230,12 @@ TEST_F(DataFileTest, LoadedFilesCountAsUnchanged) {
     OptionRecord& o = WorkingData().RadioSettings.Options;
     o.SMS_Alert = 3;
     o.Call_Alert = 0;
-    ASSERT_TRUE(StoreDataFile());
-    ZoneRecord& z = SavedData().Zones[4];
+    ZoneRecord& z = WorkingData().Zones[4];
     z.Valid = 1;
-    z.Member_Count = 4;
+    z.Member_Count = 3;
     z.Members[0] = z.Members[1] = 7;
     z.Members[2] = 8;
-    z.Members[3] = -1;
-    WorkingData().Zones[4] = z;
+    ASSERT_TRUE(StoreDataFile());
     ASSERT_TRUE(LoadDataFile(DataFilePath, true));
     for (Codeplug* cp : {&WorkingData(), &SavedData()}) {
         EXPECT_EQ(cp->RadioSettings.Options.SMS_Alert, 1);

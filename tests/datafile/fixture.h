@@ -10,6 +10,8 @@
 #include <string>
 
 #include "datafile/body_sections.h"
+#include "datafile/data_file.h"
+#include "datamodel/identity.h"
 #include "datamodel/band.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/document_state.h"
@@ -156,6 +158,26 @@ inline void FillSettings(Codeplug& cp, int seed) {
     k.One_Keys[2].Contact_No = 9000 + seed;
     k.One_Keys[17].Call_Kind = 4;
     k.One_Keys[17].Msg_Ref = static_cast<int16_t>(seed % 100);
+}
+
+// The body of `doc` with the identity a save gives it.
+inline std::string Body(Codeplug& doc, int version = kCurrentFileVersion) {
+    doc.RadioSettings.Identity.Model.Set(kProductName);
+    doc.RadioSettings.Identity.DataVersion.Set(kDataVersion);
+    std::string body, error;
+    EXPECT_TRUE(SerializeData(doc, body, error, version)) << error;
+    return body;
+}
+
+// Where section `n` begins in the body of `doc`.
+inline size_t SectionStart(Codeplug& doc, int n) {
+    BodyWriter w;
+    FieldIo io(w, kCurrentFileVersion);
+    for (const BodySection& s : BodySections()) {
+        if (s.number == n) break;
+        s.io(io, doc);
+    }
+    return w.FileImage.size();
 }
 
 class DataFileFixture : public ::testing::Test {

@@ -1,0 +1,136 @@
+// Sections 18-20: the two contact lists in their packed form, and the friend
+// marks of the digital contact list.
+#include <string>
+
+#include "datafile/body_sections.h"
+#include "datamodel/packed_contact.h"
+
+namespace vq {
+namespace {
+
+constexpr int32_t kLargestRadioId = 0xFFFFFF;
+constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
+
+std::string Num(int64_t v) { return std::to_string(v); }
+
+// What the packed form cannot carry is refused before anything is packed: a
+// call type or ring style beyond its two bits, a radio ID beyond 24 bits, and
+// a number that would put the contact outside the list or onto another one
+// when the file is read. (Text characters beyond 7 bits become "?", as every
+// file text does with a character its code page lacks.)
+void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char* label) {
+    const int size = static_cast<int>(list.size());
+    std::vector<bool> taken(list.size());
+    for (int i = 0; i < size; ++i) {
+        const ContactRecord& c = list[static_cast<size_t>(i)];
+        if (!IsUsed(c.Valid)) continue;
+        auto refuse = [&](const std::string& what) {
+            FieldIo::Scope scope(io, label, i + 1);
+            io.Fail(what);
+        };
+        if (c.Call_Type < 0 || c.Call_Type > 3)
+            refuse("Call_Type = " + Num(c.Call_Type) + " does not fit the data file (0 to 3)");
+        if (c.Ring_Flag < 0 || c.Ring_Flag > 3)
+            refuse("Ring_Flag = " + Num(c.Ring_Flag) + " does not fit the data file (0 to 3)");
+        if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
+            refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) + ")");
+        if (c.ID < 1 || c.ID > size) refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
+        if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");
+        taken[static_cast<size_t>(c.ID - 1)] = true;
+    }
+}
+
+template <size_t N>
+void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char* label) {
+    FieldIo::Scope scope(io, label);
+    if (!io.Reading()) {
+        CheckPackable(io, list, label);
+        CompressContactList(list);
+        int32_t length = ContactImageLength;
+        io.L("image length", length, 3);
+        // The packed contacts, then the byte that ends every image. The image
+        // is reused from save to save, so that byte is written as 0 here
+        // rather than taken from whatever an earlier packing left there.
+        io.Out()->FileWriteBytes(
+            std::string_view(reinterpret_cast<const char*>(ContactImage().data()), static_cast<size_t>(length - 1)));
+        io.Out()->FileWriteByte(0);
+        return;
+    }
+    int32_t length = 0;
+    io.L("image length", length, 3);
+    for (size_t i = 0; i < N; ++i) {
+        ContactRecord& c = list[i];
+        c.ID = static_cast<int32_t>(i + 1);
+        c.Valid = 0;
+        c.Call_Type = 0;
+        c.Radio_ID = static_cast<int32_t>(i + 1);
+        c.Ring_Flag = 0;
+        for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->SetU16({});
+        c.City.SetU16({});
+        c.Call_Sign.SetU16({});
+    }
+    BodyReader& in = *io.In();
+    const int32_t start = in.FileCursor;
+    if (length < 1 || static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
+        io.Fail("a contact image longer than the body");
+    // The contacts fill the image up to its last byte, which carries nothing.
+    // Each lands in the entry its number names; a contact cut short, a number
+    // outside the list or given twice means a damaged file.
+    std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(in.FileImage.data()) + start,
+                                   static_cast<size_t>(length - 1));
+    int32_t p = 0;
+    size_t stored = 0;
+    while (static_cast<size_t>(p) < image.size()) {
+        if (stored == N) io.Fail("more contacts than the list holds");
+        ContactRecord c;
+        if (!UnpackContact(image, p, c)) io.Fail("a packed contact runs past its image");
+        if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
+        ContactRecord& entry = list[static_cast<size_t>(c.ID - 1)];
+        if (IsUsed(entry.Valid)) io.Fail("two contacts with the number " + Num(c.ID));
+        entry = c;
+        ++stored;
+    }
+    in.FileCursor = start + length;
+}
+
+}  // namespace
+
+void ContactsSection(FieldIo& io, Codeplug& doc) { ContactSection(io, doc.Contacts, "Contact"); }
+
+void DigitalContactsSection(FieldIo& io, Codeplug& doc) {
+    ContactSection(io, doc.DigitalContactList, "Digital contact");
+}
+
+// A mark counts only on a used private contact.
+void FriendMarksSection(FieldIo& io, Codeplug& doc) {
+    FieldIo::Scope scope(io, "Friend marks");
+    auto& list = doc.DigitalContactList;
+    auto isFriend = [](const ContactRecord& c) { return IsUsed(c.Valid) && c.Call_Type == 0 && c.Friend != 0; };
+    if (io.Reading()) {
+        for (ContactRecord& c : list) c.Friend = 0;
+        if (!io.Has(1236)) return;
+        int32_t count = 0;
+        io.L("count", count, 2);
+        for (int32_t k = 0; k < count; ++k) {
+            int32_t index = 0;
+            io.L("index", index, 3);
+            if (index >= static_cast<int32_t>(list.size())) io.Fail("a friend index outside the list");
+            list[static_cast<size_t>(index)].Friend = 1;
+        }
+        return;
+    }
+    if (!io.Has(1236)) return;
+    int32_t count = 0;
+    for (const ContactRecord& c : list)
+        if (isFriend(c)) ++count;
+    if (count > kMostFriendMarks)
+        io.Fail(Num(count) + " contacts are marked as friends; the data file holds at most " + Num(kMostFriendMarks));
+    io.L("count", count, 2);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!isFriend(list[i])) continue;
+        int32_t index = static_cast<int32_t>(i);
+        io.L("index", index, 3);
+    }
+}
+
+}  // namespace vq

@@ -1,0 +1,15 @@
+// A document with every stored list at capacity, each stored field of each
+// entry holding a value of its own away from its default, for round trips
+// and benchmarks.
+#pragma once
+
+#include "datamodel/codeplug.h"
+
+namespace vq::test {
+
+// Fills every list and block the data file carries from channels on (the
+// settings record is left to the caller). Texts take their fields' full
+// widths; numbers that the file scales are exact multiples of their scale.
+void FillEveryList(Codeplug& cp);
+
+}  // namespace vq::test
