@@ -17,6 +17,10 @@ public:
     // repaint). False when the read cannot be applied; the engine then reports
     // the read as failed.
     virtual bool ApplyRead() { return true; }
+    // A write completed: the document takes what was packed into the image
+    // (the lists the packing tidied). A write that fails never gets here, so
+    // the document stays as it was before packing.
+    virtual void ApplyWrite() {}
     // An embedded-information read completed and RadioInfo holds it: show it
     // (modally); the exchange is over when this returns.
     virtual void ShowEmbeddedInfo() {}

@@ -110,6 +110,14 @@ void LinkEngine::OnPortData(std::span<const uint8_t> reply) {
     Guarded([&] { HandleReply(reply); });
 }
 
+void LinkEngine::Abort() {
+    if (!running_ && PortHandle == 0) {
+        hooks_.CloseTransferWindow();
+        return;
+    }
+    CommEnd(false);
+}
+
 void LinkEngine::HandleReply(std::span<const uint8_t> reply) {
     if (reply.empty()) {
         MissingReply();
@@ -226,7 +234,12 @@ void LinkEngine::ReadNextBlock() {
     // A write packs the document when its record pass begins, so the packer
     // marks the blocks that pass sends.
     bool packed = true;
-    if (kind == SessionWriteRadio && plan_.CurrentPass() == IndexPass) packed = hooks_.PackImage();
+    if (kind == SessionWriteRadio && plan_.CurrentPass() == IndexPass) {
+        packed = hooks_.PackImage();
+        // Packing a long list lets the windows run, and the user may have
+        // given up meanwhile.
+        if (!running_) return;
+    }
     if (!plan_.NextPass(kind)) {
         FinishTransfer(true);
         return;
@@ -276,6 +289,7 @@ void LinkEngine::CommEnd(bool success) {
             if (LogEnabled) Save_Log();
             MsgBox(GetLangText(applied ? 2004 : 2006));
         } else if (kind == SessionWriteRadio) {
+            hooks_.ApplyWrite();
             if (LogEnabled) Save_Log();
             MsgBox(GetLangText(2005));
         } else if (kind == SessionReadEmbeddedInfo) {

@@ -39,6 +39,10 @@ public:
     void SendConnect();
     // One reply to the last frame: whole, short or empty (missing).
     void OnPortData(std::span<const uint8_t> reply);
+    // The user gives up waiting: the exchange ends at once as a failed one
+    // (port closed, the kind's failure text, the transfer window closed),
+    // whether or not its first frame went out.
+    void Abort();
 
     // An exchange runs on this engine.
     bool Running() const { return running_; }

@@ -21,6 +21,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datamodel/band.h"
+#include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
 #include "datamodel/edition.h"
 #include "datamodel/gui/form_language.h"
@@ -48,7 +49,18 @@
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
+#include "radioimage/comm_data.h"
+#include "radioimage/gui/frm_auto_test.h"
+#include "mainwindow/radio_commands.h"
+#include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_com_set.h"
+#include "radiolink/gui/frm_comm_obj.h"
+#include "radiolink/gui/frm_progress.h"
+#include "radiolink/gui/qt_port_watcher.h"
+#include "radiolink/gui/window_exchange_hooks.h"
+#include "radiolink/link_engine.h"
+#include "radiolink/link_state.h"
+#include "radiolink/port_driver.h"
 
 namespace vq {
 namespace {
@@ -65,11 +77,25 @@ QSettings PlacementStore() { return QSettings(kProgramTitle, kProgramTitle); }
 
 }  // namespace
 
+// The embedded-information read runs on its own engine, without a window.
+struct FrmMain::InfoExchange {
+    InfoExchange(QWidget* parent, WindowExchangeHooks::ModalRunner runModal)
+        : hooks(parent, std::move(runModal)), watcher(driver), engine(driver, plan, CommData(), hooks) {}
+    PortDriver driver;
+    BlockPassPlan plan;
+    WindowExchangeHooks hooks;
+    QtPortWatcher watcher;
+    LinkEngine engine;
+};
+
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
     RunModal = [](QDialog& d) { return d.exec(); };
     ChooseSaveFile = [this](const QString& current) {
         return QFileDialog::getSaveFileName(this, QString(), current, DialogFilter);
+    };
+    ChooseOpenFile = [this](const QString& current) {
+        return QFileDialog::getOpenFileName(this, QString(), current, DialogFilter);
     };
     BuildMenus();
     BuildToolBar();
@@ -85,6 +111,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 FrmMain::~FrmMain() {
+    infoExchange_.reset();
     MainWindow().ShowListByData = nullptr;
     MainWindow().UpdateCaption = nullptr;
     FrmLanguage::SetMainReloadHandler(nullptr);
@@ -127,8 +154,8 @@ void FrmMain::BuildMenus() {
     };
 
     QMenu* file = AddMenu("mnuFile", 1000);
-    AddEntry(file, "mnuFileNew", 1001, "Ctrl+N");
-    AddEntry(file, "mnuFileOpen", 1002, "Ctrl+O");
+    on(AddEntry(file, "mnuFileNew", 1001, "Ctrl+N"), this, &FrmMain::mnuFileNew_Click);
+    on(AddEntry(file, "mnuFileOpen", 1002, "Ctrl+O"), this, &FrmMain::mnuFileOpen_Click);
     on(AddEntry(file, "mnuFileSave", 1003, "Ctrl+S"), this, [this] { mnuFileSave_Click(); });
     on(AddEntry(file, "mnuFileSaveAs", 1004), this, [this] { mnuFileSaveAs_Click(); });
     file->addSeparator()->setObjectName("mnuFileBar1");
@@ -140,11 +167,11 @@ void FrmMain::BuildMenus() {
     QMenu* set = AddMenu("MnuSet", 1030);
     on(AddEntry(set, "MnuSetCom", 1031), this, &FrmMain::MnuSetCom_Click);
     on(AddEntry(set, "MnuSetLanguage", 1032), this, &FrmMain::MnuSetLanguage_Click);
-    AddEntry(set, "MnuSetInit", 1033);
+    on(AddEntry(set, "MnuSetInit", 1033), this, &FrmMain::MnuSetInit_Click);
 
     QMenu* pro = AddMenu("mnuPro", 1040);
-    AddEntry(pro, "mnuProRead", 1041);
-    AddEntry(pro, "MnuProWrite", 1042);
+    on(AddEntry(pro, "mnuProRead", 1041), this, &FrmMain::mnuProRead_Click);
+    on(AddEntry(pro, "MnuProWrite", 1042), this, &FrmMain::MnuProWrite_Click);
 
     QMenu* tool = AddMenu("MnuTool", 29000);
     AddEntry(tool, "MnuToolRec", 29001);
@@ -165,7 +192,7 @@ void FrmMain::BuildMenus() {
 
     QMenu* help = AddMenu("MnuHelp", 1050);
     on(AddEntry(help, "MnuHelpAbout", 1052), this, &FrmMain::MnuHelpAbout_Click);
-    AddEntry(help, "MnuHelpAutoTest", 1053);
+    on(AddEntry(help, "MnuHelpAutoTest", 1053), this, &FrmMain::MnuHelpAutoTest_Click);
 
     // Never on the menu bar: the signalling view switches of "Setting.ini",
     // and the grids' pop-up menu.
@@ -196,17 +223,25 @@ void FrmMain::BuildToolBar() {
         return a;
     };
     tbToolBar->addSeparator();
-    button("TNewFile", st->standardIcon(QStyle::SP_FileIcon), 1001);
-    button("TOpenFile", st->standardIcon(QStyle::SP_DialogOpenButton), 1002);
+    QAction* newFile = button("TNewFile", st->standardIcon(QStyle::SP_FileIcon), 1001);
+    newFile->setEnabled(true);
+    connect(newFile, &QAction::triggered, this, &FrmMain::mnuFileNew_Click);
+    QAction* open = button("TOpenFile", st->standardIcon(QStyle::SP_DialogOpenButton), 1002);
+    open->setEnabled(true);
+    connect(open, &QAction::triggered, this, &FrmMain::mnuFileOpen_Click);
     QAction* save = button("TSaveFile", st->standardIcon(QStyle::SP_DialogSaveButton), 1003);
     save->setEnabled(true);
     connect(save, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
     tbToolBar->addSeparator();
-    button("TCommRead", st->standardIcon(QStyle::SP_ArrowDown), 1041);
+    QAction* read = button("TCommRead", st->standardIcon(QStyle::SP_ArrowDown), 1041);
+    read->setEnabled(true);
+    connect(read, &QAction::triggered, this, &FrmMain::mnuProRead_Click);
     QAction* port = button("TCommPort", st->standardIcon(QStyle::SP_DriveNetIcon), 0);
     port->setEnabled(true);
     connect(port, &QAction::triggered, this, &FrmMain::MnuSetCom_Click);
-    button("TCommWrite", st->standardIcon(QStyle::SP_ArrowUp), 1042);
+    QAction* write = button("TCommWrite", st->standardIcon(QStyle::SP_ArrowUp), 1042);
+    write->setEnabled(true);
+    connect(write, &QAction::triggered, this, &FrmMain::MnuProWrite_Click);
     tbToolBar->addSeparator();
     QAction* about = button("TAbout", st->standardIcon(QStyle::SP_MessageBoxInformation), 1052);
     about->setEnabled(true);
@@ -378,9 +413,11 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
         } else if (n == 20) {
             Frm_Normal dialog(this);
             ShowModal(dialog);
+        } else if (n == 27) {
+            MnuEMg_Click();
         }
-        // The settings, signalling and embedded-information windows (21-30)
-        // open here once they are built.
+        // The settings and signalling windows (21-30) open here once they
+        // are built.
         return;
     }
     const int page = k.mid(2).toInt(&numeric);
@@ -503,6 +540,47 @@ void FrmMain::changeEvent(QEvent* event) {
 
 int FrmMain::ShowModal(QDialog& dialog) { return RunModal(dialog); }
 
+bool FrmMain::AskToSaveChanges(const std::string& question) {
+    if (!IsDataChanged()) return true;
+    switch (MsgBox(question, MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+        // Going on after a save that did not happen would lose the changes
+        // the user just asked to keep.
+        case MsgResult::Yes: return mnuFileSave_Click();
+        case MsgResult::No: return true;
+        default: return false;
+    }
+}
+
+void FrmMain::mnuFileNew_Click() {
+    if (!AskToSaveChanges(GetLangText(9001, "MSG"))) return;
+    if (!ResetToDefaultsMode &&
+        MsgBox(GetLangText(99112), MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgResult::Ok)
+        return;
+    NewData();
+}
+
+void FrmMain::MnuSetInit_Click() {
+    ResetToDefaultsMode = true;
+    mnuFileNew_Click();
+    ResetToDefaultsMode = false;
+}
+
+void FrmMain::mnuFileOpen_Click() {
+    if (!AskToSaveChanges(GetLangText(99115))) return;
+    OpenDataFile();
+}
+
+bool FrmMain::OpenDataFile() {
+    const QString chosen = ChooseOpenFile(DialogFileName);
+    if (chosen.isEmpty()) return false;
+    DialogFileName = chosen;
+    // A load that fails has said why and changed nothing, the file name
+    // included.
+    if (!LoadDataFile(chosen.toStdString(), false)) return false;
+    WriteProfileString("language", "LastFile", DataFilePath, ProgramPath("language/mysetup.ini"));
+    return true;
+}
+
 bool FrmMain::mnuFileSave_Click() {
     if (IsUntitled) return mnuFileSaveAs_Click();
     const std::string question = "\"" + FileNameOfPath(DataFilePath) + "\"" + GetLangText(99114);
@@ -511,8 +589,10 @@ bool FrmMain::mnuFileSave_Click() {
 }
 
 bool FrmMain::mnuFileSaveAs_Click() {
-    const QString chosen = ChooseSaveFile(QString::fromStdString(DataFilePath));
+    DialogFileName = QString::fromStdString(DataFilePath);
+    const QString chosen = ChooseSaveFile(DialogFileName);
     if (chosen.isEmpty()) return false;
+    DialogFileName = chosen;
     DataFilePath = chosen.toStdString();
     return SaveDataFile();
 }
@@ -525,6 +605,61 @@ bool FrmMain::SaveDataFile() {
 }
 
 void FrmMain::mnuFileExit_Click() { close(); }
+
+// ---- Radio commands ----
+
+bool FrmMain::ChooseTransferTargets() {
+    if (CountryVariant) {
+        TransferTargets = {0, 1};
+        return true;
+    }
+    Frm_Comm_Obj dialog(this);
+    ShowModal(dialog);
+    if (AnyTransferTarget()) return true;
+    MsgBox(GetLangText(99022));
+    return false;
+}
+
+void FrmMain::RunTransfer() {
+    ClearImage();
+    FrmProgress window(this, RunModal);
+    ShowModal(window);
+}
+
+// SessionKind is set only when the port opens (BeginExchange): an
+// embedded-information read may still hold it while the questions are asked.
+void FrmMain::mnuProRead_Click() {
+    if (!AskToSaveChanges(GetLangText(9001, "MSG"))) return;
+    if (MsgBox(GetLangText(99105), MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok) return;
+    if (!ChooseTransferTargets()) return;
+    if (!BeginExchange(SessionReadRadio)) return;
+    RunTransfer();
+}
+
+void FrmMain::MnuProWrite_Click() {
+    if (MsgBox(GetLangText(99106), MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok) return;
+    if (!ChooseTransferTargets()) return;
+    if (const std::string refusal = WriteRefusal(); !refusal.empty()) {
+        MsgBox(refusal);
+        return;
+    }
+    if (!BeginExchange(SessionWriteRadio)) return;
+    RunTransfer();
+}
+
+void FrmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }
+
+void FrmMain::ReadRMGDataFromRadio() {
+    if (!BeginExchange(SessionReadEmbeddedInfo)) return;
+    // The previous exchange has ended (the port was free), so its engine can go.
+    infoExchange_ = std::make_unique<InfoExchange>(this, RunModal);
+    infoExchange_->engine.StartExchange();
+}
+
+void FrmMain::MnuHelpAutoTest_Click() {
+    Frm_AutoTest dialog(this);
+    ShowModal(dialog);
+}
 
 void FrmMain::MnuModelInfo_Click() {
     FrmModel dialog(this);
@@ -575,15 +710,7 @@ void FrmMain::MnuHelpAbout_Click() {
 
 // ---- Close ----
 
-bool FrmMain::Form_QueryUnload() {
-    if (!IsDataChanged()) return true;
-    const MsgResult r = MsgBox(GetLangText(9001, "MSG"), MsgButtons::YesNoCancel, MsgIcon::Exclamation);
-    if (r == MsgResult::Cancel) return false;
-    // Yes closes only once the data are safe: a failed or cancelled save
-    // keeps the window open.
-    if (r == MsgResult::Yes) return mnuFileSave_Click();
-    return true;
-}
+bool FrmMain::Form_QueryUnload() { return AskToSaveChanges(GetLangText(9001, "MSG")); }
 
 void FrmMain::Form_Unload() {
     CloseSerialPort();

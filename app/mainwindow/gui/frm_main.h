@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "lists/list_state.h"
 
@@ -50,10 +52,18 @@ public:
     // The splitter position in twips.
     double SplitterLeft() const { return splitterLeft_; }
 
-    // Runs a modal dialog; tests replace it so that nothing blocks.
+    // Runs a modal dialog; tests replace it so that nothing blocks. The
+    // dialogs of a radio exchange (transfer window, password, embedded
+    // information) go through it too.
     std::function<int(QDialog&)> RunModal;
-    // Asks for the name of a file to save; tests replace it.
+    // Ask for the name of a file to save or to open, starting from `current`;
+    // an empty text when cancelled. Tests replace them.
     std::function<QString(const QString& current)> ChooseSaveFile;
+    std::function<QString(const QString& current)> ChooseOpenFile;
+    // The file dialog's file name, kept between uses.
+    QString DialogFileName;
+    // True only while the reset to defaults runs New: no confirmation.
+    bool ResetToDefaultsMode = false;
 
     // ---- Controls ----
     QTreeWidget* tvTreeView;
@@ -75,11 +85,26 @@ public:
 
 public slots:
     void tvTreeView_NodeClick(const QString& key);
+    // New, after the save question and (unless resetting) the confirmation:
+    // factory data, untitled.
+    void mnuFileNew_Click();
+    // Open, after the save question: the chosen file is loaded and becomes
+    // "LastFile".
+    void mnuFileOpen_Click();
     // Save asks for a name when the document is untitled, else confirms the
     // overwrite; true only when the data were stored.
     bool mnuFileSave_Click();
     bool mnuFileSaveAs_Click();
     void mnuFileExit_Click();
+    // Reset to defaults: New without its confirmation.
+    void MnuSetInit_Click();
+    // Read from and write to the radio under the transfer window.
+    void mnuProRead_Click();
+    void MnuProWrite_Click();
+    // The radio's embedded information, read without a window of its own.
+    void MnuEMg_Click();
+    void ReadRMGDataFromRadio();
+    void MnuHelpAutoTest_Click();
     void MnuModelInfo_Click();
     void MnuSetCom_Click();
     void MnuSetLanguage_Click();
@@ -115,6 +140,15 @@ private:
     void ApplyPlacement();
     void StorePlacement();
     bool SaveDataFile();
+    bool OpenDataFile();
+    // The save question of New, Open, Read and the close: false when the
+    // command stops (Cancel, or Yes and the data were not saved).
+    bool AskToSaveChanges(const std::string& question);
+    // The target choice of Read and Write: false (after text 99022) when
+    // nothing is to move.
+    bool ChooseTransferTargets();
+    // Runs the read or write the port was opened for under the transfer window.
+    void RunTransfer();
     int ShowModal(QDialog& dialog);
     QAction* AddEntry(QMenu* menu, const char* name, int key, const char* shortcut = nullptr);
     QMenu* AddMenu(const char* name, int key, bool onBar = true);
@@ -124,6 +158,10 @@ private:
     bool splitterMoving_ = false;
     bool closing_ = false;
     std::array<QAction*, 3> rowMoveButtons_{};
+    // The embedded-information exchange: it has no window, so it lives here
+    // until the next one starts.
+    struct InfoExchange;
+    std::unique_ptr<InfoExchange> infoExchange_;
 };
 
 }  // namespace vq

@@ -2,22 +2,22 @@
 
 #include "radiolink/gui/frm_emg.h"
 #include "radiolink/gui/frm_pass_word.h"
-#include "radioimage/image_drivers.h"
 
 namespace vq {
 
-bool WindowExchangeHooks::PackImage() { return vq::PackImage(); }
-
-bool WindowExchangeHooks::ApplyRead() { return ApplyRadioRead(); }
+WindowExchangeHooks::WindowExchangeHooks(QWidget* parent, ModalRunner runModal)
+    : parent_(parent), runModal_(std::move(runModal)) {
+    if (!runModal_) runModal_ = [](QDialog& d) { return d.exec(); };
+}
 
 void WindowExchangeHooks::AskPassword() {
     FrmPassWord dialog(parent_);
-    dialog.exec();
+    runModal_(dialog);
 }
 
 void WindowExchangeHooks::ShowEmbeddedInfo() {
     FrmEMG window(parent_);
-    window.exec();
+    runModal_(window);
 }
 
 }  // namespace vq

@@ -352,9 +352,10 @@ class FrmMainTest : public QObject {
         window->Menu("MnuModelInfo")->trigger();
         window->Menu("MnuSetCom")->trigger();
         Button("TCommPort")->trigger();
-        QCOMPARE(modals, QStringList({"frmAbout", "frmAbout", "FrmModel", "FrmComSet", "FrmComSet"}));
+        window->Menu("MnuHelpAutoTest")->trigger();
+        QCOMPARE(modals, QStringList({"frmAbout", "frmAbout", "FrmModel", "FrmComSet", "FrmComSet", "Frm_AutoTest"}));
         // Commands built elsewhere are greyed until then.
-        QVERIFY(!window->Menu("mnuProRead")->isEnabled());
+        QVERIFY(!window->Menu("MnuToolBootImage")->isEnabled());
     }
 };
 

@@ -1,0 +1,78 @@
+// The transfer window: shown modally for the whole of a read from or a write
+// to the radio. Its one-shot timer starts the exchange; the link engine then
+// runs on the port's events while the window shows the bar of the current
+// pass and the phase. The exchange closes the window at its end, whichever
+// way it ends; Cancel (or the close box, or Escape) gives up waiting for the
+// radio and ends the exchange as failed.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "radiolink/port_driver.h"
+#include "radiolink/transfer_plan.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace vq {
+
+class LinkEngine;
+class QtPortWatcher;
+
+class FrmProgress : public QDialog {
+    Q_OBJECT
+public:
+    using ModalRunner = std::function<int(QDialog&)>;
+
+    // Opened after the port (BeginExchange) and the image are ready.
+    // `runModal` shows the dialogs of the exchange (password, embedded
+    // information); exec() when empty.
+    explicit FrmProgress(QWidget* parent = nullptr, ModalRunner runModal = {});
+    ~FrmProgress() override;
+
+    QProgressBar* ProgressBar1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QTimer* Timer_Comm;
+    QPushButton* CommandCancel;
+
+    // The bar and the percentage text; 0 to 100.
+    void SetProgressValue(int rValue);
+    // The read-before-write phase: false begins it, true ends it.
+    void ReadDataToWrite(bool rOver);
+    // The ordering phase: false begins it, true ends it.
+    void OrderDataToWrite(bool rOver);
+
+    LinkEngine& Engine() { return *engine_; }
+
+public slots:
+    void Form_Load();
+    void Timer_Comm_Timer();
+    void CommandCancel_Click();
+    // Escape and the close box give up as Cancel does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    class Hooks;
+
+    void ProgressChangShowByLanguage();
+    void ProgressjustSize();
+    void SetPhase(int textKey);
+    void CloseByLink();
+
+    PortDriver driver_;
+    BlockPassPlan plan_;
+    std::unique_ptr<Hooks> hooks_;
+    std::unique_ptr<QtPortWatcher> watcher_;
+    std::unique_ptr<LinkEngine> engine_;
+    bool started_ = false;
+};
+
+}  // namespace vq
