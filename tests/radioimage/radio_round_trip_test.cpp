@@ -13,6 +13,7 @@
 #include "radiolink/link_state.h"
 #include "support/full_codeplug.h"
 #include "support/link_harness.h"
+#include "support/radio_loading.h"
 #include "support/radio_sim.h"
 #include "support/temp_folder.h"
 
@@ -44,9 +45,7 @@ protected:
         ASSERT_TRUE(CopyCodeplug(WorkingData(), *before_));
         // The radio holds what a write of factory data leaves in it.
         InitAllData();
-        ASSERT_TRUE(vq::PackImage());
-        for (uint32_t b = 0; b < kImageBlockCount; ++b)
-            if (BlockPass[b] == RecordPass) radio_.Poke(16 * b, std::span<const uint8_t>(CommData().data() + 16 * b, 16));
+        ASSERT_TRUE(test::LoadRadioWith(radio_, WorkingData()));
         test::ResetImageState();
     }
     void TearDown() override {

@@ -1,0 +1,424 @@
+// The main road end to end: the main window's Read and Write commands through
+// the transfer window, the real link engine and a simulated radio on a
+// pseudo-terminal; the data read saved to a file and opened again.
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QTimer>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+
+#include "datafile/data_changed.h"
+#include "datamodel/codeplug.h"
+#include "datamodel/document_state.h"
+#include "datamodel/edition.h"
+#include "datamodel/lang_text.h"
+#include "lists/gui/list_grid_view.h"
+#include "mainwindow/gui/frm_main.h"
+#include "mainwindow/startup.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/serial_port.h"
+#include "platform/serial_port_list.h"
+#include "radiolink/comm_port.h"
+#include "radiolink/gui/frm_comm_obj.h"
+#include "radiolink/gui/frm_progress.h"
+#include "radiolink/link_state.h"
+#include "support/full_codeplug.h"
+#include "support/radio_loading.h"
+#include "support/radio_sim.h"
+#include "support/temp_folder.h"
+
+using namespace vq;
+using test::SimFault;
+using test::SimFrame;
+
+class RadioCommandsTest : public QObject {
+    Q_OBJECT
+    test::TempProgramFolder* folder = nullptr;
+    test::TempDir* settings = nullptr;
+    ScopedRecordingMessages* messages = nullptr;
+    test::RadioSim* radio = nullptr;
+    FrmMain* window = nullptr;
+    QStringList modals;
+    // Runs once the transfer window is open, before its exchange starts.
+    std::function<void(FrmProgress&)> onTransfer;
+    // What the target choice's user ticks before OK; nothing: closed without OK.
+    std::optional<std::array<bool, 2>> targets = std::array<bool, 2>{false, true};
+
+    void Start() {
+        RunStartup();
+        comPort = radio->DevicePath();
+        window = new FrmMain;
+        window->RunModal = [this](QDialog& d) { return Modal(d); };
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void Restart() {
+        delete window;
+        window = nullptr;
+        Start();
+    }
+    // The modal dialogs, driven without blocking: the transfer window is
+    // opened and the event loop run until the exchange has closed it.
+    int Modal(QDialog& d) {
+        modals << d.objectName();
+        if (auto* choice = qobject_cast<Frm_Comm_Obj*>(&d)) {
+            if (targets) {
+                choice->Check1[0]->setChecked((*targets)[0]);
+                choice->Check1[1]->setChecked((*targets)[1]);
+                choice->CommandOK_Click();
+            }
+            return 0;
+        }
+        if (auto* progress = qobject_cast<FrmProgress*>(&d)) {
+            // Its own event loop, as exec() would run it, but bounded: a
+            // transfer that never ends fails the test instead of hanging it.
+            QEventLoop loop;
+            connect(progress, &QDialog::finished, &loop, &QEventLoop::quit);
+            progress->open();
+            if (onTransfer) onTransfer(*progress);
+            if (progress->isVisible()) {
+                QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            [&] { QVERIFY2(!progress->isVisible(), "the transfer window stayed open"); }();
+            return progress->result();
+        }
+        return 0;
+    }
+    // Shorter port time-outs, so a silent radio is given up quickly.
+    void QuickTimeouts() {
+        onTransfer = [](FrmProgress&) { SetPortTimeouts(PortHandle, 60, 60); };
+    }
+    std::string Text(int key) const { return GetLangText(key); }
+    static std::unique_ptr<Codeplug> Copy(const Codeplug& cp) {
+        auto c = NewCodeplug();
+        *c = cp;
+        return c;
+    }
+    QString Cell(int listType, int gridRow, int col) const {
+        auto* m = window->Grid(listType)->model();
+        return m->data(m->index(gridRow - 1, col)).toString();
+    }
+    bool TransferWindowOpen() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmProgress*>(w) && w->isVisible()) return true;
+        return false;
+    }
+    // The exchange has ended and left nothing behind.
+    void VerifyIdle() {
+        QCOMPARE(PortHandle, 0);
+        QCOMPARE(int(SessionKind), 0);
+        QCOMPARE(int(LinkState), 0);
+        QVERIFY(!TransferWindowOpen());
+    }
+    // Every list the radio image carries so far, at capacity, with values an
+    // editor accepts (radio IDs up to 16,776,415, which a data file holds).
+    void FillDocument(Codeplug& cp) {
+        test::FillFourKinds(cp, 3);
+        for (RadioIdRecord& r : cp.RadioIds) r.Radio_ID = 1 + r.Radio_ID % 16776415;
+    }
+    // Both sides as the radio carries them: names trimmed.
+    static void VerifyFourKindsEqual(Codeplug& got, Codeplug& sent) {
+        test::NormaliseFourKindNames(got);
+        test::NormaliseFourKindNames(sent);
+        for (int n = 0; n < kChannelCount; ++n) QVERIFY2(got.Channels[n] == sent.Channels[n], qPrintable(QString::number(n)));
+        QVERIFY(got.RadioIds == sent.RadioIds);
+        QVERIFY(got.Zones == sent.Zones);
+        QVERIFY(got.ScanLists == sent.ScanLists);
+    }
+
+private slots:
+    void init() {
+        folder = new test::TempProgramFolder;
+        settings = new test::TempDir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings->path()));
+        setenv(kLocaleVariable, "0409", 1);
+        // Data files hold texts in the system code page: one that has the
+        // Chinese names of the document, as on a Chinese system.
+        SetSystemCodePage(CodePage::Gbk);
+        messages = new ScopedRecordingMessages;
+        radio = new test::RadioSim;
+        setenv(kExtraPortsVariable, radio->DevicePath().c_str(), 1);
+        modals.clear();
+        onTransfer = nullptr;
+        targets = std::array<bool, 2>{false, true};
+        Start();
+        // The radio holds what a write of factory data leaves in it.
+        QVERIFY(test::LoadRadioWith(*radio, WorkingData()));
+    }
+    void cleanup() {
+        if (window) window->hide();
+        delete window;
+        window = nullptr;
+        if (PortHandle != 0) ClosePort();
+        SessionKind = SessionIdle;
+        LinkState = StateIdle;
+        TransferTargets = {0, 1};
+        comPort.clear();
+        unsetenv(kExtraPortsVariable);
+        unsetenv(kLocaleVariable);
+        ResetSystemCodePage();
+        delete radio;
+        delete messages;
+        delete settings;
+        delete folder;
+    }
+
+    void writeThenReadIntoAFreshProgramThenSaveAndReopen() {
+        FillDocument(WorkingData());
+        auto sent = Copy(WorkingData());
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        QCOMPARE(messages->Messages()[0].buttons, MsgButtons::OkCancel);
+        QCOMPARE(modals, QStringList({"Frm_Comm_Obj", "FrmProgress"}));
+        VerifyIdle();
+        QVERIFY(radio->Count(SimFrame::Write) > 4000);
+        // A write leaves the file name and the untitled state.
+        QVERIFY(IsUntitled);
+
+        // A fresh program reads the radio.
+        Restart();
+        messages->Clear();
+        modals.clear();
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
+        VerifyIdle();
+        auto got = Copy(WorkingData());
+        auto expected = Copy(*sent);
+        // VFO names stay on this side.
+        expected->Channels[4000].Name = got->Channels[4000].Name;
+        expected->Channels[4001].Name = got->Channels[4001].Name;
+        VerifyFourKindsEqual(*got, *expected);
+        // An untitled document, unchanged, every grid showing what was read.
+        QVERIFY(IsUntitled);
+        QCOMPARE(DataFilePath, std::string("new.rdt"));
+        QVERIFY(!IsDataChanged());
+        QVERIFY(window->windowTitle().endsWith("[File:new.rdt]"));
+        QCOMPARE(Cell(0, 2, 8), QString::fromStdString(sent->Channels[1].Name.Str()));
+        QCOMPARE(Cell(2, 250, 3), QString::fromStdString(sent->Zones[249].Name.Str()));
+
+        // Saved (untitled: straight to the file dialog), closed, opened again.
+        const std::string path = folder->File("read.rdt");
+        window->ChooseSaveFile = [&](const QString&) { return QString::fromStdString(path); };
+        messages->Clear();
+        QVERIFY(window->mnuFileSave_Click());
+        QCOMPARE(messages->Texts(), std::vector<std::string>{"Save File OK"});
+        QVERIFY(!IsUntitled);
+        QVERIFY(window->close());
+        auto read = Copy(WorkingData());
+        Restart();
+        QCOMPARE(DataFilePath, path);
+        // Equal as the change test sees it, and list by list apart from the
+        // contact references a read leaves pending until contacts are read.
+        QVERIFY(!IsDataChanged(WorkingData(), *read));
+        auto reopened = Copy(WorkingData());
+        for (int n = 0; n < kChannelCount; ++n) reopened->Channels[n].Contact_Ref = read->Channels[n].Contact_Ref;
+        VerifyFourKindsEqual(*reopened, *read);
+        QVERIFY(!IsDataChanged());
+    }
+
+    void cablePulledMidReadLeavesTheDocumentAndFreesThePort() {
+        auto full = NewCodeplug();
+        *full = WorkingData();
+        FillDocument(*full);
+        QVERIFY(test::LoadRadioWith(*radio, *full));
+        WorkingData().Channels[0].Name.Set("Mine");
+        auto before = Copy(WorkingData());
+        auto saved = Copy(SavedData());
+        const std::string path = DataFilePath;
+        const QString shown = Cell(0, 1, 8);
+        // The cable goes after 300 blocks; Retry tries again in vain, Cancel.
+        radio->AddFault({.frame = SimFrame::Read, .skip = 300, .fault = SimFault::SilentForever});
+        QuickTimeouts();
+        messages->QueueAnswer(MsgResult::No);  // save the changes first? No
+        messages->QueueAnswer(MsgResult::Ok);
+        messages->QueueAnswer(MsgResult::Retry);
+        messages->QueueAnswer(MsgResult::Cancel);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{GetLangText(9001, "MSG"), Text(99105), Text(2003),
+                                                              Text(2003), Text(2006)}));
+        QCOMPARE(messages->Messages()[2].buttons, MsgButtons::RetryCancel);
+        QVERIFY(radio->Count(SimFrame::Connect) >= 2);
+        VerifyIdle();
+        QVERIFY(WorkingData() == *before);
+        QVERIFY(SavedData() == *saved);
+        QCOMPARE(DataFilePath, path);
+        QVERIFY(IsDataChanged());
+        QCOMPARE(Cell(0, 1, 8), shown);
+
+        // The cable is back: the port is free and the next read goes through.
+        radio->ClearFaults();
+        messages->Clear();
+        messages->QueueAnswer(MsgResult::No);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts().back(), Text(2004));
+        VerifyIdle();
+        QCOMPARE(WorkingData().Channels[0].Name.Str(), full->Channels[0].Name.Str());
+    }
+
+    void cablePulledMidWriteLeavesTheDocument() {
+        FillDocument(WorkingData());
+        WorkingData().RadioIds[7] = {};  // a gap
+        auto before = Copy(WorkingData());
+        auto saved = Copy(SavedData());
+        radio->AddFault({.frame = SimFrame::Write, .skip = 100, .fault = SimFault::SilentForever});
+        QuickTimeouts();
+        messages->QueueAnswer(MsgResult::Ok);
+        messages->QueueAnswer(MsgResult::Cancel);
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2003), Text(2007)}));
+        // The 101st block is sent three times unanswered.
+        QCOMPARE(radio->Count(SimFrame::Write), 103);
+        VerifyIdle();
+        QVERIFY(WorkingData() == *before);
+        QVERIFY(SavedData() == *saved);
+        QVERIFY(IsUntitled);
+    }
+
+    void cancelWhileWaitingForTheRadio() {
+        FillDocument(WorkingData());
+        WorkingData().Channels[0].Name.Set("Mine");
+        auto before = Copy(WorkingData());
+        // The radio never answers; the user gives up before the first
+        // question about it.
+        radio->AddFault({.frame = SimFrame::Connect, .fault = SimFault::SilentForever});
+        onTransfer = [this](FrmProgress& w) {
+            QCOMPARE(w.windowTitle(), QString::fromStdString(Text(99100)));
+            QCOMPARE(w.CommandCancel->text(), QString("Cancel"));
+            QTRY_COMPARE(radio->Count(SimFrame::Connect), 1);
+            QVERIFY(w.isVisible());
+            w.CommandCancel->click();
+        };
+        messages->QueueAnswer(MsgResult::No);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{GetLangText(9001, "MSG"), Text(99105), Text(2006)}));
+        VerifyIdle();
+        QVERIFY(WorkingData() == *before);
+
+        // The same for a write, given up with the close box before the timer
+        // has sent anything.
+        radio->ClearFaults();
+        radio->ResetCounts();
+        messages->Clear();
+        onTransfer = [](FrmProgress& w) { w.close(); };
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2007)}));
+        QCOMPARE(radio->TotalFrames(), 0);
+        VerifyIdle();
+        QVERIFY(WorkingData() == *before);
+    }
+
+    void writeRefusedBeforeAnythingIsSent() {
+        struct Case {
+            const char* name;
+            std::function<void(Codeplug&)> change;
+            int listName;
+        };
+        const Case cases[] = {
+            {"no radio ID", [](Codeplug& cp) { for (auto& r : cp.RadioIds) r.Valid = 0; }, 12001},
+            {"no radio ID and no zone: the radio IDs are named",
+             [](Codeplug& cp) {
+                 for (auto& r : cp.RadioIds) r.Valid = 0;
+                 for (auto& z : cp.Zones) z.Valid = 0;
+             },
+             12001},
+            {"no contact", [](Codeplug& cp) { for (auto& c : cp.Contacts) c.Valid = 0; }, 12005},
+            {"no zone", [](Codeplug& cp) { for (auto& z : cp.Zones) z.Valid = 0; }, 12002},
+        };
+        FillDocument(WorkingData());
+        auto full = Copy(WorkingData());
+        for (const Case& c : cases) {
+            WorkingData() = *full;
+            c.change(WorkingData());
+            messages->Clear();
+            modals.clear();
+            window->Menu("MnuProWrite")->trigger();
+                QVERIFY2(messages->Texts() == (std::vector<std::string>{Text(99106), Text(c.listName) + " " + Text(99125)}),
+                     c.name);
+            QCOMPARE(radio->TotalFrames(), 0);
+            QCOMPARE(modals, QStringList({"Frm_Comm_Obj"}));
+            VerifyIdle();
+        }
+    }
+
+    void radioOfAnotherBandRefusesTheWrite() {
+        radio->SetBandCode(3);
+        FillDocument(WorkingData());
+        auto before = Copy(WorkingData());
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(99111), Text(2007)}));
+        QCOMPARE(radio->Count(SimFrame::Write), 0);
+        VerifyIdle();
+        QVERIFY(WorkingData() == *before);
+    }
+
+    void targetChoiceAndItsStops() {
+        // Nothing ticked: text 99022, the port stays shut.
+        targets = std::array<bool, 2>{false, false};
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), Text(99022)}));
+        QVERIFY((TransferTargets == std::array<int16_t, 2>{0, 0}));
+        QCOMPARE(radio->TotalFrames(), 0);
+        VerifyIdle();
+        // Closed without OK: the last choice stays, here still nothing.
+        targets.reset();
+        messages->Clear();
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(99022)}));
+        // Cancel in the confirmation: not even the choice is shown.
+        modals.clear();
+        messages->Clear();
+        messages->QueueAnswer(MsgResult::Cancel);
+        window->Menu("mnuProRead")->trigger();
+        QVERIFY(modals.isEmpty());
+        QCOMPARE(radio->TotalFrames(), 0);
+
+        // Where the edition has no choice, "Other Data" moves without asking.
+        delete window;
+        window = nullptr;
+        test::WriteFile(folder->File("CountryData.ini"), "Domestic\r\n");
+        Start();
+        QVERIFY(CountryVariant);
+        TransferTargets = {1, 0};
+        modals.clear();
+        messages->Clear();
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts().back(), Text(2004));
+        QCOMPARE(modals, QStringList({"FrmProgress"}));
+        QVERIFY((TransferTargets == std::array<int16_t, 2>{0, 1}));
+    }
+
+    void cancelInTheSaveQuestionStopsTheRead() {
+        WorkingData().Channels[0].Name.Set("Mine");
+        messages->QueueAnswer(MsgResult::Cancel);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), std::vector<std::string>{GetLangText(9001, "MSG")});
+        QCOMPARE(messages->Messages()[0].buttons, MsgButtons::YesNoCancel);
+        // Yes, and the save dialog is cancelled: the changes were not kept,
+        // so the read does not go on either.
+        window->ChooseSaveFile = [](const QString&) { return QString(); };
+        messages->Clear();
+        messages->QueueAnswer(MsgResult::Yes);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), std::vector<std::string>{GetLangText(9001, "MSG")});
+        QCOMPARE(radio->TotalFrames(), 0);
+        QVERIFY(IsDataChanged());
+    }
+
+    void embeddedInformationFromTheTree() {
+        radio->Fill(0x02FA0010, 16, 0x12);
+        window->tvTreeView_NodeClick("N27");
+        QTRY_COMPARE(modals, QStringList({"FrmEMG"}));
+        QTRY_COMPARE(int(SessionKind), 0);
+        QVERIFY(messages->Texts().empty());
+        QCOMPARE(PortHandle, 0);
+    }
+};
+
+QTEST_MAIN(RadioCommandsTest)
+#include "radio_commands_test.moc"

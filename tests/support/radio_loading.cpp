@@ -1,0 +1,28 @@
+#include "support/radio_loading.h"
+
+#include "radioimage/comm_data.h"
+#include "radioimage/image_drivers.h"
+#include "radiolink/transfer_plan.h"
+#include "support/radio_sim.h"
+
+namespace vq::test {
+
+bool LoadRadioWith(RadioSim& radio, const Codeplug& doc, const TransferTargetFlags& targets) {
+    auto copy = NewCodeplug();
+    static_cast<CodeplugLists&>(*copy) = doc;
+    ClearImage();
+    BlockPass.fill(NoPass);
+    const bool marking = MarkWrittenBlocks;
+    MarkWrittenBlocks = true;
+    ImageJob job{*copy, CommData().Bytes(), targets, {}};
+    const bool packed = PackImage(job);
+    MarkWrittenBlocks = marking;
+    for (uint32_t b = 0; b < kImageBlockCount; ++b)
+        if (BlockPass[b] == RecordPass)
+            radio.Poke(kImageBlockSize * b, std::span<const uint8_t>(CommData().data() + kImageBlockSize * b, kImageBlockSize));
+    ClearImage();
+    BlockPass.fill(NoPass);
+    return packed;
+}
+
+}  // namespace vq::test
