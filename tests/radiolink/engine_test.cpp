@@ -249,3 +249,87 @@ TEST_F(EngineTest, KindsWithoutFramesHereEndAtOnce) {
     EXPECT_EQ(driver.shutdowns, 1);
     EXPECT_EQ(SessionKind, SessionIdle);
 }
+
+TEST_F(EngineTest, OnlyAWriteThatWentThroughTakesThePackedDocument) {
+    plan.AddBlocks(HeadPass, kPasswordBlock);
+    hooks.onPack = [&] { plan.MarkBlocks(0x2000, 32, RecordPass); };
+    auto write = [&](auto answer) {
+        driver.sent.clear();
+        messages.Clear();
+        hooks.writesApplied = 0;
+        PortHandle = 99;
+        SessionKind = SessionWriteRadio;
+        LinkEngine engine(driver, plan, image, hooks);
+        engine.StartExchange();
+        answer(engine);
+        EXPECT_FALSE(engine.Running());
+        return hooks.writesApplied;
+    };
+    EXPECT_EQ(write([&](LinkEngine& e) { RunToEnd(e); }), 1);
+    // Everything went across but the end frame's acknowledgement: a success.
+    EXPECT_EQ(write([&](LinkEngine& e) {
+                  while (driver.sent.back().frame != EndFrame()) AnswerLast(e);
+                  for (int i = 0; i < 3; ++i) e.OnPortData({});
+              }),
+              1);
+    EXPECT_EQ(messages.Texts(), Texts({2005}));
+    // The radio falls silent after the first block, and the user cancels.
+    messages.QueueAnswer(MsgResult::Cancel);
+    EXPECT_EQ(write([&](LinkEngine& e) {
+                  while (driver.sent.back().frame[0] != 'W') AnswerLast(e);
+                  for (int i = 0; i < 3; ++i) e.OnPortData({});
+              }),
+              0);
+    EXPECT_EQ(messages.Texts(), Texts({2003, 2007}));
+    hooks.packResult = false;
+    EXPECT_EQ(write([&](LinkEngine& e) { RunToEnd(e); }), 0);
+}
+
+TEST_F(EngineTest, AbortEndsTheExchangeAsFailedWhereverItStands) {
+    plan.AddBlocks(HeadPass, kPasswordBlock);
+    plan.AddBlocks(RecordPass, 0x800000, 64);
+    SessionKind = SessionReadRadio;
+    LinkEngine engine(driver, plan, image, hooks);
+    engine.StartExchange();
+    AnswerLast(engine);
+    AnswerLast(engine);
+    const size_t sent = driver.sent.size();
+    engine.Abort();
+    EXPECT_FALSE(engine.Running());
+    EXPECT_EQ(messages.Texts(), Texts({2006}));
+    EXPECT_EQ(driver.shutdowns, 1);
+    EXPECT_EQ(hooks.windowCloses, 1);
+    EXPECT_EQ(hooks.applied, 0);
+    EXPECT_EQ(LinkState, StateIdle);
+    EXPECT_EQ(SessionKind, SessionIdle);
+    // A reply that comes after is not taken.
+    engine.OnPortData(BlockFrame(kPasswordBlock, Bytes(16, 0xFF)));
+    EXPECT_EQ(driver.sent.size(), sent);
+
+    // Before the first frame, with the port already open: a failed write.
+    messages.Clear();
+    PortHandle = 99;
+    SessionKind = SessionWriteRadio;
+    engine.Abort();
+    EXPECT_EQ(messages.Texts(), Texts({2007}));
+    EXPECT_EQ(PortHandle, 0);
+    EXPECT_EQ(SessionKind, SessionIdle);
+
+    // With nothing left to end, the window just closes.
+    messages.Clear();
+    engine.Abort();
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(hooks.windowCloses, 3);
+
+    // Given up while the write is being packed: nothing more is sent and no
+    // second failure follows.
+    driver.sent.clear();
+    PortHandle = 99;
+    SessionKind = SessionWriteRadio;
+    hooks.onPack = [&] { engine.Abort(); };
+    engine.StartExchange();
+    RunToEnd(engine);
+    EXPECT_EQ(driver.sent.back().frame, ReadRequest(kPasswordBlock));
+    EXPECT_EQ(messages.Texts(), Texts({2007}));
+    EXPECT_EQ(hooks.writesApplied, 0);
+}

@@ -22,6 +22,7 @@ class RecordingHooks : public ExchangeHooks {
 public:
     bool PackImage() override;
     bool ApplyRead() override;
+    void ApplyWrite() override { ++writesApplied; }
     void ShowEmbeddedInfo() override { ++embeddedShown; }
     void AskPassword() override;
     void SetProgressValue(int percent) override { progress.push_back(percent); }
@@ -36,6 +37,7 @@ public:
 
     int packs = 0;
     int applied = 0;
+    int writesApplied = 0;
     int embeddedShown = 0;
     int passwordAsks = 0;
     int windowCloses = 0;
