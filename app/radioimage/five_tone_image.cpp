@@ -153,7 +153,13 @@ void FiveToneCodeFromImage(FiveToneCode& code, ConstImageBytes image, uint32_t a
     std::string digits;
     for (int k = 0; k < (length + 1) / 2; ++k) digits += HexByte(image[address + kDigitsOffset + k]);
     code.Code.Set(digits.substr(0, static_cast<size_t>(length)));
-    if (withText) code.Text.SetU16(ReadSettingsText(image, address + kTextOffset, kTextBytes) + u'\0');
+    if (withText) {
+        // The text goes out untrimmed, so blanks at its end are the field's
+        // padding, not part of the text.
+        std::u16string text = ReadSettingsText(image, address + kTextOffset, kTextBytes);
+        text.erase(text.find_last_not_of(u' ') + 1);
+        code.Text.SetU16(text + u'\0');
+    }
 }
 
 bool InfoCodeToImage(const InfoCode& code, ImageBytes image, uint32_t address) {
