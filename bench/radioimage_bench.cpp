@@ -65,26 +65,30 @@ void BM_Memset128MB(benchmark::State& state) {
 }
 BENCHMARK(BM_Memset128MB)->Unit(benchmark::kMillisecond);
 
-void BM_PackFourKindsAtCapacity(benchmark::State& state) {
-    auto cp = FullDocument();
+void RunPacking(benchmark::State& state, Codeplug& cp) {
     for (auto _ : state) {
-        ImageJob job{*cp, CommData().Bytes(), kOtherData, {}};
-        benchmark::DoNotOptimize(PackImage(job));
+        ImageJob job{cp, CommData().Bytes(), kOtherData, {}};
+        if (!PackImage(job)) state.SkipWithError("packing failed");
     }
 }
-BENCHMARK(BM_PackFourKindsAtCapacity)->Unit(benchmark::kMillisecond);
 
-void BM_UnpackFourKindsAtCapacity(benchmark::State& state) {
-    auto cp = FullDocument();
-    ImageJob pack{*cp, CommData().Bytes(), kOtherData, {}};
+// Unpacks an image packed from `cp` into a document of its own.
+void RunUnpacking(benchmark::State& state, Codeplug& cp) {
+    ClearImage();
+    ImageJob pack{cp, CommData().Bytes(), kOtherData, {}};
     PackImage(pack);
     auto doc = NewCodeplug();
     for (auto _ : state) {
         ModelReadOK = true;
         ImageJob job{*doc, CommData().Bytes(), kOtherData, {}};
-        benchmark::DoNotOptimize(UnpackImage(job));
+        if (!UnpackImage(job)) state.SkipWithError("unpacking failed");
     }
 }
+
+void BM_PackFourKindsAtCapacity(benchmark::State& state) { RunPacking(state, *FullDocument()); }
+BENCHMARK(BM_PackFourKindsAtCapacity)->Unit(benchmark::kMillisecond);
+
+void BM_UnpackFourKindsAtCapacity(benchmark::State& state) { RunUnpacking(state, *FullDocument()); }
 BENCHMARK(BM_UnpackFourKindsAtCapacity)->Unit(benchmark::kMillisecond);
 
 // Every list and settings block at capacity, every kind together.
@@ -95,27 +99,10 @@ std::unique_ptr<Codeplug> EveryKindDocument() {
     return cp;
 }
 
-void BM_PackEveryKindAtCapacity(benchmark::State& state) {
-    auto cp = EveryKindDocument();
-    for (auto _ : state) {
-        ImageJob job{*cp, CommData().Bytes(), kOtherData, {}};
-        if (!PackImage(job)) state.SkipWithError("packing failed");
-    }
-}
+void BM_PackEveryKindAtCapacity(benchmark::State& state) { RunPacking(state, *EveryKindDocument()); }
 BENCHMARK(BM_PackEveryKindAtCapacity)->Unit(benchmark::kMillisecond);
 
-void BM_UnpackEveryKindAtCapacity(benchmark::State& state) {
-    auto cp = EveryKindDocument();
-    ClearImage();
-    ImageJob pack{*cp, CommData().Bytes(), kOtherData, {}};
-    PackImage(pack);
-    auto doc = NewCodeplug();
-    for (auto _ : state) {
-        ModelReadOK = true;
-        ImageJob job{*doc, CommData().Bytes(), kOtherData, {}};
-        if (!UnpackImage(job)) state.SkipWithError("unpacking failed");
-    }
-}
+void BM_UnpackEveryKindAtCapacity(benchmark::State& state) { RunUnpacking(state, *EveryKindDocument()); }
 BENCHMARK(BM_UnpackEveryKindAtCapacity)->Unit(benchmark::kMillisecond);
 
 // The whole read step: band, unpacking into a scratch copy, commit, snapshot.

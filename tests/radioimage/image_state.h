@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_converter.h"
@@ -38,12 +39,18 @@ protected:
     void TearDown() override { ResetImageState(); }
 };
 
-// A document of its own, and converters run on it against CommData.
+// A document of its own, and converters run on it against CommData, with
+// Windows-1252 as the system code page of the settings texts.
 class ConverterTest : public ImageStateTest {
 protected:
     void SetUp() override {
         ImageStateTest::SetUp();
+        SetSystemCodePage(CodePage::Windows1252);
         cp_ = NewCodeplug();
+    }
+    void TearDown() override {
+        ResetSystemCodePage();
+        ImageStateTest::TearDown();
     }
     bool Run(ImageStep step) {
         ImageJob job{*cp_, CommData().Bytes(), {0, 1}, {}};

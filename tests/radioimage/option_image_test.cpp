@@ -6,7 +6,6 @@
 
 #include "image_state.h"
 #include "mainwindow/extended_switches.h"
-#include "platform/codepage.h"
 
 namespace vq {
 namespace {
@@ -18,12 +17,7 @@ using Bytes = std::vector<uint8_t>;
 
 class OptionImage : public test::ConverterTest {
 protected:
-    void SetUp() override {
-        ConverterTest::SetUp();
-        SetSystemCodePage(CodePage::Windows1252);
-    }
     void TearDown() override {
-        ResetSystemCodePage();
         ExtendedSwitches.fill(0);
         ConverterTest::TearDown();
     }
@@ -221,7 +215,7 @@ TEST_F(OptionImage, AprsSettings) {
     a.Own_Call.Set("AB");
     a.Dest_SSID = 9;
     a.Own_SSID = 15;
-    a.Path.SetU16(u"WIDE1-1\0old");
+    a.Path.SetU16(std::u16string_view(u"WIDE1-1\0old", 11));
     a.Symbol_Table.Set("/");
     a.Symbol.Set("[");
     a.TX_Text.Set("Hi");
@@ -283,7 +277,6 @@ TEST_F(OptionImage, RoamingChannels) {
     EXPECT_TRUE(Sent(0x1040000) && Sent(0x1040010) && Sent(0x1040120) && Sent(0x1040130));
     EXPECT_FALSE(Sent(0x1040020));
 
-    const auto sent = roam;
     roam[5] = {0, 1.0, 2.0, 3, 4, {}};
     PutImage(0x1040124, {0xFF, 0xFF, 0xFF, 0xFF});
     roam[9].TX_Fre = 150.0;

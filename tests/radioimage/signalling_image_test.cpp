@@ -3,7 +3,6 @@
 
 #include "datamodel/defaults.h"
 #include "image_state.h"
-#include "platform/codepage.h"
 #include "radioimage/five_tone_image.h"
 
 namespace vq {
@@ -16,14 +15,6 @@ using Bytes = std::vector<uint8_t>;
 
 class SignallingImage : public test::ConverterTest {
 protected:
-    void SetUp() override {
-        ConverterTest::SetUp();
-        SetSystemCodePage(CodePage::Windows1252);
-    }
-    void TearDown() override {
-        ResetSystemCodePage();
-        ConverterTest::TearDown();
-    }
     FiveToneData& Five() { return cp_->RadioSettings.FiveTone; }
     TwoToneRecord& Two() { return cp_->RadioSettings.TwoTone; }
     DtmfRecord& Dtmf() { return cp_->RadioSettings.Dtmf; }

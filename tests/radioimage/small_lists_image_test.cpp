@@ -164,7 +164,6 @@ TEST_F(SmallListsImage, RepeaterOffsetsInTenHertz) {
     EXPECT_EQ(ImageAt(0x24C2008, 4), Bytes(4, 0x00));
     EXPECT_TRUE(Sent(0x24C2000) && Sent(0x24C23E0));
 
-    const auto sent = offsets;
     struct Case {
         Bytes bytes;
         double mhz;
