@@ -294,4 +294,38 @@ void NormaliseSettingTexts(Codeplug& cp) {
     for (DtmfCode* c : {&d.PTT_ID_Begin, &d.PTT_ID_End, &d.Kill_Code, &d.Stun_Code}) Norm(c->Code);
 }
 
+void KeepWhatTheImageDoesNotCarry(Codeplug& expected, const Codeplug& before) {
+    // Preset messages: the received-message status and the chain's next slot
+    // are the document's own.
+    for (int i = 0; i < kMessageCount; ++i) {
+        expected.PresetMessages[i].Status = before.PresetMessages[i].Status;
+        expected.PresetMessages[i].Head = before.PresetMessages[i].Head;
+    }
+    RadioSettingsRecord& rs = expected.RadioSettings;
+    const RadioSettingsRecord& was = before.RadioSettings;
+    // The alarm's four message texts have no place in the image.
+    rs.Alarm.Alarm_SMS = was.Alarm.Alarm_SMS;
+    rs.Alarm.Stun_SMS = was.Alarm.Stun_SMS;
+    rs.Alarm.Kill_SMS = was.Alarm.Kill_SMS;
+    rs.Alarm.Wake_SMS = was.Alarm.Wake_SMS;
+    // Options the image has no byte for (remote disable is never sent).
+    rs.Options.APRS_Report = was.Options.APRS_Report;
+    rs.Options.APRS_Fre = was.Options.APRS_Fre;
+    rs.Options.Remote_Disable = was.Options.Remote_Disable;
+    // The two-tone reference tones and decode response.
+    rs.TwoTone.Tone_1 = was.TwoTone.Tone_1;
+    rs.TwoTone.Tone_2 = was.TwoTone.Tone_2;
+    rs.TwoTone.Dec_Response = was.TwoTone.Dec_Response;
+    // Five-tone: the byte each code carries for the document only, and the
+    // PTT-ID codes' number, used flag and text (their records have no text).
+    for (int k = 0; k < kFiveToneCodeCount; ++k) rs.FiveTone.Tone_Codes[k].Carried = was.FiveTone.Tone_Codes[k].Carried;
+    for (auto [code, old] : {std::pair{&rs.FiveTone.PTT_ID_Begin, &was.FiveTone.PTT_ID_Begin},
+                             std::pair{&rs.FiveTone.PTT_ID_End, &was.FiveTone.PTT_ID_End}}) {
+        code->ID = old->ID;
+        code->Valid = old->Valid;
+        code->Carried = old->Carried;
+        code->Text = old->Text;
+    }
+}
+
 }  // namespace vq::test

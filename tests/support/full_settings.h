@@ -20,4 +20,10 @@ void FillEverySetting(Codeplug& cp, int seed = 0);
 // with.
 void NormaliseSettingTexts(Codeplug& cp);
 
+// What the radio image does not carry of these lists and blocks, which a read
+// leaves as the document had them: copies those fields of `before` (the
+// document read into) into `expected` (what was written). Values the image
+// carries but changes are listed in lossy_round_trip_test.
+void KeepWhatTheImageDoesNotCarry(Codeplug& expected, const Codeplug& before);
+
 }  // namespace vq::test

@@ -28,6 +28,7 @@
 #include "radiolink/gui/frm_progress.h"
 #include "radiolink/link_state.h"
 #include "support/full_codeplug.h"
+#include "support/full_settings.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
 #include "support/temp_folder.h"
@@ -116,20 +117,78 @@ class RadioCommandsTest : public QObject {
         QCOMPARE(int(LinkState), 0);
         QVERIFY(!TransferWindowOpen());
     }
-    // Every list the radio image carries so far, at capacity, with values an
-    // editor accepts (radio IDs up to 16,776,415, which a data file holds).
+    // Every list and settings block at capacity, with values that both the
+    // radio and a data file hold as they are.
     void FillDocument(Codeplug& cp) {
         test::FillFourKinds(cp, 3);
+        test::FillEverySetting(cp, 3);
+        // Settings texts go to the radio in the system code page (GBK here).
+        cp.RadioSettings.Options.Power_On_Text2.Set("Ca va 3");
+        // A data file holds radio IDs up to 16,777,215, repeater offsets up
+        // to 167.77215 MHz and alert tone steps up to 65,535 ms.
         for (RadioIdRecord& r : cp.RadioIds) r.Radio_ID = 1 + r.Radio_ID % 16776415;
+        for (int i = 0; i < kAutoRepeaterOffsetCount; ++i)
+            cp.AutoRepeaterOffsets[i].Offset_Fre = (100 + 104000 * i + 3) % 16000000 / 100000.0;
+        for (AlertTone* steps : {cp.AlertTones.Talk_Tone, cp.AlertTones.Idle_Tone, cp.AlertTones.Reset_Tone})
+            for (int i = 0; i < kAlertToneSteps; ++i) steps[i].Time %= 65530;
+        // The FM VFO's scan flag does not travel: a read sets it to 0.
+        cp.FmChannels[kFmChannelCount - 1].Scan = 0;
     }
-    // Both sides as the radio carries them: names trimmed.
-    static void VerifyFourKindsEqual(Codeplug& got, Codeplug& sent) {
-        test::NormaliseFourKindNames(got);
-        test::NormaliseFourKindNames(sent);
-        for (int n = 0; n < kChannelCount; ++n) QVERIFY2(got.Channels[n] == sent.Channels[n], qPrintable(QString::number(n)));
-        QVERIFY(got.RadioIds == sent.RadioIds);
-        QVERIFY(got.Zones == sent.Zones);
-        QVERIFY(got.ScanLists == sent.ScanLists);
+    static void Normalise(Codeplug& cp) {
+        test::NormaliseFourKindNames(cp);
+        test::NormaliseSettingTexts(cp);
+    }
+    // What was read equals what was written, apart from what the radio does
+    // not carry, which keeps the values of the document read into.
+    static void VerifyReadBack(const Codeplug& read, const Codeplug& written, const Codeplug& readInto) {
+        auto got = Copy(read);
+        auto expected = Copy(written);
+        test::KeepWhatTheImageDoesNotCarry(*expected, readInto);
+        // VFO names stay on this side too.
+        expected->Channels[4000].Name = readInto.Channels[4000].Name;
+        expected->Channels[4001].Name = readInto.Channels[4001].Name;
+        Normalise(*got);
+        Normalise(*expected);
+        VerifyListsEqual(*got, *expected);
+    }
+    // What a data file does not hold of the document, which a load leaves as
+    // it was: the alarm's name, city and ring flag, the last two-tone option,
+    // the five-tone option before the response and the user tones.
+    static void KeepWhatAFileDoesNotHold(Codeplug& expected, const Codeplug& before) {
+        AlarmSettings& alarm = expected.RadioSettings.Alarm;
+        const AlarmSettings& was = before.RadioSettings.Alarm;
+        alarm.Name = was.Name;
+        alarm.City = was.City;
+        alarm.Ring_Flag = was.Ring_Flag;
+        expected.RadioSettings.TwoTone.Option23 = before.RadioSettings.TwoTone.Option23;
+        FiveToneData& fiveTone = expected.RadioSettings.FiveTone;
+        fiveTone.Option0 = before.RadioSettings.FiveTone.Option0;
+        std::copy(std::begin(before.RadioSettings.FiveTone.User_Tones), std::end(before.RadioSettings.FiveTone.User_Tones),
+                  std::begin(fiveTone.User_Tones));
+    }
+    static void VerifyListsEqual(const Codeplug& got, const Codeplug& expected) {
+        for (int n = 0; n < kChannelCount; ++n)
+            QVERIFY2(got.Channels[n] == expected.Channels[n], qPrintable("channel " + QString::number(n)));
+        QVERIFY(got.RadioIds == expected.RadioIds);
+        QVERIFY(got.Zones == expected.Zones);
+        QVERIFY(got.ScanLists == expected.ScanLists);
+        QVERIFY(got.PresetMessages == expected.PresetMessages);
+        QVERIFY(got.FmChannels == expected.FmChannels);
+        QVERIFY(got.EncryptionCodes == expected.EncryptionCodes);
+        QVERIFY(got.AutoRepeaterOffsets == expected.AutoRepeaterOffsets);
+        QVERIFY(got.RoamChannels == expected.RoamChannels);
+        QVERIFY(got.TwoToneDecodes == expected.TwoToneDecodes);
+        QVERIFY(got.AlertTones == expected.AlertTones);
+        QVERIFY(got.AutoRepeaterRanges == expected.AutoRepeaterRanges);
+        QVERIFY(got.Aprs == expected.Aprs);
+        QVERIFY(got.GpsTemplateText == expected.GpsTemplateText);
+        QVERIFY(got.RadioSettings.Options == expected.RadioSettings.Options);
+        QVERIFY(got.RadioSettings.Alarm == expected.RadioSettings.Alarm);
+        QVERIFY(got.RadioSettings.Dtmf == expected.RadioSettings.Dtmf);
+        QVERIFY(got.RadioSettings.TwoTone == expected.RadioSettings.TwoTone);
+        QVERIFY(got.RadioSettings.FiveTone == expected.RadioSettings.FiveTone);
+        // And nothing else differs.
+        QVERIFY(static_cast<const CodeplugLists&>(got) == expected);
     }
 
 private slots:
@@ -183,17 +242,13 @@ private slots:
 
         // A fresh program reads the radio.
         Restart();
+        auto fresh = Copy(WorkingData());
         messages->Clear();
         modals.clear();
         window->Menu("mnuProRead")->trigger();
         QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
         VerifyIdle();
-        auto got = Copy(WorkingData());
-        auto expected = Copy(*sent);
-        // VFO names stay on this side.
-        expected->Channels[4000].Name = got->Channels[4000].Name;
-        expected->Channels[4001].Name = got->Channels[4001].Name;
-        VerifyFourKindsEqual(*got, *expected);
+        VerifyReadBack(WorkingData(), *sent, *fresh);
         // An untitled document, unchanged, every grid showing what was read.
         QVERIFY(IsUntitled);
         QCOMPARE(DataFilePath, std::string("new.rdt"));
@@ -213,12 +268,17 @@ private slots:
         auto read = Copy(WorkingData());
         Restart();
         QCOMPARE(DataFilePath, path);
-        // Equal as the change test sees it, and list by list apart from the
-        // contact references a read leaves pending until contacts are read.
+        // Equal again, as the change test sees it and list by list, apart
+        // from what a data file does not hold, which keeps the values the
+        // program had before the load, and the contact references a read
+        // leaves pending, which a load sets to none.
+        KeepWhatAFileDoesNotHold(*read, *fresh);
         QVERIFY(!IsDataChanged(WorkingData(), *read));
         auto reopened = Copy(WorkingData());
         for (int n = 0; n < kChannelCount; ++n) reopened->Channels[n].Contact_Ref = read->Channels[n].Contact_Ref;
-        VerifyFourKindsEqual(*reopened, *read);
+        Normalise(*reopened);
+        Normalise(*read);
+        VerifyListsEqual(*reopened, *read);
         QVERIFY(!IsDataChanged());
     }
 
