@@ -3,7 +3,12 @@
 // answers until interrupted.
 //
 //   build/tools/radiosim [--model TEXT] [--version TEXT] [--band N]
-//                        [--password TEXT] [--load FILE [--at ADDRESS]]
+//                        [--password TEXT] [--factory | --rdt FILE]
+//                        [--load FILE [--at ADDRESS]]
+//
+// An erased radio (all 0xFF) holds nothing a read can take: --factory fills
+// it as a write of the factory data would, --rdt FILE as a write of that data
+// file would.
 #include <signal.h>
 
 #include <cstdio>
@@ -14,6 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "datafile/data_file.h"
+#include "datamodel/band.h"
+#include "datamodel/defaults.h"
+#include "support/radio_loading.h"
 #include "support/radio_sim.h"
 
 namespace {
@@ -21,10 +30,29 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
-                 "                [--load FILE [--at ADDRESS]]\n"
+                 "                [--factory | --rdt FILE] [--load FILE [--at ADDRESS]]\n"
                  "Prints the device path of the simulated radio and answers until interrupted.\n"
+                 "--factory fills the radio as a write of the factory data would, --rdt as a\n"
+                 "write of that data file would (an erased radio cannot be read).\n"
                  "--load puts the bytes of FILE into the radio's memory from ADDRESS (default 0).\n");
     return 2;
+}
+
+// The radio as a write of the factory data, or of the data file `rdt`, leaves
+// it.
+bool FillAsWritten(vq::test::RadioSim& radio, const std::string& rdt) {
+    vq::BandText = vq::GetBandRangeText(0);
+    vq::ParseBandString();
+    vq::InitAllData();
+    if (!rdt.empty() && !vq::LoadDataFile(rdt, true)) {
+        std::fprintf(stderr, "radiosim: cannot load %s\n", rdt.c_str());
+        return false;
+    }
+    if (!vq::test::LoadRadioWith(radio, vq::WorkingData())) {
+        std::fprintf(stderr, "radiosim: the data cannot be packed for the radio\n");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -32,10 +60,15 @@ int Usage() {
 int main(int argc, char** argv) {
     using vq::test::RadioSim;
     using vq::test::SimFrame;
-    std::string model = "VQ-RK8", version = "V100", password, load;
+    std::string model = "VQ-RK8", version = "V100", password, load, rdt;
+    bool factory = false;
     unsigned long band = 0, at = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--factory") {
+            factory = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         std::string v = argv[++i];
         char* end = nullptr;
@@ -45,6 +78,8 @@ int main(int argc, char** argv) {
             version = v;
         } else if (a == "--password") {
             password = v;
+        } else if (a == "--rdt") {
+            rdt = v;
         } else if (a == "--load") {
             load = v;
         } else if (a == "--band" || a == "--at") {
@@ -55,7 +90,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (band > 255 || at >= 0x8000000) return Usage();
+    if (band > 255 || at >= 0x8000000 || (factory && !rdt.empty())) return Usage();
 
     // The radio's thread must not take the signals that end the program.
     sigset_t stop;
@@ -69,6 +104,7 @@ int main(int argc, char** argv) {
     radio.SetModel(model);
     radio.SetVersion(version);
     radio.SetBandCode(static_cast<uint8_t>(band));
+    if ((factory || !rdt.empty()) && !FillAsWritten(radio, rdt)) return 1;
     if (!load.empty()) {
         std::ifstream f(load, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
