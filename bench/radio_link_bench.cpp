@@ -1,6 +1,9 @@
 // The link engine reading 10,000 blocks from the simulated radio, against the
 // bare round trip it is made of: a 6-byte request written and the 24-byte
-// reply read over the same kind of pseudo-terminal, nothing else.
+// reply read over the same kind of pseudo-terminal, nothing else. And the
+// whole road of the program's Write and Read with a codeplug at capacity:
+// packing, every block through the engine to the radio and back, unpacking
+// into the document.
 //
 //   build/bench/radio_link_bench
 #include <benchmark/benchmark.h>
@@ -11,13 +14,22 @@
 
 #include <memory>
 
+#include "datamodel/band.h"
+#include "datamodel/defaults.h"
 #include "datamodel/lang_text.h"
+#include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "radioimage/comm_data.h"
+#include "radioimage/document_exchange.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
 #include "radiolink/radio_frames.h"
+#include "radiolink/transfer_plan.h"
 #include "support/block_list_plan.h"
+#include "support/full_codeplug.h"
+#include "support/full_settings.h"
 #include "support/link_harness.h"
+#include "support/radio_loading.h"
 #include "support/radio_sim.h"
 #include "support/sparse_memory.h"
 #include "support/temp_folder.h"
@@ -99,5 +111,85 @@ void BM_BareRoundTrip(benchmark::State& state) {
                                                         benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ---- The whole road with a codeplug at capacity ----
+
+// A document with every list and settings block the image carries at
+// capacity, as the program holds it when the user writes.
+void FillWorkingDocument() {
+    BandText = GetBandRangeText(0);
+    ParseBandString();
+    InitAllData();
+    test::FillFourKinds(WorkingData());
+    test::FillEverySetting(WorkingData());
+    TakeDataSnapshot();
+}
+
+void PerBlock(benchmark::State& state, int64_t blocks) {
+    state.SetItemsProcessed(blocks);
+    state.counters["blocks"] = static_cast<double>(blocks) / static_cast<double>(state.iterations());
+    state.counters["us_per_block"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kIsRate |
+                                                                                          benchmark::Counter::kInvert,
+                                                        benchmark::Counter::kIs1000);
+}
+
+// Write to Radio once the port is open: the image cleared, the document
+// packed (on its scratch copy) when the record pass begins, every marked
+// block written and acknowledged.
+void BM_WriteCodeplugAtCapacity(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    ScopedRecordingMessages quiet;
+    SetSystemCodePage(CodePage::Windows1252);
+    test::RadioSim radio;
+    comPort = radio.DevicePath();
+    FillWorkingDocument();
+    BlockPassPlan plan;
+    int64_t blocks = 0;
+    for (auto _ : state) {
+        radio.ResetCounts();
+        DocumentExchangeHooks hooks;
+        ClearImage();
+        if (!test::RunExchange(SessionWriteRadio, plan, CommData(), hooks) || quiet.Texts().back() != GetLangText(2005)) {
+            state.SkipWithError("the write did not complete");
+            break;
+        }
+        blocks += radio.Count(test::SimFrame::Write);
+    }
+    PerBlock(state, blocks);
+    comPort.clear();
+    ResetSystemCodePage();
+}
+BENCHMARK(BM_WriteCodeplugAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Read from Radio once the port is open: the image cleared, the head, index
+// and record passes, the image unpacked into the document.
+void BM_ReadCodeplugAtCapacity(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    ScopedRecordingMessages quiet;
+    SetSystemCodePage(CodePage::Windows1252);
+    test::RadioSim radio;
+    comPort = radio.DevicePath();
+    FillWorkingDocument();
+    if (!test::LoadRadioWith(radio, WorkingData())) {
+        state.SkipWithError("the document does not pack");
+        return;
+    }
+    BlockPassPlan plan;
+    int64_t blocks = 0;
+    for (auto _ : state) {
+        radio.ResetCounts();
+        DocumentExchangeHooks hooks;
+        ClearImage();
+        if (!test::RunExchange(SessionReadRadio, plan, CommData(), hooks) || quiet.Texts().back() != GetLangText(2004)) {
+            state.SkipWithError("the read did not complete");
+            break;
+        }
+        blocks += radio.Count(test::SimFrame::Read);
+    }
+    PerBlock(state, blocks);
+    comPort.clear();
+    ResetSystemCodePage();
+}
+BENCHMARK(BM_ReadCodeplugAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
