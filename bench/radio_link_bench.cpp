@@ -133,63 +133,38 @@ void PerBlock(benchmark::State& state, int64_t blocks) {
                                                         benchmark::Counter::kIs1000);
 }
 
-// Write to Radio once the port is open: the image cleared, the document
-// packed (on its scratch copy) when the record pass begins, every marked
-// block written and acknowledged.
-void BM_WriteCodeplugAtCapacity(benchmark::State& state) {
+// One Write to Radio or Read from Radio per iteration, from the moment the
+// port is open: the image cleared; for a write the document packed (on its
+// scratch copy) when the record pass begins and every marked block written
+// and acknowledged; for a read the head, index and record passes, then the
+// image unpacked into the document. A read finds the radio as the write of
+// the same document left it.
+void BM_CodeplugAtCapacity(benchmark::State& state, int kind) {
     test::TempProgramFolder folder;
     ScopedRecordingMessages quiet;
     SetSystemCodePage(CodePage::Windows1252);
     test::RadioSim radio;
     comPort = radio.DevicePath();
     FillWorkingDocument();
+    const bool write = kind == SessionWriteRadio;
+    if (!write && !test::LoadRadioWith(radio, WorkingData())) state.SkipWithError("the document does not pack");
     BlockPassPlan plan;
     int64_t blocks = 0;
     for (auto _ : state) {
         radio.ResetCounts();
         DocumentExchangeHooks hooks;
         ClearImage();
-        if (!test::RunExchange(SessionWriteRadio, plan, CommData(), hooks) || quiet.Texts().back() != GetLangText(2005)) {
-            state.SkipWithError("the write did not complete");
+        if (!test::RunExchange(kind, plan, CommData(), hooks) || quiet.Texts().back() != GetLangText(write ? 2005 : 2004)) {
+            state.SkipWithError("the exchange did not complete");
             break;
         }
-        blocks += radio.Count(test::SimFrame::Write);
+        blocks += radio.Count(write ? test::SimFrame::Write : test::SimFrame::Read);
     }
     PerBlock(state, blocks);
     comPort.clear();
     ResetSystemCodePage();
 }
-BENCHMARK(BM_WriteCodeplugAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Read from Radio once the port is open: the image cleared, the head, index
-// and record passes, the image unpacked into the document.
-void BM_ReadCodeplugAtCapacity(benchmark::State& state) {
-    test::TempProgramFolder folder;
-    ScopedRecordingMessages quiet;
-    SetSystemCodePage(CodePage::Windows1252);
-    test::RadioSim radio;
-    comPort = radio.DevicePath();
-    FillWorkingDocument();
-    if (!test::LoadRadioWith(radio, WorkingData())) {
-        state.SkipWithError("the document does not pack");
-        return;
-    }
-    BlockPassPlan plan;
-    int64_t blocks = 0;
-    for (auto _ : state) {
-        radio.ResetCounts();
-        DocumentExchangeHooks hooks;
-        ClearImage();
-        if (!test::RunExchange(SessionReadRadio, plan, CommData(), hooks) || quiet.Texts().back() != GetLangText(2004)) {
-            state.SkipWithError("the read did not complete");
-            break;
-        }
-        blocks += radio.Count(test::SimFrame::Read);
-    }
-    PerBlock(state, blocks);
-    comPort.clear();
-    ResetSystemCodePage();
-}
-BENCHMARK(BM_ReadCodeplugAtCapacity)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CodeplugAtCapacity, Write, int{SessionWriteRadio})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CodeplugAtCapacity, Read, int{SessionReadRadio})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

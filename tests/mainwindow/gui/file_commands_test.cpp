@@ -17,14 +17,15 @@
 #include "mainwindow/startup.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
+#include "support/gui/program_environment.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
 
 class FileCommandsTest : public QObject {
     Q_OBJECT
+    test::ProgramEnvironment* environment = nullptr;
     test::TempProgramFolder* folder = nullptr;
-    test::TempDir* settings = nullptr;
     ScopedRecordingMessages* messages = nullptr;
     FrmMain* window = nullptr;
     // What the file dialogs were shown with, and what their user picks
@@ -54,11 +55,9 @@ class FileCommandsTest : public QObject {
 
 private slots:
     void init() {
-        folder = new test::TempProgramFolder;
-        settings = new test::TempDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings->path()));
-        setenv(kLocaleVariable, "0409", 1);
-        messages = new ScopedRecordingMessages;
+        environment = new test::ProgramEnvironment;
+        folder = &environment->folder;
+        messages = &environment->messages;
         RunStartup();
         window = new FrmMain;
         window->RunModal = [](QDialog&) { return 0; };
@@ -79,10 +78,7 @@ private slots:
     void cleanup() {
         delete window;
         window = nullptr;
-        unsetenv(kLocaleVariable);
-        delete messages;
-        delete settings;
-        delete folder;
+        delete environment;
     }
 
     void newAsksAndEveryCancelStops() {

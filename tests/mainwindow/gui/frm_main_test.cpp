@@ -27,14 +27,15 @@
 #include "mainwindow/startup.h"
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
+#include "support/gui/program_environment.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
 
 class FrmMainTest : public QObject {
     Q_OBJECT
+    test::ProgramEnvironment* environment = nullptr;
     test::TempProgramFolder* folder = nullptr;
-    test::TempDir* settings = nullptr;
     ScopedRecordingMessages* messages = nullptr;
     FrmMain* window = nullptr;
     QStringList modals;
@@ -67,11 +68,9 @@ class FrmMainTest : public QObject {
 
   private slots:
     void init() {
-        folder = new test::TempProgramFolder;
-        settings = new test::TempDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings->path()));
-        setenv(kLocaleVariable, "0409", 1);
-        messages = new ScopedRecordingMessages;
+        environment = new test::ProgramEnvironment;
+        folder = &environment->folder;
+        messages = &environment->messages;
         modals.clear();
         Start();
     }
@@ -83,10 +82,7 @@ class FrmMainTest : public QObject {
         ExtendedSwitches.fill(0);
         ContactListPage = 0;
         CurrentListType = 0;
-        unsetenv(kLocaleVariable);
-        delete messages;
-        delete settings;
-        delete folder;
+        delete environment;
     }
 
     void startsWithFactoryDataAndTheChannelGrid() {

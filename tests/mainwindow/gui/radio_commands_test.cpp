@@ -31,6 +31,7 @@
 #include "support/full_settings.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
+#include "support/gui/program_environment.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
@@ -39,8 +40,8 @@ using test::SimFrame;
 
 class RadioCommandsTest : public QObject {
     Q_OBJECT
+    test::ProgramEnvironment* environment = nullptr;
     test::TempProgramFolder* folder = nullptr;
-    test::TempDir* settings = nullptr;
     ScopedRecordingMessages* messages = nullptr;
     test::RadioSim* radio = nullptr;
     FrmMain* window = nullptr;
@@ -193,14 +194,12 @@ class RadioCommandsTest : public QObject {
 
 private slots:
     void init() {
-        folder = new test::TempProgramFolder;
-        settings = new test::TempDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settings->path()));
-        setenv(kLocaleVariable, "0409", 1);
+        environment = new test::ProgramEnvironment;
+        folder = &environment->folder;
+        messages = &environment->messages;
         // Data files hold texts in the system code page: one that has the
         // Chinese names of the document, as on a Chinese system.
         SetSystemCodePage(CodePage::Gbk);
-        messages = new ScopedRecordingMessages;
         radio = new test::RadioSim;
         setenv(kExtraPortsVariable, radio->DevicePath().c_str(), 1);
         modals.clear();
@@ -220,12 +219,9 @@ private slots:
         TransferTargets = {0, 1};
         comPort.clear();
         unsetenv(kExtraPortsVariable);
-        unsetenv(kLocaleVariable);
         ResetSystemCodePage();
         delete radio;
-        delete messages;
-        delete settings;
-        delete folder;
+        delete environment;
     }
 
     void writeThenReadIntoAFreshProgramThenSaveAndReopen() {
