@@ -569,7 +569,7 @@ bool FrmMain::OpenDataFile() {
     // A load that fails has said why and changed nothing, the file name
     // included.
     if (!LoadDataFile(chosen.toStdString(), false)) return false;
-    WriteProfileString("language", "LastFile", DataFilePath, ProgramPath("language/mysetup.ini"));
+    RememberLastFile(DataFilePath);
     return true;
 }
 
@@ -592,8 +592,13 @@ bool FrmMain::mnuFileSaveAs_Click() {
 bool FrmMain::SaveDataFile() {
     const std::string path = DataFilePath;
     const bool saved = StoreDataFile();
-    WriteProfileString("language", "LastFile", path, ProgramPath("language/mysetup.ini"));
+    RememberLastFile(path);
     return saved;
+}
+
+// The file the next start opens.
+void FrmMain::RememberLastFile(const std::string& path) {
+    WriteProfileString("language", "LastFile", path, ProgramPath("language/mysetup.ini"));
 }
 
 void FrmMain::mnuFileExit_Click() { close(); }

@@ -141,6 +141,7 @@ private:
     void StorePlacement();
     bool SaveDataFile();
     bool OpenDataFile();
+    void RememberLastFile(const std::string& path);
     // The save question of New, Open, Read and the close: false when the
     // command stops (Cancel, or Yes and the data were not saved).
     bool AskToSaveChanges(const std::string& question);
