@@ -15,7 +15,6 @@
 #include "radiolink/gui/window_exchange_hooks.h"
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
-#include "radiolink/transfer_window.h"
 
 namespace vq {
 namespace {
@@ -70,13 +69,10 @@ FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal) : QDialog(parent
     hooks_ = std::make_unique<Hooks>(*this, std::move(runModal));
     watcher_ = std::make_unique<QtPortWatcher>(driver_);
     engine_ = std::make_unique<LinkEngine>(driver_, plan_, CommData(), *hooks_);
-    TransferWindow() = {[this](int p) { SetProgressValue(p); }, [this](bool over) { ReadDataToWrite(over); },
-                        [this](bool over) { OrderDataToWrite(over); }};
     Form_Load();
 }
 
 FrmProgress::~FrmProgress() {
-    TransferWindow() = {};
     // Gone while its exchange still held the port: let nothing stay open.
     if (ExchangeRunning()) {
         driver_.Shutdown();

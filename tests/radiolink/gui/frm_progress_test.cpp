@@ -11,7 +11,6 @@
 #include "radiolink/gui/frm_comm_obj.h"
 #include "radiolink/gui/frm_progress.h"
 #include "radiolink/link_state.h"
-#include "radiolink/transfer_window.h"
 #include "support/link_harness.h"
 #include "support/temp_folder.h"
 
@@ -62,34 +61,22 @@ private slots:
         w.SetProgressValue(0);
         QCOMPARE(w.Label2->text(), QString("0%"));
 
-        // The packing reaches the phases through the transfer window's hooks
-        // while the window lives.
-        TransferWindow().SetProgressValue(40);
-        QCOMPARE(w.ProgressBar1->value(), 40);
-        TransferWindow().ReadDataToWrite(false);
+        // The two phases of packing a long digital contact list.
+        w.SetProgressValue(40);
+        w.ReadDataToWrite(false);
         QCOMPARE(w.Label1->text(), Text(99020));
         QCOMPARE(w.ProgressBar1->value(), 0);
         VerifyAligned(w);
-        TransferWindow().SetProgressValue(75);
-        TransferWindow().ReadDataToWrite(true);
+        w.SetProgressValue(75);
+        w.ReadDataToWrite(true);
         QCOMPARE(w.Label1->text(), Text(99104));
         QCOMPARE(w.Label2->text(), QString("0%"));
-        TransferWindow().OrderDataToWrite(false);
+        w.OrderDataToWrite(false);
         QCOMPARE(w.Label1->text(), Text(99021));
         VerifyAligned(w);
-        TransferWindow().OrderDataToWrite(true);
+        w.OrderDataToWrite(true);
         QCOMPARE(w.Label1->text(), Text(99104));
         VerifyAligned(w);
-    }
-
-    void hooksGoWithTheWindow() {
-        test::TempProgramFolder folder;
-        {
-            FrmProgress w;
-            QVERIFY(bool(TransferWindow().SetProgressValue));
-        }
-        QVERIFY(!TransferWindow().SetProgressValue);
-        QVERIFY(!TransferWindow().ReadDataToWrite);
     }
 
     void cancelWithoutAnExchangeJustCloses() {
