@@ -16,6 +16,8 @@ namespace vq {
 bool PackImage(ImageJob& job);
 // WorkingData into CommData for TransferTargets: a write's record pass.
 bool PackImage();
+// The same, showing the long packing phases in the transfer window.
+bool PackImage(ExchangeHooks& hooks);
 
 // Rebuilds job.doc from job.image: with "Other Data" channels, radio IDs,
 // zones, address book, one-touch and group lists; always the contacts (which

@@ -91,14 +91,26 @@ TEST_F(RadioRoundTrip, WhatIsWrittenReadsBackEqual) {
     ASSERT_TRUE(Run(SessionReadRadio));
     ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
     // Every block written was read back (with the index areas of the kinds
-    // still to come, which the erased radio shows as all in use).
-    for (uint32_t b = 0; b < kImageBlockCount; ++b)
-        if (written[b] == RecordPass) ASSERT_GE(radio_.CountAt(SimFrame::Read, 16 * b), 1) << std::hex << 16 * b;
+    // still to come, which the erased radio shows as all in use), but for
+    // what only the radio uses: the slot-table entries of free contacts (a
+    // read fetches those of used ones) and the contact search table.
+    const auto notRead = [](uint32_t b) {
+        const uint32_t a = 16 * b;
+        return (a >= 0x2600010 && a < 0x2600000 + 4 * 10000) || (a >= 0x4280000 && a < 0x4280000 + 8 * 10000);
+    };
+    for (uint32_t b = 0; b < kImageBlockCount; ++b) {
+        if (written[b] != RecordPass || notRead(b)) continue;
+        ASSERT_GE(radio_.CountAt(SimFrame::Read, 16 * b), 1) << std::hex << 16 * b;
+    }
 
     auto got = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
     test::NormaliseFourKindNames(*got);
     test::NormaliseFourKindNames(*sent);
+    // Channels naming a contact the radio holds have taken it; the others
+    // still wait for theirs.
+    for (ChannelRecord& c : sent->Channels)
+        if (IsUsed(sent->Contacts[static_cast<size_t>(c.Call_ID_Index)].Valid)) c.Contact_Ref = -1;
     for (int n = 0; n < kChannelCount; ++n) ASSERT_EQ(got->Channels[n], sent->Channels[n]) << "channel " << n;
     EXPECT_EQ(got->RadioIds, sent->RadioIds);
     EXPECT_EQ(got->Zones, sent->Zones);
