@@ -12,6 +12,7 @@
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
 #include "support/full_codeplug.h"
+#include "support/full_document.h"
 #include "support/link_harness.h"
 #include "support/radio_sim.h"
 #include "support/temp_folder.h"
@@ -26,12 +27,15 @@ class DocumentHooks : public test::RecordingHooks {
 public:
     bool PackImage() override {
         ++packs;
-        return vq::PackImage();
+        return vq::PackImage(*this);
     }
     bool ApplyRead() override {
         ++applied;
         return ApplyRadioRead();
     }
+    void ReadDataToWrite(bool over) override { phases.push_back(over ? "read over" : "read"); }
+    void OrderDataToWrite(bool over) override { phases.push_back(over ? "order over" : "order"); }
+    std::vector<std::string> phases;
 };
 
 class RadioRoundTrip : public test::ImageStateTest {
@@ -139,6 +143,63 @@ TEST_F(RadioRoundTrip, ARadioImageThatCannotBeReadLeavesTheDocument) {
     ASSERT_TRUE(Run(SessionReadRadio));
     EXPECT_EQ(messages_.Texts().back(), Text(2004));
     EXPECT_EQ(WorkingData().RadioIds[3].Radio_ID, 12121212);
+}
+
+// Texts as the change test compares them.
+void NormaliseContactTexts(std::span<ContactRecord> list) {
+    for (ContactRecord& c : list) {
+        for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->SetU16(t->U16());
+        c.City.SetU16(c.City.U16());
+        c.Call_Sign.SetU16(c.Call_Sign.U16());
+    }
+}
+
+// Both contact lists, the group lists and the address book at capacity, with
+// every text at its full width, through the radio and back.
+TEST_F(RadioRoundTrip, FullContactListsComeBackThroughTheRadio) {
+    auto full = NewCodeplug();
+    test::FillEveryList(*full);
+    Codeplug& doc = WorkingData();
+    doc.Contacts = full->Contacts;
+    doc.DigitalContactList = full->DigitalContactList;
+    doc.GroupLists = full->GroupLists;
+    doc.AddressBook = full->AddressBook;
+    // Half the contacts are not in the digital list, so both search tables
+    // are full of keys.
+    for (int i = 0; i < kContactCount; i += 2) doc.Contacts[i].Radio_ID = 1000000 + i;
+    OneKeyEntry& key = doc.RadioSettings.OneKey.One_Keys[3];
+    key.Key_Choice = 2;
+    key.Contact_No = 10000;
+    doc.Channels[1].Call_ID_Index = doc.Channels[1].Contact_Ref = 9999;
+    auto sent = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(doc, *sent));
+
+    TransferTargets = {1, 1};
+    ASSERT_TRUE(Run(SessionWriteRadio));
+    ASSERT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    EXPECT_EQ(hooks_.phases, (std::vector<std::string>{"read", "read over", "order", "order over"}));
+
+    // A read into the factory data.
+    InitAllData();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
+
+    auto got = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
+    for (Codeplug* cp : {got.get(), sent.get()}) {
+        NormaliseContactTexts(cp->Contacts);
+        NormaliseContactTexts(cp->DigitalContactList);
+        // Only the first 16 bytes of a group list's name travel.
+        for (GroupListRecord& g : cp->GroupLists) g.Name.SetU16(g.Name.U16().substr(0, 16));
+    }
+    for (int i = 0; i < kContactCount; ++i) ASSERT_EQ(got->Contacts[i], sent->Contacts[i]) << "contact " << i;
+    for (int i = 0; i < kDigitalContactCount; ++i)
+        ASSERT_EQ(got->DigitalContactList[i], sent->DigitalContactList[i]) << "digital contact " << i;
+    EXPECT_EQ(got->GroupLists, sent->GroupLists);
+    EXPECT_EQ(got->AddressBook, sent->AddressBook);
+    EXPECT_EQ(got->RadioSettings.OneKey.One_Keys[3], sent->RadioSettings.OneKey.One_Keys[3]);
+    EXPECT_EQ(got->Channels[1].Call_ID_Index, 9999);
+    EXPECT_EQ(got->Channels[1].Contact_Ref, -1);
 }
 
 }  // namespace
