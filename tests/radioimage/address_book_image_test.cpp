@@ -8,12 +8,11 @@ namespace vq {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using test::ImageAt;
 
 constexpr uint32_t kSlots = 0x2900000;
 constexpr uint32_t kUse = 0x2900100;
 constexpr uint32_t kRecords = 0x2940000;
-
-Bytes At(uint32_t address, size_t n) { return Bytes(CommData().data() + address, CommData().data() + address + n); }
 
 class AddressBookImage : public test::ImageStateTest {
 protected:
@@ -41,12 +40,12 @@ TEST_F(AddressBookImage, NumbersAsPackedDigits) {
     Entry(1, "12345678901234", 14);
     Entry(2, "98765", 3);  // only the first three digits count
     ASSERT_TRUE(Pack());
-    EXPECT_EQ(At(kRecords, 24), (Bytes{0x12, 0x34, 0x50, 0, 0, 0, 0, 5, 'O', 'f', 'f', 'i', 'c', 'e', 0, 0, 0, 0, 0, 0,
+    EXPECT_EQ(ImageAt(kRecords, 24), (Bytes{0x12, 0x34, 0x50, 0, 0, 0, 0, 5, 'O', 'f', 'f', 'i', 'c', 'e', 0, 0, 0, 0, 0, 0,
                                        0, 0, 0, 0}));
-    EXPECT_EQ(At(kRecords + 24, 8), (Bytes{0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 14}));
-    EXPECT_EQ(At(kRecords + 48, 3), (Bytes{0x98, 0x70, 0}));
-    EXPECT_EQ(At(kSlots, 4), (Bytes{0, 1, 2, 0xFF}));
-    EXPECT_EQ(At(kUse, 4), (Bytes{0, 0, 0, 0xFF}));
+    EXPECT_EQ(ImageAt(kRecords + 24, 8), (Bytes{0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 14}));
+    EXPECT_EQ(ImageAt(kRecords + 48, 3), (Bytes{0x98, 0x70, 0}));
+    EXPECT_EQ(ImageAt(kSlots, 4), (Bytes{0, 1, 2, 0xFF}));
+    EXPECT_EQ(ImageAt(kUse, 4), (Bytes{0, 0, 0, 0xFF}));
     EXPECT_EQ(BlockPass[kRecords / 16], RecordPass);
 
     auto doc = NewCodeplug();
@@ -61,9 +60,9 @@ TEST_F(AddressBookImage, NumbersAsPackedDigits) {
 
 TEST_F(AddressBookImage, NoEntrySendsEverySlotAsFree) {
     ASSERT_TRUE(Pack());
-    EXPECT_EQ(At(kSlots, 128), Bytes(128, 0xFF));
-    EXPECT_EQ(At(kUse, 128), Bytes(128, 0xFF));
-    EXPECT_EQ(At(kRecords, 24), Bytes(24, 0));
+    EXPECT_EQ(ImageAt(kSlots, 128), Bytes(128, 0xFF));
+    EXPECT_EQ(ImageAt(kUse, 128), Bytes(128, 0xFF));
+    EXPECT_EQ(ImageAt(kRecords, 24), Bytes(24, 0));
     EXPECT_EQ(BlockPass[kRecords / 16], 0);
 }
 

@@ -22,8 +22,7 @@ constexpr TransferTargetFlags kDigital{1, 0};
 constexpr TransferTargetFlags kBoth{1, 1};
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes At(uint32_t address, size_t n) { return Bytes(CommData().data() + address, CommData().data() + address + n); }
+using test::ImageAt;
 
 ContactRecord Contact(int32_t radioId, int16_t callType = 0, const std::string& name = "") {
     ContactRecord c;
@@ -142,10 +141,10 @@ TEST_F(ContactImage, CompactionMovesUsedContactsToTheFrontInOrderAndReferencesFo
     EXPECT_EQ(keys[1].Contact_No, 8);
 
     // The image holds them in slots 0 to 2.
-    EXPECT_EQ(At(kContactSlotTable, 16), (Bytes{0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(ImageAt(kContactSlotTable, 16), (Bytes{0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(CommData()[kContactBitmap], 0xF8);
-    EXPECT_EQ(At(ContactAddress(1), 8), (Bytes{1, 'S', 'e', 'v', 'e', 'n', 't', 'h'}));
-    EXPECT_EQ(At(ContactAddress(3), kContactRecordSize), Bytes(kContactRecordSize, 0));
+    EXPECT_EQ(ImageAt(ContactAddress(1), 8), (Bytes{1, 'S', 'e', 'v', 'e', 'n', 't', 'h'}));
+    EXPECT_EQ(ImageAt(ContactAddress(3), kContactRecordSize), Bytes(kContactRecordSize, 0));
 }
 
 TEST_F(ContactImage, CompactionKeepsTheOrderOfScatteredEntries) {
@@ -218,11 +217,11 @@ TEST_F(ContactImage, ContactRecordBytes) {
     const std::string country = EncodeText("中国", CodePage::Gbk);
     std::copy(country.begin(), country.end(), expected.begin() + 66);
     expected[83] = 'r';
-    EXPECT_EQ(At(ContactAddress(0), kContactRecordSize), expected);
+    EXPECT_EQ(ImageAt(ContactAddress(0), kContactRecordSize), expected);
     EXPECT_TRUE(Marked(ContactAddress(0)) && Marked(ContactAddress(0) + 99));
 
     // One kept contact: its entry and one filler entry.
-    EXPECT_EQ(At(kContactSearchTable, 24),
+    EXPECT_EQ(ImageAt(kContactSearchTable, 24),
               (Bytes{0xCF, 0x8A, 0x46, 0x02, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(ContactTableCount, 2);
 
@@ -237,17 +236,17 @@ TEST_F(ContactImage, ContactRecordBytes) {
 
 TEST_F(ContactImage, NoUsedContactSendsEverySlotAsFree) {
     ASSERT_TRUE(Pack(kOtherData));
-    EXPECT_EQ(At(kContactBitmap, 1252), [] {
+    EXPECT_EQ(ImageAt(kContactBitmap, 1252), [] {
         Bytes b(1251, 0xFF);
         b.push_back(0);
         return b;
     }());
-    EXPECT_EQ(At(kContactSlotTable, 40000), Bytes(40000, 0xFF));
+    EXPECT_EQ(ImageAt(kContactSlotTable, 40000), Bytes(40000, 0xFF));
     for (uint32_t a = kContactSlotTable; a < kContactSlotTable + 40000; a += 16) ASSERT_TRUE(Marked(a)) << std::hex << a;
     EXPECT_TRUE(Marked(kContactBitmap + 1249));
-    EXPECT_EQ(At(ContactAddress(0), kContactRecordSize), Bytes(kContactRecordSize, 0));
+    EXPECT_EQ(ImageAt(ContactAddress(0), kContactRecordSize), Bytes(kContactRecordSize, 0));
     EXPECT_FALSE(Marked(ContactAddress(0)));
-    EXPECT_EQ(At(kContactSearchTable, 8), Bytes(8, 0));
+    EXPECT_EQ(ImageAt(kContactSearchTable, 8), Bytes(8, 0));
     EXPECT_FALSE(Marked(kContactSearchTable));
     EXPECT_EQ(ContactTableCount, 0);
 }
@@ -263,9 +262,9 @@ TEST_F(ContactImage, OddCountsGetOneFillerEntry) {
         for (int i = 0; i < c.digital; ++i) cp_->DigitalContactList[i] = Contact(500 + i);
         ASSERT_TRUE(Pack(kBoth));
         const Bytes filler(8, 0xFF), none(8, 0);
-        EXPECT_EQ(At(kContactSearchTable + 8 * c.contacts, 8), c.contacts % 2 ? filler : none) << c.contacts;
-        EXPECT_EQ(At(kContactSearchTable + 8 * (c.contacts + 1), 8), none);
-        EXPECT_EQ(At(DigitalSearchEntryAddress(c.digital), 8), c.digital % 2 ? filler : none) << c.digital;
+        EXPECT_EQ(ImageAt(kContactSearchTable + 8 * c.contacts, 8), c.contacts % 2 ? filler : none) << c.contacts;
+        EXPECT_EQ(ImageAt(kContactSearchTable + 8 * (c.contacts + 1), 8), none);
+        EXPECT_EQ(ImageAt(DigitalSearchEntryAddress(c.digital), 8), c.digital % 2 ? filler : none) << c.digital;
         EXPECT_EQ(Marked(DigitalSearchEntryAddress(c.digital)), c.digital % 2 == 1);
     }
 }
@@ -278,18 +277,18 @@ TEST_F(ContactImage, AContactTheDigitalListHoldsIsFoundThroughThatListOnly) {
     cp_->DigitalContactList[1] = Contact(7000, 1);  // another call type than contact 2
     ASSERT_TRUE(Pack(kBoth));
     EXPECT_EQ(ContactKeptCount, 2);
-    EXPECT_EQ(At(kContactSearchTable, 24),
+    EXPECT_EQ(ImageAt(kContactSearchTable, 24),
               (Bytes{0x01, 0xA0, 0, 0, 0, 0, 0, 0, 0x00, 0xE0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     // Its record and slot go to the radio all the same.
-    EXPECT_EQ(At(kContactSlotTable + 4, 4), (Bytes{1, 0, 0, 0}));
+    EXPECT_EQ(ImageAt(kContactSlotTable + 4, 4), (Bytes{1, 0, 0, 0}));
     EXPECT_EQ(CommData()[ContactAddress(1) + 35 + 2], 0x60);
 
     // Without the digital list it is in the contact table.
     test::ResetImageState();
     ASSERT_TRUE(Pack(kOtherData));
     EXPECT_EQ(ContactKeptCount, 3);
-    EXPECT_EQ(At(kContactSearchTable + 8, 8), (Bytes{0x01, 0xC0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(At(kContactSearchTable + 16, 8), (Bytes{0x00, 0xE0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(ImageAt(kContactSearchTable + 8, 8), (Bytes{0x01, 0xC0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(ImageAt(kContactSearchTable + 16, 8), (Bytes{0x00, 0xE0, 0, 0, 2, 0, 0, 0}));
 }
 
 // The tables of the image equal a step-by-step selection sort of the keys,
@@ -323,7 +322,7 @@ TEST_F(ContactImage, SearchTablesHoldTheSelectionSortOrder) {
                 entry[b] = static_cast<uint8_t>(sorted[m].first >> (8 * b));
                 entry[4 + b] = static_cast<uint8_t>(sorted[m].second >> (8 * b));
             }
-            ASSERT_EQ(At(address(m), 8), entry) << m;
+            ASSERT_EQ(ImageAt(address(m), 8), entry) << m;
         }
     };
     expectTable(slowOrder(contacts), [](uint32_t m) { return kContactSearchTable + 8 * m; });
@@ -339,16 +338,16 @@ TEST_F(ContactImage, DigitalRecordsRunOnAcrossTheEndOfABank) {
 
     const uint32_t start = kDigitalStream + 99990;
     const ContactRecord& r = cp_->DigitalContactList[1010];
-    EXPECT_EQ(At(start, 10), (Bytes{static_cast<uint8_t>(r.Call_Type), 0x00, 0x00, 0x11, 0x10,
+    EXPECT_EQ(ImageAt(start, 10), (Bytes{static_cast<uint8_t>(r.Call_Type), 0x00, 0x00, 0x11, 0x10,
                                     static_cast<uint8_t>(r.Friend << 4 | r.Ring_Flag), 'N', 'a', 'm', 'e'}));
-    EXPECT_EQ(At(start + 10, 4), Bytes(4, 0));  // the unused rest of the bank
-    EXPECT_EQ(At(kDigitalStream + 0x40000, 13), (Bytes{'1', '0', '1', '0', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 0x00}));
+    EXPECT_EQ(ImageAt(start + 10, 4), Bytes(4, 0));  // the unused rest of the bank
+    EXPECT_EQ(ImageAt(kDigitalStream + 0x40000, 13), (Bytes{'1', '0', '1', '0', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 0x00}));
     EXPECT_TRUE(Marked(start) && Marked(kDigitalStream + 0x40000 + 80));
     // The search table gives its linear offset.
-    EXPECT_EQ(At(DigitalSearchEntryAddress(1010) + 4, 4), (Bytes{0x96, 0x86, 0x01, 0x00}));  // 99990
-    EXPECT_EQ(At(DigitalSearchEntryAddress(1011) + 4, 4), (Bytes{0xF9, 0x86, 0x01, 0x00}));  // 100089
+    EXPECT_EQ(ImageAt(DigitalSearchEntryAddress(1010) + 4, 4), (Bytes{0x96, 0x86, 0x01, 0x00}));  // 99990
+    EXPECT_EQ(ImageAt(DigitalSearchEntryAddress(1011) + 4, 4), (Bytes{0xF9, 0x86, 0x01, 0x00}));  // 100089
     // The head: the count and the address after the last record.
-    EXPECT_EQ(At(kDigitalHead, 8), (Bytes{0xF4, 0x03, 0, 0, 0xBC, 0x00, 0x54, 0x04}));  // 0x45400BC
+    EXPECT_EQ(ImageAt(kDigitalHead, 8), (Bytes{0xF4, 0x03, 0, 0, 0xBC, 0x00, 0x54, 0x04}));  // 0x45400BC
     EXPECT_TRUE(Marked(kDigitalHead));
 
     auto doc = NewCodeplug();
@@ -367,8 +366,8 @@ TEST_F(ContactImage, ASixteenCharacterNameTakesSixteenBytesAndOneEndByteInTheStr
     for (int i = 0; i < 16; ++i) expected.push_back(static_cast<uint8_t>('A' + i));
     for (int i = 0; i < 6; ++i) expected.push_back(0);  // the name's end byte and five empty texts
     expected.push_back(0);  // nothing after the record
-    EXPECT_EQ(At(kDigitalStream, expected.size()), expected);
-    EXPECT_EQ(At(kDigitalHead, 8), (Bytes{1, 0, 0, 0, 0x1C, 0x00, 0x50, 0x04}));
+    EXPECT_EQ(ImageAt(kDigitalStream, expected.size()), expected);
+    EXPECT_EQ(ImageAt(kDigitalHead, 8), (Bytes{1, 0, 0, 0, 0x1C, 0x00, 0x50, 0x04}));
 }
 
 TEST_F(ContactImage, PackingPhasesShowOnlyForMoreThan3000DigitalContacts) {

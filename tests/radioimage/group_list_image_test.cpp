@@ -8,11 +8,10 @@ namespace vq {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using test::ImageAt;
 
 constexpr uint32_t kRecord = 0x2980000;
 constexpr uint32_t kBitmap = 0x25C0B10;
-
-Bytes At(uint32_t address, size_t n) { return Bytes(CommData().data() + address, CommData().data() + address + n); }
 
 class GroupListImage : public test::ImageStateTest {
 protected:
@@ -41,8 +40,8 @@ TEST_F(GroupListImage, MembersThenEmptyPlacesThenTheName) {
     const uint32_t a = kRecord + 512 * 9;
     Bytes places = {0, 0, 0, 0, 0x11, 0, 0, 0, 0x0F, 0x27, 0, 0};
     places.resize(256, 0xFF);
-    EXPECT_EQ(At(a, 256), places);
-    EXPECT_EQ(At(a + 256, 18), (Bytes{'D', 'i', 's', 'p', 'a', 't', 'c', 'h', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ImageAt(a, 256), places);
+    EXPECT_EQ(ImageAt(a + 256, 18), (Bytes{'D', 'i', 's', 'p', 'a', 't', 'c', 'h', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(CommData()[kBitmap + 1], 0x02);
     for (uint32_t b : {a, a + 272}) EXPECT_EQ(BlockPass[b / 16], RecordPass);
     EXPECT_EQ(BlockPass[(a + 288) / 16], 0);
@@ -66,7 +65,7 @@ TEST_F(GroupListImage, ListsAreSentWithTheMembersTheyHave) {
     EXPECT_EQ(CommData()[kBitmap], 0x05);
     EXPECT_EQ(noFirst.Member_Count, 1);
     EXPECT_EQ(gaps.Member_Count, 2);
-    EXPECT_EQ(At(kRecord + 512 * 2, 12), (Bytes{5, 0, 0, 0, 6, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(ImageAt(kRecord + 512 * 2, 12), (Bytes{5, 0, 0, 0, 6, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     // A count beyond the 64 places cannot be sent.
     List(3, {1}).Member_Count = 65;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_flags.h"
@@ -25,6 +28,11 @@ inline void ResetImageState() {
     BlockCursor = -16;
     LastPercent = 0;
     TransferTargets = {0, 1};
+}
+
+// `n` bytes of CommData from the address.
+inline std::vector<uint8_t> ImageAt(uint32_t address, size_t n) {
+    return std::vector<uint8_t>(CommData().data() + address, CommData().data() + address + n);
 }
 
 class ImageStateTest : public ::testing::Test {

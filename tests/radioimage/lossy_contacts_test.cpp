@@ -3,21 +3,14 @@
 // small document and reads it back into one whose values differ.
 #include <gtest/gtest.h>
 
-#include "image_state.h"
 #include "lists/reference_upkeep.h"
-#include "radioimage/image_drivers.h"
+#include "lossy_cases.h"
 #include "radioimage/one_key_image.h"
 
 namespace vq {
 namespace {
 
-constexpr TransferTargetFlags kBoth{1, 1};
-
-struct LossyCase {
-    const char* field;
-    void (*set)(Codeplug&);
-    bool (*readBack)(const Codeplug&);
-};
+using test::LossyCase;
 
 ContactRecord& Contact(Codeplug& cp) { return cp.Contacts[0]; }
 const ContactRecord& Contact(const Codeplug& cp) { return cp.Contacts[0]; }
@@ -138,22 +131,7 @@ void Fill(Codeplug& cp, bool before) {
 
 class LossyContacts : public test::ImageStateTest {};
 
-TEST_F(LossyContacts, FieldsTheRadioCannotCarry) {
-    auto sent = NewCodeplug();
-    auto read = NewCodeplug();
-    for (const LossyCase& c : kLossy) {
-        Fill(*sent, false);
-        c.set(*sent);
-        Fill(*read, true);
-        CommData().Clear();
-        ImageJob pack{*sent, CommData().Bytes(), kBoth, {}};
-        ASSERT_TRUE(PackImage(pack)) << c.field;
-        ModelReadOK = true;
-        ImageJob unpack{*read, CommData().Bytes(), kBoth, {}};
-        ASSERT_TRUE(UnpackImage(unpack)) << c.field;
-        EXPECT_TRUE(c.readBack(*read)) << c.field;
-    }
-}
+TEST_F(LossyContacts, FieldsTheRadioCannotCarry) { test::ExpectLossyCases(kLossy, Fill, {1, 1}); }
 
 }  // namespace
 }  // namespace vq

@@ -11,14 +11,13 @@ namespace vq {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using test::ImageAt;
 
 constexpr TransferTargetFlags kOtherData{0, 1};
 constexpr uint32_t kQuickCalls = 0x25C0000;
 constexpr uint32_t kStatusTexts = 0x25C0100;
 constexpr uint32_t kEntries = 0x25C0500;
 constexpr uint32_t kStatusBitmap = 0x25C0B00;
-
-Bytes At(uint32_t address, size_t n) { return Bytes(CommData().data() + address, CommData().data() + address + n); }
 
 class OneKeyImage : public test::ImageStateTest {
 protected:
@@ -41,7 +40,7 @@ TEST_F(OneKeyImage, QuickCallsAsTypeAndCodeBytes) {
     Keys().Quick_Calls[1] = {1, 0};
     Keys().Quick_Calls[2] = {3, 100};
     ASSERT_TRUE(Pack());
-    EXPECT_EQ(At(kQuickCalls, 8), (Bytes{2, 0x17, 1, 0xFF, 3, 0x63, 0, 0xFF}));
+    EXPECT_EQ(ImageAt(kQuickCalls, 8), (Bytes{2, 0x17, 1, 0xFF, 3, 0x63, 0, 0xFF}));
     EXPECT_EQ(Unpack().Quick_Calls[0], (QuickCall{2, 24}));
     // A code beyond its type's table reads back as none.
     CommData()[kQuickCalls + 1] = 0x18;
@@ -64,12 +63,12 @@ TEST_F(OneKeyImage, EntryBytesAndTheirReferences) {
     Keys().Status_Messages[1].Valid = 1;
     Keys().Status_Messages[1].Text.Set("On my way");
     ASSERT_TRUE(Pack());
-    EXPECT_EQ(At(kEntries, 9), (Bytes{1, 7, 1, 1, 0x0F, 0x27, 0, 0, 0xFF}));
+    EXPECT_EQ(ImageAt(kEntries, 9), (Bytes{1, 7, 1, 1, 0x0F, 0x27, 0, 0, 0xFF}));
     // Preset message 3 is not in use: sent as none, kept in the document.
-    EXPECT_EQ(At(kEntries + 48, 9), (Bytes{0, 13, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(ImageAt(kEntries + 48, 9), (Bytes{0, 13, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(e[1].Msg_Ref, 3);
-    EXPECT_EQ(At(kEntries + 96, 9), (Bytes{0, 0, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 3}));
-    EXPECT_EQ(At(kEntries + 144 + 8, 1), (Bytes{1}));
+    EXPECT_EQ(ImageAt(kEntries + 96, 9), (Bytes{0, 0, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 3}));
+    EXPECT_EQ(ImageAt(kEntries + 144 + 8, 1), (Bytes{1}));
     for (uint32_t a : {kQuickCalls, kQuickCalls + 0x850, kStatusBitmap}) EXPECT_EQ(BlockPass[a / 16], RecordPass);
     EXPECT_EQ(BlockPass[(kQuickCalls + 0x860) / 16], 0);
 
@@ -95,9 +94,9 @@ TEST_F(OneKeyImage, StatusMessages) {
     set(9, 1, "   ");
     std::fill_n(CommData().data() + kStatusTexts, 32 * 32, uint8_t{0x55});
     ASSERT_TRUE(Pack());
-    EXPECT_EQ(At(kStatusTexts, 8), (Bytes{'A', 'r', 'r', 'i', 'v', 'e', 'd', 0}));
-    EXPECT_EQ(At(kStatusTexts + 32, 32), Bytes(32, 0));
-    EXPECT_EQ(At(kStatusBitmap, 4), (Bytes{0x01, 0x02, 0, 0}));
+    EXPECT_EQ(ImageAt(kStatusTexts, 8), (Bytes{'A', 'r', 'r', 'i', 'v', 'e', 'd', 0}));
+    EXPECT_EQ(ImageAt(kStatusTexts + 32, 32), Bytes(32, 0));
+    EXPECT_EQ(ImageAt(kStatusBitmap, 4), (Bytes{0x01, 0x02, 0, 0}));
 
     // A used message whose text is blank reads as not in use.
     const OneKeySettings k = Unpack();
