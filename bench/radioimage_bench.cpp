@@ -1,18 +1,21 @@
 // The memory image: clearing, packing and unpacking the channel, radio-ID,
-// zone and scan-list lists at capacity, and the factory production file
-// against a plain sequential write of the same size.
+// zone and scan-list lists at capacity, every kind built so far at capacity
+// together, and the factory production file against a plain sequential
+// write of the same size.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 
 #include "datamodel/band.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_drivers.h"
 #include "support/full_codeplug.h"
+#include "support/full_settings.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -62,27 +65,45 @@ void BM_Memset128MB(benchmark::State& state) {
 }
 BENCHMARK(BM_Memset128MB)->Unit(benchmark::kMillisecond);
 
-void BM_PackFourKindsAtCapacity(benchmark::State& state) {
-    auto cp = FullDocument();
+void RunPacking(benchmark::State& state, Codeplug& cp) {
     for (auto _ : state) {
-        ImageJob job{*cp, CommData().Bytes(), kOtherData, {}};
-        benchmark::DoNotOptimize(PackImage(job));
+        ImageJob job{cp, CommData().Bytes(), kOtherData, {}};
+        if (!PackImage(job)) state.SkipWithError("packing failed");
     }
 }
-BENCHMARK(BM_PackFourKindsAtCapacity)->Unit(benchmark::kMillisecond);
 
-void BM_UnpackFourKindsAtCapacity(benchmark::State& state) {
-    auto cp = FullDocument();
-    ImageJob pack{*cp, CommData().Bytes(), kOtherData, {}};
+// Unpacks an image packed from `cp` into a document of its own.
+void RunUnpacking(benchmark::State& state, Codeplug& cp) {
+    ClearImage();
+    ImageJob pack{cp, CommData().Bytes(), kOtherData, {}};
     PackImage(pack);
     auto doc = NewCodeplug();
     for (auto _ : state) {
         ModelReadOK = true;
         ImageJob job{*doc, CommData().Bytes(), kOtherData, {}};
-        benchmark::DoNotOptimize(UnpackImage(job));
+        if (!UnpackImage(job)) state.SkipWithError("unpacking failed");
     }
 }
+
+void BM_PackFourKindsAtCapacity(benchmark::State& state) { RunPacking(state, *FullDocument()); }
+BENCHMARK(BM_PackFourKindsAtCapacity)->Unit(benchmark::kMillisecond);
+
+void BM_UnpackFourKindsAtCapacity(benchmark::State& state) { RunUnpacking(state, *FullDocument()); }
 BENCHMARK(BM_UnpackFourKindsAtCapacity)->Unit(benchmark::kMillisecond);
+
+// Every list and settings block at capacity, every kind together.
+std::unique_ptr<Codeplug> EveryKindDocument() {
+    SetSystemCodePage(CodePage::Windows1252);
+    auto cp = FullDocument();
+    test::FillEverySetting(*cp);
+    return cp;
+}
+
+void BM_PackEveryKindAtCapacity(benchmark::State& state) { RunPacking(state, *EveryKindDocument()); }
+BENCHMARK(BM_PackEveryKindAtCapacity)->Unit(benchmark::kMillisecond);
+
+void BM_UnpackEveryKindAtCapacity(benchmark::State& state) { RunUnpacking(state, *EveryKindDocument()); }
+BENCHMARK(BM_UnpackEveryKindAtCapacity)->Unit(benchmark::kMillisecond);
 
 // The whole read step: band, unpacking into a scratch copy, commit, snapshot.
 void BM_ApplyRadioReadAtCapacity(benchmark::State& state) {

@@ -61,10 +61,7 @@ void ResetFiveTone(FiveToneData& f) {
         c.Period = 70;
         c.Code.Set("");
     }
-    static constexpr int16_t kUserTones[kUserToneCount] = {24000, 10600, 11600, 12700, 14000, 15300,
-                                                           16700, 18300, 20000, 22000, 28000, 8100,
-                                                           9700,  8850,  26000, 9300};
-    for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = kUserTones[i];
+    for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = kFactoryUserTones[i];
 }
 
 void ResetDtmf(DtmfRecord& d) {

@@ -1,7 +1,16 @@
 // Factory defaults: the state of a new document and of the radio information.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "datamodel/settings_blocks.h"
+
 namespace vq {
+
+// The five-tone user tones of new data, tenths of a hertz, for digits 0-F.
+inline constexpr std::array<int16_t, kUserToneCount> kFactoryUserTones = {
+    24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300, 20000, 22000, 28000, 8100, 9700, 8850, 26000, 9300};
 
 // Puts the whole document into its factory state: the list-edit clipboard is
 // emptied, the document becomes an untitled "new.rdt", every settings block

@@ -28,6 +28,8 @@ std::string RepeatTones(std::string_view code, KeepFn keep) {
     return out;
 }
 
+constexpr std::string_view kOwnIdToken = "SelfID";
+
 bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -69,14 +71,20 @@ std::string ExpandRepeatTone(std::string_view code, int n) {
 }
 
 bool CodeHoldsOwnId(std::string_view code, std::string_view ownId) {
-    if (ownId != "SelfID" && ownId.size() != 5) return false;
-    if ((code.size() == 12 || code.size() == 11) && EndsWith(code, "SelfID")) return true;
+    if (ownId != kOwnIdToken && ownId.size() != 5) return false;
+    if ((code.size() == 12 || code.size() == 11) && EndsWith(code, kOwnIdToken)) return true;
     if (code.size() == 11) {
         std::string_view last5 = code.substr(6);
         if (last5 == ownId || last5 == InsertRepeatToneAfterE1(ownId)) return true;
     }
     if (code.size() == 10 && ExpandRepeatTone(code, 5) == ownId) return true;
     return false;
+}
+
+std::string ResolveOwnIdToken(std::string_view code, std::string_view ownId) {
+    if (!EndsWith(code, kOwnIdToken)) return std::string(code);
+    const std::string plain = std::string(code.substr(0, code.size() - kOwnIdToken.size())) + std::string(ownId);
+    return EncodeRepeatTones(plain, ownId);
 }
 
 std::string EncodeRepeatTones(std::string_view code, std::string_view ownId) {

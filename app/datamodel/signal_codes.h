@@ -24,6 +24,10 @@ std::string InsertRepeatTone(std::string_view code);
 // The same for every position, except that a code beginning with "E1" keeps
 // its characters after the 8th as they are.
 std::string InsertRepeatToneAfterE1(std::string_view code);
+// A code ending in the own-ID token "SelfID" as it is sent: the token
+// replaced by the own ID, then the repeat tones written (EncodeRepeatTones);
+// what the five-tone store makes of it. Any other code comes back unchanged.
+std::string ResolveOwnIdToken(std::string_view code, std::string_view ownId);
 // Replaces each "E" by the last tone before it; returns the last n characters.
 std::string ExpandRepeatTone(std::string_view code, int n);
 

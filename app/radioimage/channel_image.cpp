@@ -75,13 +75,6 @@ bool PutBits(std::array<uint8_t, kChannelRecordSize>& rec, const BitField& f, in
     return true;
 }
 
-bool ReadFrequency(ConstImageBytes image, uint32_t address, double& mhz) {
-    int64_t v = 0;
-    if (!ReadBcd(image, address, 4, v)) return false;
-    mhz = static_cast<double>(v) / 100000.0;
-    return true;
-}
-
 // The decode log, step by step while the communication log is on, so a
 // radio whose channels cannot be read shows where reading stopped.
 void Log(std::string_view text) {
@@ -100,8 +93,8 @@ std::string FailureDetail(uint32_t n, uint32_t address, ConstImageBytes image) {
 bool ChannelToImage(const ChannelRecord& c, ImageBytes image, uint32_t address) {
     std::array<uint8_t, kChannelRecordSize> rec{};
     auto rest = ImageBytes(rec);
-    if (!StoreDigitPairs(rest, 0, FreqToDigits8(c.RX_Fre), 4)) return false;
-    if (!StoreDigitPairs(rest, 4, FreqToDigits8(c.Offset_Fre), 4)) return false;
+    if (!StoreFrequencyDigits(rest, 0, c.RX_Fre)) return false;
+    if (!StoreFrequencyDigits(rest, 4, c.Offset_Fre)) return false;
     for (const BitField& f : kBitFields)
         if (!PutBits(rec, f, f.get(c))) return false;
     if (!PutBits(rec, kDirectMode, kDirectMode.get(c))) return false;
@@ -123,9 +116,9 @@ bool ChannelToImage(const ChannelRecord& c, ImageBytes image, uint32_t address) 
 ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, uint32_t address) {
     ChannelRecord c = channel;
     Log("Init tempCHData");
-    if (!ReadFrequency(image, address, c.RX_Fre)) return ChannelDecode::NoFrequency;
+    if (!ReadFrequencyDigits(image, address, c.RX_Fre)) return ChannelDecode::NoFrequency;
     Log("tempCHData.RX_Fre OK");
-    if (!ReadFrequency(image, address + 4, c.Offset_Fre)) return ChannelDecode::NoFrequency;
+    if (!ReadFrequencyDigits(image, address + 4, c.Offset_Fre)) return ChannelDecode::NoFrequency;
     Log("tempCHData.Offset_Fre OK");
     auto take = [&](const BitField& f) {
         f.set(c, (image[address + f.offset] >> f.shift) & ((1 << f.readBits) - 1));

@@ -22,25 +22,25 @@ const std::array<ImageConverter, kImageKindCount>& ImageConverters() {
         // 3 scan lists
         CONVERTER(SetCommDataByScan, GetScanFromCommData),
         // 4 general options, alert tones, GPS text, APRS, roaming channels, repeater ranges
-        TO_COME(SetCommDataByOption, GetOptionFromCommData),
+        CONVERTER(SetCommDataByOption, GetOptionFromCommData),
         // 5 contacts and the digital contact list, compacted before any packer runs
         CONVERTER_AFTER(CompactContacts, SetCommDataByContact, GetContactFromCommData),
         // 6 DTMF
-        TO_COME(SetCommDataByDTMF, GetDTMFFromCommData),
+        CONVERTER(SetCommDataByDTMF, GetDTMFFromCommData),
         // 7 two-tone
-        TO_COME(SetCommDataBy2Tone, Get2ToneFromCommData),
+        CONVERTER(SetCommDataBy2Tone, Get2ToneFromCommData),
         // 8 five-tone
-        TO_COME(SetCommDataBy5Tone, Get5ToneFromCommData),
+        CONVERTER(SetCommDataBy5Tone, Get5ToneFromCommData),
         // 9 alarm
-        TO_COME(SetCommDataByAlarm, GetAlarmFromCommData),
+        CONVERTER(SetCommDataByAlarm, GetAlarmFromCommData),
         // 10 address book
         CONVERTER(SetCommDataByCB, GetCBFromCommData),
         // 11 call logs: a check box of the production window, no converter
         NO_CONVERTER,
         // 12 preset messages
-        TO_COME(SetCommDataByPreSMS, GetPreSMSFromCommData),
+        CONVERTER(SetCommDataByPreSMS, GetPreSMSFromCommData),
         // 13 FM channels
-        TO_COME(SetCommDataByFM, GetFMFromCommData),
+        CONVERTER(SetCommDataByFM, GetFMFromCommData),
         // 14 recordings and received messages: a check box, no converter
         NO_CONVERTER,
         // 15 one-touch settings
@@ -48,9 +48,9 @@ const std::array<ImageConverter, kImageKindCount>& ImageConverters() {
         // 16 group lists
         CONVERTER(SetCommDataByGCall, GetGCallFromCommData),
         // 17 encryption codes
-        TO_COME(SetCommDataByEMG_Code, GetEMG_CodeFromCommData),
+        CONVERTER(SetCommDataByEMG_Code, GetEMG_CodeFromCommData),
         // 18 automatic repeater offsets
-        TO_COME(SetCommDataByAutoRepFreqs, GetAutoRepFreqsFromCommData),
+        CONVERTER(SetCommDataByAutoRepFreqs, GetAutoRepFreqsFromCommData),
     };
     return table;
 }

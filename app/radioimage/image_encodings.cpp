@@ -43,6 +43,24 @@ bool ReadBcd(ConstImageBytes image, uint32_t address, int bytes, int64_t& value)
     return true;
 }
 
+bool StoreFrequencyDigits(ImageBytes image, uint32_t address, double mhz) {
+    return StoreDigitPairs(image, address, FreqToDigits8(mhz), 4);
+}
+
+bool ReadFrequencyDigits(ConstImageBytes image, uint32_t address, double& mhz) {
+    int64_t v = 0;
+    if (!ReadBcd(image, address, 4, v)) return false;
+    mhz = static_cast<double>(v) / 100000.0;
+    return true;
+}
+
+bool StoreTenHzCount(ImageBytes image, uint32_t address, double mhz) {
+    const double n = RoundHalfEven(mhz * 100000.0);
+    if (!(n >= 0 && n <= 4294967295.0)) return false;
+    StoreLe32(image, address, static_cast<uint32_t>(n));
+    return true;
+}
+
 std::string HexAddress(uint32_t address) {
     return HexPadded(static_cast<int32_t>(address), 0);
 }

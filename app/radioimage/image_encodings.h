@@ -50,6 +50,15 @@ bool StoreBcd(ImageBytes image, uint32_t address, int64_t value, int bytes);
 // first; false when a digit is not decimal (an erased field reads FF).
 bool ReadBcd(ConstImageBytes image, uint32_t address, int bytes, int64_t& value);
 
+// A frequency as 8 decimal digits in 10 Hz units, two to a byte; false,
+// writing nothing, for one without 8 digits (negative or too high).
+bool StoreFrequencyDigits(ImageBytes image, uint32_t address, double mhz);
+// False, leaving `mhz` as it was, when a digit is not decimal.
+bool ReadFrequencyDigits(ConstImageBytes image, uint32_t address, double& mhz);
+// A frequency as a plain count of 10 Hz units (rounded, halves to even), 4
+// bytes little-endian; false, writing nothing, when 32 bits cannot hold it.
+bool StoreTenHzCount(ImageBytes image, uint32_t address, double mhz);
+
 // The hexadecimal text of an address as the failure messages show it:
 // upper-case digits without prefix or padding.
 std::string HexAddress(uint32_t address);

@@ -124,7 +124,6 @@ void RemapOneKeyMessageRefs(Codeplug& cp) {
                 landed = static_cast<int16_t>(i + 1);
         e.Msg_Ref = landed;
     }
-    for (int i = 0; i < kMessageCount; ++i) cp.PresetMessages[i].Text_Slot = static_cast<int16_t>(i);
 }
 
 }  // namespace vq

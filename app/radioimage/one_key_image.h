@@ -14,7 +14,7 @@ inline constexpr int16_t kPresetMessageCall = 4;
 // of the radio's chain. The preset-message unpacker leaves in each message it
 // places the slot it came from (Text_Slot); each entry sending a preset
 // message then names the entry its message landed in, or none when that
-// message did not arrive. Text_Slot then holds each entry's own position again.
+// message did not arrive.
 void RemapOneKeyMessageRefs(Codeplug& cp);
 
 }  // namespace vq

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
+#include "radioimage/image_converter.h"
 #include "radioimage/image_flags.h"
 #include "radiolink/link_state.h"
 #include "radiolink/transfer_plan.h"
@@ -30,16 +34,45 @@ inline void ResetImageState() {
     TransferTargets = {0, 1};
 }
 
-// `n` bytes of CommData from the address.
-inline std::vector<uint8_t> ImageAt(uint32_t address, size_t n) {
-    return std::vector<uint8_t>(CommData().data() + address, CommData().data() + address + n);
-}
-
 class ImageStateTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetImageState(); }
     void TearDown() override { ResetImageState(); }
 };
+
+// A document of its own, and converters run on it against CommData, with
+// Windows-1252 as the system code page of the settings texts.
+class ConverterTest : public ImageStateTest {
+protected:
+    void SetUp() override {
+        ImageStateTest::SetUp();
+        SetSystemCodePage(CodePage::Windows1252);
+        cp_ = NewCodeplug();
+    }
+    void TearDown() override {
+        ResetSystemCodePage();
+        ImageStateTest::TearDown();
+    }
+    bool Run(ImageStep step) {
+        ImageJob job{*cp_, CommData().Bytes(), {0, 1}, {}};
+        const bool ok = step(job);
+        failure_ = job.failure;
+        return ok;
+    }
+    std::unique_ptr<Codeplug> cp_;
+    std::string failure_;
+};
+
+// The image's bytes from `address` on.
+inline std::vector<uint8_t> ImageAt(uint32_t address, uint32_t n) {
+    const uint8_t* p = CommData().data() + address;
+    return std::vector<uint8_t>(p, p + n);
+}
+inline void PutImage(uint32_t address, const std::vector<uint8_t>& bytes) {
+    std::copy(bytes.begin(), bytes.end(), CommData().data() + address);
+}
+// Whether a write sends the block holding `address`.
+inline bool Sent(uint32_t address) { return BlockPass[address / kImageBlockSize] == RecordPass; }
 
 // The factory production window's marking: only ticked kinds, into EpmBlockMap.
 struct ScopedProductionMarking {

@@ -137,7 +137,6 @@ TEST_F(OneKeyImage, PresetMessageReferencesFollowTheMessagesToWhereTheyLand) {
     EXPECT_EQ(e[2].Msg_Ref, 0);
     EXPECT_EQ(e[3].Msg_Ref, 3);
     EXPECT_EQ(e[4].Msg_Ref, 0);
-    for (int i = 0; i < kMessageCount; ++i) EXPECT_EQ(m[i].Text_Slot, i);
 }
 
 // The same through a whole write and read; it needs the preset-message

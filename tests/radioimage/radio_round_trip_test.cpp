@@ -2,17 +2,21 @@
 // engine, the radio's transfer plan and the memory image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "datamodel/band.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
 #include "datamodel/lang_text.h"
 #include "image_state.h"
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
 #include "support/full_codeplug.h"
 #include "support/full_document.h"
+#include "support/full_settings.h"
 #include "support/link_harness.h"
 #include "support/radio_sim.h"
 #include "support/temp_folder.h"
@@ -42,6 +46,7 @@ class RadioRoundTrip : public test::ImageStateTest {
 protected:
     void SetUp() override {
         ImageStateTest::SetUp();
+        SetSystemCodePage(CodePage::Windows1252);
         test::ResetLinkGlobals();
         comPort = radio_.DevicePath();
         before_ = NewCodeplug();
@@ -59,6 +64,7 @@ protected:
         test::ResetLinkGlobals();
         BandText = GetBandRangeText(0);
         ParseBandString();
+        ResetSystemCodePage();
         ImageStateTest::TearDown();
     }
     bool Run(int kind) {
@@ -75,8 +81,61 @@ protected:
     std::unique_ptr<Codeplug> before_;
 };
 
-TEST_F(RadioRoundTrip, WhatIsWrittenReadsBackEqual) {
+// What the radio image does not carry: a read keeps the document's values.
+// (Values the image carries but changes are listed in lossy_round_trip_test.)
+void KeepWhatTheImageDoesNotCarry(Codeplug& expected, const Codeplug& before) {
+    // Preset messages: the received-message status and the chain's next slot
+    // are the document's own.
+    for (int i = 0; i < kMessageCount; ++i) {
+        expected.PresetMessages[i].Status = before.PresetMessages[i].Status;
+        expected.PresetMessages[i].Head = before.PresetMessages[i].Head;
+    }
+    RadioSettingsRecord& rs = expected.RadioSettings;
+    const RadioSettingsRecord& was = before.RadioSettings;
+    // The alarm's four message texts have no place in the image.
+    rs.Alarm.Alarm_SMS = was.Alarm.Alarm_SMS;
+    rs.Alarm.Stun_SMS = was.Alarm.Stun_SMS;
+    rs.Alarm.Kill_SMS = was.Alarm.Kill_SMS;
+    rs.Alarm.Wake_SMS = was.Alarm.Wake_SMS;
+    // Options the image has no byte for (remote disable is never sent).
+    rs.Options.APRS_Report = was.Options.APRS_Report;
+    rs.Options.APRS_Fre = was.Options.APRS_Fre;
+    rs.Options.Remote_Disable = was.Options.Remote_Disable;
+    // The two-tone reference tones and decode response.
+    rs.TwoTone.Tone_1 = was.TwoTone.Tone_1;
+    rs.TwoTone.Tone_2 = was.TwoTone.Tone_2;
+    rs.TwoTone.Dec_Response = was.TwoTone.Dec_Response;
+    // Five-tone: the byte each code carries for the document only, and the
+    // PTT-ID codes' number, used flag and text (their records have no text).
+    for (int k = 0; k < kFiveToneCodeCount; ++k) rs.FiveTone.Tone_Codes[k].Carried = was.FiveTone.Tone_Codes[k].Carried;
+    for (auto [code, old] : {std::pair{&rs.FiveTone.PTT_ID_Begin, &was.FiveTone.PTT_ID_Begin},
+                             std::pair{&rs.FiveTone.PTT_ID_End, &was.FiveTone.PTT_ID_End}}) {
+        code->ID = old->ID;
+        code->Valid = old->Valid;
+        code->Carried = old->Carried;
+        code->Text = old->Text;
+    }
+}
+
+// Texts as the change test compares them.
+void NormaliseContactTexts(std::span<ContactRecord> list) {
+    for (ContactRecord& c : list) {
+        for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->SetU16(t->U16());
+        c.City.SetU16(c.City.U16());
+        c.Call_Sign.SetU16(c.Call_Sign.U16());
+    }
+}
+
+void Normalise(Codeplug& cp) {
+    test::NormaliseFourKindNames(cp);
+    test::NormaliseSettingTexts(cp);
+    NormaliseContactTexts(cp.Contacts);
+    NormaliseContactTexts(cp.DigitalContactList);
+}
+
+TEST_F(RadioRoundTrip, AWholeCodeplugAtCapacityReadsBackEqual) {
     test::FillFourKinds(WorkingData());
+    test::FillEverySetting(WorkingData());
     auto sent = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *sent));
 
@@ -90,27 +149,33 @@ TEST_F(RadioRoundTrip, WhatIsWrittenReadsBackEqual) {
 
     // Another document, then the read.
     test::FillFourKinds(WorkingData(), 11);
+    test::FillEverySetting(WorkingData(), 11);
     WorkingData().Channels[4000].Name = sent->Channels[4000].Name;
     WorkingData().Channels[4001].Name = sent->Channels[4001].Name;
+    auto before = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *before));
     ASSERT_TRUE(Run(SessionReadRadio));
     ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
-    // Every block written was read back (with the index areas of the kinds
-    // still to come, which the erased radio shows as all in use), but for
-    // what only the radio uses: the slot-table entries of free contacts (a
-    // read fetches those of used ones) and the contact search table.
+    // Every block written with data in it was read back (with the index areas
+    // of the kinds still to come, which the erased radio shows as all in use),
+    // but for what only the radio uses: the slot-table entries of free
+    // contacts (a read fetches those of used ones) and the contact search table.
     const auto notRead = [](uint32_t b) {
         const uint32_t a = 16 * b;
         return (a >= 0x2600010 && a < 0x2600000 + 4 * 10000) || (a >= 0x4280000 && a < 0x4280000 + 8 * 10000);
     };
     for (uint32_t b = 0; b < kImageBlockCount; ++b) {
         if (written[b] != RecordPass || notRead(b)) continue;
+        const auto block = radio_.Peek(16 * b, 16);
+        if (std::all_of(block.begin(), block.end(), [](uint8_t v) { return v == 0; })) continue;
         ASSERT_GE(radio_.CountAt(SimFrame::Read, 16 * b), 1) << std::hex << 16 * b;
     }
 
     auto got = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
-    test::NormaliseFourKindNames(*got);
-    test::NormaliseFourKindNames(*sent);
+    KeepWhatTheImageDoesNotCarry(*sent, *before);
+    Normalise(*got);
+    Normalise(*sent);
     // Channels naming a contact the radio holds have taken it; the others
     // still wait for theirs.
     for (ChannelRecord& c : sent->Channels)
@@ -119,6 +184,25 @@ TEST_F(RadioRoundTrip, WhatIsWrittenReadsBackEqual) {
     EXPECT_EQ(got->RadioIds, sent->RadioIds);
     EXPECT_EQ(got->Zones, sent->Zones);
     EXPECT_EQ(got->ScanLists, sent->ScanLists);
+    EXPECT_EQ(got->PresetMessages, sent->PresetMessages);
+    EXPECT_EQ(got->FmChannels, sent->FmChannels);
+    EXPECT_EQ(got->EncryptionCodes, sent->EncryptionCodes);
+    EXPECT_EQ(got->AutoRepeaterOffsets, sent->AutoRepeaterOffsets);
+    EXPECT_EQ(got->RoamChannels, sent->RoamChannels);
+    EXPECT_EQ(got->TwoToneDecodes, sent->TwoToneDecodes);
+    EXPECT_EQ(got->AlertTones, sent->AlertTones);
+    EXPECT_EQ(got->AutoRepeaterRanges, sent->AutoRepeaterRanges);
+    EXPECT_EQ(got->Aprs, sent->Aprs);
+    EXPECT_EQ(got->GpsTemplateText, sent->GpsTemplateText);
+    const RadioSettingsRecord& g = got->RadioSettings;
+    const RadioSettingsRecord& e = sent->RadioSettings;
+    EXPECT_EQ(g.Options, e.Options);
+    EXPECT_EQ(g.Alarm, e.Alarm);
+    EXPECT_EQ(g.Dtmf, e.Dtmf);
+    EXPECT_EQ(g.TwoTone, e.TwoTone);
+    EXPECT_EQ(g.FiveTone, e.FiveTone);
+    // And nothing else of the document moved.
+    EXPECT_TRUE(static_cast<const CodeplugLists&>(*got) == *sent);
     EXPECT_TRUE(IsUntitled);
     EXPECT_EQ(SavedData().Channels, WorkingData().Channels);
 }
@@ -143,15 +227,6 @@ TEST_F(RadioRoundTrip, ARadioImageThatCannotBeReadLeavesTheDocument) {
     ASSERT_TRUE(Run(SessionReadRadio));
     EXPECT_EQ(messages_.Texts().back(), Text(2004));
     EXPECT_EQ(WorkingData().RadioIds[3].Radio_ID, 12121212);
-}
-
-// Texts as the change test compares them.
-void NormaliseContactTexts(std::span<ContactRecord> list) {
-    for (ContactRecord& c : list) {
-        for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->SetU16(t->U16());
-        c.City.SetU16(c.City.U16());
-        c.Call_Sign.SetU16(c.Call_Sign.U16());
-    }
 }
 
 // Both contact lists, the group lists and the address book at capacity, with
@@ -187,8 +262,7 @@ TEST_F(RadioRoundTrip, FullContactListsComeBackThroughTheRadio) {
     auto got = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
     for (Codeplug* cp : {got.get(), sent.get()}) {
-        NormaliseContactTexts(cp->Contacts);
-        NormaliseContactTexts(cp->DigitalContactList);
+        Normalise(*cp);
         // Only the first 16 bytes of a group list's name travel.
         for (GroupListRecord& g : cp->GroupLists) g.Name.SetU16(g.Name.U16().substr(0, 16));
     }
