@@ -23,8 +23,8 @@ const std::array<ImageConverter, kImageKindCount>& ImageConverters() {
         CONVERTER(SetCommDataByScan, GetScanFromCommData),
         // 4 general options, alert tones, GPS text, APRS, roaming channels, repeater ranges
         CONVERTER(SetCommDataByOption, GetOptionFromCommData),
-        // 5 contacts and the digital contact list (CONVERTER_AFTER CompactContacts)
-        TO_COME(SetCommDataByContact, GetContactFromCommData),
+        // 5 contacts and the digital contact list, compacted before any packer runs
+        CONVERTER_AFTER(CompactContacts, SetCommDataByContact, GetContactFromCommData),
         // 6 DTMF
         CONVERTER(SetCommDataByDTMF, GetDTMFFromCommData),
         // 7 two-tone
@@ -34,7 +34,7 @@ const std::array<ImageConverter, kImageKindCount>& ImageConverters() {
         // 9 alarm
         CONVERTER(SetCommDataByAlarm, GetAlarmFromCommData),
         // 10 address book
-        TO_COME(SetCommDataByCB, GetCBFromCommData),
+        CONVERTER(SetCommDataByCB, GetCBFromCommData),
         // 11 call logs: a check box of the production window, no converter
         NO_CONVERTER,
         // 12 preset messages
@@ -44,9 +44,9 @@ const std::array<ImageConverter, kImageKindCount>& ImageConverters() {
         // 14 recordings and received messages: a check box, no converter
         NO_CONVERTER,
         // 15 one-touch settings
-        TO_COME(SetCommDataByOneKey, GetOneKeyFromCommData),
+        CONVERTER(SetCommDataByOneKey, GetOneKeyFromCommData),
         // 16 group lists
-        TO_COME(SetCommDataByGCall, GetGCallFromCommData),
+        CONVERTER(SetCommDataByGCall, GetGCallFromCommData),
         // 17 encryption codes
         CONVERTER(SetCommDataByEMG_Code, GetEMG_CodeFromCommData),
         // 18 automatic repeater offsets

@@ -19,7 +19,7 @@ bool DocumentExchangeHooks::PackImage() {
         return false;
     }
     static_cast<CodeplugLists&>(*copy) = WorkingData();
-    ImageJob job{*copy, CommData().Bytes(), TransferTargets, {}};
+    ImageJob job{*copy, CommData().Bytes(), TransferTargets, {}, this};
     const bool packed = vq::PackImage(job);
     packed_ = std::move(copy);
     return packed;

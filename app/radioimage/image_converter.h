@@ -17,6 +17,8 @@
 
 namespace vq {
 
+class ExchangeHooks;
+
 // [0] "Digital Contact List", [1] "Other Data"; chosen when at least 1.
 using TransferTargetFlags = std::array<int16_t, 2>;
 
@@ -32,6 +34,9 @@ struct ImageJob {
     // An unpacker that fails puts its details here; the user sees its name,
     // "_Error:" and these details.
     std::string failure;
+    // The transfer window of a write, told of long packing phases; none for
+    // packing without a window.
+    ExchangeHooks* hooks = nullptr;
 
     bool OtherData() const { return targets[1] >= 1; }
     bool DigitalContactList() const { return targets[0] >= 1; }

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
+#include "radioimage/one_key_image.h"
 #include "radiolink/link_state.h"
 
 namespace vq {
@@ -36,13 +37,15 @@ void RunPacker(ImageJob& job, ImageKind kind) {
     MsgBox(std::string(c.packerName) + "Error");
 }
 
-void RunUnpacker(ImageJob& job, ImageKind kind) {
+// True when the kind's unpacker ran and succeeded.
+bool RunUnpacker(ImageJob& job, ImageKind kind) {
     const ImageConverter& c = ImageConverters()[kind];
-    if (!ModelReadOK || !c.unpack) return;
+    if (!ModelReadOK || !c.unpack) return false;
     job.failure.clear();
-    if (c.unpack(job)) return;
+    if (c.unpack(job)) return true;
     ModelReadOK = false;
     job.failure = std::string(c.unpackerName) + "_Error:" + job.failure;
+    return false;
 }
 
 struct BandState {
@@ -80,13 +83,21 @@ bool PackImage() {
     return PackImage(job);
 }
 
+bool PackImage(ExchangeHooks& hooks) {
+    ImageJob job{WorkingData(), CommData().Bytes(), TransferTargets, {}, &hooks};
+    return PackImage(job);
+}
+
 bool UnpackImage(ImageJob& job) {
     if (!ModelReadOK) return false;
     if (job.OtherData())
         for (ImageKind kind : kUnpackBeforeContacts) RunUnpacker(job, kind);
     RunUnpacker(job, KindContacts);
     if (job.OtherData()) {
-        for (ImageKind kind : kUnpackAfterContacts) RunUnpacker(job, kind);
+        for (ImageKind kind : kUnpackAfterContacts)
+            // The preset messages land packed from entry 0: one-touch keys
+            // follow them from their radio slots.
+            if (RunUnpacker(job, kind) && kind == KindPresetMessages) RemapOneKeyMessageRefs(job.doc);
         if (ModelReadOK) RemoveDuplicateMembers(job.doc);
     }
     return ModelReadOK;

@@ -16,11 +16,14 @@ namespace vq {
 bool PackImage(ImageJob& job);
 // WorkingData into CommData for TransferTargets: a write's record pass.
 bool PackImage();
+// The same, showing the long packing phases in the transfer window.
+bool PackImage(ExchangeHooks& hooks);
 
 // Rebuilds job.doc from job.image: with "Other Data" channels, radio IDs,
 // zones, address book, one-touch and group lists; always the contacts (which
-// resolve the references those leave pending); with "Other Data" the rest and
-// last the removal of repeated zone and scan-list members. Does nothing while
+// resolve the references those leave pending); with "Other Data" the rest
+// (one-touch keys following the preset messages to the entries they land in)
+// and last the removal of repeated zone and scan-list members. Does nothing while
 // ModelReadOK is false; the first failing unpacker clears it, the later ones
 // do nothing, and job.failure then holds the whole message text
 // ("<name>_Error:" and the details).

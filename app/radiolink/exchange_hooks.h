@@ -29,6 +29,14 @@ public:
     virtual void AskPassword() {}
     // The transfer window's bar and percentage (0 to 100).
     virtual void SetProgressValue(int percent) {}
+    // Packing a digital contact list of more than 3000 entries for a write:
+    // the window names the phase while it runs (over false) and goes back to
+    // its transfer text when it ends (over true), its bar starting again from
+    // 0 either way. The packer reports each phase's percentage through
+    // SetProgressValue; the window lets its message loop run in these calls,
+    // so it repaints while the packer works.
+    virtual void ReadDataToWrite(bool over) {}
+    virtual void OrderDataToWrite(bool over) {}
     // The exchange has ended, whichever way, and the port is closed: the
     // transfer window closes.
     virtual void CloseTransferWindow() {}

@@ -172,7 +172,13 @@ TEST_F(EpmFile, NothingTickedStillWritesTheWholeImage) {
     EXPECT_EQ(probe.count(), 1 + kMapLines + kImageLines);
     EXPECT_EQ(probe.Line(1 + 0x80000), "0\r\n");
     EXPECT_EQ(probe.Line(1 + kMapLines + 0x800000), "67\r\n");
-    EXPECT_EQ(std::count(EpmBlockMap.begin(), EpmBlockMap.end(), 1), 0);
+    // Only what the contacts mark whatever is ticked: the slot-table entries
+    // and bitmap of the free contacts (all of them here).
+    for (uint32_t b = 0; b < kImageBlockCount; ++b) {
+        const uint32_t a = 16 * b;
+        const bool contactIndex = (a >= 0x2600000 && a < 0x2600000 + 40000) || (a >= 0x2640000 && a < 0x2640000 + 1250);
+        ASSERT_EQ(EpmBlockMap[b], contactIndex ? 1 : 0) << std::hex << a;
+    }
 }
 
 TEST_F(EpmFile, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {

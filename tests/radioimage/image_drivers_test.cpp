@@ -145,7 +145,9 @@ TEST_F(ImageDrivers, AFailingPackerIsReportedAndTheOthersStillRun) {
 TEST_F(ImageDrivers, TargetsChooseWhatIsPackedAndUnpacked) {
     ImageJob job{*source_, CommData().Bytes(), {1, 0}};
     EXPECT_TRUE(PackImage(job));
-    EXPECT_EQ(std::count(BlockPass.begin(), BlockPass.end(), uint8_t{RecordPass}), 0);
+    // Only the head of an empty digital contact list.
+    EXPECT_EQ(std::count(BlockPass.begin(), BlockPass.end(), uint8_t{RecordPass}), 1);
+    EXPECT_EQ(BlockPass[0x44C0000 / 16], RecordPass);
     EXPECT_EQ(CommData()[0x24C1500], 0);
 
     // Without "Other Data" a read leaves these lists, repeats included.

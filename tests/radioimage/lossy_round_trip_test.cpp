@@ -2,17 +2,12 @@
 // it back into the document it came from.
 #include <gtest/gtest.h>
 
-#include "image_state.h"
-#include "radioimage/image_drivers.h"
+#include "lossy_cases.h"
 
 namespace vq {
 namespace {
 
-struct LossyCase {
-    const char* field;
-    void (*set)(Codeplug&);
-    bool (*readBack)(const Codeplug&);
-};
+using test::LossyCase;
 
 ChannelRecord& Ch(Codeplug& cp) { return cp.Channels[20]; }
 const ChannelRecord& Ch(const Codeplug& cp) { return cp.Channels[20]; }
@@ -214,22 +209,7 @@ void Fill(Codeplug& cp, bool before) {
 
 class LossyRoundTrip : public test::ImageStateTest {};
 
-TEST_F(LossyRoundTrip, FieldsTheRadioCannotCarry) {
-    auto sent = NewCodeplug();
-    auto read = NewCodeplug();
-    for (const LossyCase& c : kLossy) {
-        Fill(*sent, false);
-        c.set(*sent);
-        Fill(*read, true);
-        CommData().Clear();
-        ImageJob pack{*sent, CommData().Bytes(), {0, 1}, {}};
-        ASSERT_TRUE(PackImage(pack)) << c.field;
-        ModelReadOK = true;
-        ImageJob unpack{*read, CommData().Bytes(), {0, 1}, {}};
-        ASSERT_TRUE(UnpackImage(unpack)) << c.field;
-        EXPECT_TRUE(c.readBack(*read)) << c.field;
-    }
-}
+TEST_F(LossyRoundTrip, FieldsTheRadioCannotCarry) { test::ExpectLossyCases(kLossy, Fill); }
 
 }  // namespace
 }  // namespace vq

@@ -15,6 +15,7 @@
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
 #include "support/full_codeplug.h"
+#include "support/full_document.h"
 #include "support/full_settings.h"
 #include "support/link_harness.h"
 #include "support/radio_loading.h"
@@ -31,12 +32,15 @@ class DocumentHooks : public test::RecordingHooks {
 public:
     bool PackImage() override {
         ++packs;
-        return vq::PackImage();
+        return vq::PackImage(*this);
     }
     bool ApplyRead() override {
         ++applied;
         return ApplyRadioRead();
     }
+    void ReadDataToWrite(bool over) override { phases.push_back(over ? "read over" : "read"); }
+    void OrderDataToWrite(bool over) override { phases.push_back(over ? "order over" : "order"); }
+    std::vector<std::string> phases;
 };
 
 class RadioRoundTrip : public test::ImageStateTest {
@@ -79,6 +83,8 @@ protected:
 void Normalise(Codeplug& cp) {
     test::NormaliseFourKindNames(cp);
     test::NormaliseSettingTexts(cp);
+    test::NormaliseContactTexts(cp.Contacts);
+    test::NormaliseContactTexts(cp.DigitalContactList);
 }
 
 TEST_F(RadioRoundTrip, AWholeCodeplugAtCapacityReadsBackEqual) {
@@ -105,9 +111,15 @@ TEST_F(RadioRoundTrip, AWholeCodeplugAtCapacityReadsBackEqual) {
     ASSERT_TRUE(Run(SessionReadRadio));
     ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
     // Every block written with data in it was read back (with the index areas
-    // of the kinds still to come, which the erased radio shows as all in use).
+    // of the kinds still to come, which the erased radio shows as all in use),
+    // but for what only the radio uses: the slot-table entries of free
+    // contacts (a read fetches those of used ones) and the contact search table.
+    const auto notRead = [](uint32_t b) {
+        const uint32_t a = 16 * b;
+        return (a >= 0x2600010 && a < 0x2600000 + 4 * 10000) || (a >= 0x4280000 && a < 0x4280000 + 8 * 10000);
+    };
     for (uint32_t b = 0; b < kImageBlockCount; ++b) {
-        if (written[b] != RecordPass) continue;
+        if (written[b] != RecordPass || notRead(b)) continue;
         const auto block = radio_.Peek(16 * b, 16);
         if (std::all_of(block.begin(), block.end(), [](uint8_t v) { return v == 0; })) continue;
         ASSERT_GE(radio_.CountAt(SimFrame::Read, 16 * b), 1) << std::hex << 16 * b;
@@ -118,6 +130,10 @@ TEST_F(RadioRoundTrip, AWholeCodeplugAtCapacityReadsBackEqual) {
     test::KeepWhatTheImageDoesNotCarry(*sent, *before);
     Normalise(*got);
     Normalise(*sent);
+    // Channels naming a contact the radio holds have taken it; the others
+    // still wait for theirs.
+    for (ChannelRecord& c : sent->Channels)
+        if (IsUsed(sent->Contacts[static_cast<size_t>(c.Call_ID_Index)].Valid)) c.Contact_Ref = -1;
     for (int n = 0; n < kChannelCount; ++n) ASSERT_EQ(got->Channels[n], sent->Channels[n]) << "channel " << n;
     EXPECT_EQ(got->RadioIds, sent->RadioIds);
     EXPECT_EQ(got->Zones, sent->Zones);
@@ -165,6 +181,53 @@ TEST_F(RadioRoundTrip, ARadioImageThatCannotBeReadLeavesTheDocument) {
     ASSERT_TRUE(Run(SessionReadRadio));
     EXPECT_EQ(messages_.Texts().back(), Text(2004));
     EXPECT_EQ(WorkingData().RadioIds[3].Radio_ID, 12121212);
+}
+
+// Both contact lists, the group lists and the address book at capacity, with
+// every text at its full width, through the radio and back.
+TEST_F(RadioRoundTrip, FullContactListsComeBackThroughTheRadio) {
+    auto full = NewCodeplug();
+    test::FillEveryList(*full);
+    Codeplug& doc = WorkingData();
+    doc.Contacts = full->Contacts;
+    doc.DigitalContactList = full->DigitalContactList;
+    doc.GroupLists = full->GroupLists;
+    doc.AddressBook = full->AddressBook;
+    // Half the contacts are not in the digital list, so both search tables
+    // are full of keys.
+    for (int i = 0; i < kContactCount; i += 2) doc.Contacts[i].Radio_ID = 1000000 + i;
+    OneKeyEntry& key = doc.RadioSettings.OneKey.One_Keys[3];
+    key.Key_Choice = 2;
+    key.Contact_No = 10000;
+    doc.Channels[1].Call_ID_Index = doc.Channels[1].Contact_Ref = 9999;
+    auto sent = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(doc, *sent));
+
+    TransferTargets = {1, 1};
+    ASSERT_TRUE(Run(SessionWriteRadio));
+    ASSERT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    EXPECT_EQ(hooks_.phases, (std::vector<std::string>{"read", "read over", "order", "order over"}));
+
+    // A read into the factory data.
+    InitAllData();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
+
+    auto got = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
+    for (Codeplug* cp : {got.get(), sent.get()}) {
+        Normalise(*cp);
+        // Only the first 16 bytes of a group list's name travel.
+        for (GroupListRecord& g : cp->GroupLists) g.Name.SetU16(g.Name.U16().substr(0, 16));
+    }
+    for (int i = 0; i < kContactCount; ++i) ASSERT_EQ(got->Contacts[i], sent->Contacts[i]) << "contact " << i;
+    for (int i = 0; i < kDigitalContactCount; ++i)
+        ASSERT_EQ(got->DigitalContactList[i], sent->DigitalContactList[i]) << "digital contact " << i;
+    EXPECT_EQ(got->GroupLists, sent->GroupLists);
+    EXPECT_EQ(got->AddressBook, sent->AddressBook);
+    EXPECT_EQ(got->RadioSettings.OneKey.One_Keys[3], sent->RadioSettings.OneKey.One_Keys[3]);
+    EXPECT_EQ(got->Channels[1].Call_ID_Index, 9999);
+    EXPECT_EQ(got->Channels[1].Contact_Ref, -1);
 }
 
 }  // namespace

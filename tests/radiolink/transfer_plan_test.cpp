@@ -167,11 +167,11 @@ TEST_F(BlockPassPlanTest, EmbeddedInformationReadsThePasswordBlockTwice) {
 
 TEST_F(BlockPassPlanTest, WriteSendsExactlyWhatWasPacked) {
     auto cp = NewCodeplug();
-    // Nothing packed: from the head pass straight to the end.
+    // An empty digital contact list: its head alone.
     TransferTargets = kDigital;
     auto passes = Walk(kPlanWrite, cp.get());
     EXPECT_EQ(passes[HeadPass], std::vector<uint32_t>{kPasswordBlock});
-    EXPECT_TRUE(passes[RecordPass].empty());
+    EXPECT_EQ(passes[RecordPass], std::vector<uint32_t>{0x44C0000});
 
     // Two channels and one radio ID: each marked block once, by address.
     TransferTargets = kOther;

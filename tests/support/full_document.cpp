@@ -189,4 +189,12 @@ void FillEveryList(Codeplug& cp) {
     ranges.Reset = 1;
 }
 
+void NormaliseContactTexts(std::span<ContactRecord> list) {
+    for (ContactRecord& c : list) {
+        for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->SetU16(t->U16());
+        c.City.SetU16(c.City.U16());
+        c.Call_Sign.SetU16(c.Call_Sign.U16());
+    }
+}
+
 }  // namespace vq::test

@@ -3,6 +3,8 @@
 // and benchmarks.
 #pragma once
 
+#include <span>
+
 #include "datamodel/codeplug.h"
 
 namespace vq::test {
@@ -11,5 +13,8 @@ namespace vq::test {
 // settings record is left to the caller). Texts take their fields' full
 // widths; numbers that the file scales are exact multiples of their scale.
 void FillEveryList(Codeplug& cp);
+
+// Contact texts as the change test compares them (trimmed, cut at a NUL).
+void NormaliseContactTexts(std::span<ContactRecord> list);
 
 }  // namespace vq::test

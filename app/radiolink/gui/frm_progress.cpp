@@ -1,5 +1,6 @@
 #include "radiolink/gui/frm_progress.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,15 +29,36 @@ constexpr double kLabelGapTwips = 10;
 
 }  // namespace
 
-// The engine's calls into the window: the bar, and the closing at the end.
+// The engine's calls into the window: the bar, the phases of a long packing,
+// and the closing at the end.
 class FrmProgress::Hooks : public WindowExchangeHooks {
 public:
     Hooks(FrmProgress& window, ModalRunner runModal) : WindowExchangeHooks(&window, std::move(runModal)), window_(window) {}
-    void SetProgressValue(int percent) override { window_.SetProgressValue(percent); }
+    void SetProgressValue(int percent) override {
+        window_.SetProgressValue(percent);
+        if (packing_) LetTheWindowRun();
+    }
+    void ReadDataToWrite(bool over) override {
+        window_.ReadDataToWrite(over);
+        Phase(over);
+    }
+    void OrderDataToWrite(bool over) override {
+        window_.OrderDataToWrite(over);
+        Phase(over);
+    }
     void CloseTransferWindow() override { window_.CloseByLink(); }
 
 private:
+    void Phase(bool over) {
+        packing_ = !over;
+        LetTheWindowRun();
+    }
+    // The packer holds the thread: the window repaints, and Cancel is heard,
+    // only when it lets the message loop run.
+    static void LetTheWindowRun() { QCoreApplication::processEvents(); }
+
     FrmProgress& window_;
+    bool packing_ = false;
 };
 
 FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal) : QDialog(parent) {

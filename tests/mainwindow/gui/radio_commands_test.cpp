@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTimer>
 #include <QPushButton>
 #include <QSettings>
@@ -28,6 +29,7 @@
 #include "radiolink/gui/frm_progress.h"
 #include "radiolink/link_state.h"
 #include "support/full_codeplug.h"
+#include "support/full_document.h"
 #include "support/full_settings.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
@@ -134,10 +136,40 @@ class RadioCommandsTest : public QObject {
             for (int i = 0; i < kAlertToneSteps; ++i) steps[i].Time %= 65530;
         // The FM VFO's scan flag does not travel: a read sets it to 0.
         cp.FmChannels[kFmChannelCount - 1].Scan = 0;
+        // The first entries of the contact lists, the group lists and the
+        // address book, every text at its full width; more digital contacts
+        // than a write packs without its preparatory phases. Channels and
+        // group lists name contacts in use.
+        auto full = NewCodeplug();
+        test::FillEveryList(*full);
+        std::copy_n(full->Contacts.begin(), kUsedContacts, cp.Contacts.begin());
+        std::copy_n(full->DigitalContactList.begin(), kUsedDigitalContacts, cp.DigitalContactList.begin());
+        std::copy_n(full->GroupLists.begin(), 100, cp.GroupLists.begin());
+        std::copy_n(full->AddressBook.begin(), 100, cp.AddressBook.begin());
+        for (GroupListRecord& g : cp.GroupLists)
+            for (int32_t& m : g.Members) m %= kUsedContacts;
+        for (ChannelRecord& c : cp.Channels) c.Call_ID_Index = c.Contact_Ref = c.Call_ID_Index % kUsedContacts;
+    }
+    static constexpr int kUsedContacts = 2000;
+    static constexpr int kUsedDigitalContacts = 4000;
+    // Gaps that a write tidies in what it packs: a free address-book entry
+    // and contact before used ones, an empty place in a group list.
+    static void MakeGaps(Codeplug& cp) {
+        cp.AddressBook[0].Valid = 0;
+        cp.Contacts[0].Valid = 0;
+        for (GroupListRecord& g : cp.GroupLists)
+            for (int32_t& m : g.Members)
+                if (m == 0) m = 1;
+        for (ChannelRecord& c : cp.Channels)
+            if (c.Call_ID_Index == 0) c.Call_ID_Index = c.Contact_Ref = 1;
+        cp.GroupLists[5].Members[10] = -1;
     }
     static void Normalise(Codeplug& cp) {
         test::NormaliseFourKindNames(cp);
         test::NormaliseSettingTexts(cp);
+        test::NormaliseContactTexts(cp.Contacts);
+        test::NormaliseContactTexts(cp.DigitalContactList);
+        for (GroupListRecord& g : cp.GroupLists) g.Name.SetU16(g.Name.U16());
     }
     // What was read equals what was written, apart from what the radio does
     // not carry, which keeps the values of the document read into.
@@ -148,6 +180,10 @@ class RadioCommandsTest : public QObject {
         // VFO names stay on this side too.
         expected->Channels[4000].Name = readInto.Channels[4000].Name;
         expected->Channels[4001].Name = readInto.Channels[4001].Name;
+        // Channels take the contact the radio holds for them; a group list's
+        // name travels up to 16 characters.
+        for (ChannelRecord& c : expected->Channels) c.Contact_Ref = -1;
+        for (GroupListRecord& g : expected->GroupLists) g.Name.SetU16(g.Name.U16().substr(0, 16));
         Normalise(*got);
         Normalise(*expected);
         VerifyListsEqual(*got, *expected);
@@ -188,6 +224,11 @@ class RadioCommandsTest : public QObject {
         QVERIFY(got.RadioSettings.Dtmf == expected.RadioSettings.Dtmf);
         QVERIFY(got.RadioSettings.TwoTone == expected.RadioSettings.TwoTone);
         QVERIFY(got.RadioSettings.FiveTone == expected.RadioSettings.FiveTone);
+        QVERIFY(got.RadioSettings.OneKey == expected.RadioSettings.OneKey);
+        QVERIFY(got.Contacts == expected.Contacts);
+        QVERIFY(got.DigitalContactList == expected.DigitalContactList);
+        QVERIFY(got.GroupLists == expected.GroupLists);
+        QVERIFY(got.AddressBook == expected.AddressBook);
         // And nothing else differs.
         QVERIFY(static_cast<const CodeplugLists&>(got) == expected);
     }
@@ -227,7 +268,22 @@ private slots:
     void writeThenReadIntoAFreshProgramThenSaveAndReopen() {
         FillDocument(WorkingData());
         auto sent = Copy(WorkingData());
+        targets = std::array<bool, 2>{true, true};
+        // The window names the two phases of packing the digital contacts,
+        // and lets its loop run meanwhile.
+        QStringList shown;
+        onTransfer = [&](FrmProgress& w) {
+            auto* watch = new QTimer(&w);
+            connect(watch, &QTimer::timeout, [&] {
+                if (shown.isEmpty() || shown.last() != w.Label1->text()) shown << w.Label1->text();
+            });
+            watch->start(0);
+        };
         window->Menu("MnuProWrite")->trigger();
+        onTransfer = nullptr;
+        const QString transfer = QString::fromStdString(Text(99104));
+        QCOMPARE(shown, QStringList({transfer, QString::fromStdString(Text(99020)), transfer,
+                                     QString::fromStdString(Text(99021)), transfer}));
         QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
         QCOMPARE(messages->Messages()[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(modals, QStringList({"Frm_Comm_Obj", "FrmProgress"}));
@@ -319,7 +375,7 @@ private slots:
 
     void cablePulledMidWriteLeavesTheDocument() {
         FillDocument(WorkingData());
-        WorkingData().RadioIds[7] = {};  // a gap
+        MakeGaps(WorkingData());
         auto before = Copy(WorkingData());
         auto saved = Copy(SavedData());
         radio->AddFault({.frame = SimFrame::Write, .skip = 100, .fault = SimFault::SilentForever});
@@ -333,6 +389,38 @@ private slots:
         VerifyIdle();
         QVERIFY(WorkingData() == *before);
         QVERIFY(SavedData() == *saved);
+        QVERIFY(IsUntitled);
+    }
+
+    void aWriteThatWentThroughKeepsTheListsItsPackingTidied() {
+        FillDocument(WorkingData());
+        MakeGaps(WorkingData());
+        TakeDataSnapshot();
+        window->ShowListByData();
+        auto before = Copy(WorkingData());
+        QCOMPARE(Cell(4, 1, 2), QString());
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        const Codeplug& now = WorkingData();
+        // Used entries moved to the front, in their order, and renumbered.
+        QCOMPARE(now.AddressBook[0].Name.Str(), before->AddressBook[1].Name.Str());
+        QCOMPARE(now.AddressBook[98].Name.Str(), before->AddressBook[99].Name.Str());
+        QCOMPARE(now.AddressBook[99].Valid, int16_t(0));
+        QCOMPARE(now.Contacts[0].Name.Str(), before->Contacts[1].Name.Str());
+        QCOMPARE(now.Contacts[0].ID, 1);
+        // References follow the contacts they name.
+        for (int n = 0; n < kChannelCount; ++n)
+            QCOMPARE(now.Contacts[now.Channels[n].Call_ID_Index].Name.Str(),
+                     before->Contacts[before->Channels[n].Call_ID_Index].Name.Str());
+        // The group list closes up its empty place, keeping its members.
+        QCOMPARE(now.GroupLists[5].Member_Count, int16_t(63));
+        QCOMPARE(now.Contacts[now.GroupLists[5].Members[10]].Name.Str(),
+                 before->Contacts[before->GroupLists[5].Members[11]].Name.Str());
+        // The grids show it, and the document counts as changed; its saved
+        // copy and its name stay.
+        QCOMPARE(Cell(4, 1, 2), QString::fromStdString(before->AddressBook[1].Name.Str()));
+        QVERIFY(IsDataChanged());
+        QVERIFY(SavedData() == *before);
         QVERIFY(IsUntitled);
     }
 
