@@ -27,6 +27,7 @@
 #include "radiolink/transfer_plan.h"
 #include "support/block_list_plan.h"
 #include "support/full_codeplug.h"
+#include "support/full_document.h"
 #include "support/full_settings.h"
 #include "support/link_harness.h"
 #include "support/radio_loading.h"
@@ -115,15 +116,25 @@ BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // ---- The whole road with a codeplug at capacity ----
 
 // A document with every list and settings block the image carries at
-// capacity, as the program holds it when the user writes.
+// capacity (both contact lists full), as the program holds it when the user
+// writes both targets.
 void FillWorkingDocument() {
     BandText = GetBandRangeText(0);
     ParseBandString();
     InitAllData();
-    test::FillFourKinds(WorkingData());
-    test::FillEverySetting(WorkingData());
+    Codeplug& doc = WorkingData();
+    auto full = NewCodeplug();
+    test::FillEveryList(*full);
+    test::FillFourKinds(doc);
+    test::FillEverySetting(doc);
+    doc.Contacts = full->Contacts;
+    doc.DigitalContactList = full->DigitalContactList;
+    doc.GroupLists = full->GroupLists;
+    doc.AddressBook = full->AddressBook;
     TakeDataSnapshot();
 }
+
+constexpr TransferTargetFlags kBothTargets{1, 1};
 
 void PerBlock(benchmark::State& state, int64_t blocks) {
     state.SetItemsProcessed(blocks);
@@ -147,7 +158,8 @@ void BM_CodeplugAtCapacity(benchmark::State& state, int kind) {
     comPort = radio.DevicePath();
     FillWorkingDocument();
     const bool write = kind == SessionWriteRadio;
-    if (!write && !test::LoadRadioWith(radio, WorkingData())) state.SkipWithError("the document does not pack");
+    TransferTargets = kBothTargets;
+    if (!write && !test::LoadRadioWith(radio, WorkingData(), kBothTargets)) state.SkipWithError("the document does not pack");
     BlockPassPlan plan;
     int64_t blocks = 0;
     for (auto _ : state) {
@@ -162,9 +174,17 @@ void BM_CodeplugAtCapacity(benchmark::State& state, int kind) {
     }
     PerBlock(state, blocks);
     comPort.clear();
+    TransferTargets = {0, 1};
     ResetSystemCodePage();
 }
-BENCHMARK_CAPTURE(BM_CodeplugAtCapacity, Write, int{SessionWriteRadio})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_CodeplugAtCapacity, Read, int{SessionReadRadio})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each runs for tens of seconds: one iteration is enough.
+BENCHMARK_CAPTURE(BM_CodeplugAtCapacity, Write, int{SessionWriteRadio})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_CodeplugAtCapacity, Read, int{SessionReadRadio})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
