@@ -4,6 +4,7 @@
 
 #include "datafile/body_sections.h"
 #include "datamodel/packed_contact.h"
+#include "platform/codepage.h"
 
 namespace vq {
 namespace {
@@ -13,11 +14,18 @@ constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
+// The packed form keeps texts as 7-bit codes: a character beyond them would
+// come back as "?".
+bool SevenBitText(std::u16string_view text) {
+    for (char16_t ch : text)
+        if (ch >= 127) return false;
+    return true;
+}
+
 // What the packed form cannot carry is refused before anything is packed: a
-// call type or ring style beyond its two bits, a radio ID beyond 24 bits, and
-// a number that would put the contact outside the list or onto another one
-// when the file is read. (Text characters beyond 7 bits become "?", as every
-// file text does with a character its code page lacks.)
+// call type or ring style beyond its two bits, a radio ID beyond 24 bits, a
+// text character beyond 7 bits, and a number that would put the contact
+// outside the list or onto another one when the file is read.
 void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char* label) {
     const int size = static_cast<int>(list.size());
     std::vector<bool> taken(list.size());
@@ -34,6 +42,13 @@ void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char*
             refuse("Ring_Flag = " + Num(c.Ring_Flag) + " does not fit the data file (0 to 3)");
         if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
             refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) + ")");
+        const std::pair<const char*, const std::u16string> texts[] = {
+            {"Name", c.Name.U16()},       {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
+            {"State", c.State.U16()},     {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
+        for (const auto& [field, text] : texts)
+            if (!SevenBitText(text))
+                refuse(std::string(field) + " = \"" + Utf16ToUtf8(text) +
+                       "\" has characters the data file cannot hold (contact texts are plain ASCII)");
         if (c.ID < 1 || c.ID > size) refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
         if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");
         taken[static_cast<size_t>(c.ID - 1)] = true;

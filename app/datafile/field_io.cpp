@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "datamodel/fixed_text.h"
+#include "platform/codepage.h"
+
 namespace vq {
 namespace {
 
@@ -88,6 +91,11 @@ void FieldIo::S(const char* name, float& field, int d, int n) {
 }
 
 void FieldIo::WriteText(const char* name, const std::string& utf8, int w, int m) {
+    // A character the file's code page lacks would come back as "?": refuse
+    // the save rather than lose the text silently.
+    if (!CanEncode(TrimFixedString(utf8), SystemCodePage()))
+        Refuse(name, "\"" + utf8 + "\" has characters the data file cannot hold in its code page (" +
+                         CodePageName(SystemCodePage()) + ")");
     size_t room = static_cast<size_t>(w > 0 ? w : m);
     size_t length = FileTextBytes(utf8).size();
     if ((w > 0 || m > 0) && length > room)

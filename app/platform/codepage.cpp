@@ -129,6 +129,20 @@ std::string EncodeText(std::string_view utf8, CodePage cp) {
     return Convert(Get(g_encoders[i], IconvName(cp), "UTF-8"), utf8, Utf8UnitLength);
 }
 
+bool CanEncode(std::string_view utf8, CodePage cp) {
+    if (IsAscii(utf8)) return true;
+    return DecodeBytes(EncodeText(utf8, cp), cp) == utf8;
+}
+
+const char* CodePageName(CodePage cp) {
+    switch (cp) {
+        case CodePage::Gbk: return "GBK";
+        case CodePage::Big5: return "Big5";
+        case CodePage::Windows1252: break;
+    }
+    return "Windows-1252";
+}
+
 size_t EncodedLength(std::string_view utf8, CodePage cp) {
     if (IsAscii(utf8)) return utf8.size();
     return EncodeText(utf8, cp).size();

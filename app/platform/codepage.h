@@ -28,6 +28,10 @@ CodePage SystemCodePage();
 void SetSystemCodePage(CodePage cp);
 void ResetSystemCodePage();
 
+// Whether every character of a UTF-8 text has a form in `cp`.
+bool CanEncode(std::string_view utf8, CodePage cp);
+const char* CodePageName(CodePage cp);
+
 // Byte length of a UTF-8 text once encoded in `cp`.
 size_t EncodedLength(std::string_view utf8, CodePage cp);
 

@@ -78,13 +78,6 @@ Rec OldGroupList(int number, std::initializer_list<int> members) {
     for (int m : members) r.L4((at += 4) - 4, m);
     return r;
 }
-Rec GroupList(int number, std::initializer_list<int> members) {
-    Rec r(297);
-    r.I2(0, number).I2(2, 1).Text(4, "Group").I2(39, static_cast<int>(members.size()));
-    size_t at = 41;
-    for (int m : members) r.L4((at += 4) - 4, m);
-    return r;
-}
 
 // The fixed tables that end a counted file: keys, offsets, two-tone decode
 // entries, alert tones, GPS text, repeater ranges.

@@ -6,6 +6,7 @@
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
 #include "datamodel/packed_contact.h"
+#include "platform/codepage.h"
 #include "support/full_document.h"
 
 namespace vq {
@@ -202,7 +203,23 @@ TEST_F(ListSectionsTest, SavesRefuseWhatTheFileCannotHold) {
              cp.AddressBook[0].Number_Len = 2;
          },
          "SerializeData_Error: Address book entry 1: Number \"123\" is 3 bytes long; the data file holds 2"},
+        {"a channel name the code page lacks",
+         [](Codeplug& cp) {
+             cp.Channels[4].Valid = 1;
+             cp.Channels[4].Name.Set("中文");
+         },
+         "SerializeData_Error: Channel 5: Name \"中文\" has characters the data file cannot hold in its code page "
+         "(Windows-1252)"},
+        {"a contact text beyond plain ASCII",
+         [](Codeplug& cp) {
+             cp.Contacts[5].Valid = 1;
+             cp.Contacts[5].ID = 6;
+             cp.Contacts[5].City.Set("Zürich");
+         },
+         "SerializeData_Error: Contact 6: City = \"Zürich\" has characters the data file cannot hold (contact texts "
+         "are plain ASCII)"},
     };
+    SetSystemCodePage(CodePage::Windows1252);
     ASSERT_TRUE(StoreDataFile());
     const std::string before = ReadFile(DataFilePath);
     auto saved = NewCodeplug();
@@ -220,6 +237,15 @@ TEST_F(ListSectionsTest, SavesRefuseWhatTheFileCannotHold) {
         EXPECT_TRUE(SavedData() == *saved);
         EXPECT_TRUE(WorkingData() == *working);
     }
+    // Under a Chinese locale the same channel name has its form in the file.
+    SetSystemCodePage(CodePage::Gbk);
+    CopyCodeplug(*saved, WorkingData());
+    WorkingData().Channels[4].Valid = 1;
+    WorkingData().Channels[4].Name.Set("中文");
+    EXPECT_TRUE(StoreDataFile());
+    EXPECT_TRUE(LoadDataFile(DataFilePath, true));
+    EXPECT_EQ(WorkingData().Channels[4].Name.Str(), "中文");
+    ResetSystemCodePage();
 }
 
 // Contacts land by their numbers; a number given twice or outside the list

@@ -9,7 +9,7 @@ namespace {
 
 // A text of exactly `width` characters that tells its entry apart.
 std::string Text(const char* prefix, size_t i, size_t width) {
-    char digits[16];
+    char digits[24];
     std::snprintf(digits, sizeof digits, "%zu", i);
     std::string t = std::string(prefix) + digits;
     while (t.size() < width) t += static_cast<char>('a' + (t.size() + i) % 26);
