@@ -63,7 +63,5 @@ void AprsSection(FieldIo& io, Codeplug& doc);
 void RoamChannelsSection(FieldIo& io, Codeplug& doc);
 void RepeaterRangesSection(FieldIo& io, Codeplug& doc);
 
-// The default of one-touch entry i (only the fields the file stores).
-void ResetOneKeyEntry(OneKeyEntry& e, int i);
 
 }  // namespace vq

@@ -1,6 +1,7 @@
 // Sections 8-12: the general options, the alarm settings and the one-touch
 // settings (quick calls, status messages, one-touch entries).
 #include "datafile/body_sections.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
 
@@ -176,15 +177,6 @@ void StatusMessagesSection(FieldIo& io, Codeplug& doc) {
             m.Text.Set("");
         },
         [](StatusMessage& m) { m.Valid = 1; }, [&io](StatusMessage& m) { io.Z("Text", m.Text, 32); });
-}
-
-void ResetOneKeyEntry(OneKeyEntry& e, int i) {
-    e.Key_Setting1 = 1;
-    e.Key_Setting2 = static_cast<int16_t>(i % 13 + 1);
-    e.Key_Choice = 1;
-    e.Contact_No = 0;
-    e.Call_Kind = 0;
-    e.Msg_Ref = 0;
 }
 
 void OneKeySection(FieldIo& io, Codeplug& doc) {

@@ -202,12 +202,7 @@ void ResetOneKeys(OneKeySettings& k) {
     }
     for (int i = 0; i < kOneKeyCount; ++i) {
         OneKeyEntry& e = k.One_Keys[i];
-        e.Key_Setting1 = 1;
-        e.Key_Setting2 = static_cast<int16_t>(i % 13 + 1);
-        e.Key_Choice = 1;
-        e.Contact_No = 0;
-        e.Call_Kind = 0;
-        e.Msg_Ref = 0;
+        ResetOneKeyEntry(e, i);
         e.Option16 = -1;
         e.Option18 = -1;
     }
@@ -370,6 +365,15 @@ void InitRadioInfo(const CalendarDate& today) {
     info.Area_Code.clear();
     info.Batch_No.Set(TwoDigits(today.month) + "-1-E-1");
     info.Bcd_Code = 0;
+}
+
+void ResetOneKeyEntry(OneKeyEntry& e, int i) {
+    e.Key_Setting1 = 1;
+    e.Key_Setting2 = static_cast<int16_t>(i % 13 + 1);
+    e.Key_Choice = 1;
+    e.Contact_No = 0;
+    e.Call_Kind = 0;
+    e.Msg_Ref = 0;
 }
 
 }  // namespace vq

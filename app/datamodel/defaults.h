@@ -19,6 +19,10 @@ inline constexpr std::array<int16_t, kUserToneCount> kFactoryUserTones = {
 // channel template at the middles of the two receive ranges, contact 1, FM
 // channel 1 and the FM VFO are used, and SavedData is made equal.
 void InitAllData();
+
+// The factory values of one-touch entry i in the fields a data file stores
+// (settings, choice, contact, call kind, message); Option16/18 untouched.
+void ResetOneKeyEntry(OneKeyEntry& e, int i);
 // InitAllData, then the main window refills its grids.
 void NewData();
 

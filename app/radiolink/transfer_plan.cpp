@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "radioimage/contact_image.h"
 #include "radiolink/link_state.h"
 
 namespace vq {
 namespace {
 
-constexpr uint32_t kBankSize = 0x40000;
-constexpr uint32_t kBankUsed = 100000;
-constexpr uint32_t kContactBitmap = 0x2640000;
+// Banks of the memory map: channels, scan lists, preset texts and contacts.
+constexpr uint32_t kBankSize = kContactBankSize;
 constexpr uint32_t kContactBitmapBytes = 1250;
-constexpr uint32_t kContactTable = 0x2600000;
-constexpr uint32_t kDigitalHead = 0x44C0000;
-constexpr uint32_t kDigitalRecords = 0x4500000;
 constexpr uint32_t kEmbeddedInfo = 0x2FA0000;
 constexpr uint32_t kEmbeddedInfoBytes = 0x100;
 
@@ -67,8 +64,8 @@ constexpr BitmapRecords kBitmapRecords[] = {
 void MarkDigitalContactList() {
     uint32_t end = ReadLe32(Image(), kDigitalHead + 4);
     if (end >= 0x80000000u) end = 0;
-    for (uint64_t b = kDigitalRecords; b <= end && b < kImageSize; b += kBankSize) {
-        const uint64_t length = b + kBankUsed >= end ? end - b + 1 : kBankUsed;
+    for (uint64_t b = kDigitalStream; b <= end && b < kImageSize; b += kBankSize) {
+        const uint64_t length = b + kContactBankUsed >= end ? end - b + 1 : kContactBankUsed;
         MarkBlocks(static_cast<uint32_t>(b), static_cast<uint32_t>(length), RecordPass);
     }
 }
@@ -80,8 +77,8 @@ void MarkOtherRecords() {
     // Contacts up to the first free one; a used slot's record lies at the
     // slot's own address, where this program writes it and reads it back.
     for (uint32_t j = 0; j < 10000 && !BitSet(kContactBitmap, j); ++j)
-        if (image[kContactTable + 4 * j + 3] <= 0x7F)
-            MarkBlocks(0x2680000 + (j / 1000) * kBankSize + (j % 1000) * 100, 100, RecordPass);
+        if (image[kContactSlotTable + 4 * j + 3] <= 0x7F)
+            MarkBlocks(ContactAddress(j), kContactRecordSize, RecordPass);
     for (uint32_t k = 0; k < 100; ++k) {
         if (image[0x1640800 + k] != 0x00) continue;
         const uint32_t c = image[0x1640000 + 16 * k + 3];
@@ -133,7 +130,7 @@ void MarkIndexAreas(int kind, const TransferTargetFlags& targets) {
     for (const Area& a : kIndexAreas) MarkBlocks(a.address, a.length, IndexPass);
     // A clear bit marks a contact in use.
     for (uint32_t j = 0; j < 10000; ++j)
-        if (!BitSet(kContactBitmap, j)) MarkBlocks(kContactTable + 4 * j, 4, IndexPass);
+        if (!BitSet(kContactBitmap, j)) MarkBlocks(kContactSlotTable + 4 * j, 4, IndexPass);
 }
 
 void MarkRecords(const TransferTargetFlags& targets) {

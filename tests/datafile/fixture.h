@@ -14,6 +14,7 @@
 #include "datamodel/identity.h"
 #include "datamodel/band.h"
 #include "datamodel/codeplug.h"
+#include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
