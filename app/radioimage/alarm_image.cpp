@@ -16,6 +16,7 @@ constexpr int kNameWidth = 18;
 constexpr int kCityWidth = 16;
 
 using A = AlarmSettings;
+// clang-format off
 #define ALARM(offset, field) ByteField<A> { kValues + (offset), VQ_FIELD(A, field) }
 const ByteField<A> kValueBytes[] = {
     ALARM(0, Alarm_Type),        ALARM(1, ID_Code_Type),    ALARM(2, ID_Code_No),   ALARM(3, Alarm_Time),
@@ -25,6 +26,7 @@ const ByteField<A> kValueBytes[] = {
     ALARM(19, LW_Pre_Alert),     ALARM(20, LW_Response),    ALARM(21, RX_Alarm),
 };
 #undef ALARM
+// clang-format on
 
 // The 16-bit values, low byte first; the radio holds 0..32767.
 struct AlarmWord {

@@ -22,6 +22,7 @@ struct BitField {
     void (*set)(ChannelRecord&, int);
 };
 
+// clang-format off
 #define BITS(name, offset, shift, bits, readBits)                                            \
     BitField {                                                                             \
         offset, shift, bits, readBits, [](const ChannelRecord& c) { return int{c.name}; }, \
@@ -48,6 +49,7 @@ const BitField kDirectMode = FIELD(Direct_Mode, 52, 1, 1);
 #undef BYTE
 #undef FIELD
 #undef BITS
+// clang-format on
 
 // 16-bit little-endian fields.
 struct WordField {

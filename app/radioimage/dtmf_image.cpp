@@ -30,12 +30,14 @@ constexpr int kMaxDecResponse = 2;
 constexpr int kMaxFirstDelay = 250;
 
 using D = DtmfRecord;
+// clang-format off
 #define DTMF(offset, field) ByteField<D> { kSettings + (offset), VQ_FIELD(D, field) }
 const ByteField<D> kSettingBytes[] = {
     DTMF(0x3, Pre_Delay),  DTMF(0x5, Reset_Time), DTMF(0x9, Side_Tone), DTMF(0xA, Post_Delay),
     DTMF(0xB, Pause_Time), DTMF(0xC, PTT_ID_On),  DTMF(0xD, D_Pause),
 };
 #undef DTMF
+// clang-format on
 
 // The special codes, then the 16 codes.
 DtmfCode* CodeAt(D& d, uint32_t k) {

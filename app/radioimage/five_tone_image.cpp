@@ -42,6 +42,7 @@ constexpr uint32_t kInfoNameOffset = 16;
 constexpr int kInfoNameBytes = 7;
 
 using F = FiveToneData;
+// clang-format off
 #define FIVE(offset, field) ByteField<F> { kSettings + (offset), VQ_FIELD(F, field) }
 const ByteField<F> kSettingBytes[] = {
     FIVE(0x00, Option0),           FIVE(0x01, Dec_Response),     FIVE(0x02, Standard),
@@ -52,6 +53,7 @@ const ByteField<F> kSettingBytes[] = {
     FIVE(0x15, Pause_First_Delay),
 };
 #undef FIVE
+// clang-format on
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -32,6 +32,7 @@ constexpr int kGpsTextWidth = 33;
 
 // APRS: the bytes, then the frequency, DCS word, texts and symbols.
 using P = AprsSettings;
+// clang-format off
 #define APRS(offset, field) ByteField<P> { kAprsArea + (offset), VQ_FIELD(P, field) }
 const ByteField<P> kAprsBytes[] = {
     APRS(0x00, Work_Mode),   APRS(0x05, TX_Delay), APRS(0x06, TX_Tone_Type),  APRS(0x07, CTCSS),
@@ -70,6 +71,7 @@ const AprsText kAprsTexts[] = {
     APRS_TEXT(kAprsTextArea, 61, 0x00, TX_Text),
 };
 #undef APRS_TEXT
+// clang-format on
 
 bool BeaconSwitchOff() { return ExtendedSwitches[kGpsSwitch] == 0; }
 

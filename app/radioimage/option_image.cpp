@@ -21,6 +21,7 @@ constexpr int kPasswordWidth = 8;
 
 using R = RadioSettingsRecord;
 // A byte sent as the option's value and stored back whole.
+// clang-format off
 #define OPT(offset, field) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field) }
 // Sent whole, stored masked.
 #define OPT_MASKED(offset, field, mask) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field), 0xFF, mask }
@@ -75,6 +76,7 @@ const ByteField<R> kOptionBytes[] = {
 #undef OPT_MASKED
 #undef OPT_BIT0
 #undef ZERO
+// clang-format on
 
 // The VFO scan limits, counts of 10 Hz.
 constexpr float OptionRecord::*kVfoScanLimits[] = {

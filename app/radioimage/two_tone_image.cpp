@@ -24,12 +24,14 @@ constexpr uint32_t kDecodeNameOffset = 5;
 constexpr int kDecodeNameBytes = 17;
 
 using T = TwoToneRecord;
+// clang-format off
 #define TWO(offset, field) ByteField<T> { kSettings + (offset), VQ_FIELD(T, field) }
 const ByteField<T> kSettingBytes[] = {
     TWO(0x09, First_Tone_Time), TWO(0x0A, Second_Tone_Time), TWO(0x0B, Long_Tone_Time), TWO(0x0C, Tone_Interval),
     TWO(0x0D, Auto_Reset_Time), TWO(0x0E, Option22),         TWO(0x0F, Option23),
 };
 #undef TWO
+// clang-format on
 
 bool StoreTone(ImageBytes image, uint32_t address, double hz) {
     const double tenths = RoundHalfEven(hz * 10.0);
