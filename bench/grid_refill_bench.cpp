@@ -76,7 +76,8 @@ void FillAtCapacity(Codeplug& cp) {
         a.Name.Set("Address entry");
     }
     for (size_t i = 0; i < cp.Contacts.size(); ++i) cp.Contacts[i] = FullContact(static_cast<int>(i));
-    for (size_t i = 0; i < cp.DigitalContactList.size(); ++i) cp.DigitalContactList[i] = FullContact(static_cast<int>(i));
+    for (size_t i = 0; i < cp.DigitalContactList.size(); ++i)
+        cp.DigitalContactList[i] = FullContact(static_cast<int>(i));
     for (auto* logs : {&cp.CallLog1, &cp.CallLog2, &cp.CallLog3})
         for (auto& l : *logs) l = {1, 1, 123456, 2024, 3, 5, 14, 7, 0, 3725};
     for (auto* msgs : {&cp.Messages1, &cp.Messages2, &cp.Messages3, &cp.PresetMessages})

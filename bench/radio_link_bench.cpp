@@ -63,16 +63,16 @@ void BM_EngineRead10000Blocks(benchmark::State& state) {
     comPort = radio.DevicePath();
     for (auto _ : state) {
         radio.ResetCounts();
-        if (!test::RunExchange(SessionReadRadio, plan, image, hooks) || radio.Count(test::SimFrame::Read) != kBlocks + 1 ||
-            quiet.Texts().back() != GetLangText(2004)) {
+        if (!test::RunExchange(SessionReadRadio, plan, image, hooks) ||
+            radio.Count(test::SimFrame::Read) != kBlocks + 1 || quiet.Texts().back() != GetLangText(2004)) {
             state.SkipWithError("the read did not complete");
             break;
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kBlocks);
-    state.counters["us_per_block"] = benchmark::Counter(static_cast<double>(state.iterations()) * kBlocks,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                        benchmark::Counter::kIs1000);
+    state.counters["us_per_block"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kBlocks,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
     comPort.clear();
 }
 BENCHMARK(BM_EngineRead10000Blocks)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -107,9 +107,9 @@ void BM_BareRoundTrip(benchmark::State& state) {
     }
     ::close(fd);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-    state.counters["us_per_block"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                        benchmark::Counter::kIs1000);
+    state.counters["us_per_block"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -139,9 +139,9 @@ constexpr TransferTargetFlags kBothTargets{1, 1};
 void PerBlock(benchmark::State& state, int64_t blocks) {
     state.SetItemsProcessed(blocks);
     state.counters["blocks"] = static_cast<double>(blocks) / static_cast<double>(state.iterations());
-    state.counters["us_per_block"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kIsRate |
-                                                                                          benchmark::Counter::kInvert,
-                                                        benchmark::Counter::kIs1000);
+    state.counters["us_per_block"] =
+        benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
 }
 
 // One Write to Radio or Read from Radio per iteration, from the moment the
@@ -159,14 +159,16 @@ void BM_CodeplugAtCapacity(benchmark::State& state, int kind) {
     FillWorkingDocument();
     const bool write = kind == SessionWriteRadio;
     TransferTargets = kBothTargets;
-    if (!write && !test::LoadRadioWith(radio, WorkingData(), kBothTargets)) state.SkipWithError("the document does not pack");
+    if (!write && !test::LoadRadioWith(radio, WorkingData(), kBothTargets))
+        state.SkipWithError("the document does not pack");
     BlockPassPlan plan;
     int64_t blocks = 0;
     for (auto _ : state) {
         radio.ResetCounts();
         DocumentExchangeHooks hooks;
         ClearImage();
-        if (!test::RunExchange(kind, plan, CommData(), hooks) || quiet.Texts().back() != GetLangText(write ? 2005 : 2004)) {
+        if (!test::RunExchange(kind, plan, CommData(), hooks) ||
+            quiet.Texts().back() != GetLangText(write ? 2005 : 2004)) {
             state.SkipWithError("the exchange did not complete");
             break;
         }

@@ -29,7 +29,8 @@ void PresetMessagesSection(FieldIo& io, Codeplug& doc) {
 
 void FmChannelsSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.FmChannels), ListForm{"FM channel", 1, 1, 0}, [](const FmChannel& f) { return IsUsed(f.Valid); },
+        io, std::span(doc.FmChannels), ListForm{"FM channel", 1, 1, 0},
+        [](const FmChannel& f) { return IsUsed(f.Valid); },
         [](FmChannel& f, int i) {
             f.ID = static_cast<int16_t>(i + 1);
             f.Valid = 0;
@@ -115,8 +116,8 @@ void AlertTonesSection(FieldIo& io, Codeplug& doc) {
         AlertTone* tones;
     };
     AlertToneBlock& a = doc.AlertTones;
-    for (const Sequence& s : {Sequence{"Talk tone", a.Talk_Tone}, Sequence{"Idle tone", a.Idle_Tone},
-                              Sequence{"Reset tone", a.Reset_Tone}})
+    for (const Sequence& s :
+         {Sequence{"Talk tone", a.Talk_Tone}, Sequence{"Idle tone", a.Idle_Tone}, Sequence{"Reset tone", a.Reset_Tone}})
         for (int i = 0; i < kAlertToneSteps; ++i) {
             FieldIo::Scope scope(io, s.label, i + 1);
             io.L("Fre", s.tones[i].Fre, 2);

@@ -63,5 +63,4 @@ void AprsSection(FieldIo& io, Codeplug& doc);
 void RoamChannelsSection(FieldIo& io, Codeplug& doc);
 void RepeaterRangesSection(FieldIo& io, Codeplug& doc);
 
-
 }  // namespace vq

@@ -43,8 +43,8 @@ void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char*
         if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
             refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) + ")");
         const std::pair<const char*, const std::u16string> texts[] = {
-            {"Name", c.Name.U16()},       {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
-            {"State", c.State.U16()},     {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
+            {"Name", c.Name.U16()},   {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
+            {"State", c.State.U16()}, {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
         for (const auto& [field, text] : texts)
             if (!SevenBitText(text))
                 refuse(std::string(field) + " = \"" + Utf16ToUtf8(text) +

@@ -120,8 +120,8 @@ bool SameMessage(const MessageRecord& w, const MessageRecord& s) {
 bool SameRecording(const RecordingEntry& w, const RecordingEntry& s, const RecordingContent& wc,
                    const RecordingContent& sc) {
     bool head = w.ID == s.ID && w.Record_No == s.Record_No && w.Data_Len == s.Data_Len && w.Duration == s.Duration &&
-                w.Year == s.Year && w.Month == s.Month && w.Day == s.Day && w.Hour == s.Hour &&
-                w.Minute == s.Minute && w.Direction == s.Direction && wc.Loaded == sc.Loaded;
+                w.Year == s.Year && w.Month == s.Month && w.Day == s.Day && w.Hour == s.Hour && w.Minute == s.Minute &&
+                w.Direction == s.Direction && wc.Loaded == sc.Loaded;
     if (!head) return false;
     if (wc.Loaded < 1) return true;
     // Never beyond either content: a length past one of them counts as a
@@ -294,9 +294,10 @@ bool CompareListsWithSaved(const Codeplug& w, const Codeplug& s) {
     }
 
     const RadioSettingsRecord &ws = w.RadioSettings, &ss = s.RadioSettings;
-    return SameDtmf(ws.Dtmf, ss.Dtmf) && SameTwoTone(ws.TwoTone, ss.TwoTone) && SameFiveTone(ws.FiveTone, ss.FiveTone) &&
-           SameFirstOptions(ws.Options, ss.Options) && SameAlarm(ws.Alarm, ss.Alarm) &&
-           SameOneKey(ws.OneKey, ss.OneKey) && SameEveryEntry(w.GroupLists, s.GroupLists, SameGroupList);
+    return SameDtmf(ws.Dtmf, ss.Dtmf) && SameTwoTone(ws.TwoTone, ss.TwoTone) &&
+           SameFiveTone(ws.FiveTone, ss.FiveTone) && SameFirstOptions(ws.Options, ss.Options) &&
+           SameAlarm(ws.Alarm, ss.Alarm) && SameOneKey(ws.OneKey, ss.OneKey) &&
+           SameEveryEntry(w.GroupLists, s.GroupLists, SameGroupList);
 }
 
 bool CompareSettingsWithSaved(const Codeplug& w, const Codeplug& s) {

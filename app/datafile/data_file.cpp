@@ -107,7 +107,8 @@ int CheckDataFileVersion(std::string_view file) {
         return 3;
     }
     // The trailer repeats the version right after the body; a cut file fails here.
-    if (n < 0 || 9 + n + 5 > static_cast<int64_t>(file.size()) || file.substr(static_cast<size_t>(9 + n), 5) != version) {
+    if (n < 0 || 9 + n + 5 > static_cast<int64_t>(file.size()) ||
+        file.substr(static_cast<size_t>(9 + n), 5) != version) {
         ShowFileError();
         return 3;
     }

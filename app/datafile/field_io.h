@@ -105,7 +105,7 @@ private:
 
 // How a list section stores its count and indexes.
 struct ListForm {
-    const char* label;  // names an entry in messages, e.g. "Five-tone code"
+    const char* label;   // names an entry in messages, e.g. "Five-tone code"
     int countBytes = 1;  // B, or Ln
     int indexBytes = 1;  // B, or I2
     int firstIndex = 0;  // the index stored for entry 0 (1 when entries are numbered)

@@ -3,8 +3,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <optional>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -37,7 +37,7 @@ public:
     void Skip(size_t n) { Take(n); }
 
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     void Field(T& v) {
         std::string_view b = Take(sizeof(T));
         // Little-endian, as this machine is.
@@ -93,7 +93,8 @@ void Read(Cursor& in, RadioIdRecord& r) {
 }
 
 void Read(Cursor& in, ZoneRecord& z) {
-    Packed(in, z, 611, [&](ZoneRecord& z) { in.Fields(z.ID, z.Valid, z.Member_Count, z.Members, z.Cur_CH, z.Cur_Sub_CH, z.Name); });
+    Packed(in, z, 611,
+           [&](ZoneRecord& z) { in.Fields(z.ID, z.Valid, z.Member_Count, z.Members, z.Cur_CH, z.Cur_Sub_CH, z.Name); });
 }
 
 void Read(Cursor& in, ScanListRecord& s) {
@@ -176,7 +177,8 @@ void Read(Cursor& in, AlertToneBlock& a) {
 }
 
 void Read(Cursor& in, AutoRepeaterRangeBlock& r) {
-    Packed(in, r, 133, [&](AutoRepeaterRangeBlock& r) { in.Fields(r.VHF_Min, r.VHF_Max, r.UHF_Min, r.UHF_Max, r.Reset); });
+    Packed(in, r, 133,
+           [&](AutoRepeaterRangeBlock& r) { in.Fields(r.VHF_Min, r.VHF_Max, r.UHF_Min, r.UHF_Max, r.Reset); });
 }
 
 // The format bytes at the end of the option record.
@@ -199,32 +201,29 @@ void Read(Cursor& in, OptionRecord& o, FormatBytes& format) {
     const size_t start = in.Position();
     {
         in.Fields(o.Key_Beep, o.Display_Mode, o.Key_Lock, o.Auto_Power_Off, o.TOT, o.Language, o.Power_On_Screen,
-                  o.Power_On_Password_On, o.Step, o.SQL_Level_A, o.SQL_Level_B, o.Power_Save, o.VOX_Level,
-                  o.VOX_Delay, o.Scan_Mode, o.Mic_Gain, o.Key_Func, o.Work_Mode_A, o.Work_Mode_B, o.Tail_Elim_Mode,
-                  o.Tail_Elim_Fre, o.Group_Call_Hold, o.Private_Call_Hold, o.Pre_Carrier, o.Wake_Head_Len,
-                  o.FM_Channel, o.FM_Work_Mode, o.Zone_A, o.Zone_B, o.FM_Radio, o.Record_Func, o.Man_Down,
-                  o.Mon_Key_Func, o.Backlight_Level, o.Backlight_Time, o.GPS, o.SMS_Alert, o.Fre_Display,
-                  o.FM_Mon_Key_Func, o.Main_CH_Set, o.Sub_CH_Mode, o.TBST, o.Call_Alert, o.Time_Zone,
-                  o.Talk_Permit_Tone, o.Digital_Reset_Tone, o.VOX_Headset);
+                  o.Power_On_Password_On, o.Step, o.SQL_Level_A, o.SQL_Level_B, o.Power_Save, o.VOX_Level, o.VOX_Delay,
+                  o.Scan_Mode, o.Mic_Gain, o.Key_Func, o.Work_Mode_A, o.Work_Mode_B, o.Tail_Elim_Mode, o.Tail_Elim_Fre,
+                  o.Group_Call_Hold, o.Private_Call_Hold, o.Pre_Carrier, o.Wake_Head_Len, o.FM_Channel, o.FM_Work_Mode,
+                  o.Zone_A, o.Zone_B, o.FM_Radio, o.Record_Func, o.Man_Down, o.Mon_Key_Func, o.Backlight_Level,
+                  o.Backlight_Time, o.GPS, o.SMS_Alert, o.Fre_Display, o.FM_Mon_Key_Func, o.Main_CH_Set, o.Sub_CH_Mode,
+                  o.TBST, o.Call_Alert, o.Time_Zone, o.Talk_Permit_Tone, o.Digital_Reset_Tone, o.VOX_Headset);
         in.Fields(o.Power_On_Text1, o.Power_On_Password, o.Voice_Prompt, o.Idle_CH_Tone, o.Standby_Time,
                   o.Missed_Call_Filter, o.Power_On_Tone, o.Call_End_Prompt, o.Max_Volume, o.Remote_Stun_Kill,
                   o.Remote_Disable, o.Remote_Monitor, o.GPS_Fix, o.Call_Contact_Select, o.Power_On_Text2,
-                  o.Long_Press_Time, o.Volume_Prompt, o.Auto_Repeater_A, o.Digital_Monitor, o.APRS_Report,
-                  o.APRS_Fre, o.Man_Down_Delay, o.Analog_Call_Hold, o.Time_Display, o.VFO_Scan_UHF_Start,
-                  o.VFO_Scan_UHF_End, o.VFO_Scan_VHF_Start, o.VFO_Scan_VHF_End);
-        in.Fields(o.Auto_Rep_Offset_UHF, o.Auto_Rep_Offset_VHF, o.Talk_CH_Hold, o.Priority_Zone_A,
-                  o.Priority_Zone_B, o.Audio_Enhance, o.SMS_Confirm, o.Monitor_CC, o.Monitor_ID, o.Monitor_Slot_Hold,
-                  o.Last_Caller, o.Earphone_Max_Volume, o.GPS_Template, o.Record_Delay, o.Call_Screen_Mode,
-                  o.Bluetooth, o.BT_Local_Mic, o.BT_Local_Speaker, o.Ext_Record_Tone, o.Ranging_Interval,
-                  o.BT_Mic_Gain, o.BT_Volume_Gain, o.CH_Number_Display, o.Show_Contact, o.Roam_Timer, o.Lock_Bits,
-                  o.Misc_Bits);
+                  o.Long_Press_Time, o.Volume_Prompt, o.Auto_Repeater_A, o.Digital_Monitor, o.APRS_Report, o.APRS_Fre,
+                  o.Man_Down_Delay, o.Analog_Call_Hold, o.Time_Display, o.VFO_Scan_UHF_Start, o.VFO_Scan_UHF_End,
+                  o.VFO_Scan_VHF_Start, o.VFO_Scan_VHF_End);
+        in.Fields(o.Auto_Rep_Offset_UHF, o.Auto_Rep_Offset_VHF, o.Talk_CH_Hold, o.Priority_Zone_A, o.Priority_Zone_B,
+                  o.Audio_Enhance, o.SMS_Confirm, o.Monitor_CC, o.Monitor_ID, o.Monitor_Slot_Hold, o.Last_Caller,
+                  o.Earphone_Max_Volume, o.GPS_Template, o.Record_Delay, o.Call_Screen_Mode, o.Bluetooth,
+                  o.BT_Local_Mic, o.BT_Local_Speaker, o.Ext_Record_Tone, o.Ranging_Interval, o.BT_Mic_Gain,
+                  o.BT_Volume_Gain, o.CH_Number_Display, o.Show_Contact, o.Roam_Timer, o.Lock_Bits, o.Misc_Bits);
     }
     in.Skip(kLegacyOptionBytes - sizeof(FormatBytes) - (in.Position() - start));
     in.Fields(format.ScanPriorityFormat, format.GroupListFormat, format.ContactsPacked, format.DigitalContactsPacked,
               format.ListCountsPresent);
 }
 static_assert(sizeof(FormatBytes) == 5);
-
 
 void Read(Cursor& in, FiveToneData& f) {
     in.Fields(f.Option0, f.Dec_Response, f.Standard, f.Own_ID_Len, f.Dec_Tone_Len, f.Own_ID, f.Pre_Carrier_Time,
@@ -283,8 +282,23 @@ void ReadSettings(Cursor& in, RadioSettingsRecord& rs, FormatBytes& format, bool
 
 // The counts of the counted form, by list.
 enum ListIndex {
-    kChannels, kRadioIds, kZones, kScanLists, kAddressBook, kContacts, kDigitalContacts, kCallLog1, kCallLog2,
-    kCallLog3, kMessages1, kMessages2, kMessages3, kPresetMessages, kFmChannels, kRecordings, kGroupLists,
+    kChannels,
+    kRadioIds,
+    kZones,
+    kScanLists,
+    kAddressBook,
+    kContacts,
+    kDigitalContacts,
+    kCallLog1,
+    kCallLog2,
+    kCallLog3,
+    kMessages1,
+    kMessages2,
+    kMessages3,
+    kPresetMessages,
+    kFmChannels,
+    kRecordings,
+    kGroupLists,
     kListCounts = 100
 };
 

@@ -21,7 +21,8 @@ void Members(FieldIo& io, int16_t& count, T (&members)[N], Member member) {
 
 void ChannelsSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.Channels), ListForm{"Channel", 2, 2, 0}, [](const ChannelRecord& c) { return IsUsed(c.Valid); },
+        io, std::span(doc.Channels), ListForm{"Channel", 2, 2, 0},
+        [](const ChannelRecord& c) { return IsUsed(c.Valid); },
         [](ChannelRecord& c, int i) {
             c.ID = static_cast<int16_t>(i + 1);
             c.Valid = 0;
@@ -78,7 +79,8 @@ void ChannelsSection(FieldIo& io, Codeplug& doc) {
 
 void RadioIdsSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.RadioIds), ListForm{"Radio ID", 1, 1, 0}, [](const RadioIdRecord& r) { return IsUsed(r.Valid); },
+        io, std::span(doc.RadioIds), ListForm{"Radio ID", 1, 1, 0},
+        [](const RadioIdRecord& r) { return IsUsed(r.Valid); },
         [](RadioIdRecord& r, int i) {
             r.ID = static_cast<int16_t>(i + 1);
             r.Valid = 0;

@@ -187,16 +187,17 @@ void OneKeySection(FieldIo& io, Codeplug& doc) {
         ResetOneKeyEntry(d, static_cast<int>(&e - first));
         return !(d == e);
     };
-    ListSection(io, std::span(doc.RadioSettings.OneKey.One_Keys), ListForm{"One-touch key", 1, 1, 0}, stored,
-                ResetOneKeyEntry, [](OneKeyEntry&) {},
-                [&io](OneKeyEntry& e) {
-                    io.B("Key_Setting1", e.Key_Setting1);
-                    io.B("Key_Setting2", e.Key_Setting2);
-                    io.B("Key_Choice", e.Key_Choice);
-                    io.L("Contact_No", e.Contact_No, 2);
-                    io.B("Call_Kind", e.Call_Kind);
-                    io.B("Msg_Ref", e.Msg_Ref);
-                });
+    ListSection(
+        io, std::span(doc.RadioSettings.OneKey.One_Keys), ListForm{"One-touch key", 1, 1, 0}, stored, ResetOneKeyEntry,
+        [](OneKeyEntry&) {},
+        [&io](OneKeyEntry& e) {
+            io.B("Key_Setting1", e.Key_Setting1);
+            io.B("Key_Setting2", e.Key_Setting2);
+            io.B("Key_Choice", e.Key_Choice);
+            io.L("Contact_No", e.Contact_No, 2);
+            io.B("Call_Kind", e.Call_Kind);
+            io.B("Msg_Ref", e.Msg_Ref);
+        });
 }
 
 }  // namespace vq

@@ -1,7 +1,6 @@
 // Sections 1-7: the document's identity and the five-tone, DTMF and two-tone
 // signalling settings.
 #include "datafile/body_sections.h"
-
 #include "datamodel/band.h"
 
 namespace vq {
@@ -112,8 +111,8 @@ void DtmfSection(FieldIo& io, Codeplug& doc) {
     DtmfRecord& d = doc.RadioSettings.Dtmf;
     // A code is in use when its length is above 0; the length comes from the file.
     ListSection(
-        io, std::span(d.Dtmf_Codes), ListForm{"DTMF code", 1, 1, 0},
-        [](const DtmfCode& c) { return c.Code_Len > 0; }, [](DtmfCode& c, int) { c.Code_Len = 0; }, kNoMark,
+        io, std::span(d.Dtmf_Codes), ListForm{"DTMF code", 1, 1, 0}, [](const DtmfCode& c) { return c.Code_Len > 0; },
+        [](DtmfCode& c, int) { c.Code_Len = 0; }, kNoMark,
         [&io](DtmfCode& c) {
             io.B("Code_Len", c.Code_Len);
             io.Z("Code", c.Code, 16);
@@ -122,8 +121,9 @@ void DtmfSection(FieldIo& io, Codeplug& doc) {
         const char* label;
         DtmfCode& code;
     };
-    for (const Special& s : {Special{"DTMF PTT-ID begin code", d.PTT_ID_Begin}, Special{"DTMF PTT-ID end code", d.PTT_ID_End},
-                             Special{"DTMF remote kill code", d.Kill_Code}, Special{"DTMF remote stun code", d.Stun_Code}}) {
+    for (const Special& s :
+         {Special{"DTMF PTT-ID begin code", d.PTT_ID_Begin}, Special{"DTMF PTT-ID end code", d.PTT_ID_End},
+          Special{"DTMF remote kill code", d.Kill_Code}, Special{"DTMF remote stun code", d.Stun_Code}}) {
         FieldIo::Scope scope(io, s.label);
         SpecialDtmfCode(io, s.code);
     }

@@ -30,9 +30,7 @@ constexpr std::array<BandVariantTexts, kBandVariantCount> kVariants = {{
     {"UHF{400 - 490 MHz} VHF{136 - 174 MHz}", "UHF{400 - 490 MHz}\r\nVHF{136 - 174 MHz}"},
 }};
 
-bool InRange(int variant) {
-    return variant >= 0 && variant < kBandVariantCount;
-}
+bool InRange(int variant) { return variant >= 0 && variant < kBandVariantCount; }
 
 }  // namespace
 
@@ -46,9 +44,7 @@ std::string BandVariantText(int variant) {
     return kVariants[static_cast<size_t>(variant)].lines;
 }
 
-std::string BandVariantEntryText(int variant) {
-    return "Band " + std::to_string(variant + 1);
-}
+std::string BandVariantEntryText(int variant) { return "Band " + std::to_string(variant + 1); }
 
 namespace {
 

@@ -26,9 +26,7 @@ inline BandLimits BandRanges;
 
 // The middle of a band's receive range (band 0 UHF, 1 VHF), where the factory
 // channels sit.
-inline double ReceiveRangeMiddle(int band) {
-    return (BandRanges.BandRxLow[band] + BandRanges.BandRxHigh[band]) / 2;
-}
+inline double ReceiveRangeMiddle(int band) { return (BandRanges.BandRxLow[band] + BandRanges.BandRxHigh[band]) / 2; }
 
 // The band string of a variant 0-12; any other value gives "".
 std::string GetBandRangeText(int variant);

@@ -20,9 +20,7 @@ namespace {
 constexpr int kNameBytes = 16;
 constexpr int kTemplateNameBytes = 16;
 
-std::string TemplatePath() {
-    return ProgramPath("Default.ini");
-}
+std::string TemplatePath() { return ProgramPath("Default.ini"); }
 
 // Every field of the record in its declared order; `f` is called with each.
 template <typename Record, typename Fn>
@@ -123,8 +121,7 @@ bool SaveChannelTemplate() {
         record += data.substr(record.size());
     std::string error;
     if (!WriteWholeFileAtomic(TemplatePath(), record, &error)) {
-        MsgBox("SaveChannelTemplate_Error: " + TemplatePath() + ": " + error, MsgButtons::Ok,
-               MsgIcon::Exclamation);
+        MsgBox("SaveChannelTemplate_Error: " + TemplatePath() + ": " + error, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     return true;

@@ -12,9 +12,7 @@ namespace {
 
 constexpr int kOutOfBandText = 2001;
 
-void WarnOutOfRange() {
-    MsgBox(GetLangText(kOutOfBandText), MsgButtons::Ok, MsgIcon::Exclamation);
-}
+void WarnOutOfRange() { MsgBox(GetLangText(kOutOfBandText), MsgButtons::Ok, MsgIcon::Exclamation); }
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -73,9 +71,7 @@ std::string TruncateToBytes(std::string_view text, int n) {
 
 // ---- Numbers ----
 
-double RoundHalfEven(double v) {
-    return std::nearbyint(v);
-}
+double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 bool ReadNumber(std::string_view text, double& value) {
     std::string_view s = TrimBlanks(text);
@@ -102,12 +98,8 @@ std::string FormatFixed(double value, int decimals) {
 
 // ---- Frequencies ----
 
-std::string FreqToDigits8(double mhz) {
-    return PaddedDigits(std::llrint(mhz * 100000.0), 8);
-}
-std::string FreqToDigits6(double mhz) {
-    return PaddedDigits(std::llrint(mhz * 100.0), 6);
-}
+std::string FreqToDigits8(double mhz) { return PaddedDigits(std::llrint(mhz * 100000.0), 8); }
+std::string FreqToDigits6(double mhz) { return PaddedDigits(std::llrint(mhz * 100.0), 6); }
 
 double ClampFmFreq(double mhz) {
     if (mhz < FmLowLimit) {
@@ -127,13 +119,9 @@ std::string FormatFmFreq(std::string_view text) {
     return FormatFmFreq(v);
 }
 
-std::string FormatFmFreq(double mhz) {
-    return FormatFixed(ClampFmFreq(mhz), 2);
-}
+std::string FormatFmFreq(double mhz) { return FormatFixed(ClampFmFreq(mhz), 2); }
 
-bool IsBetween(double low, double high, double x) {
-    return low <= x && x <= high;
-}
+bool IsBetween(double low, double high, double x) { return low <= x && x <= high; }
 
 double NearestValue(std::span<const double> values, double x) {
     if (values.empty()) return x;
@@ -212,13 +200,9 @@ int16_t BytesToInt16(uint8_t low, uint8_t high, int16_t fallback) {
     return static_cast<int16_t>(high * 256 + low);
 }
 
-std::string HexByte(uint8_t b) {
-    return FitDigits(b, 16, 2);
-}
+std::string HexByte(uint8_t b) { return FitDigits(b, 16, 2); }
 
-std::string HexPadded(int32_t v, int width) {
-    return FitDigits(static_cast<uint32_t>(v), 16, width);
-}
+std::string HexPadded(int32_t v, int width) { return FitDigits(static_cast<uint32_t>(v), 16, width); }
 
 std::string HexPaddedFromDouble(double v, int width) {
     double r = RoundHalfEven(v);
@@ -227,16 +211,10 @@ std::string HexPaddedFromDouble(double v, int width) {
     return FitDigits(static_cast<uint32_t>(n), 16, width);
 }
 
-std::string OctalText(int32_t v, int digits) {
-    return FitDigits(static_cast<uint32_t>(v), 8, digits);
-}
+std::string OctalText(int32_t v, int digits) { return FitDigits(static_cast<uint32_t>(v), 8, digits); }
 
-std::string NumberOrBlank(int32_t v) {
-    return v < 0 ? std::string() : std::to_string(v);
-}
+std::string NumberOrBlank(int32_t v) { return v < 0 ? std::string() : std::to_string(v); }
 
-std::string DcsCodeText(int code) {
-    return "D" + OctalText(code & 511, 3) + (code / 512 > 0 ? "I" : "N");
-}
+std::string DcsCodeText(int code) { return "D" + OctalText(code & 511, 3) + (code / 512 > 0 ? "I" : "N"); }
 
 }  // namespace vq

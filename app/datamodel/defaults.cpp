@@ -264,9 +264,7 @@ void ResetFm(Codeplug& cp) {
     vfo.Valid = 1;
 }
 
-std::string TwoDigits(int v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
+std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 }  // namespace
 
@@ -320,8 +318,7 @@ void InitAllData() {
     ResetContacts(cp);
     for (auto* log : {&cp.CallLog1, &cp.CallLog2, &cp.CallLog3}) ResetEntries(*log);
     for (auto* list : {&cp.Messages1, &cp.Messages2, &cp.Messages3}) ResetEntries(*list);
-    ResetEntries(cp.PresetMessages,
-                 [](MessageRecord& m, size_t i) { m.Text_Slot = static_cast<int16_t>(i); });
+    ResetEntries(cp.PresetMessages, [](MessageRecord& m, size_t i) { m.Text_Slot = static_cast<int16_t>(i); });
     ResetFm(cp);
     ResetEntries(cp.Recordings);
     ResetEntries(cp.GroupLists, [](GroupListRecord& g, size_t) {
@@ -346,17 +343,13 @@ CalendarDate Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void InitRadioInfo() {
-    InitRadioInfo(Today());
-}
+void InitRadioInfo() { InitRadioInfo(Today()); }
 
 void InitRadioInfo(const CalendarDate& today) {
-    const std::string date =
-        std::to_string(today.year) + "-" + TwoDigits(today.month) + "-" + TwoDigits(today.day);
+    const std::string date = std::to_string(today.year) + "-" + TwoDigits(today.month) + "-" + TwoDigits(today.day);
     EmbeddedInfo& info = RadioInfo;
     info.Band_Index = 0;
-    info.Serial_No.Set(std::to_string(today.year) + TwoDigits(today.month) + TwoDigits(today.day) +
-                       "00000001");
+    info.Serial_No.Set(std::to_string(today.year) + TwoDigits(today.month) + TwoDigits(today.day) + "00000001");
     for (auto* d : {&info.Maintain_Date, &info.Product_Date, &info.Stock_Date, &info.Sell_Date}) d->Set(date);
     info.Maintain_Reason.Set("");
     info.Dealer_Code.Set("");

@@ -7,9 +7,7 @@
 
 namespace vq {
 
-std::string NormaliseModelName(std::string_view text) {
-    return TrimFixedString(text);
-}
+std::string NormaliseModelName(std::string_view text) { return TrimFixedString(text); }
 
 std::string FormatVersion(std::string_view text) {
     std::u16string v = Utf8ToUtf16(TrimFixedString(text));

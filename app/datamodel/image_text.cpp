@@ -9,9 +9,7 @@ namespace {
 constexpr uint32_t kBankSize = 0x40000;
 constexpr uint32_t kBankUsed = 100000;
 
-bool IsStopByte(uint8_t b) {
-    return b == 0x00 || b == 0xFF;
-}
+bool IsStopByte(uint8_t b) { return b == 0x00 || b == 0xFF; }
 
 // Decodes the bytes of one field; a lone lead byte that the field's width cut
 // off from its trail byte is dropped rather than shown as a stray character.
@@ -43,9 +41,7 @@ bool CollectField(std::span<const uint8_t> image, int width, AddressOf at, std::
 
 }  // namespace
 
-CodePage ImageCodePage() {
-    return CodePage::Gbk;
-}
+CodePage ImageCodePage() { return CodePage::Gbk; }
 
 uint32_t NextBankedAddress(uint32_t address, uint32_t step) {
     uint32_t next = address + step;

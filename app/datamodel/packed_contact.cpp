@@ -14,9 +14,7 @@ namespace {
 constexpr int kStreamClear = 83;
 constexpr int kMaxTextCodes = 1024;  // a text of foreign data longer than this is cut
 
-inline uint8_t CodeOf(char16_t ch) {
-    return ch < 127 ? static_cast<uint8_t>(ch) : uint8_t{63};
-}
+inline uint8_t CodeOf(char16_t ch) { return ch < 127 ? static_cast<uint8_t>(ch) : uint8_t{63}; }
 
 inline void AppendCode(uint8_t* image, int32_t& position, int& bit, uint8_t code) {
     if (bit + 7 > 8) {
@@ -34,13 +32,9 @@ void AppendText(uint8_t* image, int32_t& position, int& bit, std::u16string_view
     AppendCode(image, position, bit, 0);
 }
 
-bool Fits2Bits(int v) {
-    return v >= 0 && v <= 3;
-}
+bool Fits2Bits(int v) { return v >= 0 && v <= 3; }
 
-void ShowPackRefused(const std::string& details) {
-    MsgBox("SetContacts_Compression_Error" + details);
-}
+void ShowPackRefused(const std::string& details) { MsgBox("SetContacts_Compression_Error" + details); }
 
 ContactPackResult CompressList(std::span<const ContactRecord> list) {
     std::vector<uint8_t>& image = ContactImage();
@@ -59,9 +53,8 @@ ContactPackResult CompressList(std::span<const ContactRecord> list) {
     ContactImageLength = position + 1;
     if (result.refused > 0) {
         const ContactRecord& c = list[static_cast<size_t>(firstRefused)];
-        ShowPackRefused(": " + std::to_string(result.refused) +
-                        " contact(s) not stored; the first is entry " + std::to_string(firstRefused + 1) +
-                        " (call type " + std::to_string(c.Call_Type) + ", ring " +
+        ShowPackRefused(": " + std::to_string(result.refused) + " contact(s) not stored; the first is entry " +
+                        std::to_string(firstRefused + 1) + " (call type " + std::to_string(c.Call_Type) + ", ring " +
                         std::to_string(c.Ring_Flag) + ")");
     }
     return result;
@@ -112,8 +105,7 @@ bool NameToAnsiBytes(std::span<uint8_t> image, int32_t& position, int& bit, std:
 
 bool PackContactInto(std::span<uint8_t> image, int32_t& position, const ContactRecord& c) {
     if (!Fits2Bits(c.Call_Type) || !Fits2Bits(c.Ring_Flag)) return false;
-    if (position < 0 || image.size() < static_cast<size_t>(position) + kPackedContactHead + kStreamClear)
-        return false;
+    if (position < 0 || image.size() < static_cast<size_t>(position) + kPackedContactHead + kStreamClear) return false;
     uint8_t* p = image.data() + position;
     const uint32_t radioId = static_cast<uint32_t>(c.Radio_ID) & 0xFFFFFF;
     const uint32_t id = static_cast<uint32_t>(c.ID) & 0xFFFFF;
@@ -126,8 +118,8 @@ bool PackContactInto(std::span<uint8_t> image, int32_t& position, const ContactR
     position += kPackedContactHead;
     std::memset(image.data() + position, 0, kStreamClear);
     int bit = 0;
-    for (std::u16string_view t : {c.Name.Trimmed(), c.City.Trimmed(), c.Call_Sign.Trimmed(),
-                                  c.State.Trimmed(), c.Country.Trimmed(), c.Remarks.Trimmed()})
+    for (std::u16string_view t : {c.Name.Trimmed(), c.City.Trimmed(), c.Call_Sign.Trimmed(), c.State.Trimmed(),
+                                  c.Country.Trimmed(), c.Remarks.Trimmed()})
         AppendText(image.data(), position, bit, t);
     if (bit > 0) ++position;
     return true;
@@ -174,20 +166,15 @@ bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactReco
         field.SetU16(text);
         return true;
     };
-    if (!(read(c.Name) && read(c.City) && read(c.Call_Sign) && read(c.State) && read(c.Country) &&
-          read(c.Remarks)))
+    if (!(read(c.Name) && read(c.City) && read(c.Call_Sign) && read(c.State) && read(c.Country) && read(c.Remarks)))
         return false;
     if (bit > 0) ++pos;
     position = pos;
     return true;
 }
 
-ContactPackResult CompressContacts() {
-    return CompressList(SavedData().Contacts);
-}
-ContactPackResult CompressRxContacts() {
-    return CompressList(SavedData().DigitalContactList);
-}
+ContactPackResult CompressContacts() { return CompressList(SavedData().Contacts); }
+ContactPackResult CompressRxContacts() { return CompressList(SavedData().DigitalContactList); }
 ContactPackResult CompressContactList(std::span<const ContactRecord> list) { return CompressList(list); }
 
 bool ReadContactRecords(int32_t count, const std::function<void()>& stepItem) {

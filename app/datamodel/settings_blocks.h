@@ -23,8 +23,8 @@ inline constexpr int kOneKeyCount = 18;
 inline constexpr int kAlertToneSteps = 5;
 
 struct IdentityHeader {
-    FixedText<8> Model;  // the product name "VQ-RK8"
-    int16_t BandVariant = 0;  // 0-12
+    FixedText<8> Model;        // the product name "VQ-RK8"
+    int16_t BandVariant = 0;   // 0-12
     FixedText<4> DataVersion;  // "V100"
     bool operator==(const IdentityHeader&) const = default;
 };
@@ -88,7 +88,7 @@ struct DtmfRecord {
     DtmfCode PTT_ID_End;
     DtmfCode Kill_Code;
     DtmfCode Stun_Code;
-    int16_t Separator = 0;  // 10-15 = A, B, C, D, *, #
+    int16_t Separator = 0;   // 10-15 = A, B, C, D, *, #
     int16_t Group_Code = 0;  // list position + 9, 255 none
     int16_t Dec_Response = 0;
     int16_t Pre_Delay = 0;
@@ -285,8 +285,8 @@ struct OneKeyEntry {
     int16_t Key_Setting2 = 0;
     int16_t Key_Choice = 0;  // 2: calls the contact Contact_No
     int32_t Contact_No = 0;  // 1-based contact number, 0 none
-    int16_t Call_Kind = 0;  // 4: Msg_Ref names a preset message, 6: a status message
-    int16_t Msg_Ref = 0;  // 1-based message number, 0 none
+    int16_t Call_Kind = 0;   // 4: Msg_Ref names a preset message, 6: a status message
+    int16_t Msg_Ref = 0;     // 1-based message number, 0 none
     int16_t Option16 = 0;
     int16_t Option18 = 0;
     bool operator==(const OneKeyEntry&) const = default;
@@ -311,7 +311,7 @@ struct RadioSettingsRecord {
 };
 
 struct AlertTone {
-    int32_t Fre = 0;  // Hz, 0 a pause
+    int32_t Fre = 0;   // Hz, 0 a pause
     int32_t Time = 0;  // ms
     bool operator==(const AlertTone&) const = default;
 };

@@ -36,12 +36,8 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 }  // namespace
 
-std::string DtmfCodeToDisplay(std::string_view code) {
-    return MapChars(code, 'E', '*', 'F', '#');
-}
-std::string DtmfDisplayToCode(std::string_view shown) {
-    return MapChars(shown, '*', 'E', '#', 'F');
-}
+std::string DtmfCodeToDisplay(std::string_view code) { return MapChars(code, 'E', '*', 'F', '#'); }
+std::string DtmfDisplayToCode(std::string_view shown) { return MapChars(shown, '*', 'E', '#', 'F'); }
 
 std::string InsertRepeatTone(std::string_view code) {
     return RepeatTones(code, [](size_t i) { return i == 6 || i == 7; });

@@ -23,27 +23,17 @@ bool AnyOtherHolds(const List& list, int32_t exceptIndex, std::u16string_view wa
 
 // The used entry of `listType` other than exceptIndex that holds the name;
 // `withAddressBook` adds list 4 to the searched lists.
-bool NameTaken(const Codeplug& cp, int listType, std::u16string_view want, int32_t exceptIndex,
-               bool withAddressBook) {
+bool NameTaken(const Codeplug& cp, int listType, std::u16string_view want, int32_t exceptIndex, bool withAddressBook) {
     switch (listType) {
-        case 0:
-            return AnyOtherHolds(cp.Channels, exceptIndex, want);
-        case 1:
-            return AnyOtherHolds(cp.RadioIds, exceptIndex, want);
-        case 2:
-            return AnyOtherHolds(cp.Zones, exceptIndex, want);
-        case 3:
-            return AnyOtherHolds(cp.ScanLists, exceptIndex, want);
-        case 4:
-            return withAddressBook && AnyOtherHolds(cp.AddressBook, exceptIndex, want);
-        case 5:
-            return AnyOtherHolds(cp.Contacts, exceptIndex, want);
-        case 15:
-            return AnyOtherHolds(cp.GroupLists, exceptIndex, want);
-        case 17:
-            return AnyOtherHolds(cp.DigitalContactList, exceptIndex, want);
-        default:
-            return false;
+        case 0: return AnyOtherHolds(cp.Channels, exceptIndex, want);
+        case 1: return AnyOtherHolds(cp.RadioIds, exceptIndex, want);
+        case 2: return AnyOtherHolds(cp.Zones, exceptIndex, want);
+        case 3: return AnyOtherHolds(cp.ScanLists, exceptIndex, want);
+        case 4: return withAddressBook && AnyOtherHolds(cp.AddressBook, exceptIndex, want);
+        case 5: return AnyOtherHolds(cp.Contacts, exceptIndex, want);
+        case 15: return AnyOtherHolds(cp.GroupLists, exceptIndex, want);
+        case 17: return AnyOtherHolds(cp.DigitalContactList, exceptIndex, want);
+        default: return false;
     }
 }
 
@@ -51,9 +41,7 @@ bool IsFree(const Codeplug& cp, int listType, const std::u16string& name, int32_
     return !NameTaken(cp, listType, name, exceptIndex, false);
 }
 
-size_t AnsiBytes(const std::u16string& s) {
-    return EncodedLength(Utf16ToUtf8(s), SystemCodePage());
-}
+size_t AnsiBytes(const std::u16string& s) { return EncodedLength(Utf16ToUtf8(s), SystemCodePage()); }
 
 // Numeric as the platform judges text: blanks around, a sign and a point allowed.
 bool IsNumericText(std::u16string_view s) {
@@ -67,8 +55,7 @@ void DropFirstCharacter(std::u16string& s) {
     s.erase(0, pair ? 2 : 1);
 }
 
-std::string NextFreeNameIn(const Codeplug& cp, int listType, int32_t exceptIndex, std::string_view name,
-                          int maxBytes) {
+std::string NextFreeNameIn(const Codeplug& cp, int listType, int32_t exceptIndex, std::string_view name, int maxBytes) {
     std::u16string s = TrimFixedString(Utf8ToUtf16(name));
     int counter = 0;
     size_t w = 1;
@@ -112,32 +99,14 @@ void MakeUniqueName(int listType, std::string& name, int32_t exceptIndex, int ma
     name = NextFreeName(listType, exceptIndex, TrimFixedString(name), maxBytes);
 }
 
-std::string MakeNewChannelName(int32_t index) {
-    return DefaultName(0, index, "Channel 1");
-}
-std::string MakeNewRadioIdName(int32_t index) {
-    return DefaultName(1, index, "Radio 1");
-}
-std::string MakeNewZoneName(int32_t index) {
-    return DefaultName(2, index, "Zone 1");
-}
-std::string MakeNewScanListName(int32_t index) {
-    return DefaultName(3, index, "Scan List 1");
-}
-std::string MakeNewChannelName(int32_t index, const Codeplug& cp) {
-    return DefaultName(0, index, "Channel 1", cp);
-}
-std::string MakeNewZoneName(int32_t index, const Codeplug& cp) {
-    return DefaultName(2, index, "Zone 1", cp);
-}
-std::string MakeNewScanListName(int32_t index, const Codeplug& cp) {
-    return DefaultName(3, index, "Scan List 1", cp);
-}
-std::string MakeNewContactName(int32_t index) {
-    return DefaultName(CurrentListType, index, "Contact 1");
-}
-std::string MakeNewGroupListName(int32_t index) {
-    return DefaultName(15, index, "Group List 1");
-}
+std::string MakeNewChannelName(int32_t index) { return DefaultName(0, index, "Channel 1"); }
+std::string MakeNewRadioIdName(int32_t index) { return DefaultName(1, index, "Radio 1"); }
+std::string MakeNewZoneName(int32_t index) { return DefaultName(2, index, "Zone 1"); }
+std::string MakeNewScanListName(int32_t index) { return DefaultName(3, index, "Scan List 1"); }
+std::string MakeNewChannelName(int32_t index, const Codeplug& cp) { return DefaultName(0, index, "Channel 1", cp); }
+std::string MakeNewZoneName(int32_t index, const Codeplug& cp) { return DefaultName(2, index, "Zone 1", cp); }
+std::string MakeNewScanListName(int32_t index, const Codeplug& cp) { return DefaultName(3, index, "Scan List 1", cp); }
+std::string MakeNewContactName(int32_t index) { return DefaultName(CurrentListType, index, "Contact 1"); }
+std::string MakeNewGroupListName(int32_t index) { return DefaultName(15, index, "Group List 1"); }
 
 }  // namespace vq

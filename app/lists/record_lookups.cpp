@@ -200,8 +200,7 @@ int32_t FindGroupList(std::string_view name, int32_t fallback) {
     return found >= 0 ? found + 1 : fallback;
 }
 
-int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId,
-                      int32_t callType) {
+int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId, int32_t callType) {
     const std::u16string want = Wanted(name);
     const auto& list = WorkingData().Contacts;
     int32_t first = -1;
@@ -278,12 +277,9 @@ bool IsNumberUnique(int32_t except, int listType, std::string_view numberText, i
                     cp.RadioIds[i].Radio_ID == number)
                     return false;
             return true;
-        case 5:
-            return ContactNumberFree(&cp.Contacts, nullptr, except, number, callType);
-        case 17:
-            return ContactNumberFree(nullptr, &cp.DigitalContactList, except, number, callType);
-        default:
-            return true;
+        case 5: return ContactNumberFree(&cp.Contacts, nullptr, except, number, callType);
+        case 17: return ContactNumberFree(nullptr, &cp.DigitalContactList, except, number, callType);
+        default: return true;
     }
 }
 
@@ -362,7 +358,7 @@ ChannelPickRow MakeChannelPickRow(int32_t n) {
     row.text = std::to_string(n);
     row.nameKey = "C" + std::to_string(n);
     row.name = InRange(WorkingData().Channels, n - 1) ? WorkingData().Channels[static_cast<size_t>(n - 1)].Name.Str()
-                                                        : std::string();
+                                                      : std::string();
     row.orderKey = "S" + std::to_string(n);
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d", n);
@@ -404,7 +400,8 @@ std::string NormalizeNumberText(std::string_view text, int width) {
     if (!NumberTextToLong(TrimFixedString(text), v)) return {};
     if (width <= 0) return std::to_string(v);
     char buf[48];
-    std::snprintf(buf, sizeof buf, v < 0 ? "-%0*lld" : "%0*lld", width, v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
+    std::snprintf(buf, sizeof buf, v < 0 ? "-%0*lld" : "%0*lld", width,
+                  v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
     return buf;
 }
 

@@ -71,8 +71,7 @@ int32_t FindGroupList(std::string_view name, int32_t fallback);
 // The used contact with the name, and with the call type when callType >= 0
 // and the radio ID when radioId > 0. Without a match: the first used contact
 // when fallBackToFirst is not 0 and one is used, else `fallback`.
-int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId,
-                      int32_t callType);
+int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId, int32_t callType);
 // The used group-call contact with the radio ID, else -1.
 int32_t FindContactByNumber(int32_t radioId);
 // The used contact whose radio ID and call type the caption names, else -1.

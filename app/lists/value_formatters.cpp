@@ -46,18 +46,15 @@ std::string FormatTxFreqVar(const ChannelRecord& channel) {
 
 std::string FormatToneText(int toneType, int ctcssIndex, int dcsCode, int userTone) {
     switch (toneType) {
-        case 0:
-            return ListLangText(10050);
+        case 0: return ListLangText(10050);
         case 1:
             // A position outside the fixed tones (the user tone 51, or a damaged
             // value) shows the user tone.
             if (ctcssIndex >= 0 && ctcssIndex < static_cast<int>(kCtcssToneTexts.size()))
                 return kCtcssToneTexts[static_cast<size_t>(ctcssIndex)];
             return FormatFixed(userTone / 10.0, 1);
-        case 2:
-            return "D" + OctalText(dcsCode & 511, 3) + (dcsCode / 512 > 0 ? "I" : "N");
-        default:
-            return {};
+        case 2: return "D" + OctalText(dcsCode & 511, 3) + (dcsCode / 512 > 0 ? "I" : "N");
+        default: return {};
     }
 }
 

@@ -17,14 +17,20 @@ struct ListNode {
 };
 // List nodes by rising number. The roaming channels (19) sit with the other
 // digital lists so that their grid can be reached.
-constexpr ListNode kListNodes[] = {{0, "NP"},  {1, "ND"},  {2, "NP"},  {3, "NP"},  {4, "NA"},  {5, "ND"},
-                                   {12, "ND"}, {13, "NP"}, {15, "ND"}, {16, "ND"}, {17, "ND"}, {18, "NP"},
-                                   {19, "ND"}};
+constexpr ListNode kListNodes[] = {{0, "NP"},  {1, "ND"},  {2, "NP"},  {3, "NP"},  {4, "NA"},  {5, "ND"}, {12, "ND"},
+                                   {13, "NP"}, {15, "ND"}, {16, "ND"}, {17, "ND"}, {18, "NP"}, {19, "ND"}};
 
 const char* SettingsParent(int n) {
     switch (n) {
-        case 20: case 21: case 26: case 27: case 28: return "NP";
-        case 22: case 23: case 24: case 29: return "NA";
+        case 20:
+        case 21:
+        case 26:
+        case 27:
+        case 28: return "NP";
+        case 22:
+        case 23:
+        case 24:
+        case 29: return "NA";
         default: return n >= 30 ? "ND" : nullptr;
     }
 }

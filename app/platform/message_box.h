@@ -15,8 +15,7 @@ enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    virtual MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                           const std::string& title) = 0;
+    virtual MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) = 0;
 };
 
 // Shows a message through the installed service. With none installed the
@@ -47,7 +46,10 @@ public:
     void QueueAnswer(MsgResult r) { answers_.push_back(r); }
     const std::vector<Entry>& Messages() const { return messages_; }
     std::vector<std::string> Texts() const;
-    void Clear() { messages_.clear(); answers_.clear(); }
+    void Clear() {
+        messages_.clear();
+        answers_.clear();
+    }
     bool cancelByDefault = false;
 
 private:

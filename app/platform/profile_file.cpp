@@ -57,7 +57,8 @@ Parsed Parse(const std::string& text) {
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             size_t close = line.find(']');
-            std::string name = Lower(TrimBlanks(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
+            std::string name =
+                Lower(TrimBlanks(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
             auto [it, inserted] = p.sections.try_emplace(name);
             current = &it->second;
             currentIsDuplicate = !inserted;
@@ -73,7 +74,8 @@ Parsed Parse(const std::string& text) {
 
 std::string CleanValue(std::string_view v) {
     v = TrimBlanks(v);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (v.size() > kProfileValueMax) v = v.substr(0, kProfileValueMax);
     return std::string(v);
 }
@@ -89,7 +91,7 @@ std::map<std::string, CacheEntry> g_cache;
 // Files are cached by path and re-read whenever their time stamp or size
 // changes, so a lookup always reflects the file as it is now.
 const Parsed* Lookup(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0) {
         g_cache.erase(path);
         return nullptr;
@@ -142,7 +144,8 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
         if (!line.empty() && line.front() == '[') {
             if (sectionLine >= 0) break;  // end of our section
             size_t close = line.find(']');
-            std::string name = Lower(TrimBlanks(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
+            std::string name =
+                Lower(TrimBlanks(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
             if (name == wantSection) sectionLine = static_cast<long>(i);
             continue;
         }

@@ -98,8 +98,7 @@ bool SetPortState(int handle, uint32_t baud, int dataBits, int stopBits, int par
     }
     speed_t speed = SpeedFor(baud);
     tcflag_t size = dataBits == 5 ? CS5 : dataBits == 6 ? CS6 : dataBits == 7 ? CS7 : dataBits == 8 ? CS8 : 0;
-    if (speed == B0 || (dataBits != 8 && size == 0) || (stopBits != 0 && stopBits != 2) || parity < 0 ||
-        parity > 2) {
+    if (speed == B0 || (dataBits != 8 && size == 0) || (stopBits != 0 && stopBits != 2) || parity < 0 || parity > 2) {
         SetReason(reason, EINVAL);
         return false;
     }

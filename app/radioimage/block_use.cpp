@@ -35,9 +35,7 @@ bool MarkBlocksUsed(uint32_t address, uint32_t length) {
     return MarkRange(address, length, [](uint32_t b) { return b; });
 }
 
-bool MarkBlocksUsedRemapped(uint32_t address, uint32_t length) {
-    return MarkRange(address, length, RemapBlockNumber);
-}
+bool MarkBlocksUsedRemapped(uint32_t address, uint32_t length) { return MarkRange(address, length, RemapBlockNumber); }
 
 void ResetListKindFlags() {
     std::fill(EpmKindFlags.begin(), EpmKindFlags.end(), int16_t{1});

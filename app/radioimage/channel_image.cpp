@@ -122,9 +122,7 @@ ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, ui
     Log("tempCHData.RX_Fre OK");
     if (!ReadFrequencyDigits(image, address + 4, c.Offset_Fre)) return ChannelDecode::NoFrequency;
     Log("tempCHData.Offset_Fre OK");
-    auto take = [&](const BitField& f) {
-        f.set(c, (image[address + f.offset] >> f.shift) & ((1 << f.readBits) - 1));
-    };
+    auto take = [&](const BitField& f) { f.set(c, (image[address + f.offset] >> f.shift) & ((1 << f.readBits) - 1)); };
     for (const BitField& f : kBitFields) take(f);
     take(kDirectMode);
     Log({"tempCHData Byte8 OK", "tempCHData Byte9 OK", "tempCHData.Enc_CTCSS OK", "tempCHData.Dec_CTCSS OK"});
@@ -194,13 +192,9 @@ bool GetFreFromCommData(ImageJob& job) {
         const ChannelDecode decoded = ChannelFromImage(c, job.image, address);
         if (decoded != ChannelDecode::Damaged) Log("GetFreFromCommData Detail OK");
         switch (decoded) {
-            case ChannelDecode::NoFrequency:
-                continue;
-            case ChannelDecode::Damaged:
-                job.failure = FailureDetail(n, address, job.image);
-                return false;
-            case ChannelDecode::Decoded:
-                break;
+            case ChannelDecode::NoFrequency: continue;
+            case ChannelDecode::Damaged: job.failure = FailureDetail(n, address, job.image); return false;
+            case ChannelDecode::Decoded: break;
         }
         c.Valid = 1;
         if (vfo) {

@@ -23,9 +23,9 @@ constexpr uint32_t ChannelAddress(uint32_t n) { return 0x800000 + (n / 128) * 0x
 bool ChannelToImage(const ChannelRecord& channel, ImageBytes image, uint32_t address);
 
 enum class ChannelDecode {
-    Decoded,  // the fields replaced the channel's
+    Decoded,      // the fields replaced the channel's
     NoFrequency,  // a frequency field is not decimal: the channel is left as it was
-    Damaged,  // a 16-bit field does not fit its field: the channel is left as it was
+    Damaged,      // a 16-bit field does not fit its field: the channel is left as it was
 };
 ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, uint32_t address);
 

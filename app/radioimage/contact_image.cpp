@@ -33,14 +33,14 @@ struct ContactText {
     void (*set)(ContactRecord&, const std::string&);
 };
 
-#define TEXT(name, offset, width, readWidth)                                                            \
-    ContactText {                                                                                       \
-        offset, width, readWidth, [](const ContactRecord& c) { return c.name.Str(); },                  \
-            [](ContactRecord& c, const std::string& t) { c.name.Set(t); }                               \
+#define TEXT(name, offset, width, readWidth)                                           \
+    ContactText {                                                                      \
+        offset, width, readWidth, [](const ContactRecord& c) { return c.name.Str(); }, \
+            [](ContactRecord& c, const std::string& t) { c.name.Set(t); }              \
     }
 const std::array<ContactText, 6> kTexts = {
-    TEXT(Name, 1, 16, 18),      TEXT(City, 19, 15, 16),    TEXT(Call_Sign, 40, 8, 9),
-    TEXT(State, 49, 16, 17),    TEXT(Country, 66, 16, 17), TEXT(Remarks, 83, 16, 17),
+    TEXT(Name, 1, 16, 18),   TEXT(City, 19, 15, 16),    TEXT(Call_Sign, 40, 8, 9),
+    TEXT(State, 49, 16, 17), TEXT(Country, 66, 16, 17), TEXT(Remarks, 83, 16, 17),
 };
 #undef TEXT
 
@@ -236,8 +236,7 @@ std::string ContactFailure(const ImageJob& job, uint32_t slot, uint32_t digitalA
         const uint32_t a = ContactAddress(slot);
         text += HexAddress(a) + "\r\n" + HexDump(job.image, a, kContactRecordSize) + "\r\n";
     }
-    if (job.DigitalContactList())
-        text += HexAddress(digitalAt) + "\r\n" + HexDump(job.image, digitalAt, 18) + "\r\n";
+    if (job.DigitalContactList()) text += HexAddress(digitalAt) + "\r\n" + HexDump(job.image, digitalAt, 18) + "\r\n";
     return text;
 }
 
@@ -364,7 +363,8 @@ bool CompactContacts(ImageJob& job) {
         if (moved) RenumberContactRefs(cp, newIndexOf);
     }
     int32_t digital = 0;
-    if (job.DigitalContactList()) digital = CompactEntries(std::span<ContactRecord>(cp.DigitalContactList), [](int32_t, int32_t) {});
+    if (job.DigitalContactList())
+        digital = CompactEntries(std::span<ContactRecord>(cp.DigitalContactList), [](int32_t, int32_t) {});
 
     ContactSortKeys.resize(static_cast<size_t>(contacts + digital));
     ContactSortIndex.resize(static_cast<size_t>(contacts));

@@ -4,10 +4,14 @@
 // kinds can be filled in independently.
 #include "radioimage/image_converter.h"
 
-#define CONVERTER(pack, unpack) ImageConverter{#pack, #unpack, &pack, &unpack, nullptr}
-#define CONVERTER_AFTER(prepare, pack, unpack) ImageConverter{#pack, #unpack, &pack, &unpack, &prepare}
-#define TO_COME(pack, unpack) ImageConverter{#pack, #unpack, nullptr, nullptr, nullptr}
-#define NO_CONVERTER ImageConverter{}
+#define CONVERTER(pack, unpack) \
+    ImageConverter { #pack, #unpack, &pack, &unpack, nullptr }
+#define CONVERTER_AFTER(prepare, pack, unpack) \
+    ImageConverter { #pack, #unpack, &pack, &unpack, &prepare }
+#define TO_COME(pack, unpack) \
+    ImageConverter { #pack, #unpack, nullptr, nullptr, nullptr }
+#define NO_CONVERTER \
+    ImageConverter {}
 
 namespace vq {
 

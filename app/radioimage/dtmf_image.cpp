@@ -45,7 +45,9 @@ DtmfCode* CodeAt(D& d, uint32_t k) {
     return k < 4 ? special[k] : &d.Dtmf_Codes[k - 4];
 }
 constexpr uint32_t kCodeFields = 4 + kDtmfCodeCount;
-constexpr uint32_t CodeAddress(uint32_t k) { return k < 4 ? kSettings + 0x10 * (k + 1) : kCodes + kCodeBytes * (k - 4); }
+constexpr uint32_t CodeAddress(uint32_t k) {
+    return k < 4 ? kSettings + 0x10 * (k + 1) : kCodes + kCodeBytes * (k - 4);
+}
 
 bool IsKey(int v) { return v >= kFirstKey && v <= kLastKey; }
 
@@ -76,7 +78,9 @@ bool GetDTMFFromCommData(ImageJob& job) {
     d.Separator = static_cast<int16_t>(IsKey(separator) ? separator : kDefaultSeparator);
     const uint8_t group = job.image[kGroupCode];
     // 0xFF is what "no group code" is sent as.
-    d.Group_Code = static_cast<int16_t>(IsKey(group) ? group : group == kNoGroupCode ? kNoGroupCodeValue : kDefaultGroupCode);
+    d.Group_Code = static_cast<int16_t>(IsKey(group)            ? group
+                                        : group == kNoGroupCode ? kNoGroupCodeValue
+                                                                : kDefaultGroupCode);
     // Values the radio cannot use are put right in the image itself first.
     if (job.image[kDecResponse] > kMaxDecResponse) job.image[kDecResponse] = 0;
     if (job.image[kFirstDelay] > kMaxFirstDelay) job.image[kFirstDelay] = 0;

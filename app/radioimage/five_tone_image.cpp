@@ -119,8 +119,10 @@ std::string FailureDetail(ConstImageBytes image, int n) {
     const uint32_t i = static_cast<uint32_t>(n);
     std::string text = std::to_string(n) + "---";
     const std::pair<uint32_t, uint32_t> areas[] = {
-        {kSettings, kSettingsMarked},          {kUserTones + 2 * i, 2},
-        {kPttIdBegin, kPttIdMarked},           {kInfoCodes + kRecordSize * i, kRecordSize},
+        {kSettings, kSettingsMarked},
+        {kUserTones + 2 * i, 2},
+        {kPttIdBegin, kPttIdMarked},
+        {kInfoCodes + kRecordSize * i, kRecordSize},
         {kCodeRecords + kRecordSize * i, kRecordSize},
     };
     for (auto [address, count] : areas) text += "\r\n" + HexAddress(address) + "\r\n" + HexDump(image, address, count);
@@ -179,7 +181,9 @@ bool InfoCodeToImage(const InfoCode& code, ImageBytes image, uint32_t address) {
 }
 
 void InfoCodeFromImage(InfoCode& code, ConstImageBytes image, uint32_t address) {
-    auto byte = [&](uint32_t offset) -> uint8_t { return image[address + offset] == 0xFF ? 0 : image[address + offset]; };
+    auto byte = [&](uint32_t offset) -> uint8_t {
+        return image[address + offset] == 0xFF ? 0 : image[address + offset];
+    };
     code.Function = byte(0);
     code.Answer = byte(1);
     code.Code_Len = byte(2);
@@ -206,7 +210,8 @@ bool SetCommDataBy5Tone(ImageJob& job) {
         return false;
     for (int j = 0; j < kInfoCodeCount; ++j)
         if (!InfoCodeToImage(f.Info_Codes[j], job.image, kInfoCodes + kRecordSize * j)) return false;
-    if (!MarkWritten(KindFiveTone, kSettings, kSettingsMarked) || !MarkWritten(KindFiveTone, kPttIdBegin, kPttIdMarked) ||
+    if (!MarkWritten(KindFiveTone, kSettings, kSettingsMarked) ||
+        !MarkWritten(KindFiveTone, kPttIdBegin, kPttIdMarked) ||
         !MarkWritten(KindFiveTone, kUserTones, kUserTonesMarked) ||
         !MarkWritten(KindFiveTone, kInfoCodes, kInfoCodesMarked) ||
         !MarkWritten(KindFiveTone, kCodeBitmap, kBitmapMarked))
@@ -241,7 +246,8 @@ bool Get5ToneFromCommData(ImageJob& job) {
     }
     FiveToneCodeFromImage(f->PTT_ID_Begin, job.image, kPttIdBegin, false);
     FiveToneCodeFromImage(f->PTT_ID_End, job.image, kPttIdEnd, false);
-    for (int j = 0; j < kInfoCodeCount; ++j) InfoCodeFromImage(f->Info_Codes[j], job.image, kInfoCodes + kRecordSize * j);
+    for (int j = 0; j < kInfoCodeCount; ++j)
+        InfoCodeFromImage(f->Info_Codes[j], job.image, kInfoCodes + kRecordSize * j);
     for (uint32_t k = 0; k < kFiveToneCodeCount; ++k) {
         FiveToneCode& c = f->Tone_Codes[k];
         c.Valid = UseBit(job.image, kCodeBitmap, k);

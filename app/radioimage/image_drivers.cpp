@@ -17,16 +17,17 @@ namespace {
 
 // The radio's orders. Packing: these with "Other Data", then the contacts.
 constexpr ImageKind kPackOrder[] = {
-    KindChannels, KindRadioIds, KindZones,   KindAddressBook, KindPresetMessages, KindFm,
-    KindOptions,  KindFiveTone, KindTwoTone, KindDtmf,        KindScanLists,      KindAlarm,
-    KindOneKey,   KindGroupLists, KindEncryptionCodes, KindAutoRepeaterOffsets,
+    KindChannels,       KindRadioIds,   KindZones,           KindAddressBook,
+    KindPresetMessages, KindFm,         KindOptions,         KindFiveTone,
+    KindTwoTone,        KindDtmf,       KindScanLists,       KindAlarm,
+    KindOneKey,         KindGroupLists, KindEncryptionCodes, KindAutoRepeaterOffsets,
 };
 // Unpacking: these with "Other Data", the contacts always, then the rest.
 constexpr ImageKind kUnpackBeforeContacts[] = {
     KindChannels, KindRadioIds, KindZones, KindAddressBook, KindOneKey, KindGroupLists,
 };
 constexpr ImageKind kUnpackAfterContacts[] = {
-    KindPresetMessages, KindFm,        KindOptions, KindFiveTone, KindTwoTone,
+    KindPresetMessages, KindFm,        KindOptions, KindFiveTone,        KindTwoTone,
     KindDtmf,           KindScanLists, KindAlarm,   KindEncryptionCodes, KindAutoRepeaterOffsets,
 };
 

@@ -61,9 +61,7 @@ bool StoreTenHzCount(ImageBytes image, uint32_t address, double mhz) {
     return true;
 }
 
-std::string HexAddress(uint32_t address) {
-    return HexPadded(static_cast<int32_t>(address), 0);
-}
+std::string HexAddress(uint32_t address) { return HexPadded(static_cast<int32_t>(address), 0); }
 
 std::string HexDump(ConstImageBytes image, uint32_t start, uint32_t count) {
     std::string out;
@@ -75,9 +73,7 @@ std::string HexDump(ConstImageBytes image, uint32_t start, uint32_t count) {
     return out;
 }
 
-std::string HexDump(uint32_t start, uint32_t count) {
-    return HexDump(CommData().Bytes(), start, count);
-}
+std::string HexDump(uint32_t start, uint32_t count) { return HexDump(CommData().Bytes(), start, count); }
 
 bool DigitsToImage(ImageBytes image, uint32_t address, DtmfCode& code) {
     const int length = code.Code_Len;

@@ -14,7 +14,7 @@ enum ImageKind : int {
     KindRadioIds = 1,
     KindZones = 2,
     KindScanLists = 3,
-    KindOptions = 4,  // general options, alert tones, GPS text, APRS, roaming channels, repeater ranges
+    KindOptions = 4,   // general options, alert tones, GPS text, APRS, roaming channels, repeater ranges
     KindContacts = 5,  // contacts and the digital contact list
     KindDtmf = 6,
     KindTwoTone = 7,

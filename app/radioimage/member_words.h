@@ -31,8 +31,7 @@ void StoreMemberWords(ImageBytes image, uint32_t address, int16_t count, const i
 // Reads members until a word that names no memory channel (4000 or more,
 // 0xFFFF among them) or `capacity` words; places after the last keep their
 // values.
-inline void ReadMemberWords(ConstImageBytes image, uint32_t address, int16_t& count, int16_t* members,
-                            int capacity) {
+inline void ReadMemberWords(ConstImageBytes image, uint32_t address, int16_t& count, int16_t* members, int capacity) {
     count = 0;
     for (int j = 0; j < capacity; ++j) {
         const uint16_t w = ReadLe16(image, address + 2 * j);

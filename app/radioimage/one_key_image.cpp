@@ -25,8 +25,8 @@ bool FitsByte(int v) { return v >= 0 && v <= 255; }
 // The highest code number a quick call of each type may name.
 int MaxQuickCallCode(int type) {
     switch (type) {
-        case 1: return 16;  // DTMF
-        case 2: return 24;  // two-tone
+        case 1: return 16;   // DTMF
+        case 2: return 24;   // two-tone
         case 3: return 100;  // five-tone
         default: return 0;
     }

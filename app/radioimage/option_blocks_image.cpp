@@ -24,8 +24,8 @@ constexpr uint32_t AlertFreAddress(int s, int t) { return kAlertTones + kAlertSe
 // Repeater ranges: four limits in 10 Hz units, then the reset byte.
 constexpr uint32_t kRanges = 0x25000C4;
 constexpr double AutoRepeaterRangeBlock::*kRangeLimits[] = {
-    &AutoRepeaterRangeBlock::VHF_Min, &AutoRepeaterRangeBlock::VHF_Max,
-    &AutoRepeaterRangeBlock::UHF_Min, &AutoRepeaterRangeBlock::UHF_Max};
+    &AutoRepeaterRangeBlock::VHF_Min, &AutoRepeaterRangeBlock::VHF_Max, &AutoRepeaterRangeBlock::UHF_Min,
+    &AutoRepeaterRangeBlock::UHF_Max};
 constexpr uint32_t kRangeReset = kRanges + 16;
 
 constexpr int kGpsTextWidth = 33;
@@ -116,7 +116,8 @@ bool PackRepeaterRanges(const AutoRepeaterRangeBlock& ranges, ImageBytes image) 
 }
 
 void UnpackRepeaterRanges(AutoRepeaterRangeBlock& ranges, ConstImageBytes image) {
-    for (size_t k = 0; k < std::size(kRangeLimits); ++k) ranges.*kRangeLimits[k] = ReadTenHzLimit(image, kRanges + 4 * k);
+    for (size_t k = 0; k < std::size(kRangeLimits); ++k)
+        ranges.*kRangeLimits[k] = ReadTenHzLimit(image, kRanges + 4 * k);
     ranges.Reset = image[kRangeReset];
 }
 

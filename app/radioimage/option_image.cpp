@@ -79,9 +79,8 @@ const ByteField<R> kOptionBytes[] = {
 // clang-format on
 
 // The VFO scan limits, counts of 10 Hz.
-constexpr float OptionRecord::*kVfoScanLimits[] = {
-    &OptionRecord::VFO_Scan_UHF_Start, &OptionRecord::VFO_Scan_UHF_End,
-    &OptionRecord::VFO_Scan_VHF_Start, &OptionRecord::VFO_Scan_VHF_End};
+constexpr float OptionRecord::*kVfoScanLimits[] = {&OptionRecord::VFO_Scan_UHF_Start, &OptionRecord::VFO_Scan_UHF_End,
+                                                   &OptionRecord::VFO_Scan_VHF_Start, &OptionRecord::VFO_Scan_VHF_End};
 constexpr uint32_t kVfoScan = kOptions + 0x58;
 
 // 1-based entry numbers, 0 for none, as choice bytes: repeater offsets and
@@ -136,7 +135,8 @@ void UnpackOptionArea(R& settings, ConstImageBytes image) {
     UnpackByteFields<R>(kOptionBytes, settings, image);
     for (size_t k = 0; k < std::size(kVfoScanLimits); ++k)
         o.*kVfoScanLimits[k] = static_cast<float>(ReadTenHzLimit(image, kVfoScan + 4 * k));
-    for (const ChoiceByte& c : kChoices) o.*c.field = static_cast<uint8_t>(ByteToIndex(image[c.address], kChoiceReadMax));
+    for (const ChoiceByte& c : kChoices)
+        o.*c.field = static_cast<uint8_t>(ByteToIndex(image[c.address], kChoiceReadMax));
     // Rebuilt from the image alone: bits no byte carries become 0.
     o.Lock_Bits = 0;
     o.Misc_Bits = 0;
@@ -163,8 +163,7 @@ bool SetCommDataByOption(ImageJob& job) {
     return PackOptionArea(doc.RadioSettings, job.image) && PackAlertTones(doc.AlertTones, job.image) &&
            PackRepeaterRanges(doc.AutoRepeaterRanges, job.image) &&
            PackPowerOnTexts(doc.RadioSettings.Options, job.image) &&
-           PackGpsTemplateText(doc.GpsTemplateText, job.image) &&
-           MarkWritten(KindOptions, kOptions, kOptionsMarked) &&
+           PackGpsTemplateText(doc.GpsTemplateText, job.image) && MarkWritten(KindOptions, kOptions, kOptionsMarked) &&
            MarkWritten(KindOptions, kPowerOnTexts, kPowerOnTextsMarked) &&
            MarkWritten(KindOptions, kGpsTextArea, kGpsTextMarked) && PackAprs(doc.Aprs, job.image) &&
            PackRoamChannels(doc.RoamChannels, job.image) && MarkWritten(KindOptions, kAprsArea, kAprsAreaMarked) &&

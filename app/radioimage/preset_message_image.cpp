@@ -101,7 +101,8 @@ bool GetPreSMSFromCommData(ImageJob& job) {
         s.sendType = job.image[a + 7];
         int64_t number = 0;
         if (!ReadBcd(job.image, a + 12, 4, number)) {
-            job.failure = std::to_string(i) + "---\r\n" + HexAddress(a) + "\r\n" + HexDump(job.image, a, kIndexEntrySize);
+            job.failure =
+                std::to_string(i) + "---\r\n" + HexAddress(a) + "\r\n" + HexDump(job.image, a, kIndexEntrySize);
             return false;
         }
         s.number = static_cast<int32_t>(number);

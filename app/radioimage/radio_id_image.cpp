@@ -35,7 +35,8 @@ bool GetPersonFromCommData(ImageJob& job) {
         const uint32_t a = kRadioIdRecords + kRadioIdRecordSize * i;
         int64_t id = 0;
         if (!ReadBcd(job.image, a, 4, id)) {
-            job.failure = std::to_string(i) + "---" + HexAddress(a) + "\r\n" + HexDump(job.image, a, kRadioIdRecordSize);
+            job.failure =
+                std::to_string(i) + "---" + HexAddress(a) + "\r\n" + HexDump(job.image, a, kRadioIdRecordSize);
             return false;
         }
         r.Radio_ID = static_cast<int32_t>(id);

@@ -46,8 +46,8 @@ bool SetCommDataByScan(ImageJob& job) {
         StoreLe16(job.image, a + 4, PriorityWord(s.Priority_CH2));
         WriteImageTextPadded(job.image, a + 15, s.Name.Str(), 16);
         job.image[a + 31] = 0x00;
-        StoreMemberWords(job.image, a + kMembersOffset, s.Member_Count, s.Members, kScanMemberCount,
-                         kScanMemberCount, [](uint16_t, int16_t) {});
+        StoreMemberWords(job.image, a + kMembersOffset, s.Member_Count, s.Members, kScanMemberCount, kScanMemberCount,
+                         [](uint16_t, int16_t) {});
         if (!MarkWritten(KindScanLists, a, kScanRecordSize)) return false;
     }
     return MarkWritten(KindScanLists, kScanBitmap, kBitmapBytes);

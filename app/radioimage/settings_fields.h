@@ -49,6 +49,5 @@ void UnpackByteFields(std::span<const ByteField<Rec>> fields, Rec& r, ConstImage
 // The getter and setter of a field expression of the record type R, such as
 // Options.Key_Func[3].
 #define VQ_FIELD_GET(R, expr) [](const R& r) { return static_cast<int>(r.expr); }
-#define VQ_FIELD_SET(R, expr) \
-    [](R& r, int v) { r.expr = static_cast<std::remove_cvref_t<decltype(r.expr)>>(v); }
+#define VQ_FIELD_SET(R, expr) [](R& r, int v) { r.expr = static_cast<std::remove_cvref_t<decltype(r.expr)>>(v); }
 #define VQ_FIELD(R, expr) VQ_FIELD_GET(R, expr), VQ_FIELD_SET(R, expr)

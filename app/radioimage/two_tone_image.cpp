@@ -92,7 +92,8 @@ bool Get2ToneFromCommData(ImageJob& job) {
         TwoToneCode& c = t.Tone_Codes[e];
         c.Valid = UseBit(job.image, kCodeBitmap, e);
         c.ID = static_cast<int16_t>(e + 1);
-        if (c.Valid == 1) ReadTonesAndName(c, job.image, kCodeRecords + kCodeRecordSize * e, kCodeNameOffset, kCodeNameBytes);
+        if (c.Valid == 1)
+            ReadTonesAndName(c, job.image, kCodeRecords + kCodeRecordSize * e, kCodeNameOffset, kCodeNameBytes);
     }
     for (uint32_t h = 0; h < kTwoToneDecodeCount; ++h) {
         TwoToneDecodeEntry& d = job.doc.TwoToneDecodes[h];

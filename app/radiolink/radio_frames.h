@@ -30,9 +30,9 @@ inline constexpr size_t kReadReplyLength = 24;
 inline constexpr size_t kAckLength = 1;
 inline constexpr size_t kWriteFrameLength = 24;
 
-Bytes ConnectFrame();   // "PROGRAM"
+Bytes ConnectFrame();     // "PROGRAM"
 Bytes IdentifyRequest();  // 0x02
-Bytes EndFrame();       // "END"
+Bytes EndFrame();         // "END"
 // 'R', the address, 0x10.
 Bytes ReadRequest(uint32_t address);
 // 'W', the address, 0x10, the image's 16 bytes there, the checksum, 0x06.
@@ -60,9 +60,9 @@ void StoreBlock(std::span<const uint8_t> reply, MemoryImage& image);
 
 // What an identity reply says.
 struct RadioIdentity {
-    std::string model;    // bytes 1-7, up to the first 0x00 or 0xFF
+    std::string model;     // bytes 1-7, up to the first 0x00 or 0xFF
     int16_t bandCode = 0;  // byte 8
-    std::string version;  // bytes 9-12, 0x00 and 0xFF skipped
+    std::string version;   // bytes 9-12, 0x00 and 0xFF skipped
 };
 // Recognises an identity reply: 16 bytes, 'I' first, 0x06 last.
 bool ParseIdentity(std::span<const uint8_t> reply, RadioIdentity& out);

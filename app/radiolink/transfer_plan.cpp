@@ -25,14 +25,13 @@ struct Area {
     uint32_t length;
 };
 constexpr Area kIndexAreas[] = {
-    {0xFC0800, 64},    {0xFC0840, 64},    {0x2900000, 128}, {0x2900100, 128}, {0x1640000, 1600},
-    {0x1640800, 100},  {0x1640880, 1},    {0x2480200, 4},   {0x2480210, 16},  {0x2480220, 16},
-    {0x24C0C80, 16},   {0x24C0D00, 512},  {0x24C1000, 128}, {0x24C1080, 16},  {0x24C1090, 64},
-    {0x24C1280, 16},   {0x24C1290, 16},   {0x24C2600, 16},  {0x24C1300, 32},  {0x24C1320, 32},
-    {0x24C1340, 32},   {0x24C1400, 32},   {0x24C1440, 48},  {0x24C1700, 64},  {0x24C1800, 1280},
-    {0x24C1500, 512},  {0x24C2000, 1000}, {0x2500000, 224}, {0x2500600, 48},  {0x2501100, 48},
-    {0x2501000, 64},   {0x2501080, 64},   {0x1042000, 32},  {0x2500100, 512}, {0x2500300, 512},
-    {0x2500500, 256},  {0x25C0000, 2144}, {0x25C0B00, 4},   {0x25C0B10, 32},
+    {0xFC0800, 64},    {0xFC0840, 64},   {0x2900000, 128},  {0x2900100, 128}, {0x1640000, 1600}, {0x1640800, 100},
+    {0x1640880, 1},    {0x2480200, 4},   {0x2480210, 16},   {0x2480220, 16},  {0x24C0C80, 16},   {0x24C0D00, 512},
+    {0x24C1000, 128},  {0x24C1080, 16},  {0x24C1090, 64},   {0x24C1280, 16},  {0x24C1290, 16},   {0x24C2600, 16},
+    {0x24C1300, 32},   {0x24C1320, 32},  {0x24C1340, 32},   {0x24C1400, 32},  {0x24C1440, 48},   {0x24C1700, 64},
+    {0x24C1800, 1280}, {0x24C1500, 512}, {0x24C2000, 1000}, {0x2500000, 224}, {0x2500600, 48},   {0x2501100, 48},
+    {0x2501000, 64},   {0x2501080, 64},  {0x1042000, 32},   {0x2500100, 512}, {0x2500300, 512},  {0x2500500, 256},
+    {0x25C0000, 2144}, {0x25C0B00, 4},   {0x25C0B10, 32},
 };
 
 // Records found through a use bitmap (a set bit marks a record in use).
@@ -77,8 +76,7 @@ void MarkOtherRecords() {
     // Contacts up to the first free one; a used slot's record lies at the
     // slot's own address, where this program writes it and reads it back.
     for (uint32_t j = 0; j < 10000 && !BitSet(kContactBitmap, j); ++j)
-        if (image[kContactSlotTable + 4 * j + 3] <= 0x7F)
-            MarkBlocks(ContactAddress(j), kContactRecordSize, RecordPass);
+        if (image[kContactSlotTable + 4 * j + 3] <= 0x7F) MarkBlocks(ContactAddress(j), kContactRecordSize, RecordPass);
     for (uint32_t k = 0; k < 100; ++k) {
         if (image[0x1640800 + k] != 0x00) continue;
         const uint32_t c = image[0x1640000 + 16 * k + 3];

@@ -39,7 +39,8 @@ TEST_F(DataChangedTest, WhatCountsAsAChange) {
              s.RadioIds[3].Name.Set("Me");
          },
          false},
-        {"a name", [](Codeplug& w, Codeplug& s) {
+        {"a name",
+         [](Codeplug& w, Codeplug& s) {
              w.Channels[9].Valid = s.Channels[9].Valid = 1;
              w.Channels[9].Name.Set("B");
          },
@@ -123,13 +124,15 @@ TEST_F(DataChangedTest, WhatCountsAsAChange) {
              w.Messages2[0].Status = 1;
          },
          true},
-        {"an entry of a call log", [](Codeplug& w, Codeplug& s) {
+        {"an entry of a call log",
+         [](Codeplug& w, Codeplug& s) {
              w.CallLog3[255].Valid = s.CallLog3[255].Valid = 1;
              w.CallLog3[255].Second = 5;
          },
          true},
         {"a field of a free group list", [](Codeplug& w, Codeplug&) { w.GroupLists[249].Name.Set("G"); }, true},
-        {"a roaming channel used as 2", [](Codeplug& w, Codeplug& s) {
+        {"a roaming channel used as 2",
+         [](Codeplug& w, Codeplug& s) {
              w.RoamChannels[0].Valid = s.RoamChannels[0].Valid = 2;
              w.RoamChannels[0].TX_Fre = 430;
          },
@@ -163,8 +166,8 @@ TEST_F(DataChangedTest, WhatCountsAsAChange) {
          },
          true},
         {"the byte after the repeater ranges", [](Codeplug& w, Codeplug&) { w.AutoRepeaterRanges.Reset = 1; }, true},
-        {"a five-tone code's use flag", [](Codeplug& w, Codeplug&) { w.RadioSettings.FiveTone.Tone_Codes[3].Valid = 1; },
-         true},
+        {"a five-tone code's use flag",
+         [](Codeplug& w, Codeplug&) { w.RadioSettings.FiveTone.Tone_Codes[3].Valid = 1; }, true},
         {"a two-tone code's use flag", [](Codeplug& w, Codeplug&) { w.RadioSettings.TwoTone.Tone_Codes[3].Valid = 1; },
          true},
         {"the alarm's call type and number",

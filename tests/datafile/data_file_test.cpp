@@ -16,8 +16,8 @@ namespace {
 
 using test::Body;
 using test::FillSettings;
-using test::SectionStart;
 using test::ReadFile;
+using test::SectionStart;
 using test::WriteFile;
 
 int32_t LongAt(const std::string& s, size_t at) {
@@ -27,7 +27,8 @@ int32_t LongAt(const std::string& s, size_t at) {
 }
 
 void PutLong(std::string& s, size_t at, int32_t value) {
-    for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 255);
+    for (int i = 0; i < 4; ++i)
+        s[at + static_cast<size_t>(i)] = static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 255);
 }
 
 class DataFileTest : public test::DataFileFixture {};
@@ -173,10 +174,25 @@ TEST_F(DataFileTest, LayoutOfTheSignallingSections) {
     d.RadioSettings.Identity.BandVariant = 2;
     std::string body = Body(d);
     const std::string expected = std::string("VQ-RK8\0\0\2\0V100", 14) +  // identity
-                                 std::string("\1\2\3\x46" "123\0" "\x14\x15\x0A\4" "\x16\0\x0D\0\x17\2\0", 19) +
+                                 std::string(
+                                     "\1\2\3\x46"
+                                     "123\0"
+                                     "\x14\x15\x0A\4"
+                                     "\x16\0\x0D\0\x17\2\0",
+                                     19) +
                                  std::string("\1\4\0\0\0\0N\0", 8) +  // one information code: number 4
-                                 std::string("\0" "\2" "12\0" "\4\x46", 7) +  // PTT-ID begin, end
-                                 std::string("\1\2" "\0\1\3\x47" "123\0" "X\0", 12);  // five-tone code 2
+                                 std::string(
+                                     "\0"
+                                     "\2"
+                                     "12\0"
+                                     "\4\x46",
+                                     7) +  // PTT-ID begin, end
+                                 std::string(
+                                     "\1\2"
+                                     "\0\1\3\x47"
+                                     "123\0"
+                                     "X\0",
+                                     12);  // five-tone code 2
     EXPECT_EQ(body.substr(0, expected.size()), expected);
 }
 
@@ -188,8 +204,10 @@ TEST_F(DataFileTest, VersionGate) {
     for (const char* v : {"V1239", "V1230", "V1220", "V0000", "V9999"}) {
         messages.Clear();
         EXPECT_EQ(ClassifyFileVersion(v), 3) << v;
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string("IsFileData_Ver_Error!\nSoft FileVersion:V1238\n"
-                                                                         "Open FileVersion:") + v});
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{std::string("IsFileData_Ver_Error!\nSoft FileVersion:V1238\n"
+                                                       "Open FileVersion:") +
+                                           v});
     }
 }
 
@@ -218,7 +236,8 @@ TEST_F(DataFileTest, OlderVersionsLeaveOutTheNewerOptions) {
         EXPECT_EQ(r.Lock_Bits + r.Misc_Bits, version >= 1237 ? 18 : 0);
         // The fields before them were read from their own places.
         EXPECT_EQ(r.Call_Screen_Mode, o.Call_Screen_Mode);
-        EXPECT_EQ(WorkingData().RadioSettings.OneKey.One_Keys[17].Msg_Ref, doc->RadioSettings.OneKey.One_Keys[17].Msg_Ref);
+        EXPECT_EQ(WorkingData().RadioSettings.OneKey.One_Keys[17].Msg_Ref,
+                  doc->RadioSettings.OneKey.One_Keys[17].Msg_Ref);
         EXPECT_FALSE(IsDataChanged());
     }
     EXPECT_TRUE(messages.Texts().empty());

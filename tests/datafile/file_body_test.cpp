@@ -23,7 +23,8 @@ TEST(FileBodyPrimitives, NumbersAsWrittenAndReadBack) {
         void (*write)(BodyWriter&);
         std::string bytes;
     } cases[] = {
-        {"scaled 440.12345 d5 n4", [](BodyWriter& w) { w.FileWriteScaled(440.12345, 5, 4); }, Bytes({0x39, 0x93, 0x9F, 0x02})},
+        {"scaled 440.12345 d5 n4", [](BodyWriter& w) { w.FileWriteScaled(440.12345, 5, 4); },
+         Bytes({0x39, 0x93, 0x9F, 0x02})},
         {"12.25 Hz rounds to the even 122", [](BodyWriter& w) { w.FileWriteScaled(12.25, 1, 2); }, Bytes({122, 0})},
         {"12.75 Hz rounds to the even 128", [](BodyWriter& w) { w.FileWriteScaled(12.75, 1, 2); }, Bytes({128, 0})},
         {"76.00 MHz d2 n2", [](BodyWriter& w) { w.FileWriteScaled(76.0, 2, 2); }, Bytes({0xB0, 0x1D})},
@@ -75,7 +76,7 @@ TEST(FileBodyPrimitives, Texts) {
         {"VQ-RK8", 8, 0, std::string("VQ-RK8\0\0", 8)},
         {"V100", 4, 0, "V100"},
         {"ABCDEFGHIJKLMNOP", 0, 16, "ABCDEFGHIJKLMNOP"},  // fills the maximum: no terminator
-        {"Name  ", 0, 16, std::string("Name\0", 5)},  // written trimmed
+        {"Name  ", 0, 16, std::string("Name\0", 5)},      // written trimmed
         {"AB", 1, 0, "A"},
     };
     for (const Case& c : cases) {
@@ -136,7 +137,8 @@ TEST(FileBodyPrimitives, PackedContacts) {
     std::string stream(8, '\0');
     for (int k = 0; k < 9; ++k)
         for (int b = 0; b < 7; ++b)
-            if (codes[k] >> b & 1) stream[static_cast<size_t>((7 * k + b) / 8)] |= static_cast<char>(1 << ((7 * k + b) % 8));
+            if (codes[k] >> b & 1)
+                stream[static_cast<size_t>((7 * k + b) / 8)] |= static_cast<char>(1 << ((7 * k + b) % 8));
     image += second + stream;
     BodyReader r(image);
     int32_t pos = 0;
@@ -165,12 +167,36 @@ TEST(FieldIo, RefusesWhatAFieldCannotHoldAndNamesIt) {
         void (*write)(FieldIo&);
         std::string message;
     } cases[] = {
-        {[](FieldIo& io) { int16_t v = 300; io.B("SMS_Alert", v); }, "SMS_Alert = 300 does not fit the data file (0 to 255)"},
-        {[](FieldIo& io) { int16_t v = -1; io.B("Zone_A", v); }, "Zone_A = -1 does not fit the data file (0 to 255)"},
-        {[](FieldIo& io) { int16_t v = -2; io.I2("Alarm_CH", v); }, "Alarm_CH = -2 does not fit the data file (0 to 32767)"},
-        {[](FieldIo& io) { int32_t v = 70000; io.L("Contact_No", v, 2); }, "Contact_No = 70000 does not fit the data file (0 to 65535)"},
-        {[](FieldIo& io) { double v = 6553.6; io.S("Tone_A", v, 1, 2); }, "Tone_A = 6553.6 does not fit the data file (0 to 6553.5)"},
-        {[](FieldIo& io) { FixedText<16> t; t.Set("ABCDEFGHIJ"); io.Z("Own_ID", t, 6); },
+        {[](FieldIo& io) {
+             int16_t v = 300;
+             io.B("SMS_Alert", v);
+         },
+         "SMS_Alert = 300 does not fit the data file (0 to 255)"},
+        {[](FieldIo& io) {
+             int16_t v = -1;
+             io.B("Zone_A", v);
+         },
+         "Zone_A = -1 does not fit the data file (0 to 255)"},
+        {[](FieldIo& io) {
+             int16_t v = -2;
+             io.I2("Alarm_CH", v);
+         },
+         "Alarm_CH = -2 does not fit the data file (0 to 32767)"},
+        {[](FieldIo& io) {
+             int32_t v = 70000;
+             io.L("Contact_No", v, 2);
+         },
+         "Contact_No = 70000 does not fit the data file (0 to 65535)"},
+        {[](FieldIo& io) {
+             double v = 6553.6;
+             io.S("Tone_A", v, 1, 2);
+         },
+         "Tone_A = 6553.6 does not fit the data file (0 to 6553.5)"},
+        {[](FieldIo& io) {
+             FixedText<16> t;
+             t.Set("ABCDEFGHIJ");
+             io.Z("Own_ID", t, 6);
+         },
          "Own_ID \"ABCDEFGHIJ\" is 10 bytes long; the data file holds 6"},
         {[](FieldIo& io) {
              FieldIo::Scope scope(io, "Five-tone code", 7);

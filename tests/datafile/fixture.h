@@ -11,11 +11,11 @@
 
 #include "datafile/body_sections.h"
 #include "datafile/data_file.h"
-#include "datamodel/identity.h"
 #include "datamodel/band.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
+#include "datamodel/identity.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
 #include "platform/file_io.h"

@@ -46,10 +46,10 @@ struct Format {
 Rec Settings(const Format& f, std::string_view model = "VQ-RK8") {
     Rec r(kLegacySettingsBytes);
     r.Text(0, model).I2(8, 2).Text(10, "V100");
-    r.b[kFiveTone + 2] = 3;  // Standard
-    r.I2(kOptions, 1);  // Key_Beep
+    r.b[kFiveTone + 2] = 3;            // Standard
+    r.I2(kOptions, 1);                 // Key_Beep
     r.Text(kAlarm + 48, "Alarm man");  // the alarm contact's name
-    r.I2(kOneKey, 2);  // the first quick call's type
+    r.I2(kOneKey, 2);                  // the first quick call's type
     r.b[kFormat] = static_cast<char>(f.scanPriority);
     r.b[kFormat + 1] = static_cast<char>(f.groupList);
     r.b[kFormat + 2] = static_cast<char>(f.contactsPacked);

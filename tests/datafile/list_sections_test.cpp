@@ -139,7 +139,8 @@ TEST_F(ListSectionsTest, GroupListsAreSavedPacked) {
     }
     ASSERT_TRUE(LoadDataFile(DataFilePath, true));
     const GroupListRecord& back = WorkingData().GroupLists[7];
-    EXPECT_EQ(std::vector<int32_t>(back.Members, back.Members + back.Member_Count), (std::vector<int32_t>{5, 9, 12, 3}));
+    EXPECT_EQ(std::vector<int32_t>(back.Members, back.Members + back.Member_Count),
+              (std::vector<int32_t>{5, 9, 12, 3}));
     EXPECT_EQ(back.Name.Str(), "Team");
     EXPECT_EQ(WorkingData().GroupLists[8].Valid, 0);
     EXPECT_FALSE(IsDataChanged());
@@ -375,7 +376,8 @@ TEST_F(ListSectionsTest, OlderVersionsGiveTheNewerFieldsTheirDefaults) {
         EXPECT_EQ(w.DigitalContactList[0].Friend, version >= 1236 ? 1 : 0);
         const AutoRepeaterRangeBlock& ranges = w.AutoRepeaterRanges;
         if (version >= 1237)
-            EXPECT_EQ(ranges, (AutoRepeaterRangeBlock{144.5, 146.5, 430.5, 440.5, version >= 1238 ? uint8_t{7} : uint8_t{0}}));
+            EXPECT_EQ(ranges,
+                      (AutoRepeaterRangeBlock{144.5, 146.5, 430.5, 440.5, version >= 1238 ? uint8_t{7} : uint8_t{0}}));
         else
             EXPECT_EQ(ranges, (AutoRepeaterRangeBlock{136, 174, 400, 480, 0}));  // the band limits of variant 0
         EXPECT_FALSE(IsDataChanged());
@@ -416,25 +418,23 @@ TEST_F(ListSectionsTest, AFullDocumentComesBackFieldByField) {
     EXPECT_FALSE(IsDataChanged());
     const Codeplug& got = WorkingData();
 
-    ExpectStoredEqual(want->Channels, got.Channels, "Channel", [](ChannelRecord& w, ChannelRecord& g) {
-        g.Contact_Ref = w.Contact_Ref;
-    });
-    ExpectStoredEqual(want->RadioIds, got.RadioIds, "Radio ID", [](RadioIdRecord& w, RadioIdRecord& g) {
-        g.Radio_ID_Flag = w.Radio_ID_Flag;
-    });
+    ExpectStoredEqual(want->Channels, got.Channels, "Channel",
+                      [](ChannelRecord& w, ChannelRecord& g) { g.Contact_Ref = w.Contact_Ref; });
+    ExpectStoredEqual(want->RadioIds, got.RadioIds, "Radio ID",
+                      [](RadioIdRecord& w, RadioIdRecord& g) { g.Radio_ID_Flag = w.Radio_ID_Flag; });
     ExpectStoredEqual(want->Zones, got.Zones, "Zone", kAllStored);
     ExpectStoredEqual(want->ScanLists, got.ScanLists, "Scan list", kAllStored);
     ExpectStoredEqual(want->AddressBook, got.AddressBook, "Address book", kAllStored);
-    ExpectStoredEqual(want->Contacts, got.Contacts, "Contact", [](ContactRecord& w, ContactRecord& g) {
-        g.Friend = w.Friend;
-    });
+    ExpectStoredEqual(want->Contacts, got.Contacts, "Contact",
+                      [](ContactRecord& w, ContactRecord& g) { g.Friend = w.Friend; });
     ExpectStoredEqual(want->DigitalContactList, got.DigitalContactList, "Digital contact", kAllStored);
-    ExpectStoredEqual(want->PresetMessages, got.PresetMessages, "Preset message", [](MessageRecord& w, MessageRecord& g) {
-        g.Status = w.Status;
-        g.Head = w.Head;
-        g.Send_Type = w.Send_Type;
-        g.Number = w.Number;
-    });
+    ExpectStoredEqual(want->PresetMessages, got.PresetMessages, "Preset message",
+                      [](MessageRecord& w, MessageRecord& g) {
+                          g.Status = w.Status;
+                          g.Head = w.Head;
+                          g.Send_Type = w.Send_Type;
+                          g.Number = w.Number;
+                      });
     ExpectStoredEqual(want->FmChannels, got.FmChannels, "FM channel", kAllStored);
     ExpectStoredEqual(want->GroupLists, got.GroupLists, "Group list", kAllStored);
     ExpectStoredEqual(want->EncryptionCodes, got.EncryptionCodes, "Encryption code", kAllStored);

@@ -8,7 +8,7 @@ namespace vq {
 namespace {
 
 class BandTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         BandVariant = 0;
         BandText = GetBandRangeText(0);
@@ -54,10 +54,9 @@ TEST_F(BandTest, AMalformedStringKeepsThePreviousLimits) {
     BandText = GetBandRangeText(3);
     ASSERT_TRUE(ParseBandString());
     const BandLimits before = BandRanges;
-    for (const char* bad :
-         {"", "UHF{400 - 480 MHz}", "UHF{400 480 MHz} VHF{136 - 174 MHz}",
-          "UHF{400 - 480} VHF{136 - 174 MHz}", "VHF{136 - 174 MHz} UHF{400 - 480 MHz",
-          "UHF{400 - 480 MHz} VHF{136 - x MHz}", "UHF{Rx(400 - 480 MHz} VHF{136 - 174 MHz}"}) {
+    for (const char* bad : {"", "UHF{400 - 480 MHz}", "UHF{400 480 MHz} VHF{136 - 174 MHz}",
+                            "UHF{400 - 480} VHF{136 - 174 MHz}", "VHF{136 - 174 MHz} UHF{400 - 480 MHz",
+                            "UHF{400 - 480 MHz} VHF{136 - x MHz}", "UHF{Rx(400 - 480 MHz} VHF{136 - 174 MHz}"}) {
         BandText = bad;
         EXPECT_FALSE(ParseBandString()) << bad;
         EXPECT_EQ(BandRanges.BandRxHigh[0], before.BandRxHigh[0]) << bad;
@@ -73,9 +72,8 @@ TEST_F(BandTest, AMalformedStringKeepsThePreviousLimits) {
 
 TEST_F(BandTest, VariantTextsForTheDialogs) {
     EXPECT_EQ(BandVariantText(0), "UHF{400 - 480 MHz}\r\nVHF{136 - 174 MHz}");
-    EXPECT_EQ(
-        BandVariantText(10),
-        "UHF Rx(400 - 480 MHz)\r\nUHF Tx(430 - 450 MHz)\r\nVHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 148 MHz)");
+    EXPECT_EQ(BandVariantText(10),
+              "UHF Rx(400 - 480 MHz)\r\nUHF Tx(430 - 450 MHz)\r\nVHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 148 MHz)");
     EXPECT_EQ(BandVariantText(13), "");
     EXPECT_EQ(BandVariantText(-1), "");
     EXPECT_EQ(BandVariantEntryText(0), "Band 1");

@@ -15,7 +15,7 @@ namespace vq {
 namespace {
 
 class ChannelTemplateTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         WorkingData().Channels.fill({});
         ChannelTemplate = ChannelRecord{};

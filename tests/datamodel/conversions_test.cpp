@@ -16,7 +16,7 @@ const std::string kOutOfRange = "The frequency is out of range!";
 // Band 400-480 / 136-174 for receive and transmit unless a test changes it;
 // the language files give the warning its text.
 class ConversionsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { UseVariant(0); }
     void TearDown() override {
         UseVariant(0);
@@ -145,8 +145,7 @@ TEST(ChoiceBytes, IndexesNumbersAndCounts) {
     StoreCount32(image, 0, 300, 1000);
     StoreCount32(image, 4, 0, 1000);
     StoreCount32(image, 8, 0x7FFFFFFF, 0x7FFFFFFF);
-    EXPECT_EQ(image,
-              (std::vector<uint8_t>{0x2B, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F}));
+    EXPECT_EQ(image, (std::vector<uint8_t>{0x2B, 0x01, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F}));
     StoreCount32(image, 10, 5, 4);  // above the maximum; only the bytes inside the image are written
     EXPECT_EQ(image[10], 0xFF);
     EXPECT_EQ(image[11], 0xFF);

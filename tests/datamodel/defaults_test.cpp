@@ -16,7 +16,7 @@ namespace vq {
 namespace {
 
 class DefaultsTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         BandVariant = 0;
         BandText = GetBandRangeText(0);

@@ -11,7 +11,7 @@ namespace vq {
 namespace {
 
 class EditionTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         CountryVariant = true;
         CountryDataText.clear();
@@ -56,8 +56,7 @@ TEST_F(EditionTest, FactoryMarker) {
     };
     std::string changed = marker;
     changed[3] ^= 1;
-    std::string longFile =
-        marker + std::string(128 - marker.size(), ' ') + "garbage after the first 128 bytes";
+    std::string longFile = marker + std::string(128 - marker.size(), ' ') + "garbage after the first 128 bytes";
     std::string cutFile = std::string(120, ' ') + marker;  // the marker starts inside but runs past 128 bytes
     const Case cases[] = {
         {marker, true},   {marker + "      ", true}, {marker + std::string(1, '\0') + "anything", true},

@@ -8,12 +8,8 @@
 namespace vq {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) {
-    return std::vector<uint8_t>(s.begin(), s.end());
-}
-std::string Nul(const std::string& s) {
-    return s + std::string(1, '\0');
-}
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::string Nul(const std::string& s) { return s + std::string(1, '\0'); }
 
 TEST(ImageText, ReadFieldStopsAtStopBytesAndTrimsOnlyFullFields) {
     struct Case {

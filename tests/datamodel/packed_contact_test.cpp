@@ -34,7 +34,7 @@ ContactRecord Contact(int32_t id, int32_t radioId, int16_t callType, int16_t rin
 }
 
 class PackedContactTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         SavedData().Contacts.fill({});
         SavedData().DigitalContactList.fill({});

@@ -21,7 +21,7 @@ struct RecordingView : ProgressView {
 };
 
 class ProgressTest : public ::testing::Test {
-  protected:
+protected:
     RecordingView view;
     ProgressView* previous = nullptr;
     ScopedRecordingMessages messages;

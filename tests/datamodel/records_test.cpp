@@ -9,23 +9,36 @@ namespace {
 TEST(Records, EveryListHasItsCapacity) {
     auto cp = NewCodeplug();
     const std::pair<size_t, size_t> sizes[] = {
-        {cp->Channels.size(), 4002},       {cp->RadioIds.size(), 250},
-        {cp->Zones.size(), 250},           {cp->ScanLists.size(), 250},
-        {cp->AddressBook.size(), 128},     {cp->Contacts.size(), 10000},
-        {cp->DigitalContactList.size(), 160000}, {cp->CallLog1.size(), 256},
-        {cp->CallLog2.size(), 256},        {cp->CallLog3.size(), 256},
-        {cp->Messages1.size(), 100},       {cp->Messages2.size(), 100},
-        {cp->Messages3.size(), 100},       {cp->PresetMessages.size(), 100},
-        {cp->FmChannels.size(), 101},      {cp->Recordings.size(), 50000},
-        {cp->RecordingContents.size(), 50000}, {cp->GroupLists.size(), 250},
-        {cp->EncryptionCodes.size(), 32},  {cp->AutoRepeaterOffsets.size(), 250},
-        {cp->TwoToneDecodes.size(), 16},   {cp->RoamChannels.size(), 250},
+        {cp->Channels.size(), 4002},
+        {cp->RadioIds.size(), 250},
+        {cp->Zones.size(), 250},
+        {cp->ScanLists.size(), 250},
+        {cp->AddressBook.size(), 128},
+        {cp->Contacts.size(), 10000},
+        {cp->DigitalContactList.size(), 160000},
+        {cp->CallLog1.size(), 256},
+        {cp->CallLog2.size(), 256},
+        {cp->CallLog3.size(), 256},
+        {cp->Messages1.size(), 100},
+        {cp->Messages2.size(), 100},
+        {cp->Messages3.size(), 100},
+        {cp->PresetMessages.size(), 100},
+        {cp->FmChannels.size(), 101},
+        {cp->Recordings.size(), 50000},
+        {cp->RecordingContents.size(), 50000},
+        {cp->GroupLists.size(), 250},
+        {cp->EncryptionCodes.size(), 32},
+        {cp->AutoRepeaterOffsets.size(), 250},
+        {cp->TwoToneDecodes.size(), 16},
+        {cp->RoamChannels.size(), 250},
     };
     for (size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(sizes[i].first, sizes[i].second) << "list " << i;
 
     const std::pair<size_t, size_t> members[] = {
-        {std::size(cp->Zones[0].Members), 250},        {std::size(cp->ScanLists[0].Members), 50},
-        {std::size(cp->ScanLists[0].Member_Flags), 50}, {std::size(cp->GroupLists[0].Members), 64},
+        {std::size(cp->Zones[0].Members), 250},
+        {std::size(cp->ScanLists[0].Members), 50},
+        {std::size(cp->ScanLists[0].Member_Flags), 50},
+        {std::size(cp->GroupLists[0].Members), 64},
         {std::size(cp->RadioSettings.FiveTone.Tone_Codes), 100},
         {std::size(cp->RadioSettings.FiveTone.Info_Codes), 16},
         {std::size(cp->RadioSettings.Dtmf.Dtmf_Codes), 16},
@@ -33,8 +46,10 @@ TEST(Records, EveryListHasItsCapacity) {
         {std::size(cp->RadioSettings.OneKey.One_Keys), 18},
         {std::size(cp->RadioSettings.OneKey.Status_Messages), 32},
         {std::size(cp->RadioSettings.OneKey.Quick_Calls), 4},
-        {cp->PresetMessages[0].Text.kLength, 200},     {cp->GroupLists[0].Name.kLength, 35},
-        {cp->RadioSettings.Alarm.Wake_SMS.kLength, 250}, {cp->Aprs.TX_Text.kLength, 60},
+        {cp->PresetMessages[0].Text.kLength, 200},
+        {cp->GroupLists[0].Name.kLength, 35},
+        {cp->RadioSettings.Alarm.Wake_SMS.kLength, 250},
+        {cp->Aprs.TX_Text.kLength, 60},
     };
     for (size_t i = 0; i < std::size(members); ++i) EXPECT_EQ(members[i].first, members[i].second) << "member " << i;
 }

@@ -11,7 +11,7 @@ namespace vq {
 namespace {
 
 class DefaultNamesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Clear(); }
     void TearDown() override {
         Clear();

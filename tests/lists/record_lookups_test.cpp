@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/codeplug.h"
-#include "support/temp_folder.h"
 #include "support/clear_lists.h"
+#include "support/temp_folder.h"
 
 namespace vq {
 namespace {
 
 class RecordLookupsTest : public ::testing::Test {
-  protected:
+protected:
     test::TempProgramFolder folder;
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
@@ -92,7 +92,8 @@ TEST_F(RecordLookupsTest, NamesOfOtherLists) {
     struct Key {
         int code;
         const char* name;
-    } keys[] = {{1, "Side Key 1"}, {6, "P2 Key"}, {7, "Key0"}, {16, "Key9"}, {17, "Key*"}, {18, "Key#"}, {0, ""}, {19, ""}};
+    } keys[] = {{1, "Side Key 1"}, {6, "P2 Key"}, {7, "Key0"}, {16, "Key9"},
+                {17, "Key*"},      {18, "Key#"},  {0, ""},     {19, ""}};
     for (const Key& k : keys) EXPECT_EQ(GetKeyName(k.code), k.name) << k.code;
 
     EXPECT_EQ(LeftOfTrimmed("0123456   ", 4), "0123");

@@ -4,14 +4,14 @@
 
 #include "datamodel/codeplug.h"
 #include "lists/list_state.h"
-#include "support/temp_folder.h"
 #include "support/clear_lists.h"
+#include "support/temp_folder.h"
 
 namespace vq {
 namespace {
 
 class RowPainterTest : public ::testing::Test {
-  protected:
+protected:
     test::TempProgramFolder folder;
     ListGrid grid;
 
@@ -62,8 +62,8 @@ TEST_F(RowPainterTest, Channels) {
     cp.RadioIds[1].Valid = 1;
     cp.RadioIds[1].Name.Set("Me");
     Paint(0, 1, 3, 13);
-    EXPECT_EQ(Row(1), std::vector<std::string>({"#", "145.50000", "145.50000", "Digital", "Low", "Narrow", "251.1", "D023I",
-                                                "Repeater", "Team", "Me", "DTMF 1", ""}));
+    EXPECT_EQ(Row(1), std::vector<std::string>({"#", "145.50000", "145.50000", "Digital", "Low", "Narrow", "251.1",
+                                                "D023I", "Repeater", "Team", "Me", "DTMF 1", ""}));
     c.Offset_Dir = 1;
     c.Dec_CTCSS = 50;
     c.RPGA = 0;
@@ -120,8 +120,8 @@ TEST_F(RowPainterTest, ScanListsRadioIdsAndAddressBook) {
     cp.Channels[0].Valid = 1;
     cp.Channels[0].Name.Set("First");
     Paint(3, 1, 2, 11);
-    EXPECT_EQ(Row(1), std::vector<std::string>({"#", "Scan", "3", "On", "Selected Channel", "First", "2.5", "0.0",
-                                                "0.3", "25.5", ""}));
+    EXPECT_EQ(Row(1), std::vector<std::string>(
+                          {"#", "Scan", "3", "On", "Selected Channel", "First", "2.5", "0.0", "0.3", "25.5", ""}));
 
     cp.RadioIds[0].Valid = 1;
     cp.RadioIds[0].Radio_ID = 16776415;
@@ -153,8 +153,8 @@ TEST_F(RowPainterTest, ContactsAndTheDigitalContactPages) {
     c.Remarks.Set("R");
     cp.Contacts[0] = c;
     Paint(5, 1, 2, 11);
-    EXPECT_EQ(Row(1), std::vector<std::string>({"#", "9", "Online Alert (Friend)", "N", "C", "Group Call", "CS", "S",
-                                                "K", "R", ""}));
+    EXPECT_EQ(Row(1), std::vector<std::string>(
+                          {"#", "9", "Online Alert (Friend)", "N", "C", "Group Call", "CS", "S", "K", "R", ""}));
     struct Ring {
         int flag, friendMark;
         const char* text;
@@ -268,7 +268,8 @@ TEST_F(RowPainterTest, ListsWithoutUsedFlagAndRoaming) {
     r.Slot = 1;
     r.Name.Set("Roam");
     Paint(19, 1, 2, 7);
-    EXPECT_EQ(Row(1), std::vector<std::string>({"#", "438.50000", "430.90000", "Follow Channel", "Slot 2", "Roam", ""}));
+    EXPECT_EQ(Row(1),
+              std::vector<std::string>({"#", "438.50000", "430.90000", "Follow Channel", "Slot 2", "Roam", ""}));
 
     // The recordings and unknown list types paint nothing but the blanking.
     Paint(14, 1, 2, 10);

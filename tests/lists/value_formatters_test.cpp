@@ -12,7 +12,7 @@ namespace vq {
 namespace {
 
 class ValueFormattersTest : public ::testing::Test {
-  protected:
+protected:
     test::TempProgramFolder folder;
 };
 
@@ -34,8 +34,8 @@ TEST_F(ValueFormattersTest, Frequencies) {
     struct Case {
         double mhz;
         const char* text;
-    } cases[] = {{0.6, "600.00 KHz"}, {5, "5.00000 MHz"}, {0, ""},         {0.0005, ""},
-                 {0.001, "1.00 KHz"}, {1, "1.00000 MHz"}, {-3, ""},        {std::nan(""), ""}};
+    } cases[] = {{0.6, "600.00 KHz"}, {5, "5.00000 MHz"}, {0, ""},  {0.0005, ""},
+                 {0.001, "1.00 KHz"}, {1, "1.00000 MHz"}, {-3, ""}, {std::nan(""), ""}};
     for (const Case& k : cases) EXPECT_EQ(FormatFreqUnit(k.mhz), k.text) << k.mhz;
 }
 
@@ -44,9 +44,9 @@ TEST_F(ValueFormattersTest, Tones) {
         int type, ctcss, dcs, user;
         const char* text;
     } cases[] = {
-        {0, 5, 5, 5, "Off"},       {1, 0, 0, 0, "62.5"},      {1, 50, 0, 0, "254.1"},   {1, 51, 0, 2511, "251.1"},
-        {1, 60, 0, 885, "88.5"},   {1, -1, 0, 670, "67.0"},   {2, 0, 0, 0, "D000N"},    {2, 0, 19, 0, "D023N"},
-        {2, 0, 531, 0, "D023I"},   {2, 0, 512, 0, "D000I"},   {2, 0, 1023, 0, "D777I"}, {3, 0, 0, 0, ""},
+        {0, 5, 5, 5, "Off"},     {1, 0, 0, 0, "62.5"},    {1, 50, 0, 0, "254.1"},   {1, 51, 0, 2511, "251.1"},
+        {1, 60, 0, 885, "88.5"}, {1, -1, 0, 670, "67.0"}, {2, 0, 0, 0, "D000N"},    {2, 0, 19, 0, "D023N"},
+        {2, 0, 531, 0, "D023I"}, {2, 0, 512, 0, "D000I"}, {2, 0, 1023, 0, "D777I"}, {3, 0, 0, 0, ""},
         {-1, 0, 0, 0, ""},
     };
     for (const Case& k : cases)

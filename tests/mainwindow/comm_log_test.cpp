@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "support/temp_folder.h"

@@ -8,7 +8,7 @@ namespace vq {
 namespace {
 
 class ExtendedSwitchesTest : public ::testing::Test {
-  protected:
+protected:
     test::TempProgramFolder folder;
     void TearDown() override { ExtendedSwitches.fill(0); }
     std::string Path() const { return folder.File("Init.EXT"); }

@@ -23,7 +23,7 @@ struct CountingView : ProgressView {
 };
 
 class GridRefillTest : public ::testing::Test {
-  protected:
+protected:
     test::TempProgramFolder folder;
     CountingView view;
     ProgressView* previous = nullptr;
@@ -48,9 +48,9 @@ class GridRefillTest : public ::testing::Test {
 TEST_F(GridRefillTest, GridShapes) {
     struct Shape {
         int listType, rows, cols;
-    } shapes[] = {{0, 4003, 13}, {1, 251, 5},  {2, 251, 8},  {3, 251, 11},  {4, 129, 4},   {5, 10001, 11}, {6, 257, 5},
-                  {8, 257, 5},   {9, 101, 6},  {12, 101, 6}, {13, 102, 4},  {14, 2, 10},   {15, 251, 5},   {16, 33, 4},
-                  {17, 20001, 11}, {18, 251, 3}, {19, 251, 7}};
+    } shapes[] = {{0, 4003, 13}, {1, 251, 5}, {2, 251, 8},     {3, 251, 11}, {4, 129, 4},  {5, 10001, 11},
+                  {6, 257, 5},   {8, 257, 5}, {9, 101, 6},     {12, 101, 6}, {13, 102, 4}, {14, 2, 10},
+                  {15, 251, 5},  {16, 33, 4}, {17, 20001, 11}, {18, 251, 3}, {19, 251, 7}};
     int32_t total = 0;
     for (int t = 0; t < kListTypeCount; ++t) total += MainGrid(t).Rows() - 1;
     EXPECT_EQ(total, 36932);

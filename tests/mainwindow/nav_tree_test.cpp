@@ -12,7 +12,7 @@ namespace vq {
 namespace {
 
 class NavTreeTest : public ::testing::Test {
-  protected:
+protected:
     test::TempProgramFolder folder;
     void TearDown() override {
         CountryVariant = true;
@@ -33,10 +33,10 @@ class NavTreeTest : public ::testing::Test {
 TEST_F(NavTreeTest, ExportEditionHasTheDigitalContactPages) {
     CountryVariant = false;
     ExtendedSwitches[8] = 1;
-    const std::vector<std::string> want = {
-        "NR",  "NP",  "ND",  "NA",  "N0",  "N1",  "N2",  "N3",  "N4",  "N5",  "N12", "N13", "N15", "N16", "N17",
-        "C170", "C171", "C172", "C173", "C174", "C175", "C176", "C177", "N18", "N19", "N20", "N21", "N22", "N23",
-        "N24", "N26", "N27", "N28", "N29", "N30"};
+    const std::vector<std::string> want = {"NR",   "NP",   "ND",   "NA",   "N0",   "N1",  "N2",   "N3",   "N4",
+                                           "N5",   "N12",  "N13",  "N15",  "N16",  "N17", "C170", "C171", "C172",
+                                           "C173", "C174", "C175", "C176", "C177", "N18", "N19",  "N20",  "N21",
+                                           "N22",  "N23",  "N24",  "N26",  "N27",  "N28", "N29",  "N30"};
     EXPECT_EQ(Keys(), want);
 
     const std::vector<TreeNode> nodes = BuildTreeNodes();
@@ -56,9 +56,9 @@ TEST_F(NavTreeTest, ExportEditionHasTheDigitalContactPages) {
 
 TEST_F(NavTreeTest, DomesticEditionWithoutTheAprsSwitch) {
     CountryVariant = true;
-    const std::vector<std::string> want = {"NR",  "NP",  "ND",  "NA",  "N0",  "N1",  "N2",  "N3",
-                                           "N4",  "N5",  "N12", "N13", "N15", "N16", "N18", "N19",
-                                           "N20", "N21", "N22", "N23", "N24", "N26", "N27", "N28", "N30"};
+    const std::vector<std::string> want = {"NR",  "NP",  "ND",  "NA",  "N0",  "N1",  "N2",  "N3",  "N4",
+                                           "N5",  "N12", "N13", "N15", "N16", "N18", "N19", "N20", "N21",
+                                           "N22", "N23", "N24", "N26", "N27", "N28", "N30"};
     EXPECT_EQ(Keys(), want);
 }
 
@@ -68,7 +68,7 @@ TEST_F(NavTreeTest, SettingsNodesExistOnlyWithTheirTexts) {
     // A language file without the texts 12020 to 12039.
     test::WriteFile(folder.File("language/english.ini"), "[OTHER]\r\n12000=Channel\r\n12029=APRS\r\n");
     ClearProfileCache();
-    const std::vector<std::string> want = {"NR", "NP", "ND", "NA", "N0", "N1", "N2", "N3", "N4",
+    const std::vector<std::string> want = {"NR", "NP",  "ND",  "NA",  "N0",  "N1",  "N2",  "N3", "N4",
                                            "N5", "N12", "N13", "N15", "N16", "N18", "N19", "N29"};
     EXPECT_EQ(Keys(), want);
     test::WriteFile(folder.File("language/english.ini"), "[OTHER]\r\n12000=Channel\r\n");

@@ -24,7 +24,7 @@ namespace vq {
 namespace {
 
 class StartupTest : public ::testing::Test {
-  protected:
+protected:
     test::TempProgramFolder folder;
     ScopedRecordingMessages messages;
     void TearDown() override {
@@ -54,8 +54,8 @@ TEST_F(StartupTest, LanguageFollowsTheLocaleAndTheEditionWord) {
         int index;
         const char* file;
     } cases[] = {
-        {0x0804, "Soft_TChina", 3, "Tchinese.ini"}, {0x0804, "Soft_English", 1, "english.ini"},
-        {0x0804, "Other", 2, "chinese.ini"},        {0x0804, "", 2, "chinese.ini"},
+        {0x0804, "Soft_TChina", 3, "Tchinese.ini"},  {0x0804, "Soft_English", 1, "english.ini"},
+        {0x0804, "Other", 2, "chinese.ini"},         {0x0804, "", 2, "chinese.ini"},
         {0x0404, "Soft_English", 3, "Tchinese.ini"}, {0x0404, "Other", 3, "Tchinese.ini"},
         {0x0409, "Soft_TChina", 1, "english.ini"},   {0x0C04, "Soft_TChina", 1, "english.ini"},
         {0x0407, "Other", 1, "english.ini"},
@@ -75,9 +75,17 @@ TEST_F(StartupTest, LocaleNamesAndTheOverride) {
     struct Case {
         const char* name;
         uint32_t id;
-    } cases[] = {{"zh_CN.UTF-8", 0x0804}, {"zh_CN", 0x0804},  {"zh-TW", 0x0404}, {"zh_TW.Big5", 0x0404},
-                 {"zh_HK.UTF-8", 0x0C04}, {"zh", 0x0804},     {"en_US.UTF-8", 0x0409}, {"C", 0x0409},
-                 {"POSIX", 0x0409},       {"de_DE@euro", 0x0407}, {"", 0x0409}};
+    } cases[] = {{"zh_CN.UTF-8", 0x0804},
+                 {"zh_CN", 0x0804},
+                 {"zh-TW", 0x0404},
+                 {"zh_TW.Big5", 0x0404},
+                 {"zh_HK.UTF-8", 0x0C04},
+                 {"zh", 0x0804},
+                 {"en_US.UTF-8", 0x0409},
+                 {"C", 0x0409},
+                 {"POSIX", 0x0409},
+                 {"de_DE@euro", 0x0407},
+                 {"", 0x0409}};
     for (const Case& c : cases) EXPECT_EQ(LocaleIdFromName(c.name), c.id) << c.name;
 
     setenv(kLocaleVariable, "0404", 1);

@@ -29,7 +29,8 @@ TEST(ProfileFile, ValueCleaning) {
                         "single='x'\n"
                         "plain=   spaced value   \n"
                         "half=\"open only\n"
-                        "long=" + std::string(1500, 'x') + "\n");
+                        "long=" +
+                        std::string(1500, 'x') + "\n");
     EXPECT_EQ(GetProfileString("OTHER", "quoted", "", path), "  lead and trail  ");
     EXPECT_EQ(GetProfileString("OTHER", "single", "", path), "x");
     EXPECT_EQ(GetProfileString("OTHER", "plain", "", path), "spaced value");

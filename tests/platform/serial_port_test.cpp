@@ -38,7 +38,9 @@ public:
         ::close(keep);
         ::close(master);
     }
-    void Send(const std::string& bytes) { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void Send(const std::string& bytes) {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     int master = -1;
     int keep = -1;
     std::string path;

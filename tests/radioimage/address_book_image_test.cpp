@@ -40,8 +40,8 @@ TEST_F(AddressBookImage, NumbersAsPackedDigits) {
     Entry(1, "12345678901234", 14);
     Entry(2, "98765", 3);  // only the first three digits count
     ASSERT_TRUE(Pack());
-    EXPECT_EQ(ImageAt(kRecords, 24), (Bytes{0x12, 0x34, 0x50, 0, 0, 0, 0, 5, 'O', 'f', 'f', 'i', 'c', 'e', 0, 0, 0, 0, 0, 0,
-                                       0, 0, 0, 0}));
+    EXPECT_EQ(ImageAt(kRecords, 24),
+              (Bytes{0x12, 0x34, 0x50, 0, 0, 0, 0, 5, 'O', 'f', 'f', 'i', 'c', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(ImageAt(kRecords + 24, 8), (Bytes{0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 14}));
     EXPECT_EQ(ImageAt(kRecords + 48, 3), (Bytes{0x98, 0x70, 0}));
     EXPECT_EQ(ImageAt(kSlots, 4), (Bytes{0, 1, 2, 0xFF}));

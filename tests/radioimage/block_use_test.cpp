@@ -75,7 +75,7 @@ TEST_F(BlockUse, ProductionWindowMarksItsOwnMapForTickedKindsOnly) {
         int16_t flag;
         bool marks;
     } cases[] = {
-        {true, false, 0, true}, {true, true, 0, true},     {false, true, 1, true},
+        {true, false, 0, true},  {true, true, 0, true},    {false, true, 1, true},
         {false, true, 0, false}, {false, false, 1, false}, {false, true, -1, false},
     };
     for (const Case& c : cases) {

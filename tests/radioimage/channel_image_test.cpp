@@ -90,19 +90,19 @@ TEST_F(ChannelImage, RecordsLie128ToABankAndTheVfosFollow) {
 TEST_F(ChannelImage, EveryByteOfARecord) {
     ASSERT_TRUE(ChannelToImage(SampleChannel(), CommData().Bytes(), 0x800040));
     const std::vector<uint8_t> want = {
-        0x43, 0x99, 0x98, 0x75,  // RX_Fre
-        0x00, 0x50, 0x00, 0x00,  // Offset_Fre 5 MHz
-        0x99,  // CH_Type 1, Power 2, Band_Width 1, Offset_Dir 2
-        0x96,  // Dec_Type 2, Enc_Type 1, Reverse, Talk_Around
-        12,   51,   0x13, 0x02, 19, 0x00, 0xCF, 0x09,  // tones; Define_CTCSS 2511
-        2,    0x00,  // R2ToneDecGroup 3 - 1; byte 19 not written
-        0x70, 0x11, 0x01, 0x00,  // Call_ID_Index 70000
-        4,    0x23, 0x31, 255, 6, 23, 99, 15, 9,  // Own_ID .. CC
-        0xA5,  // Slot 1, TDMA 1, Relay, Lone_Work
-        32,   'R',  'e',  'p', 'e', 'a', 't', 'e', 'r', ' ', 'A', 0, 0, 0, 0, 0, 0,
+        0x43, 0x99, 0x98, 0x75,                            // RX_Fre
+        0x00, 0x50, 0x00, 0x00,                            // Offset_Fre 5 MHz
+        0x99,                                              // CH_Type 1, Power 2, Band_Width 1, Offset_Dir 2
+        0x96,                                              // Dec_Type 2, Enc_Type 1, Reverse, Talk_Around
+        12,   51,   0x13, 0x02, 19,  0x00, 0xCF, 0x09,     // tones; Define_CTCSS 2511
+        2,    0x00,                                        // R2ToneDecGroup 3 - 1; byte 19 not written
+        0x70, 0x11, 0x01, 0x00,                            // Call_ID_Index 70000
+        4,    0x23, 0x31, 255,  6,   23,   99,   15,   9,  // Own_ID .. CC
+        0xA5,                                              // Slot 1, TDMA 1, Relay, Lone_Work
+        32,   'R',  'e',  'p',  'e', 'a',  't',  'e',  'r', ' ', 'A', 0, 0, 0, 0, 0, 0,
         0x00,  // after the name
         0x03,  // Ranging, Direct_Mode
-        0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0,
+        0,    0,    0,    0,    0,   0,    0,    0,    0,   0,   0,
     };
     EXPECT_EQ(Bytes(0x800040, 64), want);
 }
@@ -160,7 +160,7 @@ TEST_F(ChannelImage, PackerWritesUsedChannelsAndTheBitmapAndMarksThem) {
     cp_->Channels[1].Enc_CTCSS = 300;
     CommData().Clear();
     EXPECT_FALSE(Pack());
-    EXPECT_EQ(CommData()[0x800008], 0x99);  // channels before the failing one stay packed
+    EXPECT_EQ(CommData()[0x800008], 0x99);            // channels before the failing one stay packed
     EXPECT_EQ(CommData()[ChannelAddress(9) + 8], 0);  // those after it are not
 }
 
@@ -271,8 +271,9 @@ TEST_F(ChannelImage, TheCommunicationLogFollowsEachStep) {
     EXPECT_EQ(texts[1], "Get ChannelDadas0,0,0,0,0");
     const auto start = at("Get ChannelDadas130,16,16,1,2");
     const std::vector<std::string> channel130 = {
-        "Get ChannelDadas130,16,16,1,2", "tempCHData.ID 131", "tempCHData.Valid1", "Start GetFreFromCommData Detail",
-        "Init tempCHData", "tempCHData.RX_Fre OK", "tempCHData.Offset_Fre OK", "tempCHData Byte8 OK",
+        "Get ChannelDadas130,16,16,1,2",   "tempCHData.ID 131",   "tempCHData.Valid1",
+        "Start GetFreFromCommData Detail", "Init tempCHData",     "tempCHData.RX_Fre OK",
+        "tempCHData.Offset_Fre OK",        "tempCHData Byte8 OK",
     };
     ASSERT_LT(start + 8, static_cast<long>(texts.size()));
     EXPECT_EQ(std::vector<std::string>(texts.begin() + start, texts.begin() + start + 8), channel130);

@@ -37,7 +37,9 @@ ContactRecord Contact(int32_t radioId, int16_t callType = 0, const std::string& 
 // contact apart: such a record takes the longest 99 bytes of the stream.
 ContactRecord LongContact(int32_t radioId, int i) {
     const std::string n = std::to_string(i);
-    auto fill = [&](const std::string& head, size_t width) { return (head + n + std::string(width, 'x')).substr(0, width); };
+    auto fill = [&](const std::string& head, size_t width) {
+        return (head + n + std::string(width, 'x')).substr(0, width);
+    };
     ContactRecord c = Contact(radioId, static_cast<int16_t>(i % 3), fill("Name", 16));
     c.City.Set(fill("City", 15));
     c.Call_Sign.Set(fill("C", 8));
@@ -221,8 +223,8 @@ TEST_F(ContactImage, ContactRecordBytes) {
     EXPECT_TRUE(Marked(ContactAddress(0)) && Marked(ContactAddress(0) + 99));
 
     // One kept contact: its entry and one filler entry.
-    EXPECT_EQ(ImageAt(kContactSearchTable, 24),
-              (Bytes{0xCF, 0x8A, 0x46, 0x02, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ImageAt(kContactSearchTable, 24), (Bytes{0xCF, 0x8A, 0x46, 0x02, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                       0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0,    0,    0,    0}));
     EXPECT_EQ(ContactTableCount, 2);
 
     // Read back: the texts, the ID and the ring style's low bits.
@@ -242,7 +244,8 @@ TEST_F(ContactImage, NoUsedContactSendsEverySlotAsFree) {
         return b;
     }());
     EXPECT_EQ(ImageAt(kContactSlotTable, 40000), Bytes(40000, 0xFF));
-    for (uint32_t a = kContactSlotTable; a < kContactSlotTable + 40000; a += 16) ASSERT_TRUE(Marked(a)) << std::hex << a;
+    for (uint32_t a = kContactSlotTable; a < kContactSlotTable + 40000; a += 16)
+        ASSERT_TRUE(Marked(a)) << std::hex << a;
     EXPECT_TRUE(Marked(kContactBitmap + 1249));
     EXPECT_EQ(ImageAt(ContactAddress(0), kContactRecordSize), Bytes(kContactRecordSize, 0));
     EXPECT_FALSE(Marked(ContactAddress(0)));
@@ -295,9 +298,11 @@ TEST_F(ContactImage, AContactTheDigitalListHoldsIsFoundThroughThatListOnly) {
 // with many contacts sharing a key.
 TEST_F(ContactImage, SearchTablesHoldTheSelectionSortOrder) {
     std::mt19937 random(99);
-    for (int i = 0; i < 3000; ++i) cp_->Contacts[i] = Contact(static_cast<int32_t>(random() % 200), static_cast<int16_t>(random() % 3));
+    for (int i = 0; i < 3000; ++i)
+        cp_->Contacts[i] = Contact(static_cast<int32_t>(random() % 200), static_cast<int16_t>(random() % 3));
     for (int i = 0; i < 3001; ++i)
-        cp_->DigitalContactList[i] = Contact(static_cast<int32_t>(1000 + random() % 300), static_cast<int16_t>(random() % 3));
+        cp_->DigitalContactList[i] =
+            Contact(static_cast<int32_t>(1000 + random() % 300), static_cast<int16_t>(random() % 3));
     ASSERT_TRUE(Pack(kBoth));
 
     auto slowOrder = [](std::vector<std::pair<uint64_t, uint32_t>> entries) {
@@ -339,9 +344,10 @@ TEST_F(ContactImage, DigitalRecordsRunOnAcrossTheEndOfABank) {
     const uint32_t start = kDigitalStream + 99990;
     const ContactRecord& r = cp_->DigitalContactList[1010];
     EXPECT_EQ(ImageAt(start, 10), (Bytes{static_cast<uint8_t>(r.Call_Type), 0x00, 0x00, 0x11, 0x10,
-                                    static_cast<uint8_t>(r.Friend << 4 | r.Ring_Flag), 'N', 'a', 'm', 'e'}));
+                                         static_cast<uint8_t>(r.Friend << 4 | r.Ring_Flag), 'N', 'a', 'm', 'e'}));
     EXPECT_EQ(ImageAt(start + 10, 4), Bytes(4, 0));  // the unused rest of the bank
-    EXPECT_EQ(ImageAt(kDigitalStream + 0x40000, 13), (Bytes{'1', '0', '1', '0', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 0x00}));
+    EXPECT_EQ(ImageAt(kDigitalStream + 0x40000, 13),
+              (Bytes{'1', '0', '1', '0', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 0x00}));
     EXPECT_TRUE(Marked(start) && Marked(kDigitalStream + 0x40000 + 80));
     // The search table gives its linear offset.
     EXPECT_EQ(ImageAt(DigitalSearchEntryAddress(1010) + 4, 4), (Bytes{0x96, 0x86, 0x01, 0x00}));  // 99990
@@ -365,7 +371,7 @@ TEST_F(ContactImage, ASixteenCharacterNameTakesSixteenBytesAndOneEndByteInTheStr
     Bytes expected = {0, 0, 0, 0, 1, 0};
     for (int i = 0; i < 16; ++i) expected.push_back(static_cast<uint8_t>('A' + i));
     for (int i = 0; i < 6; ++i) expected.push_back(0);  // the name's end byte and five empty texts
-    expected.push_back(0);  // nothing after the record
+    expected.push_back(0);                              // nothing after the record
     EXPECT_EQ(ImageAt(kDigitalStream, expected.size()), expected);
     EXPECT_EQ(ImageAt(kDigitalHead, 8), (Bytes{1, 0, 0, 0, 0x1C, 0x00, 0x50, 0x04}));
 }
@@ -406,14 +412,14 @@ TEST_F(ContactImage, AKeyOrRecordTheImageCannotHoldFailsThePacker) {
 
 TEST_F(ContactImage, UnpackingTakesUsedSlotsAndResolvesWaitingChannels) {
     std::fill_n(CommData().data() + kContactBitmap, 1250, uint8_t{0xFF});
-    CommData()[kContactBitmap] = 0xF8;  // slots 0, 1 and 2 in use by the bitmap
+    CommData()[kContactBitmap] = 0xF8;      // slots 0, 1 and 2 in use by the bitmap
     CommData()[kContactBitmap + 1] = 0xFE;  // and slot 8
     for (uint32_t a : {0u, 1u, 2u, 8u}) {
         StoreLe32(CommData().Bytes(), kContactSlotTable + 4 * a, a);
         StoreBcd(CommData().Bytes(), ContactAddress(a) + 35, 4000 + a, 4);
         CommData()[ContactAddress(a) + 1] = static_cast<uint8_t>('a' + a);
     }
-    CommData()[kContactSlotTable + 4 * 1 + 3] = 0x80;  // slot 1's entry is free
+    CommData()[kContactSlotTable + 4 * 1 + 3] = 0x80;             // slot 1's entry is free
     StoreLe32(CommData().Bytes(), kContactSlotTable + 4 * 5, 5);  // slot 5's bit is set: free
 
     auto doc = NewCodeplug();

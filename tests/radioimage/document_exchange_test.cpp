@@ -1,5 +1,7 @@
 // The document's part of a write: the packing works on a copy, which becomes
 // the working data only when the write went through.
+#include "radioimage/document_exchange.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "datamodel/defaults.h"
 #include "datamodel/main_window_hooks.h"
 #include "image_state.h"
-#include "radioimage/document_exchange.h"
 #include "support/full_codeplug.h"
 #include "support/temp_folder.h"
 

@@ -148,7 +148,7 @@ TEST_F(EpmFile, ExportOfTwoChannels) {
     EXPECT_EQ(probe.Line(2), "\"" + EncodeText("通信信道ID|0", CodePage::Gbk) + "\"\r\n");
     EXPECT_EQ(probe.Line(11), "\"" + EncodeText("显示信道ID|5", CodePage::Gbk) + "\"\r\n");
     std::map<uint32_t, std::string> mapLines = {
-        {0x24C150, "1"}, {0x24C16F, "1"}, {0x24C170, "0"}, {0x80000, "1"}, {0x80003, "1"},
+        {0x24C150, "1"}, {0x24C16F, "1"}, {0x24C170, "0"}, {0x80000, "1"},  {0x80003, "1"},
         {0x80004, "0"},  {0x80010, "1"},  {0x80013, "1"},  {0x258000, "0"},
     };
     for (auto [b, v] : mapLines) EXPECT_EQ(probe.Line(head + b), v + "\r\n") << std::hex << b;

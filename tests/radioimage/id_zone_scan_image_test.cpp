@@ -181,7 +181,8 @@ TEST_F(IdZoneScanImage, ScanListRecord) {
     cp_->ScanLists[249].Priority_CH1 = 1;
     cp_->ScanLists[249].Priority_CH2 = 4001;
     ASSERT_TRUE(Run(SetCommDataByScan));
-    std::vector<uint8_t> want = {1, 2, 0xFF, 0xFF, 0x9F, 0x0F, 30, 0, 40, 0, 50, 0, 60, 0, 3, 'M', 'a', 'r', 'i', 'n', 'e'};
+    std::vector<uint8_t> want = {1, 2,  0xFF, 0xFF, 0x9F, 0x0F, 30,  0,   40,  0,  50,
+                                 0, 60, 0,    3,    'M',  'a',  'r', 'i', 'n', 'e'};
     want.resize(32, 0);
     const auto members = Words({10, 3999}, 50);
     want.insert(want.end(), members.begin(), members.end());

@@ -131,10 +131,10 @@ TEST_F(ImageDrivers, AFailingPackerIsReportedAndTheOthersStillRun) {
     EXPECT_FALSE(PackImage(job));
     EXPECT_FALSE(PackOK);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"SetCommDataByChannelError"});
-    EXPECT_NE(CommData()[ChannelAddress(9)], 0);  // channels before the failing one are packed
+    EXPECT_NE(CommData()[ChannelAddress(9)], 0);   // channels before the failing one are packed
     EXPECT_EQ(CommData()[ChannelAddress(11)], 0);  // channels after the failing one are not packed
-    EXPECT_EQ(CommData()[0x24C1320], 0xFF);  // the radio IDs are
-    EXPECT_EQ(CommData()[0x10C0000 + 15], 'S');  // and the scan lists
+    EXPECT_EQ(CommData()[0x24C1320], 0xFF);        // the radio IDs are
+    EXPECT_EQ(CommData()[0x10C0000 + 15], 'S');    // and the scan lists
 
     // The next packing starts from PackOK again.
     source_->Channels[10].CC = 1;
@@ -175,7 +175,8 @@ TEST_F(ImageDrivers, TargetsChooseWhatIsPackedAndUnpacked) {
     ImageJob unpack{*doc, CommData().Bytes(), kOtherData};
     EXPECT_TRUE(UnpackImage(unpack));
     EXPECT_EQ(doc->Zones[0].Member_Count, 3);
-    EXPECT_EQ(std::vector<int16_t>(doc->Zones[0].Members, doc->Zones[0].Members + 4), (std::vector<int16_t>{8, 3, 1, -1}));
+    EXPECT_EQ(std::vector<int16_t>(doc->Zones[0].Members, doc->Zones[0].Members + 4),
+              (std::vector<int16_t>{8, 3, 1, -1}));
 
     // Nothing is unpacked while the read is not usable.
     ModelReadOK = false;

@@ -24,8 +24,8 @@ const LossyCase kLossy[] = {
      [](const Codeplug& cp) { return Ch(cp).GroupID == 0; }},
     {"a negative Call_ID_Index is no contact", [](Codeplug& cp) { Ch(cp).Call_ID_Index = -5; },
      [](const Codeplug& cp) { return Ch(cp).Call_ID_Index == 0 && Ch(cp).Contact_Ref == -1; }},
-    {"Contact_Ref holds the contact slot until the contacts are read",
-     [](Codeplug& cp) { Ch(cp).Contact_Ref = -1; }, [](const Codeplug& cp) { return Ch(cp).Contact_Ref == 77; }},
+    {"Contact_Ref holds the contact slot until the contacts are read", [](Codeplug& cp) { Ch(cp).Contact_Ref = -1; },
+     [](const Codeplug& cp) { return Ch(cp).Contact_Ref == 77; }},
     {"bit fields keep only their bits", [](Codeplug& cp) { Ch(cp).Power = 6; },
      [](const Codeplug& cp) { return Ch(cp).Power == 2 && Ch(cp).Band_Width == 1; }},
     {"frequencies are kept to 10 Hz", [](Codeplug& cp) { Ch(cp).RX_Fre = 438.123456; },
@@ -42,15 +42,22 @@ const LossyCase kLossy[] = {
     {"the VFOs are always used", [](Codeplug& cp) { cp.Channels[4001].Valid = 0; },
      [](const Codeplug& cp) { return cp.Channels[4001].Valid == 1; }},
     // Zones.
-    {"a current channel that is no member becomes the first member",
-     [](Codeplug& cp) { cp.Zones[4].Cur_CH = 3999; }, [](const Codeplug& cp) { return cp.Zones[4].Cur_CH == 100; }},
+    {"a current channel that is no member becomes the first member", [](Codeplug& cp) { cp.Zones[4].Cur_CH = 3999; },
+     [](const Codeplug& cp) { return cp.Zones[4].Cur_CH == 100; }},
     {"a free zone's current channel reads back as the position of the used zone before it",
-     [](Codeplug& cp) { cp.Zones[4].Cur_CH = 101; cp.Zones[5].Cur_CH = 9; },
+     [](Codeplug& cp) {
+         cp.Zones[4].Cur_CH = 101;
+         cp.Zones[5].Cur_CH = 9;
+     },
      [](const Codeplug& cp) { return cp.Zones[5].Cur_CH == 1; }},
-    {"a used zone without members is free", [](Codeplug& cp) { cp.Zones[6] = cp.Zones[4]; cp.Zones[6].Member_Count = 0; },
+    {"a used zone without members is free",
+     [](Codeplug& cp) {
+         cp.Zones[6] = cp.Zones[4];
+         cp.Zones[6].Member_Count = 0;
+     },
      [](const Codeplug& cp) { return cp.Zones[6].Valid == 0; }},
-    {"a member that names no memory channel ends the list",
-     [](Codeplug& cp) { cp.Zones[4].Members[1] = 4000; }, [](const Codeplug& cp) { return cp.Zones[4].Member_Count == 1; }},
+    {"a member that names no memory channel ends the list", [](Codeplug& cp) { cp.Zones[4].Members[1] = 4000; },
+     [](const Codeplug& cp) { return cp.Zones[4].Member_Count == 1; }},
     {"empty places in a member list are closed up", [](Codeplug& cp) { cp.Zones[4].Members[0] = -1; },
      [](const Codeplug& cp) { return cp.Zones[4].Member_Count == 1 && cp.Zones[4].Members[0] == 101; }},
     {"repeated members are removed", [](Codeplug& cp) { cp.Zones[4].Members[1] = 100; },
@@ -67,21 +74,35 @@ const LossyCase kLossy[] = {
     // Preset messages and FM channels.
     {"preset messages come back packed from entry 0, each with its radio slot",
      [](Codeplug& cp) { cp.PresetMessages[6].Valid = 1; },
-     [](const Codeplug& cp) { return cp.PresetMessages[0].Valid == 1 && cp.PresetMessages[0].Text_Slot == 6 && cp.PresetMessages[6].Valid == 0; }},
-    {"FM frequencies are kept to 10 kHz", [](Codeplug& cp) { cp.FmChannels[3] = {4, 1, 0, 88.123}; },
+     [](const Codeplug& cp) {
+         return cp.PresetMessages[0].Valid == 1 && cp.PresetMessages[0].Text_Slot == 6 &&
+                cp.PresetMessages[6].Valid == 0;
+     }},
+    {"FM frequencies are kept to 10 kHz",
+     [](Codeplug& cp) {
+         cp.FmChannels[3] = {4, 1, 0, 88.123};
+     },
      [](const Codeplug& cp) { return cp.FmChannels[3].Fre == 88.12; }},
-    {"an FM scan flag above 1 reads back as 1", [](Codeplug& cp) { cp.FmChannels[3] = {4, 1, 5, 88.0}; },
+    {"an FM scan flag above 1 reads back as 1",
+     [](Codeplug& cp) {
+         cp.FmChannels[3] = {4, 1, 5, 88.0};
+     },
      [](const Codeplug& cp) { return cp.FmChannels[3].Scan == 1; }},
-    {"the FM VFO is always used and never scans", [](Codeplug& cp) { cp.FmChannels[100] = {101, 0, 1, 99.0}; },
+    {"the FM VFO is always used and never scans",
+     [](Codeplug& cp) {
+         cp.FmChannels[100] = {101, 0, 1, 99.0};
+     },
      [](const Codeplug& cp) { return cp.FmChannels[100].Valid == 1 && cp.FmChannels[100].Scan == 0; }},
     // Encryption codes and repeater offsets.
     {"a key above 0xFFFF keeps its low 16 bits", [](Codeplug& cp) { cp.EncryptionCodes[2].Enhanced_Key = 0x12345; },
      [](const Codeplug& cp) { return cp.EncryptionCodes[2].Enhanced_Key == 0x2345; }},
     {"repeater offsets are kept to 10 Hz", [](Codeplug& cp) { cp.AutoRepeaterOffsets[1].Offset_Fre = 0.600004; },
      [](const Codeplug& cp) { return cp.AutoRepeaterOffsets[1].Offset_Fre == 0.6; }},
-    {"a repeater offset beyond 260 MHz reads back as 0", [](Codeplug& cp) { cp.AutoRepeaterOffsets[1].Offset_Fre = 300; },
+    {"a repeater offset beyond 260 MHz reads back as 0",
+     [](Codeplug& cp) { cp.AutoRepeaterOffsets[1].Offset_Fre = 300; },
      [](const Codeplug& cp) { return cp.AutoRepeaterOffsets[1].Offset_Fre == 0; }},
-    {"a repeater offset below 0.001 MHz reads back as 0", [](Codeplug& cp) { cp.AutoRepeaterOffsets[1].Offset_Fre = 0.0005; },
+    {"a repeater offset below 0.001 MHz reads back as 0",
+     [](Codeplug& cp) { cp.AutoRepeaterOffsets[1].Offset_Fre = 0.0005; },
      [](const Codeplug& cp) { return cp.AutoRepeaterOffsets[1].Offset_Fre == 0; }},
     // Alarm.
     {"the alarm ring flag keeps its low 4 bits", [](Codeplug& cp) { cp.RadioSettings.Alarm.Ring_Flag = 0x12; },
@@ -93,24 +114,34 @@ const LossyCase kLossy[] = {
      [](const Codeplug& cp) { return cp.RadioSettings.Options.Misc_Bits == 0; }},
     {"SMS_Alert and Call_Alert send only bit 0", [](Codeplug& cp) { cp.RadioSettings.Options.Call_Alert = 2; },
      [](const Codeplug& cp) { return cp.RadioSettings.Options.Call_Alert == 0; }},
-    {"options the radio keeps to their low bits read back masked", [](Codeplug& cp) { cp.RadioSettings.Options.Max_Volume = 0x1F; },
+    {"options the radio keeps to their low bits read back masked",
+     [](Codeplug& cp) { cp.RadioSettings.Options.Max_Volume = 0x1F; },
      [](const Codeplug& cp) { return cp.RadioSettings.Options.Max_Volume == 0x0F; }},
     {"a priority zone or repeater offset choice above 250 reads back as none",
      [](Codeplug& cp) { cp.RadioSettings.Options.Priority_Zone_A = 251; },
      [](const Codeplug& cp) { return cp.RadioSettings.Options.Priority_Zone_A == 0; }},
-    {"a VFO scan limit beyond 671 MHz reads back as 0", [](Codeplug& cp) { cp.RadioSettings.Options.VFO_Scan_UHF_End = 700.0f; },
+    {"a VFO scan limit beyond 671 MHz reads back as 0",
+     [](Codeplug& cp) { cp.RadioSettings.Options.VFO_Scan_UHF_End = 700.0f; },
      [](const Codeplug& cp) { return cp.RadioSettings.Options.VFO_Scan_UHF_End == 0.0f; }},
     {"a repeater range beyond 671 MHz reads back as 0", [](Codeplug& cp) { cp.AutoRepeaterRanges.UHF_Max = 700; },
      [](const Codeplug& cp) { return cp.AutoRepeaterRanges.UHF_Max == 0; }},
-    {"alert tone durations are kept to 10 ms", [](Codeplug& cp) { cp.AlertTones.Idle_Tone[1] = {500, 125}; },
-     [](const Codeplug& cp) { return cp.AlertTones.Idle_Tone[1] == AlertTone{500, 120}; }},
+    {"alert tone durations are kept to 10 ms",
+     [](Codeplug& cp) {
+         cp.AlertTones.Idle_Tone[1] = {500, 125};
+     },
+     [](const Codeplug& cp) {
+         return cp.AlertTones.Idle_Tone[1] == AlertTone{500, 120};
+     }},
     {"the APRS fixed beacon is on while the GPS switch is off", [](Codeplug& cp) { cp.Aprs.Fixed_Beacon = 0; },
      [](const Codeplug& cp) { return cp.Aprs.Fixed_Beacon == 1; }},
     {"the APRS power keeps its low 2 bits", [](Codeplug& cp) { cp.Aprs.TX_Power = 6; },
      [](const Codeplug& cp) { return cp.Aprs.TX_Power == 2; }},
     // Five-tone.
     {"a five-tone code's text keeps its first 7 characters",
-     [](Codeplug& cp) { cp.RadioSettings.FiveTone.Tone_Codes[1].Valid = 1; cp.RadioSettings.FiveTone.Tone_Codes[1].Text.Set("ABCDEFGH"); },
+     [](Codeplug& cp) {
+         cp.RadioSettings.FiveTone.Tone_Codes[1].Valid = 1;
+         cp.RadioSettings.FiveTone.Tone_Codes[1].Text.Set("ABCDEFGH");
+     },
      [](const Codeplug& cp) { return cp.RadioSettings.FiveTone.Tone_Codes[1].Text.Str() == "ABCDEFG"; }},
     {"an information code's name keeps its first 7 characters",
      [](Codeplug& cp) { cp.RadioSettings.FiveTone.Info_Codes[0].Name.Set("ABCDEFGH"); },
@@ -123,9 +154,14 @@ const LossyCase kLossy[] = {
          c.Code_Len = 4;
      },
      [](const Codeplug& cp) { return cp.RadioSettings.FiveTone.Tone_Codes[1].Code.Str() == "12EE"; }},
-    {"five-tone digits come back upper case", [](Codeplug& cp) { cp.RadioSettings.FiveTone.PTT_ID_Begin = {0, 0, 0, 0, 2, 70, {}, {}}; cp.RadioSettings.FiveTone.PTT_ID_Begin.Code.Set("ab"); },
+    {"five-tone digits come back upper case",
+     [](Codeplug& cp) {
+         cp.RadioSettings.FiveTone.PTT_ID_Begin = {0, 0, 0, 0, 2, 70, {}, {}};
+         cp.RadioSettings.FiveTone.PTT_ID_Begin.Code.Set("ab");
+     },
      [](const Codeplug& cp) { return cp.RadioSettings.FiveTone.PTT_ID_Begin.Code.Str() == "AB"; }},
-    {"a five-tone period outside 30-100 reads back as 70", [](Codeplug& cp) { cp.RadioSettings.FiveTone.PTT_ID_End.Period = 20; },
+    {"a five-tone period outside 30-100 reads back as 70",
+     [](Codeplug& cp) { cp.RadioSettings.FiveTone.PTT_ID_End.Period = 20; },
      [](const Codeplug& cp) { return cp.RadioSettings.FiveTone.PTT_ID_End.Period == 70; }},
     {"a code with the own-ID token comes back with the own ID in its place",
      [](Codeplug& cp) {
@@ -141,11 +177,16 @@ const LossyCase kLossy[] = {
          return c.Code.Str() == "9E9E912345" && c.Code_Len == 10;
      }},
     {"own-ID digits beyond Own_ID_Len are not sent",
-     [](Codeplug& cp) { cp.RadioSettings.FiveTone.Own_ID.Set("12345"); cp.RadioSettings.FiveTone.Own_ID_Len = 3; },
+     [](Codeplug& cp) {
+         cp.RadioSettings.FiveTone.Own_ID.Set("12345");
+         cp.RadioSettings.FiveTone.Own_ID_Len = 3;
+     },
      [](const Codeplug& cp) { return cp.RadioSettings.FiveTone.Own_ID.Str() == "123"; }},
     // Two-tone and DTMF.
     {"two-tone frequencies are kept to 0.1 Hz",
-     [](Codeplug& cp) { cp.RadioSettings.TwoTone.Tone_Codes[2] = {3, 1, 1000.04, 0, {}}; },
+     [](Codeplug& cp) {
+         cp.RadioSettings.TwoTone.Tone_Codes[2] = {3, 1, 1000.04, 0, {}};
+     },
      [](const Codeplug& cp) { return cp.RadioSettings.TwoTone.Tone_Codes[2].Tone_A == 1000.0; }},
     {"a DTMF separator that is no key reads back as *", [](Codeplug& cp) { cp.RadioSettings.Dtmf.Separator = 9; },
      [](const Codeplug& cp) { return cp.RadioSettings.Dtmf.Separator == 14; }},

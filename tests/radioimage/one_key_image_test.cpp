@@ -55,7 +55,11 @@ TEST_F(OneKeyImage, QuickCallsAsTypeAndCodeBytes) {
 TEST_F(OneKeyImage, EntryBytesAndTheirReferences) {
     OneKeyEntry* e = Keys().One_Keys;
     e[0] = {.Key_Setting1 = 1, .Key_Setting2 = 7, .Key_Choice = kContactCallKey, .Contact_No = 10000, .Call_Kind = 2};
-    e[1] = {.Key_Setting1 = 0, .Key_Setting2 = 13, .Key_Choice = 1, .Contact_No = 10001, .Call_Kind = kPresetMessageCall,
+    e[1] = {.Key_Setting1 = 0,
+            .Key_Setting2 = 13,
+            .Key_Choice = 1,
+            .Contact_No = 10001,
+            .Call_Kind = kPresetMessageCall,
             .Msg_Ref = 3};
     e[2] = {.Key_Choice = 1, .Contact_No = 0, .Call_Kind = kPresetMessageCall, .Msg_Ref = 4};
     e[3] = {.Key_Choice = 1, .Call_Kind = 6, .Msg_Ref = 2, .Option16 = 9};
@@ -121,7 +125,7 @@ TEST_F(OneKeyImage, PresetMessageReferencesFollowTheMessagesToWhereTheyLand) {
     e[0] = {.Call_Kind = kPresetMessageCall, .Msg_Ref = 6};
     e[1] = {.Call_Kind = kPresetMessageCall, .Msg_Ref = 3};
     e[2] = {.Call_Kind = kPresetMessageCall, .Msg_Ref = 5};  // its message did not arrive
-    e[3] = {.Call_Kind = 6, .Msg_Ref = 3};  // a status message: left alone
+    e[3] = {.Call_Kind = 6, .Msg_Ref = 3};                   // a status message: left alone
     e[4] = {.Call_Kind = kPresetMessageCall, .Msg_Ref = 0};
     auto& m = cp_->PresetMessages;
     const auto set = [&](int i, int16_t valid, int16_t slot) {

@@ -32,8 +32,8 @@ TEST_F(OptionImage, AllZeroOptionsPackToZeroBytesBesideTheChoices) {
     for (int choice : {0x68, 0x69, 0x6F, 0x70}) expected[choice] = 0xFF;  // no entry chosen
     EXPECT_EQ(ImageAt(0x2500000, 0xD5), expected);
     for (uint32_t a = 0x2500000; a < 0x25000E0; a += 16) EXPECT_TRUE(Sent(a)) << std::hex << a;
-    for (uint32_t a : {0x2500600u, 0x2500620u, 0x2501100u, 0x2501120u, 0x2501000u, 0x2501030u, 0x2501080u,
-                       0x25010B0u, 0x1042000u, 0x1042010u})
+    for (uint32_t a : {0x2500600u, 0x2500620u, 0x2501100u, 0x2501120u, 0x2501000u, 0x2501030u, 0x2501080u, 0x25010B0u,
+                       0x1042000u, 0x1042010u})
         EXPECT_TRUE(Sent(a)) << std::hex << a;
     EXPECT_FALSE(Sent(0x25000E0));
     EXPECT_FALSE(Sent(0x1040000));  // no roaming channel in use
@@ -150,7 +150,8 @@ TEST_F(OptionImage, PowerOnTextsOneByteACharacterInTheSystemCodePage) {
     Options().Power_On_Text2.Set("Café");
     Options().Power_On_Password.Set("12345678");
     ASSERT_TRUE(Pack());
-    EXPECT_EQ(ImageAt(0x2500600, 16), (Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 0, 0}));
+    EXPECT_EQ(ImageAt(0x2500600, 16),
+              (Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 0, 0}));
     EXPECT_EQ(ImageAt(0x2500610, 5), (Bytes{'C', 'a', 'f', 0xE9, 0}));
     EXPECT_EQ(ImageAt(0x2500620, 9), (Bytes{'1', '2', '3', '4', '5', '6', '7', '8', 0}));
 
@@ -269,10 +270,11 @@ TEST_F(OptionImage, RoamingChannels) {
     PutImage(0x1042000, Bytes(32, 0xFF));
     ASSERT_TRUE(Pack());
     EXPECT_EQ(ImageAt(0x1042000, 32), (Bytes{0x01, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                               0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(ImageAt(0x1040120, 16), (Bytes{0x14, 0x50, 0x12, 0x50, 0x14, 0x56, 0x12, 0x50, 3, 0, 'R', 'e', 'l', 'a',
-                                               'y', 0}));
-    EXPECT_EQ(ImageAt(0x1040000, 14), (Bytes{0x43, 0x85, 0x00, 0x00, 0x43, 0x05, 0x00, 0x00, 16, 1, 0xC2, 0xFE, 0xD3, 0xCE}));
+                                             0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ImageAt(0x1040120, 16),
+              (Bytes{0x14, 0x50, 0x12, 0x50, 0x14, 0x56, 0x12, 0x50, 3, 0, 'R', 'e', 'l', 'a', 'y', 0}));
+    EXPECT_EQ(ImageAt(0x1040000, 14),
+              (Bytes{0x43, 0x85, 0x00, 0x00, 0x43, 0x05, 0x00, 0x00, 16, 1, 0xC2, 0xFE, 0xD3, 0xCE}));
     EXPECT_EQ(ImageAt(0x1040020, 32), Bytes(32, 0x00));  // free entries are not written
     EXPECT_TRUE(Sent(0x1040000) && Sent(0x1040010) && Sent(0x1040120) && Sent(0x1040130));
     EXPECT_FALSE(Sent(0x1040020));

@@ -45,7 +45,8 @@ TEST_F(SignallingImage, FiveToneCodeRecords) {
     for (const Case& c : cases) {
         CommData().Clear();
         ASSERT_TRUE(FiveToneCodeToImage(Code(c.code, c.length), CommData().Bytes(), 0x100, true)) << c.code;
-        EXPECT_EQ(ImageAt(0x100, 7), (Bytes{0, 3, static_cast<uint8_t>(c.length), 70, c.digits[0], c.digits[1], c.digits[2]}))
+        EXPECT_EQ(ImageAt(0x100, 7),
+                  (Bytes{0, 3, static_cast<uint8_t>(c.length), 70, c.digits[0], c.digits[1], c.digits[2]}))
             << c.code;
         FiveToneCode back;
         FiveToneCodeFromImage(back, CommData().Bytes(), 0x100, false);
@@ -56,8 +57,8 @@ TEST_F(SignallingImage, FiveToneCodeRecords) {
     EXPECT_EQ(ImageAt(0x100 + 24, 8), (Bytes{'T', 'e', 'x', 't', ' ', ' ', ' ', 0}));
     EXPECT_FALSE(FiveToneCodeToImage(Code("12G", 3), CommData().Bytes(), 0x100, false));
 
-    for (auto [period, sent, radio, read] : {std::tuple{20, 70, 0x10, 70}, std::tuple{30, 30, 30, 30},
-                                             std::tuple{100, 100, 101, 70}}) {
+    for (auto [period, sent, radio, read] :
+         {std::tuple{20, 70, 0x10, 70}, std::tuple{30, 30, 30, 30}, std::tuple{100, 100, 101, 70}}) {
         ASSERT_TRUE(FiveToneCodeToImage(Code("1", 1, period), CommData().Bytes(), 0x100, false));
         EXPECT_EQ(CommData()[0x103], sent);
         CommData()[0x103] = static_cast<uint8_t>(radio);
@@ -179,7 +180,9 @@ TEST_F(SignallingImage, UserTones) {
     const FiveToneData before = Five();
     EXPECT_FALSE(Run(Get5ToneFromCommData));
     EXPECT_EQ(Five(), before);
-    auto area = [](uint32_t a, uint32_t n) { return "\r\n" + HexAddress(a) + "\r\n" + HexDump(CommData().Bytes(), a, n); };
+    auto area = [](uint32_t a, uint32_t n) {
+        return "\r\n" + HexAddress(a) + "\r\n" + HexDump(CommData().Bytes(), a, n);
+    };
     EXPECT_EQ(failure_, "3---" + area(0x24C1020, 32) + area(0x24C1006, 2) + area(0x24C1040, 64) + area(0x24C0D60, 32) +
                             area(0x24C0060, 32));
 
@@ -202,13 +205,14 @@ TEST_F(SignallingImage, TwoToneCodesAndDecodes) {
     d = {15, 1, 1500.0, 2000.5, 3, {}};
     d.Name.Set("0123456789ABCDEF");
     ASSERT_TRUE(Run(SetCommDataBy2Tone));
-    EXPECT_EQ(ImageAt(0x24C1100, 16), (Bytes{0x10, 0x27, 0x91, 0x0C, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}));
+    EXPECT_EQ(ImageAt(0x24C1100, 16),
+              (Bytes{0x10, 0x27, 0x91, 0x0C, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}));
     EXPECT_EQ(ImageAt(0x24C1270, 4), (Bytes{0xFF, 0xFF, 0x01, 0x00}));
     EXPECT_EQ(ImageAt(0x24C1280, 3), (Bytes{0x01, 0x00, 0x80}));
     EXPECT_EQ(ImageAt(0x24C1150, 16), Bytes(16, 0x00));  // a code not in use
     EXPECT_EQ(ImageAt(0x24C1299, 7), (Bytes{5, 0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(ImageAt(0x24C25E0, 22), (Bytes{0x98, 0x3A, 0x25, 0x4E, 3, '0', '1', '2', '3', '4', '5', '6', '7', '8',
-                                             '9', 'A', 'B', 'C', 'D', 'E', 'F', 0}));
+    EXPECT_EQ(ImageAt(0x24C25E0, 22), (Bytes{0x98, 0x3A, 0x25, 0x4E, 3,   '0', '1', '2', '3', '4', '5',
+                                             '6',  '7',  '8',  '9',  'A', 'B', 'C', 'D', 'E', 'F', 0}));
     EXPECT_EQ(ImageAt(0x24C2600, 2), (Bytes{0x00, 0x80}));
     for (uint32_t a : {0x24C1100u, 0x24C1270u, 0x24C1280u, 0x24C1290u, 0x24C25E0u, 0x24C25F0u, 0x24C2600u})
         EXPECT_TRUE(Sent(a)) << std::hex << a;

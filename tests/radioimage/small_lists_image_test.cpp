@@ -112,7 +112,7 @@ TEST_F(SmallListsImage, FmChannels) {
     ASSERT_TRUE(Run(SetCommDataByFM));
     EXPECT_EQ(ImageAt(0x2480000, 4), (Bytes{0x01, 0x08, 0x00, 0x00}));
     EXPECT_EQ(ImageAt(0x2480024, 4), (Bytes{0x00, 0x87, 0x50, 0x00}));
-    EXPECT_EQ(ImageAt(0x2480028, 4), Bytes(4, 0x00));  // free
+    EXPECT_EQ(ImageAt(0x2480028, 4), Bytes(4, 0x00));             // free
     EXPECT_EQ(ImageAt(0x2480200, 3), (Bytes{0x00, 0x99, 0x90}));  // the VFO
     EXPECT_EQ(ImageAt(0x2480210, 2), (Bytes{0x01, 0x02}));
     EXPECT_EQ(ImageAt(0x2480220, 2), (Bytes{0x01, 0x00}));
@@ -168,9 +168,9 @@ TEST_F(SmallListsImage, RepeaterOffsetsInTenHertz) {
         Bytes bytes;
         double mhz;
     } reads[] = {
-        {{0x20, 0x41, 0x8E, 0x01}, 0},  // 261 MHz
-        {{0x01, 0x00, 0x00, 0x00}, 0},  // 10 Hz, below 0.001 MHz
-        {{0xFF, 0xFF, 0xFF, 0xFF}, 0},  // erased
+        {{0x20, 0x41, 0x8E, 0x01}, 0},      // 261 MHz
+        {{0x01, 0x00, 0x00, 0x00}, 0},      // 10 Hz, below 0.001 MHz
+        {{0xFF, 0xFF, 0xFF, 0xFF}, 0},      // erased
         {{0x64, 0x00, 0x00, 0x80}, 0.001},  // the top bit is not part of the number
     };
     for (size_t i = 0; i < std::size(reads); ++i) PutImage(0x24C2008 + 4 * i, reads[i].bytes);
@@ -192,9 +192,10 @@ TEST_F(SmallListsImage, RepeaterOffsetsInTenHertz) {
 
 TEST_F(SmallListsImage, AlarmValuesAndContact) {
     AlarmSettings& a = cp_->RadioSettings.Alarm;
-    int16_t* bytes[] = {&a.Alarm_Type, &a.ID_Code_Type, &a.ID_Code_No, &a.Alarm_Time, &a.Alarm_TX_Time, &a.Alarm_RX_Time,
-                        &a.CH_Select,  &a.Cycles,       &a.D_Alarm_Type, &a.D_Alarm_Time, &a.D_TX_Time, &a.D_RX_Time,
-                        &a.D_CH_Select, &a.D_Cycles, &a.LW_Response_Time, &a.LW_Pre_Alert, &a.LW_Response, &a.RX_Alarm};
+    int16_t* bytes[] = {&a.Alarm_Type,    &a.ID_Code_Type, &a.ID_Code_No,  &a.Alarm_Time,   &a.Alarm_TX_Time,
+                        &a.Alarm_RX_Time, &a.CH_Select,    &a.Cycles,      &a.D_Alarm_Type, &a.D_Alarm_Time,
+                        &a.D_TX_Time,     &a.D_RX_Time,    &a.D_CH_Select, &a.D_Cycles,     &a.LW_Response_Time,
+                        &a.LW_Pre_Alert,  &a.LW_Response,  &a.RX_Alarm};
     for (size_t i = 0; i < std::size(bytes); ++i) *bytes[i] = static_cast<int16_t>(0xA0 + i);
     a.Alarm_CH = 300;
     a.D_Alarm_CH = 0x7FFF;

@@ -103,9 +103,9 @@ TEST_F(EngineTest, ReadWalksThePassesInOrderAndEndsWithItsMessage) {
 
     std::vector<Bytes> frames;
     for (const Sent& s : driver.sent) frames.push_back(s.frame);
-    std::vector<Bytes> want = {ConnectFrame(),         IdentifyRequest(),      ReadRequest(kPasswordBlock),
-                               ReadRequest(0x1000),    ReadRequest(0x1010),    ReadRequest(0x800000),
-                               ReadRequest(0x800010),  ReadRequest(0x800020),  EndFrame()};
+    std::vector<Bytes> want = {ConnectFrame(),        IdentifyRequest(),     ReadRequest(kPasswordBlock),
+                               ReadRequest(0x1000),   ReadRequest(0x1010),   ReadRequest(0x800000),
+                               ReadRequest(0x800010), ReadRequest(0x800020), EndFrame()};
     EXPECT_EQ(frames, want);
     EXPECT_EQ(driver.sent.back().delayMs, 1);  // the end frame waits a moment
     EXPECT_EQ(driver.sent[0].replyLength, 3u);

@@ -1,14 +1,13 @@
 // Whole exchanges over a real pseudo-terminal against the simulated radio.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-
-#include <algorithm>
 
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
@@ -149,8 +148,7 @@ TEST_F(LinkTest, IdentityRefusalsEndTheExchangeWithTheKindsText) {
         VersionText = "V100";
         auto plan = c.kind == SessionReadRadio ? ReadPlan() : WritePlan();
         ASSERT_TRUE(test::RunExchange(c.kind, plan, image, hooks)) << c.what;
-        EXPECT_EQ(messages.Texts(), Texts(c.texts))
-            << c.what;
+        EXPECT_EQ(messages.Texts(), Texts(c.texts)) << c.what;
         if (c.texts.size() > 1) {
             EXPECT_EQ(radio.Count(SimFrame::Read), 0) << c.what;
             EXPECT_EQ(ProductName, "VQ-RK8") << c.what;  // the refused radio's name stays out
@@ -207,12 +205,18 @@ TEST_F(LinkTest, ARadioThatStopsAnsweringNeverHangs) {
         std::vector<int> texts;
     };
     const std::vector<Case> cases = {
-        {"cable pulled during the reads", {.frame = SimFrame::Read, .skip = 3, .fault = SimFault::SilentForever},
-         SessionReadRadio, {2003, 2006}},
-        {"short replies for good", {.frame = SimFrame::Read, .times = -1, .fault = SimFault::ShortReply},
-         SessionReadRadio, {2003, 2006}},
-        {"END never acknowledged after a write", {.frame = SimFrame::End, .times = -1, .fault = SimFault::Silence},
-         SessionWriteRadio, {2005}},
+        {"cable pulled during the reads",
+         {.frame = SimFrame::Read, .skip = 3, .fault = SimFault::SilentForever},
+         SessionReadRadio,
+         {2003, 2006}},
+        {"short replies for good",
+         {.frame = SimFrame::Read, .times = -1, .fault = SimFault::ShortReply},
+         SessionReadRadio,
+         {2003, 2006}},
+        {"END never acknowledged after a write",
+         {.frame = SimFrame::End, .times = -1, .fault = SimFault::Silence},
+         SessionWriteRadio,
+         {2005}},
     };
     for (const Case& c : cases) {
         messages.Clear();
@@ -221,8 +225,7 @@ TEST_F(LinkTest, ARadioThatStopsAnsweringNeverHangs) {
         radio.AddFault(c.rule);
         auto plan = c.kind == SessionReadRadio ? ReadPlan() : WritePlan();
         ASSERT_TRUE(test::RunExchange(c.kind, plan, image, hooks, kQuickMs)) << c.what;
-        EXPECT_EQ(messages.Texts(), Texts(c.texts))
-            << c.what;
+        EXPECT_EQ(messages.Texts(), Texts(c.texts)) << c.what;
         EXPECT_EQ(PortHandle, 0) << c.what;
         EXPECT_EQ(SessionKind, SessionIdle) << c.what;
     }

@@ -51,8 +51,8 @@ TEST_F(BlockPassPlanTest, DigitalContactListBanks) {
         uint32_t end;
         size_t blocks;
     } cases[] = {
-        {0x4500000 + 99999, 6250}, {0x4500000 + 100000, 6251}, {0x4540005, 6251},
-        {0x4500000, 1},            {0x44FFFFF, 0},             {0x84500000, 0},
+        {0x4500000 + 99999, 6250}, {0x4500000 + 100000, 6251}, {0x4540005, 6251}, {0x4500000, 1}, {0x44FFFFF, 0},
+        {0x84500000, 0},
     };
     for (const Case& c : cases) {
         StoreLe32(CommData().Bytes(), 0x44C0004, c.end);
@@ -106,8 +106,8 @@ TEST_F(BlockPassPlanTest, ContactBitmapDecidesTableEntriesAndRecords) {
         std::vector<uint8_t> bitmap;
         size_t tableBlocks, recordBlocks;
     } cases[] = {
-        {{0xFE, 0xFF}, 1, 7},  // contact 0 only: its entry and its 100-byte record
-        {{0xFE, 0x00}, 3, 7},  // entries of 0 and 8-15; records stop at contact 1, whose bit is set
+        {{0xFE, 0xFF}, 1, 7},          // contact 0 only: its entry and its 100-byte record
+        {{0xFE, 0x00}, 3, 7},          // entries of 0 and 8-15; records stop at contact 1, whose bit is set
         {{0x00, 0x00, 0x00}, 6, 150},  // contacts 0-23: 96 table bytes, 2400 record bytes
     };
     for (const Case& c : cases) {
@@ -116,11 +116,13 @@ TEST_F(BlockPassPlanTest, ContactBitmapDecidesTableEntriesAndRecords) {
         std::copy(c.bitmap.begin(), c.bitmap.end(), CommData().data() + 0x2640000);
         BlockPass.fill(0);
         MarkIndexAreas(kPlanRead, kOther);
-        const size_t table = std::count(BlockPass.begin() + Block(0x2600000), BlockPass.begin() + Block(0x2610000), uint8_t{IndexPass});
+        const size_t table =
+            std::count(BlockPass.begin() + Block(0x2600000), BlockPass.begin() + Block(0x2610000), uint8_t{IndexPass});
         EXPECT_EQ(table, c.tableBlocks);
         BlockPass.fill(0);
         MarkRecords(kOther);
-        const size_t records = std::count(BlockPass.begin() + Block(0x2680000), BlockPass.begin() + Block(0x26C0000), uint8_t{RecordPass});
+        const size_t records =
+            std::count(BlockPass.begin() + Block(0x2680000), BlockPass.begin() + Block(0x26C0000), uint8_t{RecordPass});
         EXPECT_EQ(records, c.recordBlocks);
     }
     // A table entry whose top byte is 0x80 or more is not read.
@@ -133,18 +135,22 @@ TEST_F(BlockPassPlanTest, ContactBitmapDecidesTableEntriesAndRecords) {
 
 TEST_F(BlockPassPlanTest, RecordsOfAReadFollowTheBitmaps) {
     std::fill_n(CommData().data() + 0x2640000, 1250, 0xFF);  // no contacts
-    std::fill_n(CommData().data() + 0x1640800, 100, 0xFF);  // no preset messages
-    CommData()[0x24C1500] = 0x81;  // channels 0 and 7
-    CommData()[0x24C1300] = 0x02;  // zone 1: members and name
-    CommData()[0x24C1359] = 0x80;  // scan list 207
-    CommData()[0x2900105] = 0x00;  // address-book entry 5, in slot 9
+    std::fill_n(CommData().data() + 0x1640800, 100, 0xFF);   // no preset messages
+    CommData()[0x24C1500] = 0x81;                            // channels 0 and 7
+    CommData()[0x24C1300] = 0x02;                            // zone 1: members and name
+    CommData()[0x24C1359] = 0x80;                            // scan list 207
+    CommData()[0x2900105] = 0x00;                            // address-book entry 5, in slot 9
     std::fill_n(CommData().data() + 0x2900100, 5, 0xFF);
     std::fill_n(CommData().data() + 0x2900106, 122, 0xFF);
     CommData()[0x2900005] = 9;
     BlockPass.fill(0);
     MarkRecords(kOther);
     const std::pair<uint32_t, uint32_t> areas[] = {
-        {0x800000, 64},  {0x8001C0, 64}, {0x1000200, 512}, {0x2540020, 32}, {0x1080000 + 12 * 0x40000 + 15 * 512, 132},
+        {0x800000, 64},
+        {0x8001C0, 64},
+        {0x1000200, 512},
+        {0x2540020, 32},
+        {0x1080000 + 12 * 0x40000 + 15 * 512, 132},
         {0x2940000 + 24 * 9, 24},
     };
     size_t blocks = 0;

@@ -33,11 +33,12 @@ void FillEveryList(Codeplug& cp) {
         c.Offset_Dir = static_cast<int16_t>(i % 3);
         c.Offset_Fre = static_cast<double>(500000 + i) / 100000;
         int k = 0;
-        for (int16_t* f : {&c.CH_Type, &c.Power, &c.Band_Width, &c.Reverse, &c.TX_Forbid, &c.Call_Confirm,
-                           &c.Talk_Around, &c.Dec_Type, &c.Dec_CTCSS, &c.Enc_Type, &c.Enc_CTCSS, &c.Own_ID, &c.Ptt_ID,
-                           &c.RepLock, &c.SQLCON, &c.ScanList, &c.GroupID, &c.RPGA, &c.RPGRCODE_2T, &c.RPGRCODE_5T,
-                           &c.DTMFCode, &c.CC, &c.Slot, &c.TDMA, &c.TDMA_Adaptive, &c.Relay, &c.EMG_Key, &c.Lone_Work,
-                           &c.Encrypt_Type, &c.R2ToneDecGroup})
+        for (int16_t* f :
+             {&c.CH_Type,       &c.Power,       &c.Band_Width, &c.Reverse,   &c.TX_Forbid,    &c.Call_Confirm,
+              &c.Talk_Around,   &c.Dec_Type,    &c.Dec_CTCSS,  &c.Enc_Type,  &c.Enc_CTCSS,    &c.Own_ID,
+              &c.Ptt_ID,        &c.RepLock,     &c.SQLCON,     &c.ScanList,  &c.GroupID,      &c.RPGA,
+              &c.RPGRCODE_2T,   &c.RPGRCODE_5T, &c.DTMFCode,   &c.CC,        &c.Slot,         &c.TDMA,
+              &c.TDMA_Adaptive, &c.Relay,       &c.EMG_Key,    &c.Lone_Work, &c.Encrypt_Type, &c.R2ToneDecGroup})
             *f = Small<int16_t>(i, ++k);
         c.Dec_DCS = static_cast<int16_t>(i % 1024 + 1);
         c.Enc_DCS = static_cast<int16_t>((i + 3) % 1024 + 1);
@@ -59,7 +60,8 @@ void FillEveryList(Codeplug& cp) {
         z.ID = static_cast<int16_t>(i + 1);
         z.Valid = 1;
         z.Member_Count = kZoneMemberCount;
-        for (int j = 0; j < kZoneMemberCount; ++j) z.Members[j] = static_cast<int16_t>((i * 7 + static_cast<size_t>(j)) % 4000);
+        for (int j = 0; j < kZoneMemberCount; ++j)
+            z.Members[j] = static_cast<int16_t>((i * 7 + static_cast<size_t>(j)) % 4000);
         z.Cur_CH = static_cast<int16_t>(i + 2);
         z.Cur_Sub_CH = static_cast<int16_t>(i + 3);
         z.Name.Set(Text("Zone ", i, 16));
@@ -93,7 +95,8 @@ void FillEveryList(Codeplug& cp) {
         a.Number_Len = static_cast<int16_t>(number.size());
         a.Name.Set(Text("Address ", i, 15));
     }
-    for (std::span<ContactRecord> list : {std::span<ContactRecord>(cp.Contacts), std::span<ContactRecord>(cp.DigitalContactList)}) {
+    for (std::span<ContactRecord> list :
+         {std::span<ContactRecord>(cp.Contacts), std::span<ContactRecord>(cp.DigitalContactList)}) {
         const bool digital = list.data() == cp.DigitalContactList.data();
         for (size_t i = 0; i < list.size(); ++i) {
             ContactRecord& c = list[i];
@@ -132,7 +135,8 @@ void FillEveryList(Codeplug& cp) {
         g.Valid = 1;
         g.Name.Set(Text("Group list ", i, 35));
         g.Member_Count = kGroupMemberCount;
-        for (int j = 0; j < kGroupMemberCount; ++j) g.Members[j] = static_cast<int32_t>((i * 13 + static_cast<size_t>(j)) % 10000);
+        for (int j = 0; j < kGroupMemberCount; ++j)
+            g.Members[j] = static_cast<int32_t>((i * 13 + static_cast<size_t>(j)) % 10000);
     }
     for (size_t i = 0; i < cp.EncryptionCodes.size(); ++i) {
         cp.EncryptionCodes[i].Key = static_cast<int32_t>(i + 1);

@@ -35,7 +35,8 @@ void FillLists(Codeplug& cp, int seed) {
         m.Text_Slot = static_cast<int16_t>(i);  // a read gives each entry its radio slot
         m.Send_Type = static_cast<int16_t>(1 + (i + seed) % 2);
         m.Number = 99999999 - i * 1000 - seed;
-        m.Text.Set(i % 10 == 0 ? "预制短信 " + std::to_string(i + seed) : Sized("Message ", i + seed, kMessageTextLength));
+        m.Text.Set(i % 10 == 0 ? "预制短信 " + std::to_string(i + seed)
+                               : Sized("Message ", i + seed, kMessageTextLength));
     }
     for (int i = 0; i < kFmChannelCount; ++i) {
         FmChannel& f = cp.FmChannels[i];
@@ -64,15 +65,53 @@ void FillLists(Codeplug& cp, int seed) {
 void FillOptions(Codeplug& cp, int seed) {
     OptionRecord& o = cp.RadioSettings.Options;
     int k = 0;
-    for (int16_t* f :
-         {&o.Key_Beep, &o.Display_Mode, &o.Key_Lock, &o.Auto_Power_Off, &o.TOT, &o.Language, &o.Power_On_Screen,
-          &o.Power_On_Password_On, &o.Step, &o.SQL_Level_A, &o.SQL_Level_B, &o.Power_Save, &o.VOX_Level,
-          &o.VOX_Delay, &o.Scan_Mode, &o.Mic_Gain, &o.Work_Mode_A, &o.Work_Mode_B, &o.Tail_Elim_Mode,
-          &o.Tail_Elim_Fre, &o.Group_Call_Hold, &o.Private_Call_Hold, &o.Pre_Carrier, &o.Wake_Head_Len,
-          &o.FM_Channel, &o.FM_Work_Mode, &o.Zone_A, &o.Zone_B, &o.Record_Func, &o.Man_Down, &o.Mon_Key_Func,
-          &o.Backlight_Level, &o.Backlight_Time, &o.GPS, &o.Fre_Display, &o.FM_Mon_Key_Func, &o.Main_CH_Set,
-          &o.Sub_CH_Mode, &o.TBST, &o.Time_Zone, &o.Talk_Permit_Tone, &o.Digital_Reset_Tone, &o.VOX_Headset,
-          &o.Voice_Prompt, &o.Idle_CH_Tone, &o.Standby_Time, &o.Missed_Call_Filter})
+    for (int16_t* f : {&o.Key_Beep,
+                       &o.Display_Mode,
+                       &o.Key_Lock,
+                       &o.Auto_Power_Off,
+                       &o.TOT,
+                       &o.Language,
+                       &o.Power_On_Screen,
+                       &o.Power_On_Password_On,
+                       &o.Step,
+                       &o.SQL_Level_A,
+                       &o.SQL_Level_B,
+                       &o.Power_Save,
+                       &o.VOX_Level,
+                       &o.VOX_Delay,
+                       &o.Scan_Mode,
+                       &o.Mic_Gain,
+                       &o.Work_Mode_A,
+                       &o.Work_Mode_B,
+                       &o.Tail_Elim_Mode,
+                       &o.Tail_Elim_Fre,
+                       &o.Group_Call_Hold,
+                       &o.Private_Call_Hold,
+                       &o.Pre_Carrier,
+                       &o.Wake_Head_Len,
+                       &o.FM_Channel,
+                       &o.FM_Work_Mode,
+                       &o.Zone_A,
+                       &o.Zone_B,
+                       &o.Record_Func,
+                       &o.Man_Down,
+                       &o.Mon_Key_Func,
+                       &o.Backlight_Level,
+                       &o.Backlight_Time,
+                       &o.GPS,
+                       &o.Fre_Display,
+                       &o.FM_Mon_Key_Func,
+                       &o.Main_CH_Set,
+                       &o.Sub_CH_Mode,
+                       &o.TBST,
+                       &o.Time_Zone,
+                       &o.Talk_Permit_Tone,
+                       &o.Digital_Reset_Tone,
+                       &o.VOX_Headset,
+                       &o.Voice_Prompt,
+                       &o.Idle_CH_Tone,
+                       &o.Standby_Time,
+                       &o.Missed_Call_Filter})
         *f = Small<int16_t>(++k, seed);
     for (int i = 0; i < kKeyFuncCount; ++i) o.Key_Func[i] = Small<int16_t>(++k, seed);
     for (uint8_t* f : {&o.Long_Press_Time, &o.Volume_Prompt, &o.Auto_Repeater_A, &o.Digital_Monitor, &o.Man_Down_Delay,
@@ -83,9 +122,9 @@ void FillOptions(Codeplug& cp, int seed) {
     // Options the radio keeps to their low bits.
     o.SMS_Alert = o.Call_Alert = o.Power_On_Tone = o.Call_End_Prompt = 1;
     o.Max_Volume = static_cast<int16_t>(9 + seed % 6);
-    for (uint8_t* f : {&o.Remote_Stun_Kill, &o.Remote_Monitor, &o.GPS_Fix, &o.Call_Contact_Select, &o.Monitor_CC,
-                       &o.Monitor_ID, &o.Monitor_Slot_Hold, &o.GPS_Template, &o.Audio_Enhance, &o.Talk_CH_Hold,
-                       &o.SMS_Confirm})
+    for (uint8_t* f :
+         {&o.Remote_Stun_Kill, &o.Remote_Monitor, &o.GPS_Fix, &o.Call_Contact_Select, &o.Monitor_CC, &o.Monitor_ID,
+          &o.Monitor_Slot_Hold, &o.GPS_Template, &o.Audio_Enhance, &o.Talk_CH_Hold, &o.SMS_Confirm})
         *f = static_cast<uint8_t>(seed % 2 == 0 ? 1 : 0);
     o.Last_Caller = static_cast<uint8_t>(2 + seed % 2);
     o.Earphone_Max_Volume = static_cast<uint8_t>(12 - seed % 5);
@@ -124,9 +163,9 @@ void FillOptions(Codeplug& cp, int seed) {
 
     AprsSettings& a = cp.Aprs;
     k = 0;
-    for (int16_t* f : {&a.Work_Mode, &a.TX_Delay, &a.TX_Tone_Type, &a.CTCSS, &a.TX_Interval, &a.Timed_TX,
-                       &a.Side_Tone, &a.Lat_Deg, &a.Lat_Min, &a.Lat_Min_Frac, &a.Lat_NS, &a.Long_Deg, &a.Long_Min,
-                       &a.Long_Min_Frac, &a.Long_EW, &a.Dest_SSID, &a.Own_SSID})
+    for (int16_t* f : {&a.Work_Mode, &a.TX_Delay, &a.TX_Tone_Type, &a.CTCSS, &a.TX_Interval, &a.Timed_TX, &a.Side_Tone,
+                       &a.Lat_Deg, &a.Lat_Min, &a.Lat_Min_Frac, &a.Lat_NS, &a.Long_Deg, &a.Long_Min, &a.Long_Min_Frac,
+                       &a.Long_EW, &a.Dest_SSID, &a.Own_SSID})
         *f = Small<int16_t>(++k, seed);
     a.TX_Fre = (14550000 + seed) / 100000.0;
     a.DCS = static_cast<int16_t>(32767 - seed);
@@ -143,10 +182,10 @@ void FillOptions(Codeplug& cp, int seed) {
 
 void FillAlarm(AlarmSettings& a, int seed) {
     int k = 0;
-    for (int16_t* f : {&a.Alarm_Type, &a.ID_Code_Type, &a.ID_Code_No, &a.Alarm_Time, &a.Alarm_TX_Time,
-                       &a.Alarm_RX_Time, &a.CH_Select, &a.Cycles, &a.D_Alarm_Type, &a.D_Alarm_Time, &a.D_TX_Time,
-                       &a.D_RX_Time, &a.D_CH_Select, &a.D_Cycles, &a.LW_Response_Time, &a.LW_Pre_Alert, &a.LW_Response,
-                       &a.RX_Alarm, &a.Call_Type})
+    for (int16_t* f :
+         {&a.Alarm_Type, &a.ID_Code_Type, &a.ID_Code_No, &a.Alarm_Time, &a.Alarm_TX_Time, &a.Alarm_RX_Time,
+          &a.CH_Select, &a.Cycles, &a.D_Alarm_Type, &a.D_Alarm_Time, &a.D_TX_Time, &a.D_RX_Time, &a.D_CH_Select,
+          &a.D_Cycles, &a.LW_Response_Time, &a.LW_Pre_Alert, &a.LW_Response, &a.RX_Alarm, &a.Call_Type})
         *f = Small<int16_t>(++k, seed);
     a.Alarm_CH = static_cast<int16_t>(32767 - seed);
     a.D_Alarm_CH = static_cast<int16_t>(300 + seed);
@@ -176,8 +215,8 @@ void FillFiveTone(FiveToneData& f, int seed) {
     for (uint8_t* b : {&f.Option0, &f.Dec_Response, &f.Standard, &f.Dec_Tone_Len, &f.Pre_Carrier_Time,
                        &f.Post_Send_Delay, &f.PTT_ID_Pause, &f.Auto_Reset_Time})
         *b = Small<uint8_t>(++k, seed);
-    for (int16_t* i : {&f.First_Digit_Delay, &f.Side_Tone, &f.Option26, &f.Pause_Code_Range, &f.Pause_Time,
-                       &f.Dec_Time, &f.Pause_First_Delay})
+    for (int16_t* i : {&f.First_Digit_Delay, &f.Side_Tone, &f.Option26, &f.Pause_Code_Range, &f.Pause_Time, &f.Dec_Time,
+                       &f.Pause_First_Delay})
         *i = Small<int16_t>(++k, seed);
     f.Own_ID_Len = 5;
     f.Own_ID.Set(std::to_string(54321 - seed));
@@ -201,8 +240,8 @@ void FillTwoTone(Codeplug& cp, int seed) {
     t.Tone_2 = 2345.6 + seed;
     t.Dec_Response = static_cast<uint8_t>(2 + seed);
     int k = 0;
-    for (uint8_t* b : {&t.First_Tone_Time, &t.Second_Tone_Time, &t.Long_Tone_Time, &t.Tone_Interval,
-                       &t.Auto_Reset_Time, &t.Option22, &t.Option23})
+    for (uint8_t* b : {&t.First_Tone_Time, &t.Second_Tone_Time, &t.Long_Tone_Time, &t.Tone_Interval, &t.Auto_Reset_Time,
+                       &t.Option22, &t.Option23})
         *b = Small<uint8_t>(++k, seed);
     for (int e = 0; e < kTwoToneCodeCount; ++e) {
         TwoToneCode& c = t.Tone_Codes[e];
@@ -238,7 +277,8 @@ void FillDtmf(DtmfRecord& d, int seed) {
     d.Dec_Response = static_cast<int16_t>(2 - seed % 3);
     d.First_Delay = static_cast<int16_t>(250 - seed);
     k = 0;
-    for (int16_t* f : {&d.Pre_Delay, &d.Reset_Time, &d.Side_Tone, &d.Post_Delay, &d.Pause_Time, &d.PTT_ID_On, &d.D_Pause})
+    for (int16_t* f :
+         {&d.Pre_Delay, &d.Reset_Time, &d.Side_Tone, &d.Post_Delay, &d.Pause_Time, &d.PTT_ID_On, &d.D_Pause})
         *f = Small<int16_t>(++k, seed);
     d.Own_ID.Set(std::to_string(987 - seed));
 }

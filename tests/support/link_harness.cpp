@@ -27,8 +27,7 @@ void RecordingHooks::AskPassword() {
     if (typedOnAsk) TypedPassword = *typedOnAsk;
 }
 
-bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks,
-                 std::optional<int> timeoutMs) {
+bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks, std::optional<int> timeoutMs) {
     if (!BeginExchange(kind)) return false;
     if (timeoutMs) SetPortTimeouts(PortHandle, *timeoutMs, *timeoutMs);
     PortDriver driver;

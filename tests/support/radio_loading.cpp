@@ -19,7 +19,8 @@ bool LoadRadioWith(RadioSim& radio, const Codeplug& doc, const TransferTargetFla
     MarkWrittenBlocks = marking;
     for (uint32_t b = 0; b < kImageBlockCount; ++b)
         if (BlockPass[b] == RecordPass)
-            radio.Poke(kImageBlockSize * b, std::span<const uint8_t>(CommData().data() + kImageBlockSize * b, kImageBlockSize));
+            radio.Poke(kImageBlockSize * b,
+                       std::span<const uint8_t>(CommData().data() + kImageBlockSize * b, kImageBlockSize));
     ClearImage();
     BlockPass.fill(NoPass);
     return packed;

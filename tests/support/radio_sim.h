@@ -41,8 +41,8 @@ enum class SimFault {
 struct SimFaultRule {
     SimFrame frame = SimFrame::Read;
     std::optional<uint32_t> address = std::nullopt;  // block frames at this address only
-    int skip = 0;                     // matching frames answered normally first
-    int times = 1;                    // matching frames that get the fault; -1 all
+    int skip = 0;                                    // matching frames answered normally first
+    int times = 1;                                   // matching frames that get the fault; -1 all
     SimFault fault = SimFault::Silence;
 };
 

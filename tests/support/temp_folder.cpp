@@ -31,7 +31,8 @@ TempDir::~TempDir() {
 TempProgramFolder::TempProgramFolder() : previous_(ProgramFolder()) {
     const fs::path built = VQ_BUILT_PROGRAM_FOLDER;
     fs::copy(built / "language", fs::path(path()) / "language", fs::copy_options::recursive);
-    if (fs::exists(built / "CountryData.ini")) fs::copy_file(built / "CountryData.ini", fs::path(path()) / "CountryData.ini");
+    if (fs::exists(built / "CountryData.ini"))
+        fs::copy_file(built / "CountryData.ini", fs::path(path()) / "CountryData.ini");
     SetProgramFolder(path());
     ClearProfileCache();
 }

@@ -85,15 +85,15 @@ int main(int argc, char** argv) {
             std::string value = line.substr(eq + 1);
             std::string encoded = EncodeText(value, cp);
             if (DecodeBytes(encoded, cp) != value) {
-                std::fprintf(stderr, "%s: text cannot be written in code page %s: %s\n", where.c_str(),
-                             cpName.c_str(), value.c_str());
+                std::fprintf(stderr, "%s: text cannot be written in code page %s: %s\n", where.c_str(), cpName.c_str(),
+                             value.c_str());
                 ++errors;
             }
             long k = std::stol(key);
             auto [it, inserted] = sections[section].try_emplace(k, Entry{value, where});
             if (!inserted && it->second.value != value) {
-                std::fprintf(stderr, "%s: key %s/%ld already given as \"%s\" at %s\n", where.c_str(),
-                             section.c_str(), k, it->second.value.c_str(), it->second.origin.c_str());
+                std::fprintf(stderr, "%s: key %s/%ld already given as \"%s\" at %s\n", where.c_str(), section.c_str(),
+                             k, it->second.value.c_str(), it->second.origin.c_str());
                 ++errors;
             }
         }

@@ -98,8 +98,7 @@ void ApplyMenuAction(QAction* a) {
         a->setProperty(kTag, QString::number(*cap));
         a->setText(LangText(*cap));
     }
-    if (int k = ToolTipKey(a, a->toolTip() == a->text() ? QString() : a->toolTip()); k > 0)
-        a->setToolTip(LangText(k));
+    if (int k = ToolTipKey(a, a->toolTip() == a->text() ? QString() : a->toolTip()); k > 0) a->setToolTip(LangText(k));
 }
 
 void ApplyTabs(QTabBar* bar) {

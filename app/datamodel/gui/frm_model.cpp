@@ -63,8 +63,7 @@ void FrmModel::Form_Load() {
 
     Combo1[1]->blockSignals(true);
     Combo1[1]->clear();
-    for (int v = 0; v < kBandVariantCount; ++v)
-        Combo1[1]->addItem(QString::fromStdString(BandVariantEntryText(v)));
+    for (int v = 0; v < kBandVariantCount; ++v) Combo1[1]->addItem(QString::fromStdString(BandVariantEntryText(v)));
     Combo1[1]->blockSignals(false);
     Combo1[1]->setCurrentIndex(BandVariant >= 0 && BandVariant < kBandVariantCount ? BandVariant : -1);
     Combo1_Click(Combo1[1]->currentIndex());
@@ -79,8 +78,7 @@ void FrmModel::Combo1_Click(int index) {
 void FrmModel::CommandOK_Click() {
     const int selected = Combo1[1]->currentIndex();
     if (selected >= 0 && selected != BandVariant) {
-        MsgResult answer =
-            MsgBox(GetLangText(99117), MsgButtons::OkCancel, MsgIcon::Exclamation, GetLangText(99118));
+        MsgResult answer = MsgBox(GetLangText(99117), MsgButtons::OkCancel, MsgIcon::Exclamation, GetLangText(99118));
         if (answer == MsgResult::Ok) {
             BandVariant = static_cast<int16_t>(selected);
             BandText = GetBandRangeText(BandVariant);
@@ -91,8 +89,6 @@ void FrmModel::CommandOK_Click() {
     accept();
 }
 
-void FrmModel::CommandCancel_Click() {
-    reject();
-}
+void FrmModel::CommandCancel_Click() { reject(); }
 
 }  // namespace vq

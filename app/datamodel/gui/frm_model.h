@@ -13,7 +13,7 @@ namespace vq {
 
 class FrmModel : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit FrmModel(QWidget* parent = nullptr);
 
     // Control arrays: index 0 the model, index 1 the band variant (object
@@ -24,7 +24,7 @@ class FrmModel : public QDialog {
     QPushButton* CommandOK;
     QPushButton* CommandCancel;
 
-  public slots:
+public slots:
     void Form_Load();
     void Combo1_Click(int index);
     void CommandOK_Click();

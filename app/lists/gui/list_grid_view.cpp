@@ -23,16 +23,13 @@ int ListGridModel::columnCount(const QModelIndex& parent) const { return parent.
 QVariant ListGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !grid_.Contains(index.row() + 1, index.column())) return {};
     switch (role) {
-        case Qt::DisplayRole:
-            return QString::fromStdString(grid_.Text(index.row() + 1, index.column()));
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignCenter);
+        case Qt::DisplayRole: return QString::fromStdString(grid_.Text(index.row() + 1, index.column()));
+        case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignCenter);
         case Qt::BackgroundRole:
             // The label column looks like the header, as a fixed column does.
             if (index.column() == 0) return QPalette().brush(QPalette::Button);
             return {};
-        default:
-            return {};
+        default: return {};
     }
 }
 

@@ -44,6 +44,7 @@
 #include "mainwindow/nav_tree.h"
 #include "mainwindow/neighbour_services.h"
 #include "mainwindow/program_version.h"
+#include "mainwindow/radio_commands.h"
 #include "mainwindow/startup.h"
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
@@ -51,7 +52,6 @@
 #include "platform/program_folder.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/gui/frm_auto_test.h"
-#include "mainwindow/radio_commands.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_com_set.h"
 #include "radiolink/gui/frm_comm_obj.h"
@@ -465,7 +465,8 @@ void FrmMain::SizeControls(double& x) {
     for (ListGridView* g : MSFlexGrid1) {
         g->setGeometry(gridLeft, 0, gridWidth, gridHeight);
         const int fixed = g->FixedColumnsWidth();
-        g->SetTrailingColumnWidth(gridWidth < fixed ? 0 : std::max(gridWidth - fixed - TwipsToPixels(kTrailingSlack), 0));
+        g->SetTrailingColumnWidth(gridWidth < fixed ? 0
+                                                    : std::max(gridWidth - fixed - TwipsToPixels(kTrailingSlack), 0));
     }
 }
 
@@ -545,8 +546,7 @@ bool FrmMain::AskToSaveChanges(const std::string& question) {
 
 void FrmMain::mnuFileNew_Click() {
     if (!AskToSaveChanges(GetLangText(9001, "MSG"))) return;
-    if (!ResetToDefaultsMode &&
-        MsgBox(GetLangText(99112), MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgResult::Ok)
+    if (!ResetToDefaultsMode && MsgBox(GetLangText(99112), MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgResult::Ok)
         return;
     NewData();
 }

@@ -5,8 +5,7 @@
 
 namespace vq {
 
-MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                                 const std::string& title) {
+MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(title.empty() ? QStringLiteral("VQ_RK8") : QString::fromStdString(title));

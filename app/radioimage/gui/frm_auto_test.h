@@ -14,7 +14,7 @@ namespace vq {
 
 class Frm_AutoTest : public QDialog {
     Q_OBJECT
-  public:
+public:
     static constexpr int kCheckCount = 18;
 
     explicit Frm_AutoTest(QWidget* parent = nullptr);
@@ -28,14 +28,14 @@ class Frm_AutoTest : public QDialog {
     // text when cancelled. Tests replace it.
     std::function<QString()> CommonDialog1;
 
-  public slots:
+public slots:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
     // Any close: packing marks a write's blocks again.
     void Form_QueryUnload();
 
-  protected:
+protected:
     void done(int result) override;
 };
 

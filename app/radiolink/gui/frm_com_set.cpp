@@ -9,8 +9,8 @@
 #include "datamodel/gui/form_language.h"
 #include "platform/profile_file.h"
 #include "platform/serial_port_list.h"
-#include "radiolink/gui/one_line_dialog.h"
 #include "radiolink/comm_port.h"
+#include "radiolink/gui/one_line_dialog.h"
 
 namespace vq {
 

@@ -33,7 +33,8 @@ constexpr double kLabelGapTwips = 10;
 // and the closing at the end.
 class FrmProgress::Hooks : public WindowExchangeHooks {
 public:
-    Hooks(FrmProgress& window, ModalRunner runModal) : WindowExchangeHooks(&window, std::move(runModal)), window_(window) {}
+    Hooks(FrmProgress& window, ModalRunner runModal)
+        : WindowExchangeHooks(&window, std::move(runModal)), window_(window) {}
     void SetProgressValue(int percent) override {
         window_.SetProgressValue(percent);
         if (packing_) LetTheWindowRun();

@@ -1,3 +1,5 @@
+#include "datamodel/gui/form_language.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "datamodel/gui/form_language.h"
 #include "datamodel/gui/frm_language.h"
 #include "datamodel/lang_text.h"
 #include "platform/profile_file.h"

@@ -30,7 +30,7 @@ class FrmModelTest : public QObject {
         ParseBandString();
     }
 
-  private slots:
+private slots:
     void init() {
         folder = new test::TempProgramFolder;
         messages = new ScopedRecordingMessages;

@@ -9,7 +9,7 @@ using namespace vq;
 class FrmShowProgressTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { InstallProgressWindow(); }
     void cleanupTestCase() { SetProgressView(nullptr); }
 

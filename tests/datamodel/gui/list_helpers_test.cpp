@@ -35,7 +35,7 @@ class ListHelpersTest : public QObject {
         return c;
     }
 
-  private slots:
+private slots:
     void listViewRowsKeepUniqueKeysAndMove() {
         QWidget w;
         QTreeWidget* v = View(&w, {"0001", "0005", "0009"});

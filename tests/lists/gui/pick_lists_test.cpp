@@ -29,7 +29,7 @@ class PickListsTest : public QObject {
         WorkingData().Channels[static_cast<size_t>(i)].Name.Set(name);
     }
 
-  private slots:
+private slots:
     void init() {
         folder = new test::TempProgramFolder;
         Codeplug& cp = WorkingData();

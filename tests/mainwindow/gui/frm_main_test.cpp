@@ -66,7 +66,7 @@ class FrmMainTest : public QObject {
         QApplication::sendEvent(target, &e);
     }
 
-  private slots:
+private slots:
     void init() {
         environment = new test::ProgramEnvironment;
         folder = &environment->folder;

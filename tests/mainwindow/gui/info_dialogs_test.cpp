@@ -15,7 +15,7 @@ class InfoDialogsTest : public QObject {
     Q_OBJECT
     test::TempProgramFolder* folder = nullptr;
 
-  private slots:
+private slots:
     void init() { folder = new test::TempProgramFolder; }
     void cleanup() {
         BandVariant = 0;

@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
-#include <QTimer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 #include <cstdlib>
 #include <functional>
@@ -31,9 +31,9 @@
 #include "support/full_codeplug.h"
 #include "support/full_document.h"
 #include "support/full_settings.h"
+#include "support/gui/program_environment.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
-#include "support/gui/program_environment.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
@@ -200,8 +200,8 @@ class RadioCommandsTest : public QObject {
         expected.RadioSettings.TwoTone.Option23 = before.RadioSettings.TwoTone.Option23;
         FiveToneData& fiveTone = expected.RadioSettings.FiveTone;
         fiveTone.Option0 = before.RadioSettings.FiveTone.Option0;
-        std::copy(std::begin(before.RadioSettings.FiveTone.User_Tones), std::end(before.RadioSettings.FiveTone.User_Tones),
-                  std::begin(fiveTone.User_Tones));
+        std::copy(std::begin(before.RadioSettings.FiveTone.User_Tones),
+                  std::end(before.RadioSettings.FiveTone.User_Tones), std::begin(fiveTone.User_Tones));
     }
     static void VerifyListsEqual(const Codeplug& got, const Codeplug& expected) {
         for (int n = 0; n < kChannelCount; ++n)
@@ -352,8 +352,8 @@ private slots:
         messages->QueueAnswer(MsgResult::Retry);
         messages->QueueAnswer(MsgResult::Cancel);
         window->Menu("mnuProRead")->trigger();
-        QCOMPARE(messages->Texts(), (std::vector<std::string>{GetLangText(9001, "MSG"), Text(99105), Text(2003),
-                                                              Text(2003), Text(2006)}));
+        QCOMPARE(messages->Texts(),
+                 (std::vector<std::string>{GetLangText(9001, "MSG"), Text(99105), Text(2003), Text(2003), Text(2006)}));
         QCOMPARE(messages->Messages()[2].buttons, MsgButtons::RetryCancel);
         QVERIFY(radio->Count(SimFrame::Connect) >= 2);
         VerifyIdle();
@@ -464,15 +464,27 @@ private slots:
             int listName;
         };
         const Case cases[] = {
-            {"no radio ID", [](Codeplug& cp) { for (auto& r : cp.RadioIds) r.Valid = 0; }, 12001},
+            {"no radio ID",
+             [](Codeplug& cp) {
+                 for (auto& r : cp.RadioIds) r.Valid = 0;
+             },
+             12001},
             {"no radio ID and no zone: the radio IDs are named",
              [](Codeplug& cp) {
                  for (auto& r : cp.RadioIds) r.Valid = 0;
                  for (auto& z : cp.Zones) z.Valid = 0;
              },
              12001},
-            {"no contact", [](Codeplug& cp) { for (auto& c : cp.Contacts) c.Valid = 0; }, 12005},
-            {"no zone", [](Codeplug& cp) { for (auto& z : cp.Zones) z.Valid = 0; }, 12002},
+            {"no contact",
+             [](Codeplug& cp) {
+                 for (auto& c : cp.Contacts) c.Valid = 0;
+             },
+             12005},
+            {"no zone",
+             [](Codeplug& cp) {
+                 for (auto& z : cp.Zones) z.Valid = 0;
+             },
+             12002},
         };
         FillDocument(WorkingData());
         auto full = Copy(WorkingData());
@@ -482,7 +494,7 @@ private slots:
             messages->Clear();
             modals.clear();
             window->Menu("MnuProWrite")->trigger();
-                QVERIFY2(messages->Texts() == (std::vector<std::string>{Text(99106), Text(c.listName) + " " + Text(99125)}),
+            QVERIFY2(messages->Texts() == (std::vector<std::string>{Text(99106), Text(c.listName) + " " + Text(99125)}),
                      c.name);
             QCOMPARE(radio->TotalFrames(), 0);
             QCOMPARE(modals, QStringList({"Frm_Comm_Obj"}));

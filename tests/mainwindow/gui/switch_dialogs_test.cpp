@@ -15,7 +15,7 @@ class SwitchDialogsTest : public QObject {
 
     std::string Saved() const { return test::ReadFile(folder->File("Init.EXT")); }
 
-  private slots:
+private slots:
     void init() {
         folder = new test::TempProgramFolder;
         ExtendedSwitches.fill(0);

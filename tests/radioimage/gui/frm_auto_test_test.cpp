@@ -21,7 +21,7 @@ class FrmAutoTestTest : public QObject {
     test::TempProgramFolder* folder = nullptr;
     ScopedRecordingMessages* messages = nullptr;
 
-  private slots:
+private slots:
     void init() {
         folder = new test::TempProgramFolder;
         messages = new ScopedRecordingMessages;

@@ -1,16 +1,18 @@
+#include "radiolink/gui/frm_com_set.h"
+
+#include <stdlib.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
-#include <stdlib.h>
 
 #include "datamodel/gui/form_language.h"
 #include "platform/profile_file.h"
 #include "platform/serial_port_list.h"
 #include "radiolink/comm_port.h"
-#include "radiolink/gui/frm_com_set.h"
 #include "support/temp_folder.h"
 
 using namespace vq;

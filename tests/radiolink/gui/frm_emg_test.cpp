@@ -1,3 +1,5 @@
+#include "radiolink/gui/frm_emg.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include "datamodel/gui/form_language.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/radio_info.h"
-#include "radiolink/gui/frm_emg.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
@@ -42,8 +43,8 @@ private slots:
         RadioInfo.Band_Index = 10;
         FrmEMG w;
         const std::pair<int, const char*> boxes[] = {
-            {0, "0086"},       {6, "B7"},   {1, "SN12345678901234"}, {2, "2024-03-05"}, {3, "2024-04-01"},
-            {4, "Knob replaced"}, {8, "D-77"}, {9, "2024-05-01"},        {10, "2024-06-01"}, {11, "Ann"},
+            {0, "0086"},          {6, "B7"},   {1, "SN12345678901234"}, {2, "2024-03-05"},  {3, "2024-04-01"},
+            {4, "Knob replaced"}, {8, "D-77"}, {9, "2024-05-01"},       {10, "2024-06-01"}, {11, "Ann"},
         };
         for (auto [index, text] : boxes) QCOMPARE(w.TextOf(index), QString(text));
         QCOMPARE(w.Combo1[0]->count(), 1);

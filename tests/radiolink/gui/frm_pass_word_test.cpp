@@ -1,10 +1,11 @@
+#include "radiolink/gui/frm_pass_word.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "datamodel/gui/form_language.h"
-#include "radiolink/gui/frm_pass_word.h"
 #include "radiolink/radio_password.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,6 @@
 // The transfer window's texts, bar and phases, and the target choice.
+#include "radiolink/gui/frm_progress.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -9,7 +11,6 @@
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
 #include "radiolink/gui/frm_comm_obj.h"
-#include "radiolink/gui/frm_progress.h"
 #include "radiolink/link_state.h"
 #include "support/link_harness.h"
 #include "support/temp_folder.h"
