@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds the core
+# Installs what is missing, checks the formatting, builds, and runs every test; then builds the core
 # library and its tests again with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs those too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 jobs=$(nproc)
 
 BUILD_DIR=build scripts/build.sh
