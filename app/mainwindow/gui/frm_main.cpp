@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +73,32 @@ constexpr double kMinWindowWidth = 3000;
 constexpr int kKeyRole = Qt::UserRole;
 
 const char* const kSettingsGroup = "Settings";
+
+// The navigation tree, which tells when the keyboard has chosen a node: moved
+// onto it (arrows, Home, End, ...) or pressed Enter or Space on it.
+class NavTreeWidget : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(QTreeWidgetItem* item, bool pressed)> KeyboardChoice;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        QTreeWidgetItem* now = currentItem();
+        const int k = event->key();
+        const bool pressed = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+        if (now && KeyboardChoice && (pressed || now != before)) KeyboardChoice(now, pressed);
+    }
+};
+
+// Whether the node of `key` shows a grid (a list or a page of the digital
+// contact list) rather than opening a window or starting a radio exchange.
+bool NodeShowsGrid(const QString& key) {
+    bool numeric = false;
+    const int n = key.mid(1).toInt(&numeric);
+    return numeric && (key.startsWith('C') || (key.startsWith('N') && n >= 0 && n < kListTypeCount));
+}
 
 QSettings PlacementStore() { return QSettings(kProgramTitle, kProgramTitle); }
 
@@ -249,11 +276,19 @@ void FrmMain::BuildCentralArea() {
     central_->installEventFilter(this);
     setCentralWidget(central_);
 
-    tvTreeView = new QTreeWidget(central_);
+    auto* tree = new NavTreeWidget(central_);
+    tvTreeView = tree;
     tvTreeView->setObjectName("tvTreeView");
     tvTreeView->setHeaderHidden(true);
     connect(tvTreeView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { tvTreeView_NodeClick(item->data(0, kKeyRole).toString()); });
+    // The keyboard runs the click's handler too: moving onto a node shows its
+    // grid; a node that opens a window (or reads the radio) waits for Enter or
+    // Space, so that walking the tree with the arrows opens nothing.
+    tree->KeyboardChoice = [this](QTreeWidgetItem* item, bool pressed) {
+        const QString key = item->data(0, kKeyRole).toString();
+        if (pressed || NodeShowsGrid(key)) tvTreeView_NodeClick(key);
+    };
 
     for (int t = 0; t < kListTypeCount; ++t) {
         MSFlexGrid1[static_cast<size_t>(t)] = new ListGridView(t, MainGrid(t), central_);

@@ -185,6 +185,47 @@ private slots:
         QCOMPARE(modals, QStringList({"Frm_Normal"}));
     }
 
+    void theKeyboardMovesTheGridAsTheMouseDoes() {
+        QTreeWidget* tree = window->tvTreeView;
+        tree->setFocus();
+        tree->setCurrentItem(Node("N0"));
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), Node("N2"));
+        QCOMPARE(CurrentListType, int16_t(2));
+        QVERIFY(window->Grid(2)->isVisible());
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(CurrentListType, int16_t(3));
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(CurrentListType, int16_t(2));
+
+        // A page of the digital contact list.
+        tree->setCurrentItem(Node("C172"));
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(ContactListPage, int16_t(3));
+        QCOMPARE(CurrentListType, int16_t(17));
+        QCOMPARE(Cell(17, 1, 0), QString("60001"));
+
+        // A node that opens a window opens it on Enter or Space, not when the
+        // arrows pass over it.
+        QTreeWidgetItem* basic = Node("N20");
+        QVERIFY(basic);
+        tree->setCurrentItem(tree->itemAbove(basic));
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), basic);
+        QVERIFY(modals.isEmpty());
+        QTest::keyClick(tree, Qt::Key_Return);
+        QTest::keyClick(tree, Qt::Key_Space);
+        QCOMPARE(modals, QStringList({"Frm_Normal", "Frm_Normal"}));
+        QCOMPARE(CurrentListType, int16_t(17));
+
+        // The mouse, once per click.
+        QTreeWidgetItem* contacts = Node("N5");
+        tree->scrollToItem(contacts);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(contacts).center());
+        QCOMPARE(CurrentListType, int16_t(5));
+        QVERIFY(window->Grid(5)->isVisible());
+    }
+
     void progressWindowKeepsTheTreeAway() {
         ProgressShown = true;
         window->tvTreeView_NodeClick("N5");
