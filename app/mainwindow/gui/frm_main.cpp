@@ -47,6 +47,7 @@
 #include "mainwindow/program_version.h"
 #include "mainwindow/radio_commands.h"
 #include "mainwindow/startup.h"
+#include "mainwindow/window_placement.h"
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
@@ -102,6 +103,16 @@ bool NodeShowsGrid(const QString& key) {
 
 QSettings PlacementStore() { return QSettings(kProgramTitle, kProgramTitle); }
 
+QList<QRect> ScreensAvailableAreas() {
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) areas << primary->availableGeometry();
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
+    return areas;
+}
+
+ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
 }  // namespace
 
 // The embedded-information read runs on its own engine, without a window.
@@ -114,6 +125,8 @@ struct FrmMain::InfoExchange {
     QtPortWatcher watcher;
     LinkEngine engine;
 };
+
+std::function<QList<QRect>()> FrmMain::AvailableScreenAreas = ScreensAvailableAreas;
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
@@ -381,15 +394,54 @@ void FrmMain::LoadShowList() {
 void FrmMain::ApplyPlacement() {
     QSettings store = PlacementStore();
     store.beginGroup(kSettingsGroup);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-    const double left = store.value("MainLeft", 0).toDouble();
-    const double top = store.value("MainTop", 0).toDouble();
-    const double width = store.value("MainWidth", PixelsToTwips(screenSize.width())).toDouble();
-    const double height = store.value("MainHeight", PixelsToTwips(screenSize.height())).toDouble();
+    // The first place fills the primary screen's available area, so that the
+    // whole window, status bar included, shows beside the desktop's panels.
+    const QList<QRect> areas = AvailableScreenAreas ? AvailableScreenAreas() : QList<QRect>();
+    const QRect first = areas.isEmpty() ? QRect(0, 0, 1024, 768) : areas.front();
+    const double left = store.value("MainLeft", PixelsToTwips(first.x())).toDouble();
+    const double top = store.value("MainTop", PixelsToTwips(first.y())).toDouble();
+    const double width = store.value("MainWidth", PixelsToTwips(first.width())).toDouble();
+    const double height = store.value("MainHeight", PixelsToTwips(first.height())).toDouble();
     setMinimumWidth(TwipsToPixels(kMinWindowWidth));
     move(TwipsToPixels(left), TwipsToPixels(top));
     resize(TwipsToPixels(width), TwipsToPixels(height));
+    placementPending_ = true;
+    placeInside_ = !store.contains("MainLeft");
+    FitFrameOnScreens();
+}
+
+bool FrmMain::FitFrameOnScreens() {
+    // move() places the frame, resize() sizes the inside: the frame adds the
+    // decorations, known once the window manager has framed the window.
+    const QRect frame = frameGeometry();
+    const QMargins decorations(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                               frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    std::vector<ScreenRect> areas;
+    if (AvailableScreenAreas)
+        for (const QRect& r : AvailableScreenAreas()) areas.push_back(ToScreenRect(r));
+    const ScreenRect fitted = FitWindowFrame(ToScreenRect(frame), areas, placeInside_);
+    if (fitted.left != frame.left() || fitted.top != frame.top()) placeInside_ = true;
+    if (!(fitted == ToScreenRect(frame))) {
+        move(fitted.left, fitted.top);
+        resize(std::max(fitted.width - decorations.left() - decorations.right(), 1),
+               std::max(fitted.height - decorations.top() - decorations.bottom(), 1));
+    }
+    return !decorations.isNull();
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placementPending_ && FitFrameOnScreens()) placementPending_ = false;
+}
+
+void FrmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placementPending_ && isVisible() && FitFrameOnScreens()) placementPending_ = false;
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (placementPending_ && isVisible() && FitFrameOnScreens()) placementPending_ = false;
 }
 
 void FrmMain::StorePlacement() {

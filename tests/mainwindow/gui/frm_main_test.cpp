@@ -252,6 +252,37 @@ private slots:
         QCOMPARE(int(std::lround(PixelsToTwips(window->x()))), left);
     }
 
+    void theFirstWindowFitsTheAvailableAreaAndAKeptPlaceOffScreenComesBack() {
+        delete window;
+        window = nullptr;
+        const auto screens = FrmMain::AvailableScreenAreas;
+        // A screen whose panels leave this area free.
+        const QRect area(40, 30, 700, 500);
+        FrmMain::AvailableScreenAreas = [area] { return QList<QRect>{area}; };
+        Start();
+        QCOMPARE(window->frameGeometry(), area);
+
+        // Kept far off the screen (a screen that is gone): back onto this one.
+        QSettings store("VQ_RK8", "VQ_RK8");
+        store.beginGroup("Settings");
+        const double width = TwipsToPixels(5000), height = TwipsToPixels(4000);
+        for (auto [key, value] : {std::pair{"MainLeft", 90000.0},
+                                  {"MainTop", -60000.0},
+                                  {"MainWidth", PixelsToTwips(int(width))},
+                                  {"MainHeight", PixelsToTwips(int(height))}})
+            store.setValue(key, QString::number(std::lround(value)));
+        store.sync();
+        delete window;
+        window = nullptr;
+        Start();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(
+            area.contains(frame),
+            qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QCOMPARE(window->width(), int(width));
+        FrmMain::AvailableScreenAreas = screens;
+    }
+
     void closingWithChangedDataAsksFirst() {
         WorkingData().Channels[0].Name.Set("Changed");
         messages->QueueAnswer(MsgResult::Cancel);
