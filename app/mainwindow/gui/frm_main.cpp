@@ -732,3 +732,28 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace vq
+
+namespace vq {
+
+// ---- Grid editing ----
+
+void FrmMain::SetListEditor(int listType, ListEditorOpener opener) {
+    if (listType < 0 || listType >= kListTypeCount) return;
+    listEditors_[static_cast<size_t>(listType)] = std::move(opener);
+}
+
+void FrmMain::MSFlexGrid1_DblClick(int) {}
+bool FrmMain::MSFlexGrid1_KeyDown(int, int, Qt::KeyboardModifiers) { return false; }
+void FrmMain::MSFlexGrid1_MouseDown(int, int32_t, int32_t, const QPoint&) {}
+void FrmMain::UpdateListEditMenu(int, int32_t) {}
+void FrmMain::SwapListEntries(int32_t, int32_t, int) {}
+void FrmMain::MoveRowUp() {}
+void FrmMain::MoveRowDown() {}
+void FrmMain::ScrollRowIntoView() {}
+void FrmMain::MnuLECopy_Click() {}
+void FrmMain::MnuLECut_Click() {}
+void FrmMain::MnuLEPaste_Click() {}
+void FrmMain::MnuLEInsert_Click() {}
+void FrmMain::MnuLEDelete_Click() {}
+
+}  // namespace vq
