@@ -189,6 +189,16 @@ private:
     void RunTransfer();
     int ShowModal(QDialog& dialog);
     QAction* AddEntry(QMenu* menu, const char* name, int key, const char* shortcut = nullptr);
+    void ConnectGrid(ListGridView* grid);
+    // The list-edit commands on a row, with the repaints they need; shared by
+    // the keys and the pop-up menu.
+    void CopyRow(int listType, int32_t row);
+    void CutRow(int listType, int32_t row);
+    void PasteRow(int listType, int32_t row);
+    void DeleteRow(int listType, int32_t row);
+    void InsertRow(int listType, int32_t row);
+    int32_t CurrentRow() const;
+    void ShowMovedRow(int listType, int32_t to, int32_t from);
     QMenu* AddMenu(const char* name, int key, bool onBar = true);
 
     QWidget* central_ = nullptr;
