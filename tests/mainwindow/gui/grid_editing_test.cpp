@@ -197,13 +197,13 @@ private slots:
         Key(Qt::Key_Delete, Qt::ShiftModifier);
         QCOMPARE(Cell(0, 3, 8), QString());
         QCOMPARE(cp.Channels[2].Valid, int16_t(0));
-        // Keys act whatever the pop-up offers: Delete on an encryption code
-        // does nothing, on a radio ID it deletes.
+        // Keys act whatever the pop-up offers: Ctrl+X cuts a radio ID.
         cp.RadioIds[0].Valid = 1;
         Show(1);
         Select(1);
-        Key(Qt::Key_Delete);
+        Key(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(cp.RadioIds[0].Valid, int16_t(0));
+        QCOMPARE(ListClipboardFlags[1], int16_t(-1));
         QVERIFY(environment->messages.Messages().empty());
     }
 
