@@ -7,10 +7,10 @@
 #include <QTimer>
 
 #include "datamodel/gui/form_language.h"
-#include "mainwindow/comm_log.h"
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
 #include "radioimage/comm_data.h"
+#include "radiolink/comm_log.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/qt_port_watcher.h"
 #include "radiolink/gui/window_exchange_hooks.h"
