@@ -3,9 +3,9 @@
 #include "datafile/data_file.h"
 #include "datamodel/band.h"
 #include "datamodel/defaults.h"
+#include "radioimage/block_pass_plan.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
-#include "radiolink/transfer_plan.h"
 #include "support/radio_sim.h"
 
 namespace vq::test {
