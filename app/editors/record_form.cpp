@@ -1,6 +1,5 @@
 #include "editors/record_form.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "datamodel/edition.h"

@@ -113,8 +113,8 @@ public:
     bool PrevEnabled() const;
     bool NextEnabled() const;
 
-    // The load step: shows the record of the current row.
-    void Load() { ShowRecord(); }
+    // The load sequence on the current row (also after every move).
+    void Load() { LoadRow(); }
 
     // The store step of Previous (1), Next (2) and OK (0). A refusal shows
     // its message box (OK only) and keeps everything as it was.
@@ -138,8 +138,8 @@ protected:
     virtual std::optional<StoreRefusal> Check() = 0;
     // Writes every field back with the used flag set.
     virtual void WriteBack() = 0;
-    // Shows the record of the current row.
-    virtual void ShowRecord() = 0;
+    // Fills the form's choices and shows the record of the current row.
+    virtual void LoadRow() = 0;
 
     // The move after a store: Close, or the row repainted, the neighbouring
     // row made current and shown. Lists that are only viewed move without
