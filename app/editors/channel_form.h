@@ -46,6 +46,7 @@ public:
         kBandwidth = 2,
         kRxToneType = 3,
         kTxToneType = 4,
+        kContactCombo = 5,
         kOwnId = 6,
         kBusyLock = 7,
         kSquelch = 8,
