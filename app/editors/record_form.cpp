@@ -6,6 +6,7 @@
 #include "datamodel/lang_text.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
+#include "lists/reference_upkeep.h"
 #include "lists/row_painter.h"
 #include "platform/message_box.h"
 
@@ -49,19 +50,15 @@ const EditorList* FindEditorList(int listType) {
 void RunListUpkeep(ListUpkeep upkeep, int32_t number, const EntryBefore& before) {
     switch (upkeep) {
         case ListUpkeep::None: break;
-        // The upkeep routines of the record lists land with the list-edit
-        // operations; until then a store keeps only its own entry.
-        case ListUpkeep::ChannelRefs:
-        case ListUpkeep::RadioIdRefs:
-        case ListUpkeep::ZoneRefs:
-        case ListUpkeep::ContactRefs:
-        case ListUpkeep::ScanListRefs:
-        case ListUpkeep::GroupListRefs:
-        case ListUpkeep::FmRefs:
-        case ListUpkeep::AutoRepeaterRefs: break;
+        case ListUpkeep::ChannelRefs: UpdateChannelRefs(number, before.used); break;
+        case ListUpkeep::RadioIdRefs: UpdateRadioIdRefs(number, before.used); break;
+        case ListUpkeep::ZoneRefs: UpdateZoneRefs(); break;
+        case ListUpkeep::ContactRefs: UpdateContactRefs(number, before.used, before.callType); break;
+        case ListUpkeep::ScanListRefs: UpdateScanListRefs(); break;
+        case ListUpkeep::GroupListRefs: UpdateGroupListRefs(true); break;
+        case ListUpkeep::FmRefs: UpdateFmRefs(); break;
+        case ListUpkeep::AutoRepeaterRefs: UpdateAutoRepeaterRefs(); break;
     }
-    (void)number;
-    (void)before;
 }
 
 RecordForm::RecordForm(int listType) : list_(&ListOf(listType)) {}

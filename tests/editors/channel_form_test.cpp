@@ -253,17 +253,37 @@ TEST_F(ChannelFormTest, NameBoxSwitchesTheParameters) {
     EXPECT_TRUE(form->Frame1Enabled);
 }
 
-TEST_F(ChannelFormTest, EmptiedNameFreesTheChannelAndMovesOn) {
+TEST_F(ChannelFormTest, EmptiedNameFreesTheChannelAndItLeavesZonesAndScanLists) {
     ChannelRecord& c = UseChannel(12, "Twelve");
+    UseChannel(3, "Three");
     const ChannelRecord stored = c;
+    ZoneRecord& zone = WorkingData().Zones[0];
+    zone.Valid = 1;
+    zone.Member_Count = 2;
+    zone.Members[0] = 11;
+    zone.Members[1] = 2;
+    ScanListRecord& scan = WorkingData().ScanLists[0];
+    scan.Valid = 1;
+    scan.Member_Count = 2;
+    scan.Members[0] = 2;
+    scan.Members[1] = 11;
+
     auto form = Open(12);
     form->Text3_Change("  ");
     EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
-    EXPECT_EQ(Channel(12).Valid, 0);
     ChannelRecord expected = stored;
     expected.Valid = 0;
-    EXPECT_EQ(Channel(12), expected);  // nothing else changes
+    EXPECT_EQ(Channel(12), expected);  // nothing else of it changes
     EXPECT_EQ(form->Row(), 13);
+    EXPECT_EQ(zone.Member_Count, 1);
+    EXPECT_EQ(zone.Members[0], 2);
+    EXPECT_EQ(scan.Member_Count, 1);
+    EXPECT_EQ(scan.Members[0], 2);
+
+    // A free row emptied stays free; a VFO is never freed.
+    form->Text3_Change("");
+    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(Channel(13).Valid, 0);
 }
 
 TEST_F(ChannelFormTest, DuplicateNames) {
