@@ -121,11 +121,17 @@ TEST_F(ChannelFormTest, SignallingCodesAndSquelchModes) {
     EXPECT_EQ(form->ChannelEditBuffer.SQLCON, 4);
 
     // A mixed type takes the signalling away and keeps at most modes 0 and 1.
-    form->Combo1_Click(F::kType, 2);
-    EXPECT_EQ(form->ChannelEditBuffer.RPGA, 0);
-    EXPECT_EQ(Items(form->Combo1[F::kSquelch]), toneOnly);
-    EXPECT_EQ(form->ChannelEditBuffer.SQLCON, 0);
-    EXPECT_FALSE(form->Combo1[F::kDtmfCode].enabled);
+    for (int mixed : {3, 2}) {
+        form->Combo1_Click(F::kType, 0);
+        form->Combo1_Click(F::kSignalling, 1);
+        form->Combo1_Click(F::kSquelch, 4);
+        form->Combo1_Click(F::kType, mixed);
+        EXPECT_EQ(form->ChannelEditBuffer.RPGA, 0) << mixed;
+        EXPECT_EQ(form->Combo1[F::kSignalling].index, 0) << mixed;
+        EXPECT_EQ(Items(form->Combo1[F::kSquelch]), toneOnly) << mixed;
+        EXPECT_EQ(form->ChannelEditBuffer.SQLCON, 0) << mixed;
+        EXPECT_FALSE(form->Combo1[F::kDtmfCode].enabled) << mixed;
+    }
 
     // Reverse follows the transmit tone, which is none: one mode left.
     form->Combo1_Click(F::kSquelch, 1);
@@ -270,20 +276,21 @@ TEST_F(ChannelFormTest, EmptiedNameFreesTheChannelAndItLeavesZonesAndScanLists) 
 
     auto form = Open(12);
     form->Text3_Change("  ");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
     ChannelRecord expected = stored;
     expected.Valid = 0;
     EXPECT_EQ(Channel(12), expected);  // nothing else of it changes
-    EXPECT_EQ(form->Row(), 13);
     EXPECT_EQ(zone.Member_Count, 1);
     EXPECT_EQ(zone.Members[0], 2);
     EXPECT_EQ(scan.Member_Count, 1);
     EXPECT_EQ(scan.Members[0], 2);
 
-    // A free row emptied stays free; a VFO is never freed.
+    // A free row emptied stays free, and Next moves on.
+    form = Open(13);
     form->Text3_Change("");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(Channel(13).Valid, 0);
+    EXPECT_EQ(form->Row(), 14);
 }
 
 TEST_F(ChannelFormTest, DuplicateNames) {
