@@ -62,6 +62,8 @@ Frm_X_CH::Frm_X_CH(QWidget* parent, ModalRunner runModal)
     setObjectName("Frm_X_CH");
     BuildControls();
     Form_Load();
+    // The window opens in the name box (in the receive box on the VFOs).
+    (Text3->isEnabled() ? Text3 : Text1[0])->setFocus();
 }
 
 void Frm_X_CH::BuildControls() {
@@ -181,6 +183,7 @@ void Frm_X_CH::BuildControls() {
     CommandOK->setGeometry(560, buttonsY, 100, 28);
     CommandCancel->setGeometry(670, buttonsY, 100, 28);
     setFixedSize(790, buttonsY + 40);
+    PutButtonsLast(Check1[F::kDirectMode]);
 }
 
 bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {

@@ -59,6 +59,14 @@ void RecordEditor::StoreAndMove(EditMode mode) {
     }
 }
 
+void RecordEditor::PutButtonsLast(QWidget* lastControl) {
+    QWidget* previous = lastControl;
+    for (QWidget* b : {Command_Prev, Command_Next, CommandOK, CommandCancel}) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
+}
+
 int RecordEditor::RunModal(QDialog& dialog) { return runModal_ ? runModal_(dialog) : dialog.exec(); }
 
 void RecordEditor::keyPressEvent(QKeyEvent* event) {

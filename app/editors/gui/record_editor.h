@@ -52,6 +52,9 @@ protected:
     // After a refusal: the box the form names (the editor's own index).
     virtual void FocusBox(int box) {}
 
+    // Moves the four buttons behind `lastControl` in the Tab order, so the
+    // window opens in its first box rather than on Previous.
+    void PutButtonsLast(QWidget* lastControl);
     int RunModal(QDialog& dialog);
     // No button answers Enter or Escape.
     void keyPressEvent(QKeyEvent* event) override;

@@ -70,6 +70,7 @@ private slots:
         CurrentRowByList[0] = 3;
         Frm_X_CH dlg;
         Show(dlg);
+        QVERIFY(dlg.Text3->hasFocus());  // the window opens in the name box
         QCOMPARE(dlg.windowTitle(), QString::fromStdString(GetLangText(20000) + "---3"));
         QCOMPARE(dlg.Text3->text(), QString("Three"));
 
