@@ -12,6 +12,7 @@
 #include "lists/default_names.h"
 #include "lists/list_state.h"
 #include "lists/record_lookups.h"
+#include "lists/template_channel.h"
 #include "lists/value_formatters.h"
 
 namespace vq {

@@ -22,7 +22,7 @@
 
 using namespace vq;
 
-class ChannelEditorMainTest : public QObject {
+class ChannelEditorTest : public QObject {
     Q_OBJECT
     test::ProgramEnvironment* environment = nullptr;
     FrmMain* window = nullptr;
@@ -106,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChannelEditorMainTest)
-#include "channel_editor_main_test.moc"
+QTEST_MAIN(ChannelEditorTest)
+#include "channel_editor_test.moc"
