@@ -41,7 +41,7 @@ struct ChannelRecord {
     double RX_Fre = 0;
     int16_t Offset_Dir = 0;  // 0 simplex, 1 plus, 2 minus
     double Offset_Fre = 0;
-    int16_t CH_Type = 0;  // 0 digital, 1 analog, 2 and 3 mixed
+    int16_t CH_Type = 0;  // 0 analog, 1 digital, 2 mixed (analog family), 3 mixed (digital family)
     int16_t Power = 0;
     int16_t Band_Width = 0;
     int16_t Reverse = 0;
