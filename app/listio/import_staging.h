@@ -22,6 +22,7 @@ struct ChannelRefCells {
     std::string radioIdName;
     std::string scanListName;
     std::string groupListName;
+    bool operator==(const ChannelRefCells&) const = default;
 };
 
 // A channel named by a zone or scan list: its name, receive and transmit
@@ -30,6 +31,7 @@ struct ChannelRef {
     std::string name;
     double rx = -1.0;
     double tx = -1.0;
+    bool operator==(const ChannelRef&) const = default;
 };
 // Per staged zone: the two single references (current channel, current
 // sub-channel), then the 250 members.
@@ -42,6 +44,7 @@ inline constexpr int kScanChannelRefCount = 2 + kScanMemberCount;
 struct GroupMemberRefs {
     std::array<std::string, kGroupMemberCount> names;
     std::array<int32_t, kGroupMemberCount> numbers{};
+    bool operator==(const GroupMemberRefs&) const = default;
 };
 
 // Per one-touch key: the target text, its call type and radio ID (-1 absent).
@@ -49,6 +52,7 @@ struct OneKeyRef {
     std::string text;
     int32_t callType = -1;
     int32_t radioId = -1;
+    bool operator==(const OneKeyRef&) const = default;
 };
 
 // Row r of a file fills entry r - 1 of its kind's array.

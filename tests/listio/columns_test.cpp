@@ -288,7 +288,8 @@ TEST_F(Columns, FiveToneCodes) {
     ImportCell(kPortFiveToneCodes, 1, 1, "");
     EXPECT_EQ(S().FiveToneCodes[0].Code_Len, 0);
     EXPECT_EQ(S().FiveToneCodes[0].Valid, 0);
-    for (const char* bad : {"12g", "SelfID", "12 3", std::string(41, '1').c_str()})
+    for (const std::string& bad :
+         {std::string("12g"), std::string("SelfID"), std::string("12 3"), std::string(41, '1')})
         EXPECT_THROW(ImportCell(kPortFiveToneCodes, 1, 1, bad), ListCellError) << bad;
     for (const char* bad : {"12*", "1234567890ABCDEF0"})
         EXPECT_THROW(ImportCell(kPortDtmfCodes, 1, 1, bad), ListCellError) << bad;
