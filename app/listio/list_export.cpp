@@ -15,6 +15,7 @@ namespace {
 
 constexpr int32_t kFirstBrowseCaption = 29110;
 constexpr int32_t kUnwritableLineText = 98225;
+constexpr size_t kChunkBytes = 1 << 20;
 
 bool IsAscii(std::string_view s) {
     for (unsigned char c : s)
@@ -44,21 +45,32 @@ bool ExportToFile(int kind, const std::string& fileName) {
     }
     ScopedListTextCache texts;
     const CodePage cp = SystemCodePage();
-    std::string out;
+    // Written in pieces to a temporary file that replaces the old one only
+    // once everything is in it.
+    AtomicFileWriter file(fileName);
+    std::string chunk;
+    chunk.reserve(kChunkBytes + 4096);
+    auto flush = [&] {
+        const bool written = file.Write(IsAscii(chunk) ? chunk : EncodeText(chunk, cp));
+        chunk.clear();
+        return written;
+    };
+    bool written = file.Open();
     int32_t lineNumber = 1;
-    bool fits = AddLine(out, BuildExportHeader(kind), cp);
-    for (int32_t n = 1; fits && n <= limit; ++n) {
+    bool fits = AddLine(chunk, BuildExportHeader(kind), cp);
+    for (int32_t n = 1; written && fits && n <= limit; ++n) {
         const std::string row = BuildExportRow(kind, n);
         if (row.empty()) continue;
         ++lineNumber;
-        fits = AddLine(out, row, cp);
+        fits = AddLine(chunk, row, cp);
+        if (fits && chunk.size() >= kChunkBytes) written = flush();
     }
-    if (!fits) {
+    if (written && !fits) {
         // A text the file cannot hold is not written as "?".
         MsgBox(FailText(kind, fileName) + "\n" + GetLangText(kUnwritableLineText) + " " + std::to_string(lineNumber));
         return false;
     }
-    if (!WriteWholeFileAtomic(fileName, IsAscii(out) ? out : EncodeText(out, cp))) {
+    if (!written || !flush() || !file.Commit()) {
         MsgBox(FailText(kind, fileName));
         return false;
     }

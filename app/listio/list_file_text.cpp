@@ -10,21 +10,27 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::string DecodeListFileBytes(std::string_view bytes) {
-    if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+std::string DecodeListFileBytes(std::string bytes) {
+    if (std::string_view(bytes).substr(0, kUtf8Mark.size()) == kUtf8Mark) {
         // Well-formed UTF-8 is taken as it is; a damaged sequence becomes
         // U+FFFD, which the import then treats as any character the data
         // file cannot hold.
-        std::string_view body = bytes.substr(kUtf8Mark.size());
-        return Utf16ToUtf8(Utf8ToUtf16(body));
+        return Utf16ToUtf8(Utf8ToUtf16(std::string_view(bytes).substr(kUtf8Mark.size())));
     }
-    return DecodeBytes(bytes, SystemCodePage());
+    // Plain ASCII reads the same in every code page: no copy.
+    bool ascii = true;
+    for (unsigned char c : bytes)
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+    return ascii ? bytes : DecodeBytes(bytes, SystemCodePage());
 }
 
 bool LineCutter::Next(std::string_view& line, int32_t& number) {
     if (pos_ >= text_.size()) return false;
-    size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) end = text_.size();
+    size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
     line = text_.substr(pos_, end - pos_);
     number = ++number_;
     pos_ = end;
@@ -38,41 +44,49 @@ bool LineCutter::Next(std::string_view& line, int32_t& number) {
 void SplitCsvLine(std::string_view line, CsvCells& out) {
     out.tooMany = false;
     size_t count = 0;
-    auto cell = [&]() -> std::string& {
-        if (out.cells.size() <= count) out.cells.emplace_back();
-        return out.cells[count];
-    };
-    cell().clear();
+    if (out.cells.empty()) out.cells.emplace_back();
+    out.cells[0].clear();
     int quotes = 0;
-    for (char c : line) {
+    size_t i = 0;
+    while (i < line.size()) {
+        // Plain characters go in as one run.
+        size_t run = i;
+        while (run < line.size() && line[run] != '"' && line[run] != ',') ++run;
+        out.cells[count].append(line.substr(i, run - i));
+        if (run >= line.size()) break;
+        const char c = line[run];
+        i = run + 1;
         if (c == '"') {
-            if (quotes % 2 == 0 && quotes != 0) cell().push_back(c);
+            if (quotes % 2 == 0 && quotes != 0) out.cells[count].push_back(c);
             ++quotes;
-        } else if (c == ',' && quotes % 2 == 0) {
+        } else if (quotes % 2 != 0) {
+            out.cells[count].push_back(c);
+        } else {
             if (count + 1 >= static_cast<size_t>(kMaxCsvCells)) {
                 out.tooMany = true;
-                ++count;
-                out.cells.resize(count);
+                out.cells.resize(count + 1);
                 return;
             }
             ++count;
-            cell().clear();
+            if (out.cells.size() <= count) out.cells.emplace_back();
+            out.cells[count].clear();
             quotes = 0;
-        } else {
-            cell().push_back(c);
         }
     }
-    std::string& last = cell();
+    std::string& last = out.cells[count];
     last = TrimFixedString(last);
     out.cells.resize(count + 1);
 }
 
 void AppendCsvCell(std::string& line, std::string_view text) {
     line.push_back('"');
-    for (char c : text) {
-        if (c == '"') line.push_back('"');
-        line.push_back(c);
+    size_t from = 0;
+    for (size_t q = text.find('"'); q != std::string_view::npos; q = text.find('"', q + 1)) {
+        line.append(text.substr(from, q + 1 - from));
+        line.push_back('"');
+        from = q + 1;
     }
+    line.append(text.substr(from));
     line.push_back('"');
 }
 

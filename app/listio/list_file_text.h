@@ -17,7 +17,7 @@ inline constexpr int kMaxCsvCells = 100;
 // The bytes of a list file as text: a file that starts with the UTF-8
 // byte-order mark is UTF-8 (the mark dropped), any other is in the system
 // code page.
-std::string DecodeListFileBytes(std::string_view bytes);
+std::string DecodeListFileBytes(std::string bytes);
 
 // Cuts a text into lines ended by CR LF, CR or LF; the last line needs no end.
 class LineCutter {

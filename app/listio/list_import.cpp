@@ -159,7 +159,8 @@ Outcome FileImport::ReadCsv(std::string_view text) {
     while (lines.Next(line, number)) {
         if (line.empty()) continue;
         g_currentLine = number;
-        if (kind_ == kPortDigitalContacts && CharacterCount(line) > kLongContactLine) return Outcome::SevenColumns;
+        if (kind_ == kPortDigitalContacts && line.size() > kLongContactLine && CharacterCount(line) > kLongContactLine)
+            return Outcome::SevenColumns;
         if (counter == 0) {
             if (columns_ && columns_->beginHeader) columns_->beginHeader(line);
             Split(line);
@@ -283,8 +284,7 @@ bool FileImport::Run() {
         Fail("ImportFromFileErrorr---", 0);
         return true;
     }
-    const std::string text = DecodeListFileBytes(bytes);
-    bytes.clear();
+    const std::string text = DecodeListFileBytes(std::move(bytes));
     const ReplacedCharacterTally before = g_tally;
     g_currentFile = fileName_;
     const bool page = fileName_.size() >= 4 && fileName_.compare(fileName_.size() - 4, 4, ".cgi") == 0;
@@ -369,7 +369,7 @@ bool ImportFromFileList(const std::string& listPath) {
         MsgBox("ImportFromFileListError");
         return false;
     }
-    const std::string text = DecodeListFileBytes(bytes);
+    const std::string text = DecodeListFileBytes(std::move(bytes));
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {

@@ -144,21 +144,23 @@ TEST_F(Columns, ContactNoticeKeepsFriends) {
 
 TEST_F(Columns, ContactTextsBeyondAsciiBecomeQuestionMarks) {
     const std::string file =
-        "\"" + T(10500) + "\",\"Radio ID\",\"Name\",\"City\"\r\n1,100,Zoë,Köln\r\n2,101,Al,Rome\r\n";
+        "\"" + T(10500) + "\",\"Radio ID\",\"Name\",\"City\"\r\n1,100,Al,Rome\r\n2,101,Zoë,Paris\r\n";
     ASSERT_TRUE(Import(kPortContacts, EncodeText(file, CodePage::Windows1252), "contacts.csv"));
-    EXPECT_EQ(S().Contacts[0].Name.Str(), "Zo?");
-    EXPECT_EQ(S().Contacts[0].City.Str(), "K?ln");
-    EXPECT_EQ(S().Contacts[1].Name.Str(), "Al");
-    EXPECT_EQ(ReplacedCharacters().cells, 2);
-    EXPECT_EQ(ReplacedCharacters().firstLine, 2);
+    EXPECT_EQ(S().Contacts[0].Name.Str(), "Al");
+    EXPECT_EQ(S().Contacts[1].Name.Str(), "Zo?");
+    EXPECT_EQ(S().Contacts[1].City.Str(), "Paris");
+    EXPECT_EQ(ReplacedCharacters().cells, 1);
+    EXPECT_EQ(ReplacedCharacters().firstLine, 3);
     EXPECT_TRUE(Messages().empty());
     ReportReplacedCharacters();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find(T(98222) + " 2"), std::string::npos);
-    EXPECT_NE(Messages()[0].find(folder.File("contacts.csv")), std::string::npos);
+    EXPECT_EQ(Messages(), std::vector<std::string>{T(98222) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") +
+                                                   ", " + T(98224) + " 3"});
     // Reported once: the next report has nothing to tell.
     ReportReplacedCharacters();
     EXPECT_EQ(Messages().size(), 1u);
+    // A file that fails does not count its cells.
+    ASSERT_TRUE(Import(kPortContacts, EncodeText(file + "3,x,Zoë,Paris\r\n4,-5,Bad,Id\r\n", CodePage::Windows1252)));
+    EXPECT_EQ(ReplacedCharacters().cells, 0);
 }
 
 TEST_F(Columns, OtherTextsKeepWhatTheCodePageHolds) {
