@@ -15,6 +15,23 @@ endforeach()
 add_library(vq_core STATIC ${VQ_CORE_SOURCES})
 target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR}/app)
 
+# Subsystem folders depend one way (cmake/CheckDependencies.cmake). Checked
+# before the core compiles, and again whenever a source under app/ or tests/
+# changes; a fraction of a second.
+file(GLOB_RECURSE VQ_INCLUDING_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h
+     ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.h)
+set(VQ_DEPENDENCY_STAMP ${CMAKE_BINARY_DIR}/dependency_check.stamp)
+add_custom_command(
+  OUTPUT ${VQ_DEPENDENCY_STAMP}
+  COMMAND ${CMAKE_COMMAND} -DVQ_SOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckDependencies.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${VQ_DEPENDENCY_STAMP}
+  DEPENDS ${VQ_INCLUDING_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/CheckDependencies.cmake
+  COMMENT "Checking that subsystem folders depend one way"
+  VERBATIM)
+add_custom_target(vq_dependency_check DEPENDS ${VQ_DEPENDENCY_STAMP})
+add_dependencies(vq_core vq_dependency_check)
+
 if(VQ_BUILD_GUI)
   find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
   file(GLOB_RECURSE VQ_GUI_SOURCES CONFIGURE_DEPENDS

@@ -265,19 +265,26 @@ void Read(Cursor& in, OneKeySettings& k) {
                   e.Option18);
 }
 
-// The settings record, or the older head with its 400 unused bytes after the
-// identity; the bytes after the one-touch settings are passed over.
-void ReadSettings(Cursor& in, RadioSettingsRecord& rs, FormatBytes& format, bool olderHead) {
+// The settings record: the identity, `unused` bytes that are dropped, then
+// its parts; the bytes after the one-touch settings are passed over.
+void ReadSettings(Cursor& in, RadioSettingsRecord& rs, FormatBytes& format, size_t unused = 0) {
     const size_t start = in.Position();
     in.Fields(rs.Identity.Model, rs.Identity.BandVariant, rs.Identity.DataVersion);
-    if (olderHead) in.Skip(kLegacyOlderHeadBytes - kLegacySettingsBytes);
+    in.Skip(unused);
     Read(in, rs.FiveTone);
     Read(in, rs.Dtmf);
     Read(in, rs.TwoTone);
     Read(in, rs.Options, format);
     Read(in, rs.Alarm);
     Read(in, rs.OneKey);
-    in.Skip((olderHead ? kLegacyOlderHeadBytes : kLegacySettingsBytes) - (in.Position() - start));
+    in.Skip(kLegacySettingsBytes + unused - (in.Position() - start));
+}
+
+// The older head of the oldest files into the settings record: the same
+// parts, with 400 bytes after the identity that no field takes; they are
+// dropped.
+void ConvertOldHead(Cursor& in, RadioSettingsRecord& rs, FormatBytes& format) {
+    ReadSettings(in, rs, format, kLegacyOlderHeadBytes - kLegacySettingsBytes);
 }
 
 // The counts of the counted form, by list.
@@ -302,10 +309,30 @@ enum ListIndex {
     kListCounts = 100
 };
 
-// A counted list: `count` records in the order of the file, then placed by
-// the numbers they carry into the list, whose other entries are free and
-// numbered by their place. Free records need no place; used ones must have a
-// number of the list that no other used record has.
+// The counted lists as the file holds them: each list's stored entries in the
+// order of the file, until CompactLists puts them in their places.
+struct CountedLists {
+    std::vector<ChannelRecord> channels;
+    std::vector<RadioIdRecord> radioIds;
+    std::vector<ZoneRecord> zones;
+    std::vector<ScanListRecord> scanLists;
+    std::vector<AddressBookRecord> addressBook;
+    std::vector<ContactRecord> contacts;
+    std::vector<ContactRecord> digitalContacts;
+    std::array<std::vector<CallLogRecord>, 3> callLogs;
+    std::array<std::vector<MessageRecord>, 3> messages;
+    std::vector<MessageRecord> presetMessages;
+    std::vector<FmChannel> fmChannels;
+    // A recording and its content at the same index.
+    std::vector<RecordingEntry> recordings;
+    std::vector<RecordingContent> recordingContents;
+    std::vector<GroupListRecord> groupLists;
+};
+
+// A counted list's stored records placed by the numbers they carry into the
+// list, whose other entries are free and numbered by their place. Free
+// records need no place; used ones must have a number of the list that no
+// other used record has.
 template <class R, size_t N>
 void PlaceByNumber(std::array<R, N>& list, std::vector<R>& read, std::vector<size_t>* places = nullptr) {
     for (size_t j = 0; j < N; ++j) {
@@ -330,26 +357,25 @@ size_t CheckedCount(int32_t count, size_t capacity) {
     return static_cast<size_t>(count);
 }
 
-template <class R, size_t N, class Adjust>
-void CountedList(Cursor& in, std::array<R, N>& list, int32_t count, Adjust adjust) {
-    std::vector<R> read(CheckedCount(count, N));
+// `count` records of a list of `capacity` entries.
+template <class R, class Adjust>
+void CountedList(Cursor& in, std::vector<R>& read, int32_t count, size_t capacity, Adjust adjust) {
+    read.resize(CheckedCount(count, capacity));
     for (R& r : read) {
         Read(in, r);
         adjust(r);
     }
-    PlaceByNumber(list, read);
 }
 
-template <class R, size_t N>
-void CountedList(Cursor& in, std::array<R, N>& list, int32_t count) {
-    CountedList(in, list, count, [](R&) {});
+template <class R>
+void CountedList(Cursor& in, std::vector<R>& read, int32_t count, size_t capacity) {
+    CountedList(in, read, count, capacity, [](R&) {});
 }
 
 // The contacts of the counted form: records, or a packed image of them.
-template <size_t N>
-void CountedContacts(Cursor& in, std::array<ContactRecord, N>& list, int32_t count, bool packed) {
-    if (!packed) return CountedList(in, list, count);
-    std::vector<ContactRecord> read(CheckedCount(count, N));
+void CountedContacts(Cursor& in, std::vector<ContactRecord>& read, int32_t count, size_t capacity, bool packed) {
+    if (!packed) return CountedList(in, read, count, capacity);
+    read.resize(CheckedCount(count, capacity));
     int32_t length = 0;
     in.Fields(length);
     std::vector<uint8_t>& image = ContactImage();
@@ -360,7 +386,6 @@ void CountedContacts(Cursor& in, std::array<ContactRecord, N>& list, int32_t cou
     // An image that ends before the count is reported there; the contacts
     // unpacked so far stay.
     ReadContactRecordsInto(read, count);
-    PlaceByNumber(list, read);
 }
 
 void ReadOld(Cursor& in, GroupListRecord& g) {
@@ -371,25 +396,47 @@ void ReadOld(Cursor& in, GroupListRecord& g) {
     g = *converted;
 }
 
-void CountedGroupLists(Cursor& in, std::array<GroupListRecord, kGroupListCount>& list, int32_t count, bool current) {
-    std::vector<GroupListRecord> read(CheckedCount(count, kGroupListCount));
+void CountedGroupLists(Cursor& in, std::vector<GroupListRecord>& read, int32_t count, bool current) {
+    read.resize(CheckedCount(count, kGroupListCount));
     for (GroupListRecord& g : read) {
         if (current)
             Read(in, g);
         else
             ReadOld(in, g);
     }
-    PlaceByNumber(list, read);
 }
 
-void CountedRecordings(Cursor& in, Codeplug& doc, int32_t count) {
-    std::vector<RecordingEntry> read(CheckedCount(count, kRecordingCount));
-    for (RecordingEntry& r : read) Read(in, r);
-    std::vector<RecordingContent> contents(read.size());
-    for (RecordingContent& c : contents) Read(in, c);
+// The recordings, then as many contents.
+void CountedRecordings(Cursor& in, CountedLists& lists, int32_t count) {
+    lists.recordings.resize(CheckedCount(count, kRecordingCount));
+    for (RecordingEntry& r : lists.recordings) Read(in, r);
+    lists.recordingContents.resize(lists.recordings.size());
+    for (RecordingContent& c : lists.recordingContents) Read(in, c);
+}
+
+// Every counted list into its place in the document, in the order of the
+// list counts; a recording's content moves with it.
+void CompactLists(Codeplug& doc, CountedLists& lists) {
+    PlaceByNumber(doc.Channels, lists.channels);
+    PlaceByNumber(doc.RadioIds, lists.radioIds);
+    PlaceByNumber(doc.Zones, lists.zones);
+    PlaceByNumber(doc.ScanLists, lists.scanLists);
+    PlaceByNumber(doc.AddressBook, lists.addressBook);
+    PlaceByNumber(doc.Contacts, lists.contacts);
+    PlaceByNumber(doc.DigitalContactList, lists.digitalContacts);
+    PlaceByNumber(doc.CallLog1, lists.callLogs[0]);
+    PlaceByNumber(doc.CallLog2, lists.callLogs[1]);
+    PlaceByNumber(doc.CallLog3, lists.callLogs[2]);
+    PlaceByNumber(doc.Messages1, lists.messages[0]);
+    PlaceByNumber(doc.Messages2, lists.messages[1]);
+    PlaceByNumber(doc.Messages3, lists.messages[2]);
+    PlaceByNumber(doc.PresetMessages, lists.presetMessages);
+    PlaceByNumber(doc.FmChannels, lists.fmChannels);
     std::vector<size_t> places;
-    PlaceByNumber(doc.Recordings, read, &places);
-    for (size_t k : places) doc.RecordingContents[static_cast<size_t>(read[k].ID - 1)] = std::move(contents[k]);
+    PlaceByNumber(doc.Recordings, lists.recordings, &places);
+    for (size_t k : places)
+        doc.RecordingContents[static_cast<size_t>(lists.recordings[k].ID - 1)] = std::move(lists.recordingContents[k]);
+    PlaceByNumber(doc.GroupLists, lists.groupLists);
 }
 
 template <class R, size_t N>
@@ -400,34 +447,37 @@ void Every(Cursor& in, std::array<R, N>& list) {
 void ReadCountedForm(Cursor& in, Codeplug& doc, const FormatBytes& format) {
     int32_t counts[kListCounts];
     for (int32_t& c : counts) in.Fields(c);
-    CountedList(in, doc.Channels, counts[kChannels]);
-    CountedList(in, doc.RadioIds, counts[kRadioIds]);
-    CountedList(in, doc.Zones, counts[kZones]);
+    CountedLists lists;
+    CountedList(in, lists.channels, counts[kChannels], kChannelCount);
+    CountedList(in, lists.radioIds, counts[kRadioIds], kRadioIdCount);
+    CountedList(in, lists.zones, counts[kZones], kZoneCount);
     // The older coding of the priority channels counts one less.
-    CountedList(in, doc.ScanLists, counts[kScanLists], [&](ScanListRecord& s) {
+    CountedList(in, lists.scanLists, counts[kScanLists], kScanListCount, [&](ScanListRecord& s) {
         if (format.ScanPriorityFormat != 0) return;
         for (int16_t* p : {&s.Priority_CH1, &s.Priority_CH2})
             if (*p > 0) ++*p;
     });
-    CountedList(in, doc.AddressBook, counts[kAddressBook]);
-    CountedContacts(in, doc.Contacts, counts[kContacts], format.ContactsPacked == 1);
-    CountedContacts(in, doc.DigitalContactList, counts[kDigitalContacts], format.DigitalContactsPacked == 1);
-    CountedList(in, doc.CallLog1, counts[kCallLog1]);
-    CountedList(in, doc.CallLog2, counts[kCallLog2]);
-    CountedList(in, doc.CallLog3, counts[kCallLog3]);
-    CountedList(in, doc.Messages1, counts[kMessages1]);
-    CountedList(in, doc.Messages2, counts[kMessages2]);
-    CountedList(in, doc.Messages3, counts[kMessages3]);
-    CountedList(in, doc.PresetMessages, counts[kPresetMessages]);
-    CountedList(in, doc.FmChannels, counts[kFmChannels]);
-    CountedRecordings(in, doc, counts[kRecordings]);
-    CountedGroupLists(in, doc.GroupLists, counts[kGroupLists], format.GroupListFormat == 1);
+    CountedList(in, lists.addressBook, counts[kAddressBook], kAddressBookCount);
+    CountedContacts(in, lists.contacts, counts[kContacts], kContactCount, format.ContactsPacked == 1);
+    CountedContacts(in, lists.digitalContacts, counts[kDigitalContacts], kDigitalContactCount,
+                    format.DigitalContactsPacked == 1);
+    CountedList(in, lists.callLogs[0], counts[kCallLog1], kCallLogCount);
+    CountedList(in, lists.callLogs[1], counts[kCallLog2], kCallLogCount);
+    CountedList(in, lists.callLogs[2], counts[kCallLog3], kCallLogCount);
+    CountedList(in, lists.messages[0], counts[kMessages1], kMessageCount);
+    CountedList(in, lists.messages[1], counts[kMessages2], kMessageCount);
+    CountedList(in, lists.messages[2], counts[kMessages3], kMessageCount);
+    CountedList(in, lists.presetMessages, counts[kPresetMessages], kMessageCount);
+    CountedList(in, lists.fmChannels, counts[kFmChannels], kFmChannelCount);
+    CountedRecordings(in, lists, counts[kRecordings]);
+    CountedGroupLists(in, lists.groupLists, counts[kGroupLists], format.GroupListFormat == 1);
     Every(in, doc.EncryptionCodes);
     Every(in, doc.AutoRepeaterOffsets);
     Every(in, doc.TwoToneDecodes);
     Read(in, doc.AlertTones);
     in.Field(doc.GpsTemplateText);
     Read(in, doc.AutoRepeaterRanges);
+    CompactLists(doc, lists);
 }
 
 // Every entry of every list at its own place. The alert tones, the GPS text
@@ -461,7 +511,10 @@ bool ReadLegacyFile(std::string_view file, Codeplug& doc) {
     Cursor in(file);
     FormatBytes format;
     RadioSettingsRecord& rs = doc.RadioSettings;
-    ReadSettings(in, rs, format, file.size() == kOlderHeadFileSize);
+    if (file.size() == kOlderHeadFileSize)
+        ConvertOldHead(in, rs, format);
+    else
+        ReadSettings(in, rs, format);
     if (CheckDataIdentity(rs.Identity.Model.Str(), rs.Identity.DataVersion.Str()) != kIdentityOk) return false;
     if (rs.Identity.BandVariant < 0 || rs.Identity.BandVariant >= kBandVariantCount) return false;
     if (format.ListCountsPresent == 1)

@@ -8,7 +8,6 @@
 #include "datamodel/band.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/edition.h"
-#include "lists/default_names.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
@@ -18,7 +17,6 @@ namespace vq {
 namespace {
 
 constexpr int kNameBytes = 16;
-constexpr int kTemplateNameBytes = 16;
 
 std::string TemplatePath() { return ProgramPath("Default.ini"); }
 
@@ -160,15 +158,6 @@ bool CreateChannelFromTemplate(int number, double rxMhz, int16_t offsetDir, doub
     c.Valid = 1;
     WorkingData().Channels[static_cast<size_t>(number - 1)] = c;
     return true;
-}
-
-std::optional<ChannelRecord> MakeTemplateChannel(int number) {
-    if (number < 1 || number > kChannelCount) return std::nullopt;
-    ChannelRecord c = ChannelTemplate;
-    c.ID = static_cast<int16_t>(number);
-    c.Valid = 0;
-    c.Name.Set(NextFreeName(0, number - 1, ChannelTemplate.Name.Str(), kTemplateNameBytes));
-    return c;
 }
 
 }  // namespace vq

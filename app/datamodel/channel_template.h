@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +36,6 @@ void ResetChannelTemplate();
 // frequency and offset, named "Channel " and its number label ("Channel VFO A"
 // for 4001). False for any other number.
 bool CreateChannelFromTemplate(int number, double rxMhz, int16_t offsetDir, double offsetMhz);
-// A free template channel for `number` (1-4002), not stored: the template's
-// name made unique among the other used channels within 16 bytes.
-std::optional<ChannelRecord> MakeTemplateChannel(int number);
 
 // The record as "Default.ini" holds it, and back. The encoding fails on a
 // name the record cannot hold; the decoding on fewer bytes than one record.

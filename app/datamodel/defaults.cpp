@@ -8,9 +8,9 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/document_state.h"
 #include "datamodel/identity.h"
+#include "datamodel/list_clipboard.h"
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/radio_info.h"
-#include "lists/list_state.h"
 
 namespace vq {
 namespace {

@@ -15,4 +15,8 @@ void UpdateMainCaption() {
     if (MainWindow().UpdateCaption) MainWindow().UpdateCaption();
 }
 
+void RefillMainGrid(int listType) {
+    if (MainWindow().ReShow_GridData) MainWindow().ReShow_GridData(listType);
+}
+
 }  // namespace vq

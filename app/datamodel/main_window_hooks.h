@@ -12,11 +12,14 @@ struct MainWindowHooks {
     std::function<void()> ShowListByData;
     // Rewrites the window caption from the document's name and band.
     std::function<void()> UpdateCaption;
+    // Refills every row of the grid of one list type from WorkingData.
+    std::function<void(int listType)> ReShow_GridData;
 };
 
 MainWindowHooks& MainWindow();
 
 void ShowListByData();
 void UpdateMainCaption();
+void RefillMainGrid(int listType);
 
 }  // namespace vq

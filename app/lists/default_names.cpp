@@ -1,6 +1,8 @@
 #include "lists/default_names.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
@@ -55,12 +57,41 @@ void DropFirstCharacter(std::u16string& s) {
     s.erase(0, pair ? 2 : 1);
 }
 
+// The trimmed names of the used entries other than exceptIndex.
+template <typename List>
+void CollectNames(const List& list, int32_t exceptIndex, std::unordered_set<std::u16string_view>& names) {
+    names.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (static_cast<int64_t>(i) != exceptIndex && IsUsed(list[i].Valid)) names.insert(list[i].Name.Trimmed());
+}
+
+// The names NextFreeName counts past; the views point into the records, which
+// do not change while a name is sought.
+std::unordered_set<std::u16string_view> TakenNames(const Codeplug& cp, int listType, int32_t exceptIndex) {
+    std::unordered_set<std::u16string_view> names;
+    switch (listType) {
+        case 0: CollectNames(cp.Channels, exceptIndex, names); break;
+        case 1: CollectNames(cp.RadioIds, exceptIndex, names); break;
+        case 2: CollectNames(cp.Zones, exceptIndex, names); break;
+        case 3: CollectNames(cp.ScanLists, exceptIndex, names); break;
+        case 5: CollectNames(cp.Contacts, exceptIndex, names); break;
+        case 15: CollectNames(cp.GroupLists, exceptIndex, names); break;
+        case 17: CollectNames(cp.DigitalContactList, exceptIndex, names); break;
+        default: break;
+    }
+    return names;
+}
+
 std::string NextFreeNameIn(const Codeplug& cp, int listType, int32_t exceptIndex, std::string_view name, int maxBytes) {
     std::u16string s = TrimFixedString(Utf8ToUtf16(name));
+    // Most names are free: one pass over the list answers that. Counting on
+    // looks the candidates up in the list's names, gathered once.
+    if (IsFree(cp, listType, s, exceptIndex)) return Utf16ToUtf8(s);
+    const std::unordered_set<std::u16string_view> taken = TakenNames(cp, listType, exceptIndex);
     int counter = 0;
     size_t w = 1;
     const size_t budget = maxBytes < 0 ? 0 : static_cast<size_t>(maxBytes);
-    while (!IsFree(cp, listType, s, exceptIndex)) {
+    do {
         const char16_t* pad = w == 1 ? u"1" : u"0";
         if (s.size() < w) s += pad;
         if (!IsNumericText(std::u16string_view(s).substr(s.size() - std::min(w, s.size())))) s += pad;
@@ -73,7 +104,7 @@ std::string NextFreeNameIn(const Codeplug& cp, int listType, int32_t exceptIndex
             s = digits;
         else
             s.replace(s.size() - w, w, digits);
-    }
+    } while (taken.contains(s));
     return Utf16ToUtf8(s);
 }
 
@@ -93,6 +124,10 @@ bool IsNameUnique(int32_t exceptIndex, int listType, std::string_view name) {
 
 std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes) {
     return NextFreeNameIn(WorkingData(), listType, exceptIndex, name, maxBytes);
+}
+
+std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes, const Codeplug& cp) {
+    return NextFreeNameIn(cp, listType, exceptIndex, name, maxBytes);
 }
 
 void MakeUniqueName(int listType, std::string& name, int32_t exceptIndex, int maxBytes) {

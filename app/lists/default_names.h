@@ -27,11 +27,15 @@ bool IsNameUnique(int32_t exceptIndex, int listType, std::string_view name);
 // "1" is appended first when the name does not end in a number), and the first
 // character goes while the name takes more than maxBytes bytes.
 std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes);
+// The same searching `cp`: a document other than the working copy (a scratch
+// copy, staged rows).
+std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes, const Codeplug& cp);
 // Replaces the name by NextFreeName of it.
 void MakeUniqueName(int listType, std::string& name, int32_t exceptIndex, int maxBytes);
 template <std::size_t N>
-void MakeUniqueName(int listType, FixedText<N>& name, int32_t exceptIndex, int maxBytes) {
-    name.Set(NextFreeName(listType, exceptIndex, name.Str(), maxBytes));
+void MakeUniqueName(int listType, FixedText<N>& name, int32_t exceptIndex, int maxBytes,
+                    const Codeplug& cp = WorkingData()) {
+    name.Set(NextFreeName(listType, exceptIndex, name.Str(), maxBytes, cp));
 }
 
 // Default names of a new entry at a 0-based index, within 16 bytes.

@@ -5,18 +5,16 @@
 #include <array>
 #include <cstdint>
 
+#include "datamodel/list_clipboard.h"
+
 namespace vq {
 
-inline constexpr int kListTypeCount = 20;
 inline constexpr int kContactPageRows = 20000;
 
 // The ListType whose grid the main window shows.
 inline int16_t CurrentListType = 0;
 // The page 0-7 of the digital contact list shown in its grid.
 inline int16_t ContactListPage = 0;
-// Per ListType: -1 while the list-edit clipboard holds a record of that list
-// type, 0 otherwise.
-inline std::array<int16_t, kListTypeCount> ListClipboardFlags{};
 // Above 0: the editors and list import let entries share names.
 inline int16_t SameName = 0;
 

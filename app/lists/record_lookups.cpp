@@ -374,6 +374,19 @@ std::vector<ChannelPickRow> AllChannelPickRows() {
     return rows;
 }
 
+std::vector<ChannelChoice> ChannelChoices(int typeFilter) {
+    std::vector<ChannelChoice> out;
+    const auto& ch = WorkingData().Channels;
+    for (int32_t i = 0; i < kMemoryChannelCount; ++i) {
+        const ChannelRecord& c = ch[static_cast<size_t>(i)];
+        if (IsUsed(c.Valid) && (typeFilter < 0 || c.CH_Type % 2 == typeFilter)) out.push_back({c.Name.Str(), c.ID});
+    }
+    // Equal IDs (only a damaged list has them) keep their channel order.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ChannelChoice& a, const ChannelChoice& b) { return a.id < b.id; });
+    return out;
+}
+
 void ZoneMemberPickRows(const ZoneRecord& zone, std::vector<ChannelPickRow>& available,
                         std::vector<ChannelPickRow>& members) {
     available.clear();

@@ -103,6 +103,18 @@ std::vector<std::string> DtmfNumbers();
 std::vector<std::string> TwoToneNumbers();
 std::vector<std::string> FiveToneNumbers();
 
+// A channel offered by the alarm settings' channel lists: its trimmed name,
+// and its ID as the entry's item data.
+struct ChannelChoice {
+    std::string name;
+    int32_t id = 0;
+    bool operator==(const ChannelChoice&) const = default;
+};
+// The used memory channels 1-4000 whose channel type modulo 2 equals
+// `typeFilter` (0 analog family, 1 digital family; a negative filter takes
+// every used channel), ordered by ID.
+std::vector<ChannelChoice> ChannelChoices(int typeFilter);
+
 // One row of a channel member picker: channel n (1-4000) as item "N<n>" with
 // text n, sub-item "C<n>" with its trimmed name, sub-item "S<n>" with n "0000".
 struct ChannelPickRow {

@@ -2,7 +2,319 @@
 
 #include <algorithm>
 
+#include "datamodel/main_window_hooks.h"
+#include "lists/channel_refs.h"
+
 namespace vq {
+namespace {
+
+constexpr int16_t kNoScanList = 255;
+constexpr int kFmMemoryCount = kFmChannelCount - 1;  // the FM VFO never counts
+constexpr double kLeastOffset = 0.001;               // MHz; below it an offset entry is free
+
+// The grids show WorkingData: a scratch copy's upkeep has nothing to show.
+void Refill(const Codeplug& cp, int listType) {
+    if (&cp == &WorkingData()) RefillMainGrid(listType);
+}
+
+template <typename List>
+bool UsedAt(const List& list, int64_t i) {
+    return i >= 0 && i < static_cast<int64_t>(list.size()) && IsUsed(list[static_cast<size_t>(i)].Valid);
+}
+
+// The first of the first `limit` entries that `ok` accepts, -1 when none.
+template <typename Entry, typename Ok>
+int FirstWhere(const Entry* entries, int limit, Ok ok) {
+    for (int i = 0; i < limit; ++i)
+        if (ok(entries[i])) return i;
+    return -1;
+}
+
+template <typename List>
+int FirstUsed(const List& list) {
+    return FirstWhere(list.data(), static_cast<int>(list.size()), [](const auto& e) { return IsUsed(e.Valid); });
+}
+
+template <typename List>
+int CountUsed(const List& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& e) { return IsUsed(e.Valid); }));
+}
+
+bool DtmfInUse(const DtmfCode& c) { return c.Code_Len > 0; }
+bool TwoToneInUse(const TwoToneCode& c) { return IsUsed(c.Valid); }
+bool FiveToneInUse(const FiveToneCode& c) { return IsUsed(c.Valid); }
+
+// A 0-based code reference: kept when its code is in use, else the first code
+// in use, else 0.
+template <typename Code, typename InUse>
+int16_t ValidateCodeRef(const Code* codes, int count, int16_t ref, InUse inUse) {
+    if (ref >= 0 && ref < count && inUse(codes[ref])) return ref;
+    return static_cast<int16_t>(std::max(FirstWhere(codes, count, inUse), 0));
+}
+
+// A 1-based code number when its code is in use, else 0.
+template <typename Code, typename InUse>
+int CodeNumberIfInUse(const Code* codes, int count, int n, InUse inUse) {
+    return n >= 1 && n <= count && inUse(codes[n - 1]) ? n : 0;
+}
+
+int16_t ValidateScanListRef(const Codeplug& cp, int16_t ref) { return UsedAt(cp.ScanLists, ref) ? ref : kNoScanList; }
+
+int16_t ValidateGroupListRef(const Codeplug& cp, int16_t ref) {
+    if (ref <= 0) return ref;
+    return UsedAt(cp.GroupLists, ref - 1) ? ref : 0;
+}
+
+int16_t ValidateZoneRef(const Codeplug& cp, int16_t ref) {
+    if (UsedAt(cp.Zones, ref)) return ref;
+    return static_cast<int16_t>(std::max(FirstUsed(cp.Zones), 0));
+}
+
+int16_t ValidateFmRef(const Codeplug& cp, int16_t ref) {
+    const FmChannel* fm = cp.FmChannels.data();
+    auto used = [](const FmChannel& f) { return IsUsed(f.Valid); };
+    if (ref >= 0 && ref < kFmMemoryCount && used(fm[ref])) return ref;
+    return static_cast<int16_t>(std::max(FirstWhere(fm, kFmMemoryCount, used), 0));
+}
+
+// A memory channel of the given family (CH_Type modulo 2; any for a negative
+// mode): kept when in use, else the first such channel, else 0.
+int16_t ValidateModeChannelRef(const Codeplug& cp, int16_t ref, int mode) {
+    auto fits = [mode](const ChannelRecord& c) { return IsUsed(c.Valid) && (mode < 0 || c.CH_Type % 2 == mode); };
+    const ChannelRecord* ch = cp.Channels.data();
+    if (ref >= 0 && ref < kMemoryChannelCount && fits(ch[ref])) return ref;
+    return static_cast<int16_t>(std::max(FirstWhere(ch, kMemoryChannelCount, fits), 0));
+}
+
+// The 1-based number of the first two-tone decode entry in use, 0 when none.
+int16_t FirstUsedTwoToneDecode(const Codeplug& cp) { return static_cast<int16_t>(FirstUsed(cp.TwoToneDecodes) + 1); }
+
+// Takes place `place` out of a used member list: later members move up one
+// place and the count drops; the list goes out of use when none is left. The
+// place beyond the new count keeps its old value.
+template <typename Record, typename Member>
+void RemoveMemberAt(Record& r, Member* members, int capacity, int place) {
+    if (!IsUsed(r.Valid)) return;
+    const int n = MemberPlaces(r.Member_Count, capacity);
+    if (place < 0 || place >= n) return;
+    std::copy(members + place + 1, members + n, members + place);
+    r.Member_Count = static_cast<int16_t>(n - 1);
+    if (r.Member_Count <= 0) r.Valid = 0;
+}
+
+template <typename Member>
+int FindMember(const Member* members, int n, int32_t value) {
+    const Member* end = members + n;
+    const Member* at = std::find(members, end, value);
+    return at == end ? -1 : static_cast<int>(at - members);
+}
+
+// Zone current channels after channel c left the zone: A moves to the first
+// member, B to the first member other than A (A itself when there is none).
+// Members outside the channel list are no channels to move to.
+void MoveCurrentChannels(ZoneRecord& z, int16_t c) {
+    const int16_t* begin = z.Members;
+    const int16_t* end = z.Members + MemberPlaces(z.Member_Count, kZoneMemberCount);
+    auto channel = [](int16_t m) { return m >= 0 && m < kChannelCount; };
+    if (z.Cur_CH == c)
+        if (const int16_t* first = std::find_if(begin, end, channel); first != end) z.Cur_CH = *first;
+    if (z.Cur_Sub_CH == c) {
+        const int16_t* other = std::find_if(begin, end, [&](int16_t m) { return channel(m) && m != z.Cur_CH; });
+        z.Cur_Sub_CH = other == end ? z.Cur_CH : *other;
+    }
+}
+
+// A used scan list keeps a priority channel only while it is a member; an
+// unused one has none.
+void UpdatePriorityRefs(Codeplug& cp) {
+    for (ScanListRecord& s : cp.ScanLists) {
+        if (!IsUsed(s.Valid)) {
+            s.Priority_CH1 = 0;
+            s.Priority_CH2 = 0;
+            continue;
+        }
+        const int n = MemberPlaces(s.Member_Count, kScanMemberCount);
+        for (int16_t* p : {&s.Priority_CH1, &s.Priority_CH2}) {
+            if (*p < 2) continue;
+            const int channel = *p - 2;
+            if (channel >= kChannelCount || FindMember(s.Members, n, channel) < 0) *p = 0;
+        }
+    }
+}
+
+// The first place of contact i leaves every used group list; a used group
+// list without members goes out of use, whether it held i or not.
+void RemoveContactFromGroupLists(Codeplug& cp, int32_t i) {
+    for (GroupListRecord& g : cp.GroupLists) {
+        if (!IsUsed(g.Valid)) continue;
+        RemoveMemberAt(g, g.Members, kGroupMemberCount,
+                       FindMember(g.Members, MemberPlaces(g.Member_Count, kGroupMemberCount), i));
+        if (g.Member_Count < 1) g.Valid = 0;
+    }
+}
+
+void RemoveChannelFromMemberLists(Codeplug& cp, int16_t c) {
+    bool zoneDropped = false;
+    for (ZoneRecord& z : cp.Zones) {
+        if (!IsUsed(z.Valid)) continue;
+        RemoveMemberAt(z, z.Members, kZoneMemberCount,
+                       FindMember(z.Members, MemberPlaces(z.Member_Count, kZoneMemberCount), c));
+        MoveCurrentChannels(z, c);
+        zoneDropped |= !IsUsed(z.Valid);
+    }
+    bool scanListDropped = false;
+    for (ScanListRecord& s : cp.ScanLists) {
+        if (!IsUsed(s.Valid)) continue;
+        RemoveMemberAt(s, s.Members, kScanMemberCount,
+                       FindMember(s.Members, MemberPlaces(s.Member_Count, kScanMemberCount), c));
+        scanListDropped |= !IsUsed(s.Valid);
+    }
+    // Nothing may go on naming a zone or scan list that has just gone.
+    if (zoneDropped) UpdateZoneRefs(cp);
+    if (scanListDropped) UpdateScanListRefs(cp);
+}
+
+}  // namespace
+
+void UpdateChannelRefs(int32_t number, int16_t oldValid, Codeplug& cp) {
+    if (number < 1 || number > kChannelCount) return;
+    AlarmSettings& alarm = cp.RadioSettings.Alarm;
+    alarm.Alarm_CH = ValidateModeChannelRef(cp, alarm.Alarm_CH, 0);
+    alarm.D_Alarm_CH = ValidateModeChannelRef(cp, alarm.D_Alarm_CH, 1);
+    const int16_t c = static_cast<int16_t>(number - 1);
+    const ChannelRecord& channel = cp.Channels[static_cast<size_t>(c)];
+    if (channel.Valid == oldValid) return;
+    if (!IsUsed(channel.Valid) && c < kMemoryChannelCount) RemoveChannelFromMemberLists(cp, c);
+    UpdatePriorityRefs(cp);
+    Refill(cp, 2);
+}
+
+void UpdateRadioIdRefs(int32_t number, int16_t oldValid, Codeplug& cp) {
+    if (number < 1 || number > kRadioIdCount) return;
+    const int16_t i = static_cast<int16_t>(number - 1);
+    const RadioIdRecord& id = cp.RadioIds[static_cast<size_t>(i)];
+    if (id.Valid == oldValid) return;
+    if (IsUsed(id.Valid)) {
+        if (CountUsed(cp.RadioIds) > 1) return;
+        for (ChannelRecord& c : cp.Channels)
+            if (IsUsed(c.Valid)) c.Own_ID = i;
+    } else {
+        const int first = FirstUsed(cp.RadioIds);
+        if (first < 0) return;
+        for (ChannelRecord& c : cp.Channels)
+            if (IsUsed(c.Valid) && c.Own_ID == i) c.Own_ID = static_cast<int16_t>(first);
+    }
+    Refill(cp, 0);
+}
+
+void UpdateContactRefs(int32_t number, int16_t oldValid, int16_t oldCallType, Codeplug& cp) {
+    if (number < 1 || number > kContactCount) return;
+    const int32_t i = number - 1;
+    const ContactRecord& contact = cp.Contacts[static_cast<size_t>(i)];
+    const bool used = IsUsed(contact.Valid);
+    if (IsUsed(oldValid) && oldCallType == 1 && (!used || contact.Call_Type != 1)) {
+        RemoveContactFromGroupLists(cp, i);
+        UpdateGroupListRefs(true, cp);
+        Refill(cp, 15);
+    }
+    if (IsUsed(oldValid)) {
+        for (OneKeyEntry& k : cp.RadioSettings.OneKey.One_Keys) {
+            if (k.Key_Choice != kContactCallKey || k.Contact_No != number) continue;
+            if (!used)
+                k.Contact_No = 0;
+            else if (contact.Call_Type != oldCallType && k.Call_Kind >= 1 && k.Call_Kind <= 3)
+                k.Call_Kind = static_cast<int16_t>(MapModeCode(contact.Call_Type) + 1);
+        }
+    }
+    if (contact.Valid == oldValid) return;
+    if (used) {
+        if (CountUsed(cp.Contacts) > 1) return;
+        for (ChannelRecord& c : cp.Channels)
+            if (IsUsed(c.Valid)) c.Call_ID_Index = i;
+    } else {
+        const int first = FirstUsed(cp.Contacts);
+        if (first < 0) return;
+        for (ChannelRecord& c : cp.Channels)
+            if (IsUsed(c.Valid) && c.Call_ID_Index == i) c.Call_ID_Index = first;
+    }
+    Refill(cp, 0);
+}
+
+void UpdateGroupListRefs(bool repaint, Codeplug& cp) {
+    for (ChannelRecord& c : cp.Channels)
+        if (IsUsed(c.Valid)) c.GroupID = ValidateGroupListRef(cp, c.GroupID);
+    if (repaint) Refill(cp, 0);
+}
+
+void UpdateScanListRefs(Codeplug& cp) {
+    for (ChannelRecord& c : cp.Channels)
+        if (IsUsed(c.Valid)) c.ScanList = ValidateScanListRef(cp, c.ScanList);
+}
+
+void UpdateZoneRefs(Codeplug& cp) {
+    OptionRecord& o = cp.RadioSettings.Options;
+    o.Zone_A = ValidateZoneRef(cp, o.Zone_A);
+    o.Zone_B = ValidateZoneRef(cp, o.Zone_B);
+    for (uint8_t* choice : {&o.Priority_Zone_A, &o.Priority_Zone_B})
+        if (*choice != 0 && !UsedAt(cp.Zones, *choice - 1)) *choice = 0;
+}
+
+void UpdateFmRefs(Codeplug& cp) {
+    cp.RadioSettings.Options.FM_Channel = ValidateFmRef(cp, cp.RadioSettings.Options.FM_Channel);
+}
+
+void UpdateAutoRepeaterRefs(Codeplug& cp) {
+    OptionRecord& o = cp.RadioSettings.Options;
+    for (uint8_t* ref : {&o.Auto_Rep_Offset_UHF, &o.Auto_Rep_Offset_VHF}) {
+        if (*ref == 0) continue;
+        if (*ref > kAutoRepeaterOffsetCount || cp.AutoRepeaterOffsets[*ref - 1u].Offset_Fre < kLeastOffset) *ref = 0;
+    }
+}
+
+void UpdateSignalingRefs(Codeplug& cp) {
+    const RadioSettingsRecord& rs = cp.RadioSettings;
+    const DtmfCode* dtmf = rs.Dtmf.Dtmf_Codes;
+    const TwoToneCode* twoTone = rs.TwoTone.Tone_Codes;
+    const FiveToneCode* fiveTone = rs.FiveTone.Tone_Codes;
+    const int16_t firstDecode = FirstUsedTwoToneDecode(cp);
+    for (ChannelRecord& c : cp.Channels) {
+        if (!IsUsed(c.Valid)) continue;
+        c.DTMFCode = ValidateCodeRef(dtmf, kDtmfCodeCount, c.DTMFCode, DtmfInUse);
+        c.RPGRCODE_2T = ValidateCodeRef(twoTone, kTwoToneCodeCount, c.RPGRCODE_2T, TwoToneInUse);
+        c.RPGRCODE_5T = ValidateCodeRef(fiveTone, kFiveToneCodeCount, c.RPGRCODE_5T, FiveToneInUse);
+        if (c.R2ToneDecGroup > 0 && !UsedAt(cp.TwoToneDecodes, c.R2ToneDecGroup - 1)) c.R2ToneDecGroup = firstDecode;
+    }
+    AlarmSettings& alarm = cp.RadioSettings.Alarm;
+    if (alarm.ID_Code_Type == 1)
+        alarm.ID_Code_No = ValidateCodeRef(dtmf, kDtmfCodeCount, alarm.ID_Code_No, DtmfInUse);
+    else if (alarm.ID_Code_Type == 2)
+        alarm.ID_Code_No = ValidateCodeRef(fiveTone, kFiveToneCodeCount, alarm.ID_Code_No, FiveToneInUse);
+    for (QuickCall& q : cp.RadioSettings.OneKey.Quick_Calls) {
+        switch (q.QC_Type) {
+            case 1: q.QC_Code = static_cast<int16_t>(IsDtmfIndexValid(q.QC_Code, cp)); break;
+            case 2: q.QC_Code = static_cast<int16_t>(IsTwoToneIndexValid(q.QC_Code, cp)); break;
+            case 3: q.QC_Code = static_cast<int16_t>(IsFiveToneIndexValid(q.QC_Code, cp)); break;
+            default: break;
+        }
+    }
+    Refill(cp, 0);
+}
+
+void SwapEntryRefs(int32_t a, int32_t b, int listType, Codeplug& cp) {
+    auto swap = [a, b](int16_t v) -> int16_t {
+        if (v == a) return static_cast<int16_t>(b);
+        if (v == b) return static_cast<int16_t>(a);
+        return v;
+    };
+    if (listType == 0) {
+        RemapChannelRefs(cp, swap);
+    } else if (listType == 2) {
+        OptionRecord& o = cp.RadioSettings.Options;
+        o.Zone_A = swap(o.Zone_A);
+        o.Zone_B = swap(o.Zone_B);
+    }
+}
+
 void RemapContactIndex(int32_t oldIndex, int32_t newIndex, Codeplug& cp) {
     for (ChannelRecord& c : cp.Channels)
         if (IsUsed(c.Valid) && c.Contact_Ref == oldIndex) {
@@ -13,8 +325,28 @@ void RemapContactIndex(int32_t oldIndex, int32_t newIndex, Codeplug& cp) {
         if (k.Key_Choice == kContactCallKey && k.Contact_No == oldIndex + 1) k.Contact_No = newIndex + 1;
     for (GroupListRecord& g : cp.GroupLists) {
         if (!IsUsed(g.Valid)) continue;
-        const int n = std::clamp<int>(g.Member_Count, 0, kGroupMemberCount);
+        const int n = MemberPlaces(g.Member_Count, kGroupMemberCount);
         std::replace(g.Members, g.Members + n, oldIndex, newIndex);
+    }
+}
+
+int IsDtmfIndexValid(int n, const Codeplug& cp) {
+    return CodeNumberIfInUse(cp.RadioSettings.Dtmf.Dtmf_Codes, kDtmfCodeCount, n, DtmfInUse);
+}
+
+int IsTwoToneIndexValid(int n, const Codeplug& cp) {
+    return CodeNumberIfInUse(cp.RadioSettings.TwoTone.Tone_Codes, kTwoToneCodeCount, n, TwoToneInUse);
+}
+
+int IsFiveToneIndexValid(int n, const Codeplug& cp) {
+    return CodeNumberIfInUse(cp.RadioSettings.FiveTone.Tone_Codes, kFiveToneCodeCount, n, FiveToneInUse);
+}
+
+int MapModeCode(int callType) {
+    switch (callType) {
+        case 1: return 0;
+        case 2: return 2;
+        default: return 1;
     }
 }
 

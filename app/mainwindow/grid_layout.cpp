@@ -1,6 +1,6 @@
 #include "mainwindow/grid_layout.h"
 
-#include "mainwindow/extended_switches.h"
+#include "datamodel/extended_switches.h"
 
 namespace vq {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "datamodel/document_state.h"
 #include "datamodel/edition.h"
+#include "datamodel/extended_switches.h"
 #include "datamodel/lang_text.h"
 #include "lists/list_state.h"
-#include "mainwindow/extended_switches.h"
 
 namespace vq {
 namespace {

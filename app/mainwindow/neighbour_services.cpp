@@ -1,8 +1,8 @@
 #include "mainwindow/neighbour_services.h"
 
-#include "mainwindow/comm_log.h"
 #include "radioimage/block_use.h"
 #include "radioimage/image_flags.h"
+#include "radiolink/comm_log.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
 #include "radiolink/radio_password.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "radioimage/block_pass_plan.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_flags.h"
-#include "radiolink/transfer_plan.h"
 
 namespace vq {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "datamodel/conversions.h"
 #include "lists/default_names.h"
-#include "mainwindow/comm_log.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_converter.h"
+#include "radiolink/comm_log.h"
 
 namespace vq {
 namespace {

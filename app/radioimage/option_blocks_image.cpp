@@ -1,7 +1,7 @@
 #include "radioimage/option_blocks_image.h"
 
 #include "datamodel/conversions.h"
-#include "mainwindow/extended_switches.h"
+#include "datamodel/extended_switches.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/settings_fields.h"
 #include "radioimage/settings_text.h"

@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "datamodel/lang_text.h"
-#include "mainwindow/comm_log.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "platform/serial_port.h"
 #include "platform/serial_port_list.h"
+#include "radiolink/comm_log.h"
 #include "radiolink/link_state.h"
 
 namespace vq {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "datamodel/lang_text.h"
-#include "mainwindow/comm_log.h"
 #include "platform/message_box.h"
+#include "radiolink/comm_log.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/embedded_info.h"
 #include "radiolink/exchange_hooks.h"

@@ -153,21 +153,6 @@ TEST_F(ChannelTemplateTest, ChannelsMadeFromTheTemplate) {
     EXPECT_EQ(vfo.Power, 2);
     EXPECT_FALSE(CreateChannelFromTemplate(0, 1, 0, 0));
     EXPECT_FALSE(CreateChannelFromTemplate(4003, 1, 0, 0));
-
-    // A free slot opened in the editor: the template's name made unique.
-    ChannelTemplate.Name.Set("Channel 1");
-    ASSERT_TRUE(CreateChannelFromTemplate(1, 440, 0, 0));
-    auto c = MakeTemplateChannel(1);
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->Name.Str(), "Channel 1");  // the slot itself does not count
-    c = MakeTemplateChannel(7);
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->Name.Str(), "Channel 2");
-    EXPECT_EQ(c->ID, 7);
-    EXPECT_EQ(c->Valid, 0);
-    EXPECT_EQ(WorkingData().Channels[6].Valid, 0);  // nothing stored
-    EXPECT_FALSE(MakeTemplateChannel(0));
-    EXPECT_FALSE(MakeTemplateChannel(4003));
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "datamodel/channel_template.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/document_state.h"
+#include "datamodel/list_clipboard.h"
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/radio_info.h"
-#include "lists/list_state.h"
 #include "platform/message_box.h"
 #include "support/temp_folder.h"
 

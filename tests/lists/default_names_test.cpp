@@ -54,6 +54,22 @@ TEST_F(DefaultNamesTest, CountingRule) {
     EXPECT_TRUE(IsNameFree(0, "VFO name", 50));
 }
 
+TEST_F(DefaultNamesTest, CountingPastManyTakenNamesSkipsOnlyOtherEntries) {
+    auto& contacts = WorkingData().DigitalContactList;
+    // The names the counter itself makes: "Contact 1".."Contact 9",
+    // "Contact10".."Contact99", "Contac100".."Contac120".
+    std::string name = "Contact 1";
+    for (int i = 0; i < 120; ++i) {
+        Use(contacts[static_cast<size_t>(1000 + i)], name);
+        name = NextFreeName(17, -1, name, 16);
+    }
+    EXPECT_EQ(name, "Contac121");
+    CurrentListType = 17;
+    EXPECT_EQ(MakeNewContactName(5), "Contac121");
+    // The entry being named does not count against itself while counting.
+    EXPECT_EQ(MakeNewContactName(1000 + 57), "Contact58");
+}
+
 TEST_F(DefaultNamesTest, CounterLongerThanTheName) {
     auto& zones = WorkingData().Zones;
     for (int i = 0; i < 10; ++i) Use(zones[i], std::to_string(i));  // "0" to "9"

@@ -4,10 +4,10 @@
 
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
+#include "datamodel/extended_switches.h"
 #include "datamodel/progress.h"
 #include "lists/list_grid.h"
 #include "lists/list_state.h"
-#include "mainwindow/extended_switches.h"
 #include "mainwindow/grid_layout.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include "datamodel/document_state.h"
 #include "datamodel/edition.h"
-#include "mainwindow/extended_switches.h"
+#include "datamodel/extended_switches.h"
 #include "platform/profile_file.h"
 #include "support/temp_folder.h"
 

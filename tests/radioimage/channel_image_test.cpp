@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "image_state.h"
-#include "mainwindow/comm_log.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_converter.h"
+#include "radiolink/comm_log.h"
 
 namespace vq {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "radioimage/block_pass_plan.h"
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/image_flags.h"
 #include "radiolink/link_state.h"
-#include "radiolink/transfer_plan.h"
 
 namespace vq::test {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "datamodel/extended_switches.h"
 #include "image_state.h"
-#include "mainwindow/extended_switches.h"
 
 namespace vq {
 namespace {

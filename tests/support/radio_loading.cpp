@@ -1,8 +1,8 @@
 #include "support/radio_loading.h"
 
+#include "radioimage/block_pass_plan.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
-#include "radiolink/transfer_plan.h"
 #include "support/radio_sim.h"
 
 namespace vq::test {

@@ -1,6 +1,8 @@
 #include "lists/gui/list_grid_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QWheelEvent>
 
@@ -125,6 +127,65 @@ int ListGridView::CountVisibleRows() const {
         ++count;
     }
     return 0;
+}
+
+bool ListGridView::IsRowVisible(int32_t row) const {
+    if (row < 1 || row > model_->rowCount()) return false;
+    const int y = rowViewportPosition(row - 1);
+    return y >= 0 && y + rowHeight(row - 1) <= viewport()->height();
+}
+
+void ListGridView::SetTopRow(int32_t row) {
+    if (row < 1 || row > model_->rowCount()) return;
+    scrollTo(model_->index(row - 1, std::max(CurrentGridCol(), 0)), QAbstractItemView::PositionAtTop);
+}
+
+int32_t ListGridView::TopRow() const {
+    const int r = rowAt(0);
+    return r < 0 ? 0 : r + 1;
+}
+
+bool ListGridView::event(QEvent* event) {
+    // The owner's keys go to the grid even where the window has a shortcut
+    // on them, so that a key runs its command once.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (IsOwnerKey && IsOwnerKey(k->key(), k->modifiers())) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void ListGridView::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & Qt::ControlModifier)) {
+        if (CurrentGridRow() > 0) emit rowDoubleClicked();
+        event->accept();
+        return;
+    }
+    if (IsOwnerKey && IsOwnerKey(event->key(), event->modifiers())) {
+        emit ownerKeyPressed(event->key(), event->modifiers());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ListGridView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid()) emit rightButtonPressed(at.row() + 1, at.column(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+void ListGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) emit rowDoubleClicked();
 }
 
 void ListGridView::wheelEvent(QWheelEvent* event) {

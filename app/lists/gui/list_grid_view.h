@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <functional>
 
 #include "lists/list_grid.h"
 
@@ -56,8 +57,29 @@ public:
     // The number of rows visible from the top row down (0 when every row from
     // the top row to the last is visible).
     int CountVisibleRows() const;
+    // Whether grid row `row` is wholly visible.
+    bool IsRowVisible(int32_t row) const;
+    // Scrolls so that grid row `row` is the top row (as far as the grid goes).
+    void SetTopRow(int32_t row);
+    int32_t TopRow() const;
+
+    // The keys the owner handles before the grid does, and before the
+    // window's shortcuts while the grid has the focus.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> IsOwnerKey;
+
+signals:
+    // A double-click on a row, or Enter.
+    void rowDoubleClicked();
+    // A key IsOwnerKey takes.
+    void ownerKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // The right button pressed on grid row `row` (1-based), column `col`.
+    void rightButtonPressed(int32_t row, int32_t col, const QPoint& globalPos);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // One wheel notch with nothing held moves the current row by one; every
     // other wheel turn scrolls as usual.
     void wheelEvent(QWheelEvent* event) override;

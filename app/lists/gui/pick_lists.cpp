@@ -42,6 +42,12 @@ void AddDtmfNumbers(QComboBox* box) { Append(box, DtmfNumbers()); }
 void Add2ToneNumbers(QComboBox* box) { Append(box, TwoToneNumbers()); }
 void Add5ToneNumbers(QComboBox* box) { Append(box, FiveToneNumbers()); }
 
+void FillChannelCombo(QComboBox* box, int typeFilter, const QString& firstEntry) {
+    box->clear();
+    if (!firstEntry.isEmpty()) box->addItem(firstEntry);
+    for (const ChannelChoice& c : ChannelChoices(typeFilter)) box->addItem(QString::fromStdString(c.name), c.id);
+}
+
 void FillAllChannelsListView(QTreeWidget* view) {
     view->clear();
     for (const ChannelPickRow& r : AllChannelPickRows()) AddRow(view, r);

@@ -27,6 +27,11 @@ void AddDtmfNumbers(QComboBox* box);
 void Add2ToneNumbers(QComboBox* box);
 void Add5ToneNumbers(QComboBox* box);
 
+// Clears the box; a non-empty `firstEntry` stays entry 0. Then the used memory
+// channels of the family `typeFilter` (ChannelChoices), each with its ID as
+// item data.
+void FillChannelCombo(QComboBox* box, int typeFilter, const QString& firstEntry);
+
 // Every used memory channel 1-4000.
 void FillAllChannelsListView(QTreeWidget* view);
 // The zone's members (as stored) and the used channels that are not members.

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datamodel/extended_switches.h"
 #include "datamodel/gui/form_language.h"
-#include "mainwindow/extended_switches.h"
 
 namespace vq {
 namespace {

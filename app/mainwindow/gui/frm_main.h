@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,13 @@ class QTreeWidgetItem;
 namespace vq {
 
 class ListGridView;
+
+class FrmMain;
+
+// Opens the editor of a list type on grid row `row` (CurrentRowByList holds
+// it too), modally through FrmMain::RunModal. The main window repaints the
+// row afterwards.
+using ListEditorOpener = std::function<void(FrmMain& main, int32_t row)>;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -64,6 +72,29 @@ public:
     QString DialogFileName;
     // True only while the reset to defaults runs New: no confirmation.
     bool ResetToDefaultsMode = false;
+
+    // ---- Grid editing ----
+    // The editor a double-click or Enter opens on a row of the list type
+    // (see list_editors.cpp, which registers them all); a list type without
+    // one only has its row repainted. An empty opener removes it.
+    void SetListEditor(int listType, ListEditorOpener opener);
+    // Double-click or Enter on grid `index`: opens the row's editor, then
+    // repaints CurrentRowByList(index).
+    void MSFlexGrid1_DblClick(int index);
+    // The list-edit keys of grid `index`; false leaves the key to the grid.
+    bool MSFlexGrid1_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers);
+    // The right button on grid row `row` (1-based), column `col`: the row
+    // becomes current and the list-edit pop-up opens at `globalPos`.
+    void MSFlexGrid1_MouseDown(int index, int32_t row, int32_t col, const QPoint& globalPos);
+    // Enables the pop-up's five entries for a row of the list type.
+    void UpdateListEditMenu(int listType, int32_t row);
+    // Exchanges two channels or zones (0-based) and the references to them.
+    void SwapListEntries(int32_t a, int32_t b, int listType);
+    // The current channel or zone row changes place with its neighbour.
+    void MoveRowUp();
+    void MoveRowDown();
+    // Scrolls the current grid so that its current row is about in the middle.
+    void ScrollRowIntoView();
 
     // ---- Controls ----
     QTreeWidget* tvTreeView;
@@ -113,6 +144,12 @@ public slots:
     void MnuViewToolBar_Click();
     void MnuViewStatusBar_Click();
     void MnuHelpAbout_Click();
+    // The list-edit pop-up's entries, on the current row of the current grid.
+    void MnuLECopy_Click();
+    void MnuLECut_Click();
+    void MnuLEPaste_Click();
+    void MnuLEInsert_Click();
+    void MnuLEDelete_Click();
 
     // The splitter drag, positions in twips relative to the splitter handle.
     void imgSplitter_MouseDown(double x, double y);
@@ -152,6 +189,16 @@ private:
     void RunTransfer();
     int ShowModal(QDialog& dialog);
     QAction* AddEntry(QMenu* menu, const char* name, int key, const char* shortcut = nullptr);
+    void ConnectGrid(ListGridView* grid);
+    // The list-edit commands on a row, with the repaints they need; shared by
+    // the keys and the pop-up menu.
+    void CopyRow(int listType, int32_t row);
+    void CutRow(int listType, int32_t row);
+    void PasteRow(int listType, int32_t row);
+    void DeleteRow(int listType, int32_t row);
+    void InsertRow(int listType, int32_t row);
+    int32_t CurrentRow() const;
+    void ShowMovedRow(int listType, int32_t to, int32_t from);
     QMenu* AddMenu(const char* name, int key, bool onBar = true);
 
     QWidget* central_ = nullptr;
@@ -159,6 +206,8 @@ private:
     bool splitterMoving_ = false;
     bool closing_ = false;
     std::array<QAction*, 3> rowMoveButtons_{};
+    std::array<ListEditorOpener, kListTypeCount> listEditors_{};
+    QMenu* listEditMenu_ = nullptr;
     // The embedded-information exchange: it has no window, so it lives here
     // until the next one starts.
     struct InfoExchange;

@@ -56,6 +56,23 @@ private slots:
         QCOMPARE(Texts(&box), QStringList({"3"}));
     }
 
+    void channelComboKeepsItsFirstEntryAndCarriesTheIds() {
+        UseChannel(4, "Five");
+        UseChannel(1, "Two");
+        WorkingData().Channels[4].ID = 5;
+        WorkingData().Channels[1].ID = 2;
+        WorkingData().Channels[4].CH_Type = 3;
+        WorkingData().Channels[1].CH_Type = 2;
+        QComboBox box;
+        box.addItem("stale");
+        FillChannelCombo(&box, 1, "First");
+        QCOMPARE(Texts(&box), QStringList({"First", "Five"}));
+        QCOMPARE(box.itemData(1).toInt(), 5);
+        FillChannelCombo(&box, -1, QString());
+        QCOMPARE(Texts(&box), QStringList({"Two", "Five"}));
+        QCOMPARE(box.itemData(0).toInt(), 2);
+    }
+
     void memberPickers() {
         UseChannel(0, "A");
         UseChannel(1, "B");

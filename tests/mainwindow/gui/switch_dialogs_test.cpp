@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "mainwindow/extended_switches.h"
+#include "datamodel/extended_switches.h"
 #include "mainwindow/gui/frm_extended.h"
 #include "support/temp_folder.h"
 

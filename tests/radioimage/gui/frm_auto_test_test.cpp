@@ -7,11 +7,11 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
 #include "platform/message_box.h"
+#include "radioimage/block_pass_plan.h"
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_flags.h"
-#include "radiolink/transfer_plan.h"
 #include "support/temp_folder.h"
 
 using namespace vq;

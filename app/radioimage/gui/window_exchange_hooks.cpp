@@ -1,4 +1,4 @@
-#include "radiolink/gui/window_exchange_hooks.h"
+#include "radioimage/gui/window_exchange_hooks.h"
 
 #include "radiolink/gui/frm_emg.h"
 #include "radiolink/gui/frm_pass_word.h"

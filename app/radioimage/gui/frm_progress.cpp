@@ -1,4 +1,4 @@
-#include "radiolink/gui/frm_progress.h"
+#include "radioimage/gui/frm_progress.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -7,13 +7,13 @@
 #include <QTimer>
 
 #include "datamodel/gui/form_language.h"
-#include "mainwindow/comm_log.h"
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
 #include "radioimage/comm_data.h"
+#include "radioimage/gui/window_exchange_hooks.h"
+#include "radiolink/comm_log.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/qt_port_watcher.h"
-#include "radiolink/gui/window_exchange_hooks.h"
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 

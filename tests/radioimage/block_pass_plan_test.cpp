@@ -1,10 +1,10 @@
-#include "radiolink/transfer_plan.h"
+#include "radioimage/block_pass_plan.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "../radioimage/image_state.h"
+#include "image_state.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
 

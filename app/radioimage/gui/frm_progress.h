@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "radioimage/block_pass_plan.h"
 #include "radiolink/port_driver.h"
-#include "radiolink/transfer_plan.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "mainwindow/comm_log.h"
+#include "radiolink/comm_log.h"
 
 #include <ctime>
 

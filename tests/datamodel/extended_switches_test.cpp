@@ -1,4 +1,4 @@
-#include "mainwindow/extended_switches.h"
+#include "datamodel/extended_switches.h"
 
 #include <gtest/gtest.h>
 

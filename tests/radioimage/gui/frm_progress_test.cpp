@@ -1,5 +1,5 @@
 // The transfer window's texts, bar and phases, and the target choice.
-#include "radiolink/gui/frm_progress.h"
+#include "radioimage/gui/frm_progress.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "radiolink/transfer_plan.h"
+#include "radioimage/block_pass_plan.h"
 
 #include <algorithm>
 #include <cstring>
