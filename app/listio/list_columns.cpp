@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "datamodel/conversions.h"
+#include "datamodel/extended_switches.h"
 #include "datamodel/lang_text.h"
 #include "listio/column_cells.h"
 #include "listio/kind_tables.h"
 #include "listio/list_file_text.h"
 #include "lists/list_state.h"
 #include "lists/list_text_cache.h"
-#include "mainwindow/extended_switches.h"
 
 namespace vq {
 namespace {
