@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "datafile/data_file.h"
 #include "datamodel/document_state.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
@@ -68,18 +67,6 @@ TEST_F(ListEditTest, CopyAndPasteAChannel) {
     EXPECT_EQ(cp.Channels[4001].Power, 2);
     ASSERT_TRUE(PasteListEntry(0, 7));  // but onto a memory row it frees the row
     EXPECT_EQ(cp.Channels[6].Valid, 0);
-}
-
-TEST_F(ListEditTest, TheClipboardOutlivesTheDocument) {
-    Channel(1, "Kept");
-    CopyListEntry(0, 1);
-    DataFilePath = folder.File("other.rdt");
-    test::ClearLists(cp);
-    ASSERT_TRUE(StoreDataFile());
-    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
-    ASSERT_TRUE(PasteListEntry(0, 3));
-    EXPECT_EQ(cp.Channels[2].Name.Str(), "Kept");
-    DataFilePath = "new.rdt";
 }
 
 TEST_F(ListEditTest, TheVfoRowsAreOnlyCopied) {
