@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "datamodel/channel_template.h"
 #include "datamodel/defaults.h"
+#include "lists/template_channel.h"
 
 namespace vq {
 namespace {
