@@ -24,7 +24,8 @@ std::string DecodeListFileBytes(std::string bytes) {
             ascii = false;
             break;
         }
-    return ascii ? bytes : DecodeBytes(bytes, SystemCodePage());
+    if (ascii) return bytes;
+    return DecodeBytes(bytes, SystemCodePage());
 }
 
 bool LineCutter::Next(std::string_view& line, int32_t& number) {
