@@ -58,7 +58,9 @@ constexpr int16_t kUserToneDefault = 2511;
 // Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
 // digital family (bit 0 set) has the digital busy-lock texts.
 constexpr CodeText kTypes[] = {{0, 20053}, {2, 20055}, {3, 20056}};
-constexpr CodeText kPowers[] = {{1, 20158}, {2, 20159}, {3, 20160}};
+// The power texts of the channel editor's list, so a file names the power a
+// channel has.
+constexpr CodeText kPowers[] = {{1, 20157}, {2, 20158}, {3, 20159}};
 constexpr CodeText kBandwidths[] = {{1, 20062}};
 constexpr CodeText kDigitalBusyLocks[] = {{1, 20083}, {2, 20084}, {3, 20088}};
 constexpr CodeText kAnalogBusyLocks[] = {{1, 20066}, {2, 20067}};
@@ -76,7 +78,7 @@ ChannelRefCells& Refs(ImportRowTarget& t) { return t.staging.ChannelRefs[static_
 std::string Coded(int id, int value, int extra) {
     switch (id) {
         case kType: return CodedText(kTypes, value, 20054);
-        case kPower: return CodedText(kPowers, value, 20157);
+        case kPower: return CodedText(kPowers, value, 20156);
         case kBandwidth: return CodedText(kBandwidths, value, 20061);
         case kBusyLock:
             return (extra & 1) ? CodedText(kDigitalBusyLocks, value, 20082) : CodedText(kAnalogBusyLocks, value, kOff);

@@ -84,6 +84,16 @@ TEST_F(Columns, ChannelTones) {
     EXPECT_THROW(ImportCell(kPortChannels, 5, 8, "5000"), ListCellError);
 }
 
+TEST_F(Columns, ChannelPowerIsWrittenAsTheEditorNamesIt) {
+    for (int16_t power = 0; power < 4; ++power) {
+        W().Channels[0].Power = power;
+        const std::string cell = Split(BuildExportRow(kPortChannels, 1))[5];
+        EXPECT_EQ(cell, T(20156 + power));
+        ImportCell(kPortChannels, 1, 5, cell);
+        EXPECT_EQ(S().Channels[0].Power, power);
+    }
+}
+
 TEST_F(Columns, ChannelTransmitFrequencyWhateverTheColumnOrder) {
     struct Case {
         const char* tx;

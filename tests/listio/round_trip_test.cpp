@@ -29,7 +29,8 @@ protected:
     void Carry(int kind) {
         const std::string path = folder.File("kind" + std::to_string(kind) + ".csv");
         ASSERT_TRUE(ExportToFile(kind, path)) << kind;
-        BeginImportRun();
+        // The import clears the kind's staging when it recognises the header.
+        ImportedKindFlags[static_cast<size_t>(kind)] = false;
         ASSERT_TRUE(ImportFromFile(kind, path)) << kind;
         ASSERT_TRUE(Taken(kind)) << kind;
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
