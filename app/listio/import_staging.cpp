@@ -19,9 +19,12 @@ void ClearEntries(List& list, Reset reset) {
 }
 
 void ClearChannels(ImportStaging& s) {
+    // Every slot's template name in one pass: naming each slot on its own
+    // would count past the used names once per slot.
+    const std::vector<std::string> names = TemplateChannelNames();
     for (size_t i = 0; i < s.Channels.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        s.Channels[i] = MakeTemplateChannel(number).value_or(ChannelRecord{});
+        s.Channels[i] = MakeTemplateChannel(number, names[i]).value_or(ChannelRecord{});
         s.Channels[i].Contact_Ref = -1;
         s.ChannelRefs[i] = ChannelRefCells{};
     }
