@@ -130,6 +130,7 @@ private slots:
         QVERIFY(!dlg.Combo1[1]->isEnabled());
         QVERIFY(!dlg.Combo1[47]->isEnabled());
         QVERIFY(dlg.Combo1[48]->isEnabled());
+        QVERIFY(!dlg.windowTitle().isEmpty());
         QCOMPARE(dlg.windowTitle(), QString::fromStdString(GetLangText(30100)));
         QCOMPARE(dlg.SSTab1->Row(1)->tabText(1), QString::fromStdString(GetLangText(39409)));
     }
