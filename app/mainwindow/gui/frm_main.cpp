@@ -68,6 +68,9 @@
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
+#include "settings/gui/frm_alert.h"
+#include "settings/gui/frm_aprs.h"
+#include "settings/gui/frm_onekey.h"
 #include "settings/gui/frm_opt.h"
 
 namespace vq {
@@ -253,6 +256,10 @@ void FrmMain::BuildMenus() {
     AddEntry(edit, "MnuView5Tone", 12022);
     AddEntry(edit, "MnuView2Tone", 12023);
     AddEntry(edit, "MnuViewDTMF", 12024);
+    on(AddEntry(edit, "MnuViewAlert", 12026), this, [this] {
+        FrmAlert dialog(this);
+        ShowModal(dialog);
+    });
     // The grid runs these keys itself; the entries only show them.
     listEditMenu_ = AddMenu("MnuListEdit", 29400, false);
     auto listEntry = [&](const char* name, int key, const char* shortcut, auto slot) {
@@ -518,8 +525,18 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
         } else if (n == 21) {
             Frm_Opt dialog(this);
             ShowModal(dialog);
+        } else if (n == 26) {
+            FrmAlert dialog(this);
+            ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
+        } else if (n == 28) {
+            Frm_OneKey dialog(this);
+            dialog.RunModal = RunModal;
+            ShowModal(dialog);
+        } else if (n == 29) {
+            Frm_APRS dialog(this);
+            ShowModal(dialog);
         }
         // The settings and signalling windows (21-30) open here once they
         // are built.
