@@ -64,6 +64,8 @@ void ResetFiveTone(FiveToneData& f) {
     for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = kFactoryUserTones[i];
 }
 
+}  // namespace
+
 void ResetDtmf(DtmfRecord& d) {
     auto empty = [](DtmfCode& c) {
         c.Code.Set("");
@@ -114,6 +116,8 @@ void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecod
         e.Name.Set("");
     }
 }
+
+namespace {
 
 void ResetOptions(OptionRecord& o) {
     // Remote_Disable keeps its value: no editor stores it.
