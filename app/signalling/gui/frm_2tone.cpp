@@ -180,6 +180,7 @@ void Frm2Tone::BuildControls() {
         p.setColor(QPalette::ButtonText, QColor(0, 0, 155));
         g->horizontalHeader()->setPalette(p);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->horizontalHeader()->setStretchLastSection(true);
     }
     connect(MSHFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { MSHFlexGrid1_EnterCell(); });

@@ -14,6 +14,7 @@
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/lang_text.h"
+#include "platform/gui/twips.h"
 #include "platform/message_box.h"
 #include "signalling/gui/frm_dtmf_special.h"
 
@@ -94,6 +95,11 @@ void FrmDTMF::BuildControls() {
             Combo1[static_cast<size_t>(item)] = box;
             Label3[static_cast<size_t>(item)] = label(this, QStringLiteral("Label3_%1").arg(item));
             Label3[static_cast<size_t>(item)]->move(10, y + 4);
+            if (item == F::kDCodePause) {
+                QLabel* l = Label3[static_cast<size_t>(item)];
+                l->setGeometry(10, y, kChoiceLeft - 10 - TwipsToPixels(kLabelGapTwips), kBoxHeight);
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
             connect(box, &QComboBox::activated, this, [this, item](int entry) {
                 form_.Combo1_Click(item, entry);
                 ShowForm();
@@ -176,14 +182,13 @@ void FrmDTMF::InitDtmfControls() {
         Label1[static_cast<size_t>(F::kPttIdBegin + j)]->setText(Q(GetLangText(kSpecialCodeKeys[j], "OPTION")));
     for (int i = 0; i < kDtmfCodeCount; ++i) Label1[static_cast<size_t>(i)]->setText(QStringLiteral("M%1").arg(i + 1));
     // Right-aligned against the column of boxes; the D-code pause label
-    // keeps its place.
+    // keeps its place, which ends where the others end.
     for (int k = 0; k < F::kComboCount; ++k) {
         QLabel* l = Label3[static_cast<size_t>(k)];
-        if (!l) continue;
+        if (!l || k == F::kDCodePause) continue;
         l->adjustSize();
-        if (k != F::kDCodePause)
-            PlaceLabelLeftOfCombo(l, k == 4 ? static_cast<QWidget*>(Text3) : Combo1[static_cast<size_t>(k)],
-                                  kLabelGapTwips);
+        PlaceLabelLeftOfCombo(l, k == 4 ? static_cast<QWidget*>(Text3) : Combo1[static_cast<size_t>(k)],
+                              kLabelGapTwips);
     }
     for (int i = F::kPttIdBegin; i < F::kCodeBoxCount; ++i) {
         QLabel* l = Label1[static_cast<size_t>(i)];
