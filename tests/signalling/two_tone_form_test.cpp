@@ -115,7 +115,15 @@ TEST_F(TwoToneFormTest, CellsOfAnUnusedCodeOpenToneA) {
 
 TEST_F(TwoToneFormTest, EmptyingToneATakesTheCodeOutOfUseWithAllItHeld) {
     UseCode(4, 1000, 1200, "Yard");
+    UseCode(5, 1000, 1200, "Gate");
     form.Load(cp);
+    // Only an emptied tone B cell removes the second tone.
+    TypeCode(5, 2, "");
+    ASSERT_TRUE(form.MSHFlexGrid1_EnterCell(5, 3));
+    EXPECT_EQ(Code(5).Tone_B, 0);
+    EXPECT_EQ(CodeCell(5, 2), "");
+    EXPECT_EQ(Code(5).Valid, 1);
+
     TypeCode(4, 1, "");
     ASSERT_TRUE(form.MSHFlexGrid1_EnterCell(7, 1));
     EXPECT_EQ(Code(4).Valid, 0);

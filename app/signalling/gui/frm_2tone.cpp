@@ -82,8 +82,12 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
 Frm2Tone::~Frm2Tone() {
     // The grids show texts of the form, which goes before the child widgets.
     disconnect(focusWatch_);
-    delete MSHFlexGrid1;
-    delete MSHFlexGrid2;
+    for (ListGridView* g : {MSHFlexGrid1, MSHFlexGrid2}) {
+        g->selectionModel()->disconnect(this);
+        g->verticalScrollBar()->disconnect(this);
+        g->disconnect(this);
+        delete g;
+    }
 }
 
 void Frm2Tone::BuildControls() {
