@@ -69,6 +69,8 @@
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
 #include "settings/gui/frm_opt.h"
+#include "signalling/gui/frm_2tone.h"
+#include "signalling/gui/frm_dtmf.h"
 
 namespace vq {
 namespace {
@@ -251,8 +253,14 @@ void FrmMain::BuildMenus() {
         ShowModal(dialog);
     });
     AddEntry(edit, "MnuView5Tone", 12022);
-    AddEntry(edit, "MnuView2Tone", 12023);
-    AddEntry(edit, "MnuViewDTMF", 12024);
+    on(AddEntry(edit, "MnuView2Tone", 12023), this, [this] {
+        Frm2Tone dialog(this);
+        ShowModal(dialog);
+    });
+    on(AddEntry(edit, "MnuViewDTMF", 12024), this, [this] {
+        FrmDTMF dialog(this, RunModal);
+        ShowModal(dialog);
+    });
     // The grid runs these keys itself; the entries only show them.
     listEditMenu_ = AddMenu("MnuListEdit", 29400, false);
     auto listEntry = [&](const char* name, int key, const char* shortcut, auto slot) {
@@ -517,6 +525,12 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ShowModal(dialog);
         } else if (n == 21) {
             Frm_Opt dialog(this);
+            ShowModal(dialog);
+        } else if (n == 23) {
+            Frm2Tone dialog(this);
+            ShowModal(dialog);
+        } else if (n == 24) {
+            FrmDTMF dialog(this, RunModal);
             ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
