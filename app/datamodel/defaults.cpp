@@ -11,6 +11,7 @@
 #include "datamodel/list_clipboard.h"
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/radio_info.h"
+#include "datamodel/radio_recordings.h"
 
 namespace vq {
 namespace {
@@ -321,6 +322,7 @@ void InitAllData() {
     ResetEntries(cp.PresetMessages, [](MessageRecord& m, size_t i) { m.Text_Slot = static_cast<int16_t>(i); });
     ResetFm(cp);
     ResetEntries(cp.Recordings);
+    ResetEntries(RadioRecordings());
     ResetEntries(cp.GroupLists, [](GroupListRecord& g, size_t) {
         g.Name.Set("");
         g.Member_Count = 0;
