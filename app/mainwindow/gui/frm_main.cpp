@@ -24,6 +24,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datamodel/band.h"
+#include "datamodel/channel_template.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
 #include "datamodel/edition.h"
@@ -36,6 +37,7 @@
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/progress.h"
 #include "datamodel/text_helpers.h"
+#include "editors/gui/frm_x_ch.h"
 #include "lists/gui/list_grid_view.h"
 #include "lists/list_edit.h"
 #include "lists/list_grid.h"
@@ -235,7 +237,7 @@ void FrmMain::BuildMenus() {
     on(AddEntry(tool, "MnuToolExtended", 29005), this, &FrmMain::MnuToolExtended_Click);
     on(AddEntry(tool, "MnuToolUpdate", 29006), this, &FrmMain::MnuToolUpdate_Click);
     on(AddEntry(tool, "MnuToolBootImage", 29007), this, &FrmMain::MnuToolBootImage_Click);
-    AddEntry(tool, "MnuToolDefaultCH", 29008);
+    on(AddEntry(tool, "MnuToolDefaultCH", 29008), this, &FrmMain::MnuToolDefaultCH_Click);
     on(AddEntry(tool, "MnuToolAnnex", 29009), this, &FrmMain::MnuToolAnnex_Click);
 
     QMenu* view = AddMenu("MnuView", 1020);
@@ -823,6 +825,17 @@ void FrmMain::MnuToolUpdate_Click() {
 void FrmMain::MnuToolBootImage_Click() {
     Frm_Pic window(this);
     ShowModal(window);
+}
+
+// The channel editor on the template of new channels ("Default.ini"), not on
+// a channel, only while it is open.
+void FrmMain::MnuToolDefaultCH_Click() {
+    DefaultChannelMode = -1;
+    struct ModeOff {
+        ~ModeOff() { DefaultChannelMode = 0; }
+    } modeOff;
+    Frm_X_CH dialog(this, RunModal);
+    ShowModal(dialog);
 }
 
 void FrmMain::MnuViewToolBar_Click() {

@@ -1,12 +1,16 @@
 // The Tools menu's commands: the windows they open, the tool-mode setting
 // and the firmware-update tool beside the program.
 #include <QCheckBox>
-#include <QFile>
+#include <QComboBox>
+#include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 
+#include "datamodel/channel_template.h"
+#include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
+#include "editors/gui/frm_x_ch.h"
 #include "lists/list_state.h"
 #include "mainwindow/gui/frm_main.h"
 #include "mainwindow/gui/frm_tool_mode.h"
@@ -53,7 +57,7 @@ private slots:
     }
 
     void entriesOpenTheirWindows() {
-        for (const char* name : {"MnuToolRec", "MnuToolBootImage", "MnuToolMode", "MnuToolUpdate"})
+        for (const char* name : {"MnuToolRec", "MnuToolBootImage", "MnuToolMode", "MnuToolUpdate", "MnuToolDefaultCH"})
             QVERIFY2(window->Menu(name)->isEnabled(), name);
         window->Menu("MnuToolRec")->trigger();
         window->Menu("MnuToolBootImage")->trigger();
@@ -93,6 +97,38 @@ private slots:
         };
         window->Menu("MnuToolMode")->trigger();
         QCOMPARE(Setup("SameName"), std::string("0"));
+    }
+
+    void defaultChannelEditsTheTemplateOnly() {
+        const std::string path = ProgramPath("Default.ini");
+        const ChannelRecord firstChannel = WorkingData().Channels[0];
+        const int16_t power = ChannelTemplate.Power;
+        const int16_t wanted = power == 3 ? 2 : 3;
+        bool templateWhileOpen = false;
+        onModal = [&](QDialog& d) {
+            auto* editor = qobject_cast<Frm_X_CH*>(&d);
+            QVERIFY(editor);
+            templateWhileOpen = DefaultChannelMode != 0;
+            editor->show();
+            QCOMPARE(editor->windowTitle(), QString("Default Channel"));
+            editor->Combo1[ChannelForm::kPower]->activated(wanted);
+            QTest::mouseClick(editor->CommandOK, Qt::LeftButton);
+        };
+        window->Menu("MnuToolDefaultCH")->trigger();
+        QCOMPARE(modals, QStringList{"Frm_X_CH"});
+        QVERIFY(templateWhileOpen);
+        QCOMPARE(DefaultChannelMode, int16_t(0));
+        QCOMPARE(ChannelTemplate.Power, wanted);
+        QVERIFY(WorkingData().Channels[0] == firstChannel);
+        ChannelTemplate = {};
+        LoadChannelTemplate();
+        QCOMPARE(ChannelTemplate.Power, wanted);
+        QVERIFY(test::ReadFile(path).size() > 0);
+
+        // Closed without OK: the mode is off again all the same.
+        onModal = [](QDialog&) {};
+        window->Menu("MnuToolDefaultCH")->trigger();
+        QCOMPARE(DefaultChannelMode, int16_t(0));
     }
 
     void firmwareUpdateStartsTheToolBesideTheProgram() {
