@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "radiolink/comm_port.h"
+#include "radiolink/gui/frm_x_record.h"
 #include "radiolink/link_state.h"
 #include "radiolink/recording_service.h"
 #include "support/gui/program_environment.h"
@@ -57,6 +58,14 @@ class FrmOptRecordTest : public QObject {
     void ExpectIdle() {
         QCOMPARE(PortHandle, 0);
         QCOMPARE(int(SessionKind), 0);
+    }
+    // The recording window, which waits while an exchange is marked, closes.
+    void ExpectRecordingWindowCloses() {
+        SelectedRow = 1;
+        Frm_X_Record x;
+        x.show();
+        x.close();
+        QVERIFY(!x.isVisible());
     }
 
 private slots:
@@ -180,6 +189,7 @@ private slots:
         QVERIFY(w.Command_PlayMode->isEnabled());
         QVERIFY(w.CommandRead->isEnabled());
         ExpectIdle();
+        ExpectRecordingWindowCloses();
 
         // A port that cannot be opened: the state and the buttons as before.
         env->messages.Clear();
@@ -206,6 +216,7 @@ private slots:
         QCOMPARE(Cell(w, 1, 1), QString("5"));
         QVERIFY(w.CommandRead->isEnabled());
         ExpectIdle();
+        ExpectRecordingWindowCloses();
     }
 };
 
