@@ -205,10 +205,24 @@ TEST_F(RadioServicesTest, AListReadAsksTheCountThenEveryEntry) {
     EXPECT_EQ(radio.Count(SimFrame::RecordInfo), 0);
     EXPECT_EQ(RadioRecordings()[0].Valid, 0);
 
-    // A count above 50,000 is a bad reply: sent three times, then the port
-    // closes with 99017 and the view stays as it was.
+    // A count of 50,000 is taken: the first entry is asked for (its replies
+    // here are spoilt, so the read ends after three of them, the view as it
+    // was).
     radio.SetRecordings({{.recordNo = 1}});
     ReadList();
+    radio.ResetCounts();
+    messages.Clear();
+    radio.SetReportedRecordCount(50000);
+    radio.AddFault({.frame = SimFrame::RecordInfo, .times = 3, .fault = SimFault::BadChecksum});
+    ReadList();
+    EXPECT_EQ(radio.Count(SimFrame::RecordCount), 1);
+    EXPECT_EQ(FramesOf(radio, 'V'), std::vector<Bytes>(3, Bytes{0x56, 0, 0, 0, 0, 0x06}));
+    EXPECT_EQ(messages.Texts(), Texts({99017}));
+    EXPECT_EQ(RadioRecordings()[0].Valid, 1);
+    ExpectIdle();
+
+    // A count above 50,000 is a bad reply: sent three times, then the port
+    // closes with 99017 and the view stays as it was.
     radio.ResetCounts();
     messages.Clear();
     radio.SetReportedRecordCount(50001);
