@@ -77,7 +77,7 @@ bool ExportToFile(int kind, const std::string& fileName) {
     return true;
 }
 
-bool ExportToFileList(const std::string& listPath) {
+bool ExportToFileList(const std::string& listPath, std::vector<std::string>* failed) {
     std::string list = std::to_string(ListFileEntries.size()) + "\r\n";
     for (const ListFileEntry& e : ListFileEntries) {
         list += std::to_string(e.kind) + ",";
@@ -87,11 +87,16 @@ bool ExportToFileList(const std::string& listPath) {
     const CodePage cp = SystemCodePage();
     if ((!IsAscii(list) && !CanEncode(list, cp)) || !WriteWholeFileAtomic(listPath, EncodeText(list, cp))) {
         MsgBox("ExportToFileListError");
+        if (failed) failed->push_back(listPath);
         return false;
     }
     bool all = true;
-    for (const ListFileEntry& e : ListFileEntries)
-        if (!ExportToFile(e.kind, ListSetMemberPath(listPath, e.fileName))) all = false;
+    for (const ListFileEntry& e : ListFileEntries) {
+        const std::string path = ListSetMemberPath(listPath, e.fileName);
+        if (ExportToFile(e.kind, path)) continue;
+        all = false;
+        if (failed) failed->push_back(path);
+    }
     return all;
 }
 
