@@ -43,6 +43,15 @@ std::string JoinMembers(int32_t i, Value value) {
     return out;
 }
 
+// Whether no member's name holds the "|" that goes between the names.
+bool MemberNamesFit(int32_t i) {
+    const GroupListRecord& g = WorkingGroup(i);
+    const int n = std::clamp<int>(g.Member_Count, 0, kGroupMemberCount);
+    for (int k = 0; k < n; ++k)
+        if (GetContactName(g.Members[k]).find('|') != std::string::npos) return false;
+    return true;
+}
+
 // The present layout's member cells: the names and, place for place, the
 // radio IDs. A place without a name is dropped with its number; a number part
 // that is missing or no number leaves that member without one (-1), and the
@@ -193,6 +202,8 @@ const ListKindColumns kGroupListColumns{
     FinishGroupRow,
     [](std::string_view headerLine) { g_byColumn = IsInLanguageText(headerLine); },
     MapGroupHeader,
+    false,
+    MemberNamesFit,
 };
 
 }  // namespace vq

@@ -59,6 +59,14 @@ std::string JoinMembers(const int16_t* members, int16_t count, int capacity, Val
 
 std::string ChannelNameOf(int32_t n) { return GetChannelName(n, ""); }
 
+// Whether no member's name holds the "|" that goes between the names.
+bool MemberNamesFit(const int16_t* members, int16_t count, int capacity) {
+    const int n = std::clamp<int>(count, 0, capacity);
+    for (int k = 0; k < n; ++k)
+        if (ChannelNameOf(members[k]).find('|') != std::string::npos) return false;
+    return true;
+}
+
 void StoreFrequency(V cell, double& into) {
     double v = 0;
     if (CellNumber(TrimAndCutNul(cell), v)) into = v;
@@ -400,6 +408,10 @@ const ListKindColumns kZoneColumns{
     [](int32_t i) { return IsUsed(WorkingZone(i).Valid); },
     nullptr,
     FinishZoneRow,
+    nullptr,
+    nullptr,
+    false,
+    [](int32_t i) { return MemberNamesFit(WorkingZone(i).Members, WorkingZone(i).Member_Count, kZoneMemberCount); },
 };
 
 const ListKindColumns kScanListColumns{
@@ -407,6 +419,10 @@ const ListKindColumns kScanListColumns{
     [](int32_t i) { return IsUsed(WorkingScan(i).Valid); },
     ScanCoded,
     FinishScanRow,
+    nullptr,
+    nullptr,
+    false,
+    [](int32_t i) { return MemberNamesFit(WorkingScan(i).Members, WorkingScan(i).Member_Count, kScanMemberCount); },
 };
 
 }  // namespace vq

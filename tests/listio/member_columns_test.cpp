@@ -184,6 +184,36 @@ TEST_F(MemberColumns, ScanListExportWritesPriorityNoneAndEmptyFrequencies) {
     EXPECT_EQ(row, want);
 }
 
+TEST_F(MemberColumns, AMemberNameHoldingTheSeparatorIsRefused) {
+    // Read back, "A|B" would be two members: the file is not written.
+    UseChannel(0, "A|B", 430);
+    UseChannel(1, "C", 431);
+    ZoneRecord& z = W().Zones[1];
+    z.Valid = 1;
+    z.Name.Set("Z");
+    z.Member_Count = 1;
+    z.Members[0] = 1;
+    const std::string path = Write("zones.csv", "old");
+    ASSERT_TRUE(ExportToFile(kPortZones, path));
+    z.Members[0] = 0;
+    EXPECT_FALSE(ExportToFile(kPortZones, path));
+    EXPECT_EQ(Messages().back(), "ExportToFileError---2--" + path + "\n" + T(98233) + " 2");
+    // A single channel reference may hold it.
+    z.Members[0] = 1;
+    z.Cur_CH = 0;
+    EXPECT_TRUE(ExportToFile(kPortZones, path));
+
+    ContactRecord& c = W().Contacts[3];
+    c.Valid = 1;
+    c.Call_Type = 1;
+    c.Name.Set("x|y");
+    GroupListRecord& g = W().GroupLists[0];
+    g.Valid = 1;
+    g.Member_Count = 1;
+    g.Members[0] = 3;
+    EXPECT_FALSE(ExportToFile(kPortGroupLists, path));
+}
+
 TEST_F(MemberColumns, SameNameZoneFileReadWithoutSameNameKeepsItsKnownColumns) {
     SameName = 1;
     UseChannel(0, "A", 430);
