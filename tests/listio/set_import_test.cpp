@@ -21,7 +21,7 @@ namespace {
 
 // Entries of each list in use: every column and reference appears.
 constexpr size_t kRows = 12;
-// One round per file, the four kinds of damage in turn: each file met once.
+// One round per file, the five kinds of damage in turn: each file met once.
 constexpr int kRounds = kListPortKindCount;
 
 bool SameList(int kind, const Codeplug& a, const Codeplug& b) {
@@ -104,8 +104,9 @@ TEST_F(SetImport, DamagedSetsImportOrLeaveWhatFailedAsItWas) {
         const auto k = static_cast<size_t>(round);
         std::string file = files[k];
         const size_t firstLine = file.find('\n') + 1;
-        switch ((round + 2) % 4) {
-            case 0: file = file.substr(firstLine); break;  // no header
+        switch ((round + 2) % 5) {
+            case 0: file = file.substr(firstLine); break;   // no header
+            case 3: file.resize(pick(file.size())); break;  // cut short anywhere
             case 1:
                 for (int n = 0; n < 3 && !file.empty(); ++n) file[pick(file.size())] = "\",|\r\n\xFF-0"[pick(8)];
                 break;
