@@ -90,13 +90,13 @@ private slots:
         QVERIFY(in->isEnabled() && in->isVisible());
         QVERIFY(out->isEnabled() && out->isVisible());
         in->trigger();
-        Frm_Import* import = ImportWindow();
-        QVERIFY(import);
-        QVERIFY(!import->isModal());
-        QCOMPARE(import->windowTitle(), QString::fromStdString(GetLangText(29100)));
+        Frm_Import* importer = ImportWindow();
+        QVERIFY(importer);
+        QVERIFY(!importer->isModal());
+        QCOMPARE(importer->windowTitle(), QString::fromStdString(GetLangText(29100)));
         // A second use brings the same window forward.
         in->trigger();
-        QCOMPARE(ImportWindow(), import);
+        QCOMPARE(ImportWindow(), importer);
         QStringList shown;
         window->RunModal = [&](QDialog& d) {
             if (auto* w = qobject_cast<Frm_Export*>(&d)) shown << w->windowTitle();
@@ -104,7 +104,7 @@ private slots:
         };
         out->trigger();
         QCOMPARE(shown, QStringList{QString::fromStdString(GetLangText(29130))});
-        QTest::mouseClick(import->rows.Command_Close, Qt::LeftButton);
+        QTest::mouseClick(importer->rows.Command_Close, Qt::LeftButton);
         QVERIFY(!ImportWindow());
     }
 
@@ -125,11 +125,11 @@ private slots:
         test::WriteFile(File("contacts.csv"),
                         "\"" + GetLangText(10500) + "\",\"Radio ID\",\"Name\"\r\n1,\"77\",\"Pal\"\r\n");
         window->Menu("MnuToolIn")->trigger();
-        Frm_Import* import = ImportWindow();
-        QVERIFY(import);
-        import->rows.Text_File[kPortChannels]->setText(QString::fromStdString(File("ch.csv")));
-        import->rows.Text_File[kPortContacts]->setText(QString::fromStdString(File("contacts.csv")));
-        QTest::mouseClick(import->rows.transfer, Qt::LeftButton);
+        Frm_Import* importer = ImportWindow();
+        QVERIFY(importer);
+        importer->rows.Text_File[kPortChannels]->setText(QString::fromStdString(File("ch.csv")));
+        importer->rows.Text_File[kPortContacts]->setText(QString::fromStdString(File("contacts.csv")));
+        QTest::mouseClick(importer->rows.transfer, Qt::LeftButton);
         QCOMPARE(Messages(), std::vector<std::string>{"Import Complete!"});
         QVERIFY(!ImportWindow());
         QVERIFY(GridShows(0, 1, "New"));
@@ -156,30 +156,27 @@ private slots:
             window->ShowListByData();
             environment->messages.Clear();
             window->Menu("MnuToolIn")->trigger();
-            Frm_Import* import = ImportWindow();
-            QVERIFY(import);
+            Frm_Import* importer = ImportWindow();
+            QVERIFY(importer);
             if (same == 0) {
-                import->ChooseOpenFile = [&](const QString&) { return set;
-            };
-            environment->messages.QueueAnswer(MsgResult::Yes);
-            QTest::mouseClick(import->rows.Command_List, Qt::LeftButton);
-            QCOMPARE(Messages(), (std::vector<std::string>{GetLangText(29101), "Import Complete!"}));
+                importer->ChooseOpenFile = [set](const QString&) { return set; };
+                environment->messages.QueueAnswer(MsgResult::Yes);
+                QTest::mouseClick(importer->rows.Command_List, Qt::LeftButton);
+                QCOMPARE(Messages(), (std::vector<std::string>{GetLangText(29101), "Import Complete!"}));
+            } else {
+                for (const ListFileEntry& e : ListFileEntries)
+                    importer->rows.Text_File[static_cast<size_t>(e.kind)]->setText(
+                        QString::fromStdString(ListSetMemberPath(set.toStdString(), e.fileName)));
+                QTest::mouseClick(importer->rows.transfer, Qt::LeftButton);
+                QCOMPARE(Messages(), std::vector<std::string>{"Import Complete!"});
+            }
+            QVERIFY(!ImportWindow());
+            const std::string difference = test::CarriedDifference(*original, WorkingData());
+            QVERIFY2(difference.empty(), difference.c_str());
+            QVERIFY(GridShows(0, 1, QString::fromStdString(original->Channels[0].Name.Str())));
         }
-        else {
-            for (const ListFileEntry& e : ListFileEntries)
-                import->rows.Text_File[static_cast<size_t>(e.kind)]->setText(
-                    QString::fromStdString(ListSetMemberPath(set.toStdString(), e.fileName)));
-            QTest::mouseClick(import->rows.transfer, Qt::LeftButton);
-            QCOMPARE(Messages(), std::vector<std::string>{"Import Complete!"});
-        }
-        QVERIFY(!ImportWindow());
-        const std::string difference = test::CarriedDifference(*original, WorkingData());
-        QVERIFY2(difference.empty(), difference.c_str());
-        QVERIFY(GridShows(0, 1, QString::fromStdString(original->Channels[0].Name.Str())));
     }
-}
-}
-;
+};
 
 QTEST_MAIN(ListTransferTest)
 #include "list_transfer_test.moc"
