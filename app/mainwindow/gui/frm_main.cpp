@@ -34,6 +34,7 @@
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/progress.h"
 #include "datamodel/text_helpers.h"
+#include "editors/gui/frm_friend.h"
 #include "lists/gui/list_grid_view.h"
 #include "lists/list_edit.h"
 #include "lists/list_grid.h"
@@ -512,6 +513,9 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
+        } else if (n == 30) {
+            Frm_Friend dialog(this);
+            ShowModal(dialog);
         }
         // The settings and signalling windows (21-30) open here once they
         // are built.
