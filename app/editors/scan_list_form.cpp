@@ -106,11 +106,7 @@ void ScanListForm::ShowScanSettings() {
     Combo1[kPriorityMode].Select(Settings.Priority_Mode);
     Combo1[kPriority1].enabled = Combo1[kPriority2].enabled = false;
     InitRevertList();
-    // A code the mode does not offer shows the first choice, code 0.
-    const auto offered = std::find(ReturnCodes.begin(), ReturnCodes.end(), Settings.Return_CH);
-    Combo1[kReturnChannel].Select(offered == ReturnCodes.end() ? 0 : static_cast<int>(offered - ReturnCodes.begin()));
-    Settings.Return_CH = static_cast<uint8_t>(
-        ReturnCodes.empty() ? 0 : ReturnCodes[static_cast<size_t>(std::max(Combo1[kReturnChannel].index, 0))]);
+    SelectReturnCode(Settings.Return_CH);
     Combo1[kBackScanA].Select(Settings.Back_Scan_A - kBackScanLowest);
     Combo1[kBackScanB].Select(Settings.Back_Scan_B - kBackScanLowest);
     Combo1[kRxResume].Select(Settings.RX_Resume - kResumeLowest);
@@ -129,6 +125,15 @@ void ScanListForm::InitRevertList() {
     if (mode == 2 || mode == 3) Combo1[kPriority2].enabled = true;
 }
 
+void ScanListForm::SelectReturnCode(int code) {
+    // Matched by code, never by text: a code the mode does not offer falls on
+    // the first choice, code 0.
+    const auto offered = std::find(ReturnCodes.begin(), ReturnCodes.end(), code);
+    const int entry = Combo1[kReturnChannel].Select(
+        offered == ReturnCodes.end() ? 0 : static_cast<int>(offered - ReturnCodes.begin()));
+    Settings.Return_CH = static_cast<uint8_t>(entry >= 0 ? ReturnCodes[static_cast<size_t>(entry)] : 0);
+}
+
 ChoiceEntry ScanListForm::PriorityWanted(int priority) const {
     const int16_t ref = priority == 1 ? Settings.Priority_CH1 : Settings.Priority_CH2;
     return {GetChannelRefText(ref, ""), ref};
@@ -142,11 +147,7 @@ void ScanListForm::Combo1_Click(int index, int entry) {
     c.index = entry;
     if (index == kPriorityMode) {
         InitRevertList();
-        // The return channel stays where the new mode offers it, else it
-        // falls on the first choice.
-        const auto kept = std::find(ReturnCodes.begin(), ReturnCodes.end(), Settings.Return_CH);
-        Combo1[kReturnChannel].Select(kept == ReturnCodes.end() ? 0 : static_cast<int>(kept - ReturnCodes.begin()));
-        Settings.Return_CH = static_cast<uint8_t>(ReturnCodes[static_cast<size_t>(Combo1[kReturnChannel].index)]);
+        SelectReturnCode(Settings.Return_CH);
     } else if (index == kReturnChannel) {
         Settings.Return_CH = static_cast<uint8_t>(ReturnCodes[static_cast<size_t>(entry)]);
     }

@@ -114,6 +114,8 @@ protected:
 
 private:
     void InitChoiceLists();
+    // Selects the return channel of `code` and keeps it in the settings copy.
+    void SelectReturnCode(int code);
     // Each loaded member's value (Member_Flags), so that a value stays with
     // its channel whatever the order the members are stored in.
     std::vector<std::pair<int32_t, int16_t>> loadedValues_;
