@@ -68,6 +68,7 @@
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
+#include "settings/gui/frm_opt.h"
 
 namespace vq {
 namespace {
@@ -245,6 +246,10 @@ void FrmMain::BuildMenus() {
     // Never on the menu bar: the signalling view switches of "Setting.ini",
     // and the grids' pop-up menu.
     QMenu* edit = AddMenu("mnuEdit", 1010, false);
+    on(AddEntry(edit, "MnuViewSetMode", 12021), this, [this] {
+        Frm_Opt dialog(this);
+        ShowModal(dialog);
+    });
     AddEntry(edit, "MnuView5Tone", 12022);
     AddEntry(edit, "MnuView2Tone", 12023);
     AddEntry(edit, "MnuViewDTMF", 12024);
@@ -509,6 +514,9 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ReShow_GridData(n);
         } else if (n == 20) {
             Frm_Normal dialog(this);
+            ShowModal(dialog);
+        } else if (n == 21) {
+            Frm_Opt dialog(this);
             ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
