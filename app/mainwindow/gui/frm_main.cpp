@@ -37,6 +37,7 @@
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/progress.h"
 #include "datamodel/text_helpers.h"
+#include "editors/gui/frm_friend.h"
 #include "editors/gui/frm_x_ch.h"
 #include "lists/gui/list_grid_view.h"
 #include "lists/list_edit.h"
@@ -542,6 +543,9 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
+        } else if (n == 30) {
+            Frm_Friend dialog(this);
+            ShowModal(dialog);
         }
         // The settings and signalling windows (21-30) open here once they
         // are built.
