@@ -56,6 +56,16 @@ std::string SpecialCallForm::DataDigits(const std::string& text) {
     return out;
 }
 
+char SpecialCallForm::CalledIdChar(char32_t c) {
+    if (c >= '0' && c <= '9') return static_cast<char>(c);
+    return c == 'A' || c == 'a' ? 'A' : 0;
+}
+
+char SpecialCallForm::DataTextChar(char32_t c) {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return static_cast<char>(c);
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : 0;
+}
+
 bool SpecialCallForm::CommandOK() {
     const int row = Combo1_0 + 1;
     const std::string own = editor_.Text2;

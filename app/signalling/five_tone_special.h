@@ -46,6 +46,11 @@ public:
 
     // The data text as hexadecimal character codes ("AB12" -> "41423132").
     static std::string DataDigits(const std::string& text);
+    // The characters the boxes take, as they enter: a called ID "0" to "9"
+    // and "A" ("a" as "A"); the data text digits and letters (small ones as
+    // capitals). 0 for a character that does not enter.
+    static char CalledIdChar(char32_t c);
+    static char DataTextChar(char32_t c);
 
 private:
     void ResetCallFrames();

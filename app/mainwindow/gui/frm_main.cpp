@@ -68,6 +68,7 @@
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
+#include "signalling/gui/frm_5tone.h"
 
 namespace vq {
 namespace {
@@ -245,7 +246,10 @@ void FrmMain::BuildMenus() {
     // Never on the menu bar: the signalling view switches of "Setting.ini",
     // and the grids' pop-up menu.
     QMenu* edit = AddMenu("mnuEdit", 1010, false);
-    AddEntry(edit, "MnuView5Tone", 12022);
+    on(AddEntry(edit, "MnuView5Tone", 12022), this, [this] {
+        Frm5Tone dialog(this, RunModal);
+        ShowModal(dialog);
+    });
     AddEntry(edit, "MnuView2Tone", 12023);
     AddEntry(edit, "MnuViewDTMF", 12024);
     // The grid runs these keys itself; the entries only show them.
@@ -509,6 +513,9 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ReShow_GridData(n);
         } else if (n == 20) {
             Frm_Normal dialog(this);
+            ShowModal(dialog);
+        } else if (n == 22) {
+            Frm5Tone dialog(this, RunModal);
             ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
