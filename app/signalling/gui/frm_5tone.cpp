@@ -35,6 +35,7 @@ QString Option(int key) { return Q(GetLangText(key, "OPTION")); }
 constexpr int kBoxHeight = 24;
 constexpr int kRowStep = 28;
 constexpr double kLabelGapTwips = 100;
+constexpr int kPttIdTypedChars = 24;
 
 // Option lists: column x and row of Combo1(k).
 struct Place {
@@ -104,7 +105,7 @@ void Frm5Tone::BuildControls() {
     auto lineEdit = [this](QWidget* parent, const QString& name, int maxLength, const TextRule& rule) {
         auto* e = new QLineEdit(parent);
         e->setObjectName(name);
-        e->setMaxLength(maxLength);
+        if (maxLength > 0) e->setMaxLength(maxLength);
         BindTextRule(e, rule);
         e->installEventFilter(this);
         return e;
@@ -200,7 +201,9 @@ void Frm5Tone::BuildControls() {
         frame->setGeometry(10 + k * 395, framesY, 385, 96);
         Frame1[i] = frame;
         Label2[i] = label(frame, QStringLiteral("Label2_%1").arg(k));
-        Text4[i] = lineEdit(frame, QStringLiteral("Text4_%1").arg(k), 24, kHexBox);
+        // The special call may place a longer code than typing can: the
+        // limit is on typing only (eventFilter).
+        Text4[i] = lineEdit(frame, QStringLiteral("Text4_%1").arg(k), 0, kHexBox);
         Text4[i]->setGeometry(70, 24, 300, kBoxHeight);
         connect(Text4[i], &QLineEdit::textChanged, this, [this, i](const QString& t) { form_.Text4[i] = S(t); });
         Combo4[i] = combo(frame, QStringLiteral("Combo4_%1").arg(k));
@@ -454,6 +457,11 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && (box == Text4[0] || box == Text4[1])) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const bool printable = !typed.isEmpty() && typed[0].unicode() >= 32 && typed[0].unicode() != 127;
+        if (printable && box->text().size() - box->selectedText().size() >= kPttIdTypedChars) return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {

@@ -151,6 +151,26 @@ private slots:
         QCOMPARE(d.Text4[0]->text(), QString("12E2"));
     }
 
+    void pttIdBoxTakesALongerSpecialCall() {
+        Frm5Tone d(nullptr, [](QDialog& child) {
+            auto* s = qobject_cast<FrmSpecial*>(&child);
+            if (!s) return 0;
+            s->Text1[0]->setText("12345");
+            s->Text2->setText("ABCDEFGHIJKLMNOP");
+            s->CommandOK_Click();
+            return s->result();
+        });
+        Show(d);
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        QCOMPARE(d.Text4[0]->text().size(), 40);
+        // Typing stops at 24 characters.
+        d.Text4[1]->setFocus();
+        QTest::keyClicks(d.Text4[1], QString(30, '1'));
+        QCOMPARE(d.Text4[1]->text().size(), 24);
+        QTest::mouseClick(d.CommandOK, Qt::LeftButton);
+        QCOMPARE(int(Data().PTT_ID_Begin.Code_Len), 40);
+    }
+
     void informationBoxesFilterTypingAndPasting() {
         Frm5Tone d;
         Show(d);
