@@ -17,6 +17,9 @@ endforeach()
 
 add_library(vq_core STATIC ${VQ_CORE_SOURCES})
 target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR}/app)
+# The alert tones play through ALSA (app/platform/tone_output.cpp).
+find_package(ALSA REQUIRED)
+target_link_libraries(vq_core PUBLIC ALSA::ALSA)
 
 # Subsystem folders depend one way (cmake/CheckDependencies.cmake). Checked
 # before the core compiles, and again whenever a source under app/ or tests/

@@ -68,6 +68,7 @@
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
+#include "settings/gui/frm_opt.h"
 #include "signalling/gui/frm_5tone.h"
 
 namespace vq {
@@ -246,6 +247,10 @@ void FrmMain::BuildMenus() {
     // Never on the menu bar: the signalling view switches of "Setting.ini",
     // and the grids' pop-up menu.
     QMenu* edit = AddMenu("mnuEdit", 1010, false);
+    on(AddEntry(edit, "MnuViewSetMode", 12021), this, [this] {
+        Frm_Opt dialog(this);
+        ShowModal(dialog);
+    });
     on(AddEntry(edit, "MnuView5Tone", 12022), this, [this] {
         Frm5Tone dialog(this, RunModal);
         ShowModal(dialog);
@@ -513,6 +518,9 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ReShow_GridData(n);
         } else if (n == 20) {
             Frm_Normal dialog(this);
+            ShowModal(dialog);
+        } else if (n == 21) {
+            Frm_Opt dialog(this);
             ShowModal(dialog);
         } else if (n == 22) {
             Frm5Tone dialog(this, RunModal);
