@@ -55,6 +55,8 @@ void ResetFiveTone(FiveToneData& f) {
     for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = kFactoryUserTones[i];
 }
 
+}  // namespace
+
 void ResetDtmf(DtmfRecord& d) {
     for (DtmfCode& c : d.Dtmf_Codes) ResetDtmfCode(c);
     ResetDtmfCode(d.PTT_ID_Begin);
@@ -95,6 +97,8 @@ void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecod
         e.Name.Set("");
     }
 }
+
+namespace {
 
 void ResetOptions(OptionRecord& o) {
     // Remote_Disable keeps its value: no editor stores it.

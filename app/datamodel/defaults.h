@@ -21,6 +21,11 @@ inline constexpr std::array<int16_t, kUserToneCount> kFactoryUserTones = {
 // channel 1 and the FM VFO are used, and SavedData is made equal.
 void InitAllData();
 
+// The reset values of the DTMF block, and of the two-tone block with its
+// decode table (only the fields they name).
+void ResetDtmf(DtmfRecord& d);
+void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecodeCount>& decodes);
+
 // The factory values of one-touch entry i in the fields a data file stores
 // (settings, choice, contact, call kind, message); Option16/18 untouched.
 void ResetOneKeyEntry(OneKeyEntry& e, int i);

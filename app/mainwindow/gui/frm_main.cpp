@@ -69,7 +69,9 @@
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
 #include "settings/gui/frm_opt.h"
+#include "signalling/gui/frm_2tone.h"
 #include "signalling/gui/frm_5tone.h"
+#include "signalling/gui/frm_dtmf.h"
 
 namespace vq {
 namespace {
@@ -255,8 +257,14 @@ void FrmMain::BuildMenus() {
         Frm5Tone dialog(this, RunModal);
         ShowModal(dialog);
     });
-    AddEntry(edit, "MnuView2Tone", 12023);
-    AddEntry(edit, "MnuViewDTMF", 12024);
+    on(AddEntry(edit, "MnuView2Tone", 12023), this, [this] {
+        Frm2Tone dialog(this);
+        ShowModal(dialog);
+    });
+    on(AddEntry(edit, "MnuViewDTMF", 12024), this, [this] {
+        FrmDTMF dialog(this, RunModal);
+        ShowModal(dialog);
+    });
     // The grid runs these keys itself; the entries only show them.
     listEditMenu_ = AddMenu("MnuListEdit", 29400, false);
     auto listEntry = [&](const char* name, int key, const char* shortcut, auto slot) {
@@ -524,6 +532,12 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ShowModal(dialog);
         } else if (n == 22) {
             Frm5Tone dialog(this, RunModal);
+            ShowModal(dialog);
+        } else if (n == 23) {
+            Frm2Tone dialog(this);
+            ShowModal(dialog);
+        } else if (n == 24) {
+            FrmDTMF dialog(this, RunModal);
             ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
