@@ -11,6 +11,7 @@
 #include "datamodel/list_clipboard.h"
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/radio_info.h"
+#include "datamodel/radio_recordings.h"
 
 namespace vq {
 namespace {
@@ -262,6 +263,7 @@ void InitAllData() {
         ResetPresetMessageEntry(cp.PresetMessages[i], static_cast<int>(i));
     ResetFm(cp);
     ResetEntries(cp.Recordings);
+    ResetEntries(RadioRecordings());
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) ResetGroupListEntry(cp.GroupLists[i], static_cast<int>(i));
     for (AutoRepeaterOffset& o : cp.AutoRepeaterOffsets) o.Offset_Fre = 0;
 
