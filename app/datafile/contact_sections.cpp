@@ -1,6 +1,9 @@
 // Sections 18-20: the two contact lists in their packed form, and the friend
 // marks of the digital contact list.
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafile/body_sections.h"
 #include "datamodel/packed_contact.h"
@@ -14,21 +17,31 @@ constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
-// The packed form keeps texts as 7-bit codes: a character beyond them would
-// come back as "?".
-bool SevenBitText(std::u16string_view text) {
-    for (char16_t ch : text)
-        if (ch >= 127) return false;
-    return true;
+// The first text of a contact holding a character beyond the 7-bit codes.
+std::pair<const char*, std::u16string> WideText(const ContactRecord& c) {
+    const std::pair<const char*, std::u16string> texts[] = {
+        {"Name", c.Name.U16()},   {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
+        {"State", c.State.U16()}, {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
+    for (const auto& t : texts)
+        for (char16_t ch : t.second)
+            if (ch >= 127) return t;
+    return {"", {}};
 }
 
-// What the packed form cannot carry is refused before anything is packed: a
-// call type or ring style beyond its two bits, a radio ID beyond 24 bits, a
-// text character beyond 7 bits, and a number that would put the contact
-// outside the list or onto another one when the file is read.
-void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char* label) {
+// Packs every used contact straight into the body after a length that is
+// filled in at the end, checking in the same pass what the packed form
+// cannot carry: a call type or ring style beyond its two bits, a radio ID
+// beyond 24 bits, a text character beyond 7 bits, and a number that would put
+// the contact outside the list or onto another one when the file is read.
+// The first such contact, in list order, refuses the save.
+void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char* label) {
+    BodyWriter& out = *io.Out();
     const int size = static_cast<int>(list.size());
+    const int32_t lengthAt = out.FileCursor;
+    int32_t length = 0;
+    io.L("image length", length, 3);
     std::vector<bool> taken(list.size());
+    uint8_t packed[kPackedContactMaxBytes];
     for (int i = 0; i < size; ++i) {
         const ContactRecord& c = list[static_cast<size_t>(i)];
         if (!IsUsed(c.Valid)) continue;
@@ -42,33 +55,29 @@ void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char*
             refuse("Ring_Flag = " + Num(c.Ring_Flag) + " does not fit the data file (0 to 3)");
         if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
             refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) + ")");
-        const std::pair<const char*, const std::u16string> texts[] = {
-            {"Name", c.Name.U16()},   {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
-            {"State", c.State.U16()}, {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
-        for (const auto& [field, text] : texts)
-            if (!SevenBitText(text))
-                refuse(std::string(field) + " = \"" + Utf16ToUtf8(text) +
-                       "\" has characters the data file cannot hold (contact texts are plain ASCII)");
+        bool replaced = false;
+        const int n = PackContactBytes(c, packed, replaced);
+        if (replaced) {
+            const auto [field, text] = WideText(c);
+            refuse(std::string(field) + " = \"" + Utf16ToUtf8(text) +
+                   "\" has characters the data file cannot hold (contact texts are plain ASCII)");
+        }
         if (c.ID < 1 || c.ID > size) refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
         if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");
         taken[static_cast<size_t>(c.ID - 1)] = true;
+        out.FileWriteBytes(std::string_view(reinterpret_cast<const char*>(packed), static_cast<size_t>(n)));
     }
+    // The byte that ends every image, then the length of it all.
+    out.FileWriteByte(0);
+    length = out.FileCursor - lengthAt - 3;
+    out.PatchLong(lengthAt, length, 3);
 }
 
 template <size_t N>
 void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char* label) {
     FieldIo::Scope scope(io, label);
     if (!io.Reading()) {
-        CheckPackable(io, list, label);
-        CompressContactList(list);
-        int32_t length = ContactImageLength;
-        io.L("image length", length, 3);
-        // The packed contacts, then the byte that ends every image. The image
-        // is reused from save to save, so that byte is written as 0 here
-        // rather than taken from whatever an earlier packing left there.
-        io.Out()->FileWriteBytes(
-            std::string_view(reinterpret_cast<const char*>(ContactImage().data()), static_cast<size_t>(length - 1)));
-        io.Out()->FileWriteByte(0);
+        WriteContacts(io, list, label);
         return;
     }
     int32_t length = 0;

@@ -46,21 +46,41 @@ bool ReadDataFileImage(std::string_view file, Codeplug& doc) {
     return DeserializeData(file.substr(9, static_cast<size_t>(n)), VersionNumber(file.substr(0, 5)), doc);
 }
 
+// The container straight to the file: the head, the body and the trailer
+// written one after the other into the temporary file, which then replaces
+// the target.
 bool WriteDataFileImage(const std::string& path, std::string_view body) {
-    if (!WriteWholeFileAtomic(path, MakeDataFileImage(kFileVersionText, body))) {
+    BodyWriter head;
+    head.FileWriteBytes(kFileVersionText);
+    head.FileWriteLong(static_cast<int64_t>(body.size()), 4);
+    AtomicFileWriter file(path);
+    if (!(file.Open() && file.Write(head.FileImage) && file.Write(body) && file.Write(kFileVersionText) &&
+          file.Commit())) {
         ShowFileError();
         return false;
     }
     return true;
 }
 
-// Makes a loaded scratch document the current one, in both copies.
-bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool quiet) {
+// The body of every save, kept for the run: its room is taken once, so a save
+// neither grows it nor faults in fresh pages.
+std::string& SaveBody() {
+    static std::string body;
+    return body;
+}
+
+// Makes a loaded document the current one, in both copies: `doc` is the
+// scratch document, or the saved copy itself when the load went straight into
+// it (`direct`).
+bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, bool quiet) {
     AdjustLoadedOptions(doc.RadioSettings.Options);
     RemoveDuplicateMembers(doc);
-    SwapCodeplug(doc, SavedData());
+    if (!direct) SwapCodeplug(doc, SavedData());
     if (!RestoreDataSnapshot()) {
-        SwapCodeplug(doc, SavedData());
+        if (direct)
+            CopyCodeplugLists(WorkingData(), SavedData());
+        else
+            SwapCodeplug(doc, SavedData());
         ShowFileError();
         return false;
     }
@@ -120,22 +140,24 @@ int CheckDataFileVersion(std::string_view file) {
 }
 
 bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version) {
+    // The body grows in `body` itself: with its whole room taken at once it
+    // never moves while it grows, and untouched room costs no memory.
     BodyWriter out;
+    out.FileImage = std::move(body);
+    out.FileImage.clear();
     FieldIo io(out, version);
+    bool written = false;
     try {
-        // The whole room at once: the body never moves while it grows, and
-        // untouched room costs no memory.
         out.FileImage.reserve(static_cast<size_t>(kMaxBodyLength));
         for (const BodySection& s : BodySections()) s.io(io, doc);
+        written = true;
     } catch (const BodyError& e) {
         error = std::string("SerializeData_Error: ") + e.what();
-        return false;
     } catch (const std::bad_alloc&) {
         error = "SerializeData_Error: out of memory";
-        return false;
     }
     body = std::move(out.FileImage);
-    return true;
+    return written;
 }
 
 bool DeserializeData(std::string_view body, int version, Codeplug& doc) {
@@ -171,36 +193,49 @@ bool LoadDataFile(const std::string& path, bool quiet) {
     if (gate == 2 || gate == 3) return false;
     // The file fills a copy of the saved data: what it does not carry keeps
     // the saved values, and nothing current is touched before it has parsed.
-    Codeplug* doc = ScratchCopyOf(SavedData());
+    // When the saved copy equals the working copy (after start-up, a save, a
+    // load or a read), the saved copy itself is that copy: a failure takes it
+    // back from the untouched working copy, byte for byte, and no third
+    // document is filled. The legacy reader also moves recording contents, so
+    // it always reads into the scratch document.
+    Codeplug& saved = SavedData();
+    const bool direct = gate == 0 && SameBytes(saved, WorkingData());
+    Codeplug* doc = direct ? &saved : ScratchCopyOf(saved);
     if (!doc) {
         ShowFileError();
         return false;
     }
-    bool parsed = gate == 1 ? LoadLegacyDataFile(file, *doc) : ReadDataFileImage(file, *doc);
-    return parsed && CommitLoadedDocument(path, *doc, quiet);
+    const bool parsed = gate == 1 ? LoadLegacyDataFile(file, *doc) : ReadDataFileImage(file, *doc);
+    if (!parsed) {
+        if (direct) CopyCodeplugLists(WorkingData(), saved);
+        return false;
+    }
+    return CommitLoadedDocument(path, *doc, direct, quiet);
 }
 
 bool StoreDataFile() {
-    // The snapshot is taken into a scratch copy and becomes SavedData only
-    // once the file is written. The identity stamp alone goes to the working
-    // copy at once; the change test does not look at it.
+    // The body is built straight from the working copy, the file written and
+    // put in place, and only then do the working copy (its group lists packed
+    // as the file holds them) and the saved copy change. The identity stamp
+    // alone goes to the working copy at once; the change test does not look
+    // at it.
     FillIdentityHeader();
-    Codeplug* doc = ScratchCopyOf(WorkingData());
-    if (!doc) {
-        MsgBox("GetCurAllData_Error");
-        return false;
-    }
-    std::string body, error;
-    if (!SerializeData(*doc, body, error)) {
+    Codeplug& working = WorkingData();
+    std::string& body = SaveBody();
+    std::string error;
+    if (!SerializeData(working, body, error)) {
         MsgBox(error);
         return false;
     }
+    StagedSnapshot snapshot;
+    if (!PrepareSnapshot(snapshot)) {
+        MsgBox("GetCurAllData_Error");
+        return false;
+    }
     if (!WriteDataFileImage(DataFilePath, body)) return false;
-    SwapCodeplug(*doc, SavedData());
-    // The working copy takes the packed group lists the file and the saved
-    // copy hold, so the save leaves nothing to count as a change.
     std::string unused;
-    TrimGroupLists(WorkingData().GroupLists, unused);
+    TrimGroupLists(working.GroupLists, unused);
+    CommitSnapshot(snapshot);
     UpdateMainCaption();
     IsUntitled = false;
     MsgBox("Save File OK");

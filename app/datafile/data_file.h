@@ -4,9 +4,11 @@
 // Container: the version text (5 bytes, "V1238" when written), the body length
 // N (4 bytes, little-endian), the body (N bytes), the version text again.
 //
-// Both roads work on a scratch copy of the document and commit it only when
-// everything has succeeded, so a failed load or save leaves WorkingData,
-// SavedData, DataFilePath and the change state as they were.
+// A failed load or save leaves WorkingData, SavedData, DataFilePath and the
+// change state as they were: a load fills a copy of the saved data and
+// commits it only once the whole file has parsed; a save writes the file
+// straight from the working copy and changes the document only once the file
+// is in place.
 #pragma once
 
 #include <string>
@@ -31,9 +33,10 @@ int ClassifyFileVersion(std::string_view version);
 int CheckDataFileVersion(std::string_view file);
 
 // Builds the body of `doc` in the layout of `version` (saves always use the
-// current one; older layouts serve tests). Besides the body it changes `doc`
-// only as the sections say. A value that the file cannot hold makes it return
-// false with `error` naming it.
+// current one; older layouts serve tests) into `body`, whose room is reused.
+// `doc` is left as it is (group lists are stored packed from a packed copy).
+// A value that the file cannot hold makes it return false with `error`
+// naming it.
 bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version = kCurrentFileVersion);
 
 // Reads a body of the given version (1231 to 1238) into `doc`, which keeps

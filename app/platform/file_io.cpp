@@ -13,7 +13,10 @@
 namespace vq {
 namespace {
 WriteFaultHook g_writeFault;
-}
+FileStepFault g_stepFault;
+
+int StepFault(FileStep step, size_t written) { return g_stepFault ? g_stepFault(step, written) : 0; }
+}  // namespace
 
 bool FileExists(const std::string& path) {
     struct stat st {};
@@ -57,6 +60,7 @@ bool AtomicFileWriter::Fail(int err, std::string* error) {
 
 bool AtomicFileWriter::Open(std::string* error) {
     Fail(0, nullptr);
+    if (int err = StepFault(FileStep::Open, 0)) return Fail(err, error);
     tmp_ = path_ + ".tmpXXXXXX";
     fd_ = mkstemp(tmp_.data());
     if (fd_ < 0) {
@@ -74,6 +78,7 @@ bool AtomicFileWriter::Open(std::string* error) {
 
 bool AtomicFileWriter::Write(std::string_view bytes, std::string* error) {
     if (fd_ < 0) return Fail(EBADF, error);
+    if (int err = StepFault(FileStep::Write, written_)) return Fail(err, error);
     const size_t chunk = 1 << 20;
     size_t done = 0;
     while (done < bytes.size()) {
@@ -93,10 +98,12 @@ bool AtomicFileWriter::Write(std::string_view bytes, std::string* error) {
 bool AtomicFileWriter::Commit(std::string* error) {
     if (fd_ < 0) return Fail(EBADF, error);
     if (g_writeFault && !g_writeFault(written_)) return Fail(ENOSPC, error);
+    if (int err = StepFault(FileStep::Sync, written_)) return Fail(err, error);
     if (fsync(fd_) != 0) return Fail(errno, error);
     int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) return Fail(errno, error);
+    if (int err = StepFault(FileStep::Rename, written_)) return Fail(err, error);
     if (rename(tmp_.c_str(), path_.c_str()) != 0) return Fail(errno, error);
     tmp_.clear();
     return true;
@@ -108,6 +115,8 @@ bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::
 }
 
 void SetWriteFaultHook(WriteFaultHook hook) { g_writeFault = std::move(hook); }
+
+void SetFileStepFault(FileStepFault fault) { g_stepFault = std::move(fault); }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
     std::string r(folder);

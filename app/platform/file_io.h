@@ -45,6 +45,14 @@ private:
 using WriteFaultHook = std::function<bool(size_t written)>;
 void SetWriteFaultHook(WriteFaultHook hook);
 
+// Test seam: when set, asked before each step of an AtomicFileWriter (the
+// temporary file's creation, each Write call, the fsync, the rename) with the
+// bytes written so far; a non-zero result makes that step fail with that
+// system error number.
+enum class FileStep { Open, Write, Sync, Rename };
+using FileStepFault = std::function<int(FileStep step, size_t written)>;
+void SetFileStepFault(FileStepFault fault);
+
 std::string JoinPath(std::string_view folder, std::string_view name);
 
 }  // namespace vq
