@@ -1,5 +1,7 @@
 #include "datafile/data_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "datafile/body_sections.h"
@@ -20,7 +22,9 @@ namespace {
 
 constexpr int kOldestReadVersion = 1231;
 
-void ShowFileError() { MsgBox(GetLangText(99113, "OTHER")); }
+void ShowFileError(std::string_view path, std::string_view reason = {}) { MsgBox(DataFileErrorText(path, reason)); }
+
+std::string OutOfMemory() { return std::strerror(ENOMEM); }
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -31,7 +35,7 @@ int VersionNumber(std::string_view version) {
 }
 
 // Parses the body of a file that passed CheckDataFileVersion into `doc`.
-bool ReadDataFileImage(std::string_view file, Codeplug& doc) {
+bool ReadDataFileImage(std::string_view file, Codeplug& doc, std::string_view path) {
     int32_t n = 0;
     try {
         BodyReader in(file);
@@ -40,7 +44,7 @@ bool ReadDataFileImage(std::string_view file, Codeplug& doc) {
     } catch (const BodyError&) {
     }
     if (n <= 0 || 9 + static_cast<size_t>(n) > file.size()) {
-        ShowFileError();
+        ShowFileError(path);
         return false;
     }
     return DeserializeData(file.substr(9, static_cast<size_t>(n)), VersionNumber(file.substr(0, 5)), doc);
@@ -54,9 +58,10 @@ bool WriteDataFileImage(const std::string& path, std::string_view body) {
     head.FileWriteBytes(kFileVersionText);
     head.FileWriteLong(static_cast<int64_t>(body.size()), 4);
     AtomicFileWriter file(path);
-    if (!(file.Open() && file.Write(head.FileImage) && file.Write(body) && file.Write(kFileVersionText) &&
-          file.Commit())) {
-        ShowFileError();
+    std::string reason;
+    if (!(file.Open(&reason) && file.Write(head.FileImage, &reason) && file.Write(body, &reason) &&
+          file.Write(kFileVersionText, &reason) && file.Commit(&reason))) {
+        ShowFileError(path, reason);
         return false;
     }
     return true;
@@ -81,7 +86,7 @@ bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, b
             CopyCodeplugLists(WorkingData(), SavedData());
         else
             SwapCodeplug(doc, SavedData());
-        ShowFileError();
+        ShowFileError(path, OutOfMemory());
         return false;
     }
     DataFilePath = path;
@@ -92,6 +97,14 @@ bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, b
 }
 
 }  // namespace
+
+std::string DataFileErrorText(std::string_view path, std::string_view reason) {
+    std::string text = GetLangText(99113, "OTHER");
+    if (path.empty()) return text;
+    text.append("\n").append(path);
+    if (!reason.empty()) text.append(": ").append(reason);
+    return text;
+}
 
 int ClassifyFileVersion(std::string_view version) {
     if (version.size() == 5 && version[0] == 'V' && IsAsciiDigit(version[1]) && IsAsciiDigit(version[2]) &&
@@ -105,9 +118,9 @@ int ClassifyFileVersion(std::string_view version) {
     return 1;
 }
 
-int CheckDataFileVersion(std::string_view file) {
+int CheckDataFileVersion(std::string_view file, std::string_view path) {
     if (file.size() < 5) {
-        ShowFileError();
+        ShowFileError(path);
         return 3;
     }
     std::string_view version = file.substr(0, 5);
@@ -123,17 +136,17 @@ int CheckDataFileVersion(std::string_view file) {
         in.FileReadLong(2);  // the band variant, checked with the body
         dataVersion = in.FileReadText(4, 0);
     } catch (const BodyError&) {
-        ShowFileError();
+        ShowFileError(path);
         return 3;
     }
     // The trailer repeats the version right after the body; a cut file fails here.
     if (n < 0 || 9 + n + 5 > static_cast<int64_t>(file.size()) ||
         file.substr(static_cast<size_t>(9 + n), 5) != version) {
-        ShowFileError();
+        ShowFileError(path);
         return 3;
     }
     if (CheckDataIdentity(model, dataVersion) != 0) {
-        ShowFileError();
+        ShowFileError(path);
         return 2;
     }
     return 0;
@@ -184,12 +197,12 @@ std::string MakeDataFileImage(std::string_view version, std::string_view body) {
 }
 
 bool LoadDataFile(const std::string& path, bool quiet) {
-    std::string file;
-    if (!ReadWholeFile(path, file)) {
-        ShowFileError();
+    std::string file, reason;
+    if (!ReadWholeFile(path, file, &reason)) {
+        ShowFileError(path, reason);
         return false;
     }
-    int gate = CheckDataFileVersion(file);
+    int gate = CheckDataFileVersion(file, path);
     if (gate == 2 || gate == 3) return false;
     // The file fills a copy of the saved data: what it does not carry keeps
     // the saved values, and nothing current is touched before it has parsed.
@@ -202,10 +215,10 @@ bool LoadDataFile(const std::string& path, bool quiet) {
     const bool direct = gate == 0 && SameBytes(saved, WorkingData());
     Codeplug* doc = direct ? &saved : ScratchCopyOf(saved);
     if (!doc) {
-        ShowFileError();
+        ShowFileError(path, OutOfMemory());
         return false;
     }
-    const bool parsed = gate == 1 ? LoadLegacyDataFile(file, *doc) : ReadDataFileImage(file, *doc);
+    const bool parsed = gate == 1 ? LoadLegacyDataFile(file, *doc, path) : ReadDataFileImage(file, *doc, path);
     if (!parsed) {
         if (direct) CopyCodeplugLists(WorkingData(), saved);
         return false;

@@ -29,8 +29,13 @@ int ClassifyFileVersion(std::string_view version);
 // Checks a whole file before its body is read: 0 passes (current format,
 // matching trailer, accepted identity), 1 legacy format, 2 identity refused,
 // 3 version refused, trailer mismatch or too short. Shows the message of a
-// refusal.
-int CheckDataFileVersion(std::string_view file);
+// refusal, naming `path` when given.
+int CheckDataFileVersion(std::string_view file, std::string_view path = {});
+
+// Language text 99113 (the data file cannot be opened or saved), then, when
+// `path` is given, a line with the file's name and the system's reason for
+// the failure where there is one: "<text>\n<path>: <reason>".
+std::string DataFileErrorText(std::string_view path = {}, std::string_view reason = {});
 
 // Builds the body of `doc` in the layout of `version` (saves always use the
 // current one; older layouts serve tests) into `body`, whose room is reused.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "datafile/data_changed.h"
@@ -86,7 +87,7 @@ TEST_F(StoreRoadTest, AFailureAtEveryStepOfTheFileChangesNothing) {
         EXPECT_FALSE(StoreDataFile());
         SetFileStepFault(nullptr);
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError()});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(DataFilePath, std::strerror(c.error))});
         EXPECT_EQ(ReadFile(DataFilePath), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
         EXPECT_TRUE(SavedData() == *saved);
