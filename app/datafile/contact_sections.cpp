@@ -1,5 +1,6 @@
 // Sections 18-20: the two contact lists in their packed form, and the friend
 // marks of the digital contact list.
+#include <algorithm>
 #include <span>
 #include <string>
 #include <utility>
@@ -17,15 +18,15 @@ constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
-// The first text of a contact holding a character beyond the 7-bit codes.
-std::pair<const char*, std::u16string> WideText(const ContactRecord& c) {
+// Every text of a contact that holds a character beyond the 7-bit codes, in
+// field order, to `each(field, text)`.
+template <class Each>
+void WideTexts(const ContactRecord& c, Each each) {
     const std::pair<const char*, std::u16string> texts[] = {
         {"Name", c.Name.U16()},   {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
         {"State", c.State.U16()}, {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
-    for (const auto& t : texts)
-        for (char16_t ch : t.second)
-            if (ch >= 127) return t;
-    return {"", {}};
+    for (const auto& [field, text] : texts)
+        if (std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 127; })) each(field, text);
 }
 
 // Packs every used contact straight into the body after a length that is
@@ -58,9 +59,12 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
         bool replaced = false;
         const int n = PackContactBytes(c, packed, replaced);
         if (replaced) {
-            const auto [field, text] = WideText(c);
-            refuse(std::string(field) + " = \"" + Utf16ToUtf8(text) +
-                   "\" has characters the data file cannot hold (contact texts are plain ASCII)");
+            // Packed with "?" in their place when the user agreed.
+            FieldIo::Scope scope(io, label, i + 1);
+            WideTexts(c, [&](const char* field, const std::u16string& text) {
+                io.Unstorable(field, "= \"" + Utf16ToUtf8(text) +
+                                         "\" has characters the data file cannot hold (contact texts are plain ASCII)");
+            });
         }
         if (c.ID < 1 || c.ID > size) refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
         if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");

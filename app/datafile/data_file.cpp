@@ -14,6 +14,7 @@
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
 #include "lists/list_checks.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 
@@ -106,6 +107,20 @@ std::string DataFileErrorText(std::string_view path, std::string_view reason) {
     return text;
 }
 
+bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts) {
+    auto fill = [](std::string text, const std::string& one, const std::string& two = {}) {
+        if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, one);
+        if (const size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, two);
+        return text;
+    };
+    std::string text = fill(GetLangText(98260, "OTHER"), std::to_string(texts.count), CodePageName(SystemCodePage()));
+    for (const std::string& where : texts.first) text += "\n" + where;
+    if (texts.count > static_cast<int>(texts.first.size()))
+        text += "\n" + fill(GetLangText(98261, "OTHER"), std::to_string(texts.count - texts.first.size()));
+    text += "\n\n" + GetLangText(98262, "OTHER");
+    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes;
+}
+
 int ClassifyFileVersion(std::string_view version) {
     if (version.size() == 5 && version[0] == 'V' && IsAsciiDigit(version[1]) && IsAsciiDigit(version[2]) &&
         IsAsciiDigit(version[3]) && IsAsciiDigit(version[4])) {
@@ -152,13 +167,14 @@ int CheckDataFileVersion(std::string_view file, std::string_view path) {
     return 0;
 }
 
-bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version) {
+bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version, UnstorableTexts* unstorable) {
     // The body grows in `body` itself: with its whole room taken at once it
     // never moves while it grows, and untouched room costs no memory.
     BodyWriter out;
     out.FileImage = std::move(body);
     out.FileImage.clear();
     FieldIo io(out, version);
+    io.StoreUnstorableAsQuestionMarks(unstorable);
     bool written = false;
     try {
         out.FileImage.reserve(static_cast<size_t>(kMaxBodyLength));
@@ -236,10 +252,12 @@ bool StoreDataFile() {
     Codeplug& working = WorkingData();
     std::string& body = SaveBody();
     std::string error;
-    if (!SerializeData(working, body, error)) {
+    UnstorableTexts unstorable;
+    if (!SerializeData(working, body, error, kCurrentFileVersion, CanAskQuestions() ? &unstorable : nullptr)) {
         MsgBox(error);
         return false;
     }
+    if (unstorable.count > 0 && !AskToStoreWithQuestionMarks(unstorable)) return false;
     StagedSnapshot snapshot;
     if (!PrepareSnapshot(snapshot)) {
         MsgBox("GetCurAllData_Error");

@@ -41,8 +41,15 @@ std::string DataFileErrorText(std::string_view path = {}, std::string_view reaso
 // current one; older layouts serve tests) into `body`, whose room is reused.
 // `doc` is left as it is (group lists are stored packed from a packed copy).
 // A value that the file cannot hold makes it return false with `error`
-// naming it.
-bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version = kCurrentFileVersion);
+// naming it. With `unstorable`, texts holding characters the file cannot
+// hold are written with "?" in their place and listed there instead.
+bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version = kCurrentFileVersion,
+                   UnstorableTexts* unstorable = nullptr);
+
+// The question of a save that met such texts: how many, the first few by
+// list and number, and whether to save them with "?" in their place. True
+// for Yes.
+bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts);
 
 // Reads a body of the given version (1231 to 1238) into `doc`, which keeps
 // what the file does not carry. True when every section parsed and the last
@@ -62,7 +69,9 @@ bool LoadDataFile(const std::string& path, bool quiet);
 // Saves the working document to DataFilePath. On success SavedData holds
 // what was written, the caption is updated, the document is not untitled and
 // "Save File OK" is shown. On failure the previous file, SavedData and the
-// change state are as they were.
+// change state are as they were. Texts the file's code page cannot hold are
+// saved with "?" in their place when the user says so (the document keeps
+// them as they are); without windows to ask they refuse the save.
 bool StoreDataFile();
 
 // After a load, the message alert keeps only its lowest bit and the call
