@@ -99,19 +99,21 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
     }
     BodyReader& in = *io.In();
     const int32_t start = in.FileCursor;
-    if (length < 1 || static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
+    if (static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
         io.Fail("a contact image longer than the body");
-    // The contacts fill the image up to its last byte, which carries nothing.
-    // Each lands in the entry its number names; a contact cut short, a number
-    // outside the list or given twice means a damaged file.
+    // The contacts fill the image up to its last byte, which carries nothing;
+    // an image of length 0 or 1 holds none. Each contact lands in the entry
+    // its number names; a number outside the list or given twice means a
+    // damaged file. A contact that runs past the image is dropped, those
+    // before it kept, and reading goes on after the image.
     std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(in.FileImage.data()) + start,
-                                   static_cast<size_t>(length - 1));
+                                   static_cast<size_t>(std::max(length - 1, 0)));
     int32_t p = 0;
     size_t stored = 0;
     while (static_cast<size_t>(p) < image.size()) {
         if (stored == N) io.Fail("more contacts than the list holds");
         ContactRecord c;
-        if (!UnpackContact(image, p, c)) io.Fail("a packed contact runs past its image");
+        if (!UnpackContact(image, p, c)) break;
         if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
         ContactRecord& entry = list[static_cast<size_t>(c.ID - 1)];
         if (IsUsed(entry.Valid)) io.Fail("two contacts with the number " + Num(c.ID));
