@@ -1,8 +1,11 @@
 # The core library is every source under app/ outside a gui/ folder; it must
-# stay free of Qt so the logic can be tested and reused without windows.
-file(GLOB_RECURSE VQ_CORE_SOURCES CONFIGURE_DEPENDS
+# stay free of Qt so the logic can be tested and reused without windows. The
+# folders are told apart by the path inside the tree, so a clone that lies
+# under a folder named gui builds too.
+file(GLOB_RECURSE VQ_CORE_SOURCES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/app/*.h)
 list(FILTER VQ_CORE_SOURCES EXCLUDE REGEX "/gui/")
+list(TRANSFORM VQ_CORE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 
 foreach(src IN LISTS VQ_CORE_SOURCES)
   file(STRINGS ${src} qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
@@ -14,6 +17,9 @@ endforeach()
 
 add_library(vq_core STATIC ${VQ_CORE_SOURCES})
 target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR}/app)
+# The alert tones play through ALSA (app/platform/tone_output.cpp).
+find_package(ALSA REQUIRED)
+target_link_libraries(vq_core PUBLIC ALSA::ALSA)
 
 # Subsystem folders depend one way (cmake/CheckDependencies.cmake). Checked
 # before the core compiles, and again whenever a source under app/ or tests/

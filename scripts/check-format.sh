@@ -7,6 +7,11 @@ folders=(app tests bench tools driversetup)
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     list() { git ls-files -co --exclude-standard -- "${folders[@]/%//*.cpp}" "${folders[@]/%//*.h}"; }
 else
-    list() { find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null; }
+    # A copy without git (an unpacked archive) may lack some of the folders.
+    list() {
+        for f in "${folders[@]}"; do
+            if [[ -d $f ]]; then find "$f" \( -name '*.cpp' -o -name '*.h' \); fi
+        done
+    }
 fi
 list | xargs -r clang-format --dry-run -Werror

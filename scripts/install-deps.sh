@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need,
-# when any of them is missing.
+# when any of them is missing. qt6-translations-l10n carries Qt's own texts
+# (standard buttons, file dialogs) in the program's Chinese languages.
 set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev
-  zlib1g-dev libminizip-dev
+  qt6-translations-l10n
+  zlib1g-dev libminizip-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+BUILD_TARGETS="VQ_RK8 radiosim" scripts/build.sh
 
 fill=(--factory)
 if [[ $# -gt 0 && $1 != -- ]]; then

@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshot.png}
-scripts/build.sh
+BUILD_TARGETS=vq_screenshot scripts/build.sh
 xvfb-run -a -s "-screen 0 1400x900x24" build/tools/vq_screenshot "$out" --folder build/bin

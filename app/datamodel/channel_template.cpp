@@ -131,7 +131,7 @@ void ResetChannelTemplate() {
     t.Offset_Dir = 0;
     t.Offset_Fre = 0;
     t.Name.Set("Channel 1");
-    t.CH_Type = 1;  // analog
+    t.CH_Type = 1;  // digital
     t.Power = 2;
     t.Band_Width = t.Reverse = t.TX_Forbid = t.Call_Confirm = t.Talk_Around = t.Dec_Type = t.Dec_CTCSS = 0;
     t.Dec_DCS = t.Enc_DCS = 17;

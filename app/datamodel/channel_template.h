@@ -28,7 +28,7 @@ void LoadChannelTemplate();
 // cannot hold (more than 16 bytes, or characters outside the system code
 // page), is reported with a message and leaves the file as it was.
 bool SaveChannelTemplate();
-// The factory template: an analog channel at the middle of band 0's receive
+// The factory template: a digital channel at the middle of band 0's receive
 // range; ID, Contact_Ref and R2ToneDecGroup keep their values.
 void ResetChannelTemplate();
 

@@ -51,29 +51,16 @@ void ResetFiveTone(FiveToneData& f) {
     // The PTT-ID codes are only switched off; their codes and texts stay.
     f.PTT_ID_Begin.Valid = 0;
     f.PTT_ID_End.Valid = 0;
-    for (int k = 0; k < kFiveToneCodeCount; ++k) {
-        FiveToneCode& c = f.Tone_Codes[k];
-        c.ID = static_cast<int16_t>(k + 1);
-        c.Valid = 0;
-        c.Carried = 0;
-        c.Standard = 0;
-        c.Code_Len = 0;
-        c.Period = 70;
-        c.Code.Set("");
-    }
+    for (int k = 0; k < kFiveToneCodeCount; ++k) ResetFiveToneCode(f.Tone_Codes[k], k);
     for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = kFactoryUserTones[i];
 }
 
 void ResetDtmf(DtmfRecord& d) {
-    auto empty = [](DtmfCode& c) {
-        c.Code.Set("");
-        c.Code_Len = 0;
-    };
-    for (DtmfCode& c : d.Dtmf_Codes) empty(c);
-    empty(d.PTT_ID_Begin);
-    empty(d.PTT_ID_End);
-    empty(d.Kill_Code);
-    empty(d.Stun_Code);
+    for (DtmfCode& c : d.Dtmf_Codes) ResetDtmfCode(c);
+    ResetDtmfCode(d.PTT_ID_Begin);
+    ResetDtmfCode(d.PTT_ID_End);
+    ResetDtmfCode(d.Kill_Code);
+    ResetDtmfCode(d.Stun_Code);
     d.Separator = 14;  // "*"
     d.Group_Code = 10;
     d.Dec_Response = 0;
@@ -98,13 +85,7 @@ void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecod
     t.Long_Tone_Time = 10;
     t.Tone_Interval = t.Auto_Reset_Time = t.Option22 = t.Option23 = 0;
     // The codes become empty as a data file stores an empty code.
-    for (int k = 0; k < kTwoToneCodeCount; ++k) {
-        TwoToneCode& c = t.Tone_Codes[k];
-        c.ID = static_cast<int16_t>(k + 1);
-        c.Valid = 0;
-        c.Tone_A = c.Tone_B = 0;
-        c.Name.Set("");
-    }
+    for (int k = 0; k < kTwoToneCodeCount; ++k) ResetTwoToneCode(t.Tone_Codes[k], k);
     for (size_t i = 0; i < decodes.size(); ++i) {
         TwoToneDecodeEntry& e = decodes[i];
         e.ID = static_cast<int16_t>(i);  // the position itself
@@ -194,18 +175,8 @@ void ResetAlarm(AlarmSettings& a) {
 
 void ResetOneKeys(OneKeySettings& k) {
     for (QuickCall& q : k.Quick_Calls) q = QuickCall{};
-    for (int i = 0; i < kStatusMessageCount; ++i) {
-        StatusMessage& s = k.Status_Messages[i];
-        s.Valid = 0;
-        s.ID = static_cast<int16_t>(i + 1);
-        s.Text.Set("");
-    }
-    for (int i = 0; i < kOneKeyCount; ++i) {
-        OneKeyEntry& e = k.One_Keys[i];
-        ResetOneKeyEntry(e, i);
-        e.Option16 = -1;
-        e.Option18 = -1;
-    }
+    for (int i = 0; i < kStatusMessageCount; ++i) ResetStatusMessage(k.Status_Messages[i], i);
+    for (int i = 0; i < kOneKeyCount; ++i) ResetOneKeySlot(k.One_Keys[i], i);
 }
 
 void ResetChannels(Codeplug& cp) {
@@ -224,21 +195,7 @@ void ResetChannels(Codeplug& cp) {
 
 template <typename List>
 void ResetContactList(List& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        ContactRecord& c = list[i];
-        c.ID = static_cast<int32_t>(i + 1);
-        c.Radio_ID = static_cast<int32_t>(i + 1);
-        c.Valid = 0;
-        c.Call_Type = 0;
-        c.Ring_Flag = 0;
-        c.Friend = 0;
-        c.Name.Set("");
-        c.City.Set("");
-        c.Call_Sign.Set("");
-        c.State.Set("");
-        c.Country.Set("");
-        c.Remarks.Set("");
-    }
+    for (size_t i = 0; i < list.size(); ++i) ResetContactEntry(list[i], static_cast<int>(i));
 }
 
 void ResetContacts(Codeplug& cp) {
@@ -253,7 +210,7 @@ void ResetContacts(Codeplug& cp) {
 }
 
 void ResetFm(Codeplug& cp) {
-    ResetEntries(cp.FmChannels, [](FmChannel& f, size_t) { f.Scan = 0; });
+    for (size_t i = 0; i < cp.FmChannels.size(); ++i) ResetFmChannelEntry(cp.FmChannels[i], static_cast<int>(i));
     FmChannel& first = cp.FmChannels[0];
     first.Fre = 88.0;
     first.Scan = 1;
@@ -291,41 +248,17 @@ void InitAllData() {
     for (EncryptionCode& e : cp.EncryptionCodes) e.Key = e.Enhanced_Key = 0xFFFF;
     ResetChannels(cp);
     ResetEntries(cp.RadioIds);
-    ResetEntries(cp.Zones, [](ZoneRecord& z, size_t) {
-        z.Member_Count = 0;
-        for (int16_t& m : z.Members) m = -1;
-        z.Cur_CH = 0;
-        z.Cur_Sub_CH = 1;
-        z.Name.Set("");
-    });
-    ResetEntries(cp.ScanLists, [](ScanListRecord& s, size_t) {
-        s.Member_Count = 0;
-        for (int16_t& m : s.Members) m = -1;
-        s.Name.Set("");
-        s.Scan_Mode = s.Priority_Mode = 0;
-        s.Priority_CH1 = s.Priority_CH2 = 0;
-        s.Return_CH = 0;
-        s.Back_Scan_A = 20;
-        s.Back_Scan_B = 30;
-        s.RX_Resume = 31;
-        s.TX_Resume = 31;
-    });
-    ResetEntries(cp.AddressBook, [](AddressBookRecord& a, size_t) {
-        a.Number.Set("");
-        a.Number_Len = 0;
-        a.Name.Set("");
-    });
+    for (size_t i = 0; i < cp.Zones.size(); ++i) ResetZoneEntry(cp.Zones[i], static_cast<int>(i));
+    for (size_t i = 0; i < cp.ScanLists.size(); ++i) ResetScanListEntry(cp.ScanLists[i], static_cast<int>(i));
+    for (size_t i = 0; i < cp.AddressBook.size(); ++i) ResetAddressBookEntry(cp.AddressBook[i], static_cast<int>(i));
     ResetContacts(cp);
     for (auto* log : {&cp.CallLog1, &cp.CallLog2, &cp.CallLog3}) ResetEntries(*log);
     for (auto* list : {&cp.Messages1, &cp.Messages2, &cp.Messages3}) ResetEntries(*list);
-    ResetEntries(cp.PresetMessages, [](MessageRecord& m, size_t i) { m.Text_Slot = static_cast<int16_t>(i); });
+    for (size_t i = 0; i < cp.PresetMessages.size(); ++i)
+        ResetPresetMessageEntry(cp.PresetMessages[i], static_cast<int>(i));
     ResetFm(cp);
     ResetEntries(cp.Recordings);
-    ResetEntries(cp.GroupLists, [](GroupListRecord& g, size_t) {
-        g.Name.Set("");
-        g.Member_Count = 0;
-        for (int32_t& m : g.Members) m = -1;
-    });
+    for (size_t i = 0; i < cp.GroupLists.size(); ++i) ResetGroupListEntry(cp.GroupLists[i], static_cast<int>(i));
     for (AutoRepeaterOffset& o : cp.AutoRepeaterOffsets) o.Offset_Fre = 0;
 
     TakeDataSnapshot();
@@ -367,6 +300,108 @@ void ResetOneKeyEntry(OneKeyEntry& e, int i) {
     e.Contact_No = 0;
     e.Call_Kind = 0;
     e.Msg_Ref = 0;
+}
+
+void ResetOneKeySlot(OneKeyEntry& e, int i) {
+    ResetOneKeyEntry(e, i);
+    e.Option16 = -1;
+    e.Option18 = -1;
+}
+
+void ResetZoneEntry(ZoneRecord& z, int i) {
+    z.ID = static_cast<int16_t>(i + 1);
+    z.Valid = 0;
+    z.Member_Count = 0;
+    for (int16_t& m : z.Members) m = -1;
+    z.Cur_CH = 0;
+    z.Cur_Sub_CH = 1;
+    z.Name.Set("");
+}
+
+void ResetScanListEntry(ScanListRecord& s, int i) {
+    s.ID = static_cast<int16_t>(i + 1);
+    s.Valid = 0;
+    s.Member_Count = 0;
+    for (int16_t& m : s.Members) m = -1;
+    s.Name.Set("");
+    s.Scan_Mode = s.Priority_Mode = 0;
+    s.Priority_CH1 = s.Priority_CH2 = 0;
+    s.Return_CH = 0;
+    s.Back_Scan_A = 20;
+    s.Back_Scan_B = 30;
+    s.RX_Resume = 31;
+    s.TX_Resume = 31;
+}
+
+void ResetAddressBookEntry(AddressBookRecord& a, int i) {
+    a.ID = static_cast<int16_t>(i + 1);
+    a.Valid = 0;
+    a.Number.Set("");
+    a.Number_Len = 0;
+    a.Name.Set("");
+}
+
+void ResetContactEntry(ContactRecord& c, int i) {
+    c.ID = static_cast<int32_t>(i + 1);
+    c.Radio_ID = static_cast<int32_t>(i + 1);
+    c.Valid = 0;
+    c.Call_Type = 0;
+    c.Ring_Flag = 0;
+    c.Friend = 0;
+    c.Name.Set("");
+    c.City.Set("");
+    c.Call_Sign.Set("");
+    c.State.Set("");
+    c.Country.Set("");
+    c.Remarks.Set("");
+}
+
+void ResetPresetMessageEntry(MessageRecord& m, int i) {
+    m.ID = static_cast<int16_t>(i + 1);
+    m.Valid = 0;
+    m.Text_Slot = static_cast<int16_t>(i);
+}
+
+void ResetFmChannelEntry(FmChannel& f, int i) {
+    f.ID = static_cast<int16_t>(i + 1);
+    f.Valid = 0;
+    f.Scan = 0;
+}
+
+void ResetGroupListEntry(GroupListRecord& g, int i) {
+    g.ID = static_cast<int16_t>(i + 1);
+    g.Valid = 0;
+    g.Name.Set("");
+    g.Member_Count = 0;
+    for (int32_t& m : g.Members) m = -1;
+}
+
+void ResetFiveToneCode(FiveToneCode& c, int k) {
+    c.ID = static_cast<int16_t>(k + 1);
+    c.Valid = 0;
+    c.Carried = 0;
+    c.Standard = 0;
+    c.Code_Len = 0;
+    c.Period = 70;
+    c.Code.Set("");
+}
+
+void ResetTwoToneCode(TwoToneCode& c, int k) {
+    c.ID = static_cast<int16_t>(k + 1);
+    c.Valid = 0;
+    c.Tone_A = c.Tone_B = 0;
+    c.Name.Set("");
+}
+
+void ResetDtmfCode(DtmfCode& c) {
+    c.Code.Set("");
+    c.Code_Len = 0;
+}
+
+void ResetStatusMessage(StatusMessage& s, int i) {
+    s.Valid = 0;
+    s.ID = static_cast<int16_t>(i + 1);
+    s.Text.Set("");
 }
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "datamodel/records.h"
 #include "datamodel/settings_blocks.h"
 
 namespace vq {
@@ -23,6 +24,27 @@ void InitAllData();
 // The factory values of one-touch entry i in the fields a data file stores
 // (settings, choice, contact, call kind, message); Option16/18 untouched.
 void ResetOneKeyEntry(OneKeyEntry& e, int i);
+// ... and Option16/18 too, as a new block holds them.
+void ResetOneKeySlot(OneKeyEntry& e, int i);
+
+// The factory values of entry i (0-based) of one list, as a new document
+// holds it: number i + 1, not in use, empty texts and members. Fields a reset
+// does not name keep their values.
+void ResetZoneEntry(ZoneRecord& z, int i);
+void ResetScanListEntry(ScanListRecord& s, int i);
+void ResetAddressBookEntry(AddressBookRecord& a, int i);
+// Contacts of both lists: radio ID i + 1 as well.
+void ResetContactEntry(ContactRecord& c, int i);
+void ResetPresetMessageEntry(MessageRecord& m, int i);
+// The frequency keeps its value.
+void ResetFmChannelEntry(FmChannel& f, int i);
+void ResetGroupListEntry(GroupListRecord& g, int i);
+// Code k (0-based) of the five-tone and two-tone tables; the five-tone code's
+// text keeps its value.
+void ResetFiveToneCode(FiveToneCode& c, int k);
+void ResetTwoToneCode(TwoToneCode& c, int k);
+void ResetDtmfCode(DtmfCode& c);
+void ResetStatusMessage(StatusMessage& s, int i);
 // InitAllData, then the main window refills its grids.
 void NewData();
 

@@ -41,7 +41,7 @@ struct ChannelRecord {
     double RX_Fre = 0;
     int16_t Offset_Dir = 0;  // 0 simplex, 1 plus, 2 minus
     double Offset_Fre = 0;
-    int16_t CH_Type = 0;  // 0 digital, 1 analog, 2 and 3 mixed
+    int16_t CH_Type = 0;  // 0 analog, 1 digital, 2 mixed (analog family), 3 mixed (digital family)
     int16_t Power = 0;
     int16_t Band_Width = 0;
     int16_t Reverse = 0;
@@ -63,8 +63,8 @@ struct ChannelRecord {
     int16_t ScanList = 0;     // 0-based position in ScanLists, 255 none
     int16_t GroupID = 0;      // number 1-250 in GroupLists, 0 none
     int16_t RPGA = 0;         // 0 off, 1 DTMF, 2 two-tone, 3 five-tone
-    int16_t RPGRCODE_2T = 0;  // 1-24, 0 none
-    int16_t RPGRCODE_5T = 0;  // 1-100, 0 none
+    int16_t RPGRCODE_2T = 0;  // 0-based two-tone code index (code number - 1)
+    int16_t RPGRCODE_5T = 0;  // 0-based five-tone code index (code number - 1)
     int16_t DTMFCode = 0;     // 0-15
     int16_t CC = 0;
     int16_t Slot = 0;

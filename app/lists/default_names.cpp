@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
@@ -82,30 +84,76 @@ std::unordered_set<std::u16string_view> TakenNames(const Codeplug& cp, int listT
     return names;
 }
 
+// The names NextFreeName tries, in order: the trimmed name itself, then the
+// counter 1, 2, ... in place of its trailing digits (w the counter's width; a
+// "1" is appended first when the name does not end in a number), the first
+// character dropped while the name takes more than the byte budget. The order
+// does not depend on which names are taken.
+class NameCandidates {
+public:
+    NameCandidates(std::string_view name, int maxBytes)
+        : s_(TrimFixedString(Utf8ToUtf16(name))), budget_(maxBytes < 0 ? 0 : static_cast<size_t>(maxBytes)) {}
+    const std::u16string& Current() const { return s_; }
+    void Next() {
+        const char16_t* pad = w_ == 1 ? u"1" : u"0";
+        if (s_.size() < w_) s_ += pad;
+        if (!IsNumericText(std::u16string_view(s_).substr(s_.size() - std::min(w_, s_.size())))) s_ += pad;
+        if (AnsiBytes(s_) > budget_) DropFirstCharacter(s_);
+        ++counter_;
+        std::u16string digits = Utf8ToUtf16(std::to_string(counter_));
+        if (digits.size() > w_) w_ = digits.size();
+        // A name shorter than the counter gives way to the counter whole.
+        if (s_.size() < w_)
+            s_ = digits;
+        else
+            s_.replace(s_.size() - w_, w_, digits);
+    }
+
+private:
+    std::u16string s_;
+    size_t budget_;
+    int counter_ = 0;
+    size_t w_ = 1;
+};
+
 std::string NextFreeNameIn(const Codeplug& cp, int listType, int32_t exceptIndex, std::string_view name, int maxBytes) {
-    std::u16string s = TrimFixedString(Utf8ToUtf16(name));
+    NameCandidates candidates(name, maxBytes);
     // Most names are free: one pass over the list answers that. Counting on
     // looks the candidates up in the list's names, gathered once.
-    if (IsFree(cp, listType, s, exceptIndex)) return Utf16ToUtf8(s);
+    if (IsFree(cp, listType, candidates.Current(), exceptIndex)) return Utf16ToUtf8(candidates.Current());
     const std::unordered_set<std::u16string_view> taken = TakenNames(cp, listType, exceptIndex);
-    int counter = 0;
-    size_t w = 1;
-    const size_t budget = maxBytes < 0 ? 0 : static_cast<size_t>(maxBytes);
-    do {
-        const char16_t* pad = w == 1 ? u"1" : u"0";
-        if (s.size() < w) s += pad;
-        if (!IsNumericText(std::u16string_view(s).substr(s.size() - std::min(w, s.size())))) s += pad;
-        if (AnsiBytes(s) > budget) DropFirstCharacter(s);
-        ++counter;
-        std::u16string digits = Utf8ToUtf16(std::to_string(counter));
-        if (digits.size() > w) w = digits.size();
-        // A name shorter than the counter gives way to the counter whole.
-        if (s.size() < w)
-            s = digits;
-        else
-            s.replace(s.size() - w, w, digits);
-    } while (taken.contains(s));
-    return Utf16ToUtf8(s);
+    do candidates.Next();
+    while (taken.contains(candidates.Current()));
+    return Utf16ToUtf8(candidates.Current());
+}
+
+// The answer of NextFreeNameIn for every entry of one list at once. Entry i
+// sees every used name but its own: the first candidate free of all names
+// (position F) serves every entry, unless an entry holds, alone, a name that
+// comes earlier among the candidates; then that name is its own answer.
+template <typename List>
+std::vector<std::string> NextFreeNamesOf(const List& list, std::string_view name, int maxBytes) {
+    std::unordered_map<std::u16string_view, int> holders;
+    holders.reserve(list.size());
+    for (const auto& e : list)
+        if (IsUsed(e.Valid)) ++holders[e.Name.Trimmed()];
+    std::vector<std::u16string> sequence;
+    std::unordered_map<std::u16string, size_t> position;
+    for (NameCandidates c(name, maxBytes);; c.Next()) {
+        position.emplace(c.Current(), sequence.size());
+        sequence.push_back(c.Current());
+        if (!holders.contains(c.Current())) break;
+    }
+    const std::string firstFree = Utf16ToUtf8(sequence.back());
+    std::vector<std::string> names(list.size(), firstFree);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsUsed(list[i].Valid)) continue;
+        const std::u16string_view own = list[i].Name.Trimmed();
+        if (holders[own] != 1) continue;
+        const auto at = position.find(std::u16string(own));
+        if (at != position.end() && at->second + 1 < sequence.size()) names[i] = Utf16ToUtf8(sequence[at->second]);
+    }
+    return names;
 }
 
 std::string DefaultName(int listType, int32_t index, std::string_view start, const Codeplug& cp = WorkingData()) {
@@ -128,6 +176,19 @@ std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view nam
 
 std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes, const Codeplug& cp) {
     return NextFreeNameIn(cp, listType, exceptIndex, name, maxBytes);
+}
+
+std::vector<std::string> NextFreeNames(int listType, std::string_view name, int maxBytes, const Codeplug& cp) {
+    switch (listType) {
+        case 0: return NextFreeNamesOf(cp.Channels, name, maxBytes);
+        case 1: return NextFreeNamesOf(cp.RadioIds, name, maxBytes);
+        case 2: return NextFreeNamesOf(cp.Zones, name, maxBytes);
+        case 3: return NextFreeNamesOf(cp.ScanLists, name, maxBytes);
+        case 5: return NextFreeNamesOf(cp.Contacts, name, maxBytes);
+        case 15: return NextFreeNamesOf(cp.GroupLists, name, maxBytes);
+        case 17: return NextFreeNamesOf(cp.DigitalContactList, name, maxBytes);
+        default: return {};
+    }
 }
 
 void MakeUniqueName(int listType, std::string& name, int32_t exceptIndex, int maxBytes) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/fixed_text.h"
@@ -30,6 +31,10 @@ std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view nam
 // The same searching `cp`: a document other than the working copy (a scratch
 // copy, staged rows).
 std::string NextFreeName(int listType, int32_t exceptIndex, std::string_view name, int maxBytes, const Codeplug& cp);
+// NextFreeName for every entry of the list at once (index = the entry's
+// exceptIndex), in one pass: preparing a whole list of new entries. Empty for
+// a list type whose names are not searched.
+std::vector<std::string> NextFreeNames(int listType, std::string_view name, int maxBytes, const Codeplug& cp);
 // Replaces the name by NextFreeName of it.
 void MakeUniqueName(int listType, std::string& name, int32_t exceptIndex, int maxBytes);
 template <std::size_t N>

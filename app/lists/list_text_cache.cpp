@@ -19,6 +19,11 @@ std::string ListLangText(int32_t key) {
     return it->second;
 }
 
+std::string TableText(TextTable table, int64_t value) {
+    if (value < 0 || value >= table.count) return std::to_string(value);
+    return ListLangText(table.first + static_cast<int32_t>(value));
+}
+
 ScopedListTextCache::ScopedListTextCache() : owner_(!g_cache) {
     if (owner_) g_cache = std::make_unique<std::unordered_map<int32_t, std::string>>();
 }

@@ -36,9 +36,9 @@ std::string Tenths(int v) { return FormatFixed(v * 0.1, 1); }
 void PaintChannel(const ChannelRecord& c, RowWriter& w) {
     w(1, FormatFreqMHz(c.RX_Fre));
     w(2, FormatTxFreq(c.RX_Fre, c.Offset_Dir, c.Offset_Fre));
-    w(3, ListLangText(10053 + c.CH_Type));
-    w(4, ListLangText(10156 + c.Power));
-    w(5, ListLangText(10061 + c.Band_Width));
+    w(3, TableText(kChannelTypeTexts, c.CH_Type));
+    w(4, TableText(kPowerTexts, c.Power));
+    w(5, TableText(kBandwidthTexts, c.Band_Width));
     w(6, FormatToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS));
     w(7, FormatToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS));
     w(8, Str(c.Name));
@@ -65,7 +65,7 @@ void PaintZone(const ZoneRecord& z, RowWriter& w) {
 void PaintScanList(const ScanListRecord& s, RowWriter& w) {
     w(1, Str(s.Name));
     w(2, std::to_string(s.Member_Count));
-    w(3, ListLangText(2430 + s.Scan_Mode));
+    w(3, TableText(kScanModeTexts, s.Scan_Mode));
     w(4, GetChannelRefText(s.Priority_CH1, ""));
     w(5, GetChannelRefText(s.Priority_CH2, ""));
     w(6, Tenths(s.Back_Scan_A));
@@ -82,7 +82,7 @@ void PaintContact(const ContactRecord& c, RowWriter& w) {
     w(2, ListLangText(ring));
     w(3, Str(c.Name));
     w(4, Str(c.City));
-    w(5, ListLangText(10550 + c.Call_Type));
+    w(5, TableText(kCallTypeTexts, c.Call_Type));
     w(6, Str(c.Call_Sign));
     w(7, Str(c.State));
     w(8, Str(c.Country));
@@ -96,11 +96,9 @@ void PaintCallLog(const CallLogRecord& l, RowWriter& w) {
 }
 
 void PaintMessage(int listType, const MessageRecord& m, RowWriter& w) {
-    static constexpr int32_t kStatusBase[] = {10950, 11050};
-    static constexpr int32_t kSendTypeBase[] = {10952, 11052, 11150, 11250};
     w(1, std::to_string(m.Number));
-    if (listType <= 10) w(2, ListLangText(m.Status + kStatusBase[listType - 9]));
-    w(3, ListLangText(m.Send_Type + kSendTypeBase[listType - 9]));
+    if (listType <= 10) w(2, TableText(kMessageStatusTexts[listType - 9], m.Status));
+    w(3, TableText(kSendTypeTexts[listType - 9], m.Send_Type));
     w(4, FormatOneLine(m.Text.Str()));
 }
 
@@ -199,7 +197,7 @@ void ShowListRow(int listType, int32_t row, ListGrid& grid) {
         case 13:
             PaintUsed(cp.FmChannels, index, [&](const FmChannel& r) {
                 w(1, FormatFixed2(r.Fre));
-                w(2, ListLangText(11350 + r.Scan));
+                w(2, TableText(kFmScanTexts, r.Scan));
             });
             break;
         case 15: PaintUsed(cp.GroupLists, index, [&](const auto& r) { PaintGroupList(r, w); }); break;

@@ -59,11 +59,13 @@ std::string FormatToneText(int toneType, int ctcssIndex, int dcsCode, int userTo
 }
 
 std::string FormatSignalText(int signalType, int dtmfCode, int twoToneCode, int fiveToneCode) {
-    std::string text = ListLangText(10063 + signalType);
+    std::string text = TableText(kSignalTypeTexts, signalType);
     switch (signalType) {
+        // All three codes are kept as 0-based indexes (the channel editor stores the chosen number - 1), so
+        // each shows as its code number.
         case 1: return text + " " + std::to_string(dtmfCode + 1);
-        case 2: return text + " " + std::to_string(twoToneCode);
-        case 3: return text + " " + std::to_string(fiveToneCode);
+        case 2: return text + " " + std::to_string(twoToneCode + 1);
+        case 3: return text + " " + std::to_string(fiveToneCode + 1);
         default: return text;
     }
 }
@@ -98,7 +100,7 @@ std::string FormatColourCode(uint8_t cc) {
     return std::to_string(cc);
 }
 
-std::string FormatTimeSlot(uint8_t slot) { return ListLangText(11910 + (slot < 2 ? slot : 2)); }
+std::string FormatTimeSlot(uint8_t slot) { return TableText(kTimeSlotTexts, std::min<int>(slot, 2)); }
 
 std::string FormatOffsetEntry(uint8_t n) {
     if (n == 0) return ListLangText(39006);

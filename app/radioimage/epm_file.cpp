@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "datamodel/lang_text.h"
+#include "lists/list_text_cache.h"
 #include "lists/value_formatters.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -121,10 +122,10 @@ void AppendChannelTestLine(const ChannelRecord& c, int16_t displayOffset, int16_
         Text("发射频率", FormatTxFreqVar(c)),
         Text("解码", FormatToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS)),
         Text("编码", FormatToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS)),
-        Text("功率", GetLangText(10156 + c.Power)),
-        Text("宽窄带", GetLangText(10061 + c.Band_Width)),
+        Text("功率", TableText(kPowerTexts, c.Power)),
+        Text("宽窄带", TableText(kBandwidthTexts, c.Band_Width)),
         Text("可选信令", FormatSignalText(c.RPGA, c.DTMFCode, c.RPGRCODE_2T, c.RPGRCODE_5T)),
-        Text("信道类型", GetLangText(10053 + c.CH_Type)),
+        Text("信道类型", TableText(kChannelTypeTexts, c.CH_Type)),
     };
     EpmChannelLines.insert(EpmChannelLines.end(), std::begin(texts), std::end(texts));
     ++EpmChannelCount;

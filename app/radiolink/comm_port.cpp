@@ -26,6 +26,14 @@ void WriteCommHandle(int32_t handle) {
     WriteProfileString("language", "CommHandle", std::to_string(handle), SetupFilePath());
 }
 
+// Language text 98270 with the menu path of the port dialog in place of %1.
+void ShowNoPortChosen() {
+    std::string text = GetLangText(98270);
+    const std::string path = GetLangText(1030) + " > " + GetLangText(1031);
+    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, path);
+    MsgBox(text);
+}
+
 void ShowOpenFailure(const std::string& reason) {
     std::string text = GetLangText(2002);
     if (!reason.empty()) text += "\n" + (comPort.empty() ? std::string() : comPort + ": ") + reason;
@@ -63,6 +71,12 @@ bool StartCommSession() {
     if (PortHandle != 0) {
         // Opening again would lose the handle of the exchange that holds it.
         ShowOpenFailure(std::strerror(EBUSY));
+        return false;
+    }
+    if (comPort.empty()) {
+        // Nothing to open: say where a port is chosen rather than failing on
+        // a device without a name.
+        ShowNoPortChosen();
         return false;
     }
     LinkState = StateIdle;

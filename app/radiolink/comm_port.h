@@ -31,8 +31,9 @@ void ClosePort();
 
 // Opens and sets up comPort for an exchange of kind SessionKind (1 to 8): raw
 // 8N1 at 921600 baud, time-outs of 300 ms. On failure the port is closed and
-// language text 2002 is shown with the system's reason; false. Any other kind
-// gives false without a message.
+// language text 2002 is shown with the system's reason; false. With no port
+// chosen nothing is opened: text 98270 names the menu where one is chosen;
+// false. Any other kind gives false without a message.
 bool StartCommSession();
 
 // True while an exchange holds the port.

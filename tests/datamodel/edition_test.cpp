@@ -115,6 +115,8 @@ TEST(OldGroupList, ConvertsToTheCurrentRecord) {
 
 TEST(LanguageTextInside, FindsTheMemberCaption) {
     test::TempProgramFolder folder;
+    test::WriteFile(folder.File("language/english.ini"), "[OTHER]\r\n1=x\r\n");
+    ClearProfileCache();
     EXPECT_FALSE(IsInLanguageText("No.,Name,Member 1"));  // no text 11515: never found
     test::WriteFile(folder.File("language/english.ini"), "[OTHER]\r\n11515=Member\r\n");
     ClearProfileCache();

@@ -70,6 +70,25 @@ TEST_F(DefaultNamesTest, CountingPastManyTakenNamesSkipsOnlyOtherEntries) {
     EXPECT_EQ(MakeNewContactName(1000 + 57), "Contact58");
 }
 
+TEST_F(DefaultNamesTest, NamesForAWholeListMatchNamingEachEntry) {
+    auto& ch = WorkingData().Channels;
+    // Counter names, repeats, a name alone early in the count, free slots in
+    // between, and names the counter never reaches.
+    const char* names[] = {"Channel 1", "Channel 2", "Channel 2", "Channel 4", "Other", "", "Channel 3", "Channel 1"};
+    for (size_t i = 0; i < std::size(names); ++i)
+        if (*names[i]) Use(ch[i * 3], names[i]);
+    for (int k = 5; k < 40; ++k) Use(ch[static_cast<size_t>(100 + k)], "Channel " + std::to_string(k));
+    Use(ch[4001], "Channel 40");
+    for (const char* start : {"Channel 1", "Channel 2", "Other", "Fresh"}) {
+        const std::vector<std::string> all = NextFreeNames(0, start, 16, WorkingData());
+        ASSERT_EQ(all.size(), ch.size());
+        // Every named slot and the VFOs, and free slots across the list.
+        for (int32_t i = 0; i < static_cast<int32_t>(ch.size()); i += (i < 150 || i >= 4000) ? 1 : 97)
+            ASSERT_EQ(all[static_cast<size_t>(i)], NextFreeName(0, i, start, 16)) << start << " at " << i;
+    }
+    EXPECT_TRUE(NextFreeNames(6, "Call", 16, WorkingData()).empty());  // call logs have no names to search
+}
+
 TEST_F(DefaultNamesTest, CounterLongerThanTheName) {
     auto& zones = WorkingData().Zones;
     for (int i = 0; i < 10; ++i) Use(zones[i], std::to_string(i));  // "0" to "9"

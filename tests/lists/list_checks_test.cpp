@@ -43,6 +43,26 @@ TEST(DedupeMemberList, PlacesBeyondTheCountAreNotTouched) {
     EXPECT_EQ(over, 2);
 }
 
+TEST(DedupeMemberList, EachValueMovesWithItsMember) {
+    struct Case {
+        std::vector<int16_t> members, values;
+        std::vector<int16_t> keptMembers, keptValues;  // all places that were counted
+    } cases[] = {
+        {{100, 200, 100, 300}, {1, 2, 3, 4}, {100, 200, 300, -1}, {1, 2, 4, 0}},
+        {{7, 7, 8, 9}, {1, 2, 3, 4}, {7, 8, 9, -1}, {1, 3, 4, 0}},
+        {{7, 8, 9, 9}, {1, 2, 3, 4}, {7, 8, 9, -1}, {1, 2, 3, 0}},
+        {{5, 6, 5, 6, 5}, {1, 2, 3, 4, 5}, {5, 6, -1, -1, -1}, {1, 2, 0, 0, 0}},
+        {{-1, 4, -1, 5}, {1, 2, 3, 4}, {4, 5, -1, -1}, {2, 4, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int16_t> m = c.members, v = c.values;
+        int16_t count = static_cast<int16_t>(m.size());
+        DedupeMemberList(count, m.data(), static_cast<int>(m.size()), v.data());
+        EXPECT_EQ(m, c.keptMembers);
+        EXPECT_EQ(v, c.keptValues);
+    }
+}
+
 TEST(RemoveDuplicateMembers, TouchesOnlyUsedZonesAndScanLists) {
     auto cp = NewCodeplug();
     ZoneRecord& used = cp->Zones[0];
@@ -62,6 +82,7 @@ TEST(RemoveDuplicateMembers, TouchesOnlyUsedZonesAndScanLists) {
     scan.Members[1] = -1;
     scan.Members[2] = 1;
     scan.Members[3] = 3;
+    for (int16_t i = 0; i < 4; ++i) scan.Member_Flags[i] = static_cast<int16_t>(10 + i);
     cp->GroupLists[0].Valid = 1;
     cp->GroupLists[0].Member_Count = 2;
     cp->GroupLists[0].Members[0] = cp->GroupLists[0].Members[1] = 4;
@@ -75,6 +96,8 @@ TEST(RemoveDuplicateMembers, TouchesOnlyUsedZonesAndScanLists) {
     EXPECT_EQ(freeZone.Members[1], 8);
     EXPECT_EQ(scan.Member_Count, 2);
     EXPECT_EQ(scan.Members[1], 3);
+    EXPECT_EQ(scan.Member_Flags[0], 10);
+    EXPECT_EQ(scan.Member_Flags[1], 13);
     EXPECT_EQ(cp->GroupLists[0].Members[1], 4);
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/lang_text.h"
 #include "lists/list_state.h"
+#include "lists/list_text_cache.h"
 #include "support/clear_lists.h"
 #include "support/temp_folder.h"
 
@@ -304,6 +306,68 @@ TEST_F(RowPainterTest, CaptionsAndLabels) {
     FillGridNumberColumn(17, seventeen, 3);
     EXPECT_EQ(seventeen.Text(1, 0), "60001");
     EXPECT_EQ(seventeen.Text(20000, 0), "80000");
+}
+
+// Every column that shows a value through a run of language texts, with values
+// below, at both ends of and above that run: inside, the value's own text;
+// outside, the number, never a neighbouring key's text.
+TEST_F(RowPainterTest, ValuesOutsideTheirTextsShowAsNumbers) {
+    using Set = void (*)(Codeplug&, int);
+    struct Case {
+        const char* name;
+        int listType, cols, col;
+        TextTable table;
+        bool unsignedField;
+        Set set;
+    } cases[] = {
+        {"channel type", 0, 13, 3, kChannelTypeTexts, false,
+         [](Codeplug& cp, int v) { cp.Channels[0].CH_Type = int16_t(v); }},
+        {"power", 0, 13, 4, kPowerTexts, false, [](Codeplug& cp, int v) { cp.Channels[0].Power = int16_t(v); }},
+        {"bandwidth", 0, 13, 5, kBandwidthTexts, false,
+         [](Codeplug& cp, int v) { cp.Channels[0].Band_Width = int16_t(v); }},
+        {"signalling", 0, 13, 11, kSignalTypeTexts, false,
+         [](Codeplug& cp, int v) { cp.Channels[0].RPGA = int16_t(v); }},
+        {"scan mode", 3, 11, 3, kScanModeTexts, true,
+         [](Codeplug& cp, int v) { cp.ScanLists[0].Scan_Mode = uint8_t(v); }},
+        {"contact call type", 5, 11, 5, kCallTypeTexts, false,
+         [](Codeplug& cp, int v) { cp.Contacts[0].Call_Type = int16_t(v); }},
+        {"digital contact call type", 17, 11, 5, kCallTypeTexts, false,
+         [](Codeplug& cp, int v) { cp.DigitalContactList[0].Call_Type = int16_t(v); }},
+        {"received status", 9, 6, 2, kMessageStatusTexts[0], false,
+         [](Codeplug& cp, int v) { cp.Messages1[0].Status = int16_t(v); }},
+        {"received send type", 9, 6, 3, kSendTypeTexts[0], false,
+         [](Codeplug& cp, int v) { cp.Messages1[0].Send_Type = int16_t(v); }},
+        {"sent status", 10, 6, 2, kMessageStatusTexts[1], false,
+         [](Codeplug& cp, int v) { cp.Messages2[0].Status = int16_t(v); }},
+        {"sent send type", 10, 6, 3, kSendTypeTexts[1], false,
+         [](Codeplug& cp, int v) { cp.Messages2[0].Send_Type = int16_t(v); }},
+        {"third send type", 11, 6, 3, kSendTypeTexts[2], false,
+         [](Codeplug& cp, int v) { cp.Messages3[0].Send_Type = int16_t(v); }},
+        {"preset send type", 12, 6, 3, kSendTypeTexts[3], false,
+         [](Codeplug& cp, int v) { cp.PresetMessages[0].Send_Type = int16_t(v); }},
+        {"FM scan", 13, 4, 2, kFmScanTexts, false, [](Codeplug& cp, int v) { cp.FmChannels[0].Scan = int16_t(v); }},
+    };
+    Codeplug& cp = WorkingData();
+    cp.Channels[0].Valid = cp.ScanLists[0].Valid = cp.Contacts[0].Valid = cp.DigitalContactList[0].Valid = 1;
+    cp.Messages1[0].Valid = cp.Messages2[0].Valid = cp.Messages3[0].Valid = cp.PresetMessages[0].Valid = 1;
+    cp.FmChannels[0].Valid = 1;
+    for (const Case& c : cases) {
+        std::vector<int> values = {0, c.table.count - 1, c.table.count, 200};
+        if (!c.unsignedField) values.insert(values.end(), {-1, -300});
+        for (int v : values) {
+            c.set(cp, v);
+            Paint(c.listType, 1, 2, c.cols);
+            const std::string cell = grid.Text(1, c.col);
+            if (v >= 0 && v < c.table.count) {
+                const std::string text = GetLangText(c.table.first + v);
+                ASSERT_FALSE(text.empty()) << c.name << " " << v;
+                EXPECT_EQ(cell.substr(0, text.size()), text) << c.name << " " << v;
+            } else {
+                EXPECT_EQ(cell, std::to_string(v)) << c.name << " " << v;
+            }
+        }
+        c.set(cp, 0);
+    }
 }
 
 }  // namespace

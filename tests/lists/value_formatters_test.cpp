@@ -57,10 +57,12 @@ TEST_F(ValueFormattersTest, Tones) {
 TEST_F(ValueFormattersTest, Signalling) {
     EXPECT_EQ(FormatSignalText(0, 4, 5, 6), "Off");
     EXPECT_EQ(FormatSignalText(1, 0, 5, 6), "DTMF 1");
-    EXPECT_EQ(FormatSignalText(2, 0, 5, 6), "2Tone 5");
-    EXPECT_EQ(FormatSignalText(3, 0, 5, 6), "5Tone 6");
-    // An unknown kind shows its language text alone (here none exists).
-    EXPECT_EQ(FormatSignalText(9, 0, 5, 6), "");
+    EXPECT_EQ(FormatSignalText(2, 0, 4, 6), "2Tone 5");  // stored 0-based like DTMF
+    EXPECT_EQ(FormatSignalText(3, 0, 5, 5), "5Tone 6");
+    // An unknown kind shows its number, never a neighbouring language text.
+    EXPECT_EQ(FormatSignalText(9, 0, 5, 6), "9");
+    EXPECT_EQ(FormatSignalText(4, 0, 5, 6), "4");
+    EXPECT_EQ(FormatSignalText(-1, 0, 5, 6), "-1");
 }
 
 TEST_F(ValueFormattersTest, DatesAndDurations) {

@@ -103,9 +103,19 @@ TEST_F(EpmFile, TenTextsAChannel) {
     EXPECT_EQ(EpmChannelLines, want);
     EXPECT_EQ(GetLangText(10064), "DTMF");
 
+    // Values beyond their texts show as numbers.
+    ChannelRecord odd = ChannelWith(2);
+    odd.Power = 4;
+    odd.Band_Width = -1;
+    odd.CH_Type = 9;
+    odd.RPGA = 4;
+    AppendChannelTestLine(odd, 0, -1);
+    const std::vector<std::string> oddTexts(EpmChannelLines.end() - 4, EpmChannelLines.end());
+    EXPECT_EQ(oddTexts, (std::vector<std::string>{"功率|4", "宽窄带|-1", "可选信令|4", "信道类型|9"}));
+
     MarkWrittenBlocks = true;  // a write to the radio collects nothing
     AppendChannelTestLine(ChannelWith(2), 0, -1);
-    EXPECT_EQ(EpmChannelCount, 1);
+    EXPECT_EQ(EpmChannelCount, 2);
 }
 
 TEST_F(EpmFile, ChannelTextsHoldEveryChannel) {

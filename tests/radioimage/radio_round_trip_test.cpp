@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "datafile/data_file.h"
 #include "datamodel/band.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
@@ -228,6 +229,29 @@ TEST_F(RadioRoundTrip, FullContactListsComeBackThroughTheRadio) {
     EXPECT_EQ(got->RadioSettings.OneKey.One_Keys[3], sent->RadioSettings.OneKey.One_Keys[3]);
     EXPECT_EQ(got->Channels[1].Call_ID_Index, 9999);
     EXPECT_EQ(got->Channels[1].Contact_Ref, -1);
+}
+
+// What tools/demo-read.sh offers: a radio filled from a data file holds every
+// list of it, the digital contact list included.
+TEST_F(RadioRoundTrip, ARadioFilledFromADataFileHoldsEveryList) {
+    Codeplug& doc = WorkingData();
+    doc.Channels[0].Name.Set("Filed");
+    ContactRecord& digital = doc.DigitalContactList[0];
+    digital.Valid = 1;
+    digital.Radio_ID = 4600123;
+    digital.Name.Set("Far away");
+    const std::string path = folder_.File("mine.rdt");
+    DataFilePath = path;
+    ASSERT_TRUE(StoreDataFile());
+
+    InitAllData();
+    ASSERT_EQ(test::FillRadioAsWritten(radio_, path), test::FillFailure::None);
+    InitAllData();
+    TransferTargets = {1, 1};
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(WorkingData().Channels[0].Name.Str(), "Filed");
+    EXPECT_EQ(WorkingData().DigitalContactList[0].Radio_ID, 4600123);
+    EXPECT_EQ(WorkingData().DigitalContactList[0].Name.Str(), "Far away");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "support/radio_loading.h"
 
+#include "datafile/data_file.h"
+#include "datamodel/band.h"
+#include "datamodel/defaults.h"
 #include "radioimage/block_pass_plan.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
@@ -24,6 +27,14 @@ bool LoadRadioWith(RadioSim& radio, const Codeplug& doc, const TransferTargetFla
     ClearImage();
     BlockPass.fill(NoPass);
     return packed;
+}
+
+FillFailure FillRadioAsWritten(RadioSim& radio, std::string rdt) {
+    BandText = GetBandRangeText(0);
+    ParseBandString();
+    InitAllData();
+    if (!rdt.empty() && !LoadDataFile(rdt, true)) return FillFailure::Load;
+    return LoadRadioWith(radio, WorkingData(), {1, 1}) ? FillFailure::None : FillFailure::Pack;
 }
 
 }  // namespace vq::test

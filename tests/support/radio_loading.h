@@ -3,6 +3,8 @@
 // unpack).
 #pragma once
 
+#include <string>
+
 #include "datamodel/codeplug.h"
 #include "radioimage/image_converter.h"
 
@@ -14,5 +16,12 @@ class RadioSim;
 // into the radio's memory. CommData and the block plan are cleared before and
 // after; `doc` is untouched. False when a packer failed.
 bool LoadRadioWith(RadioSim& radio, const Codeplug& doc, const TransferTargetFlags& targets = {0, 1});
+
+enum class FillFailure { None, Load, Pack };
+// Fills the radio as a write of every list (the digital contact list and the
+// other data) leaves it: of the factory data, or of the data file `rdt` when
+// one is named. The factory data, then the file, become the working document.
+// `rdt` is taken by value: the factory data reset DataFilePath.
+FillFailure FillRadioAsWritten(RadioSim& radio, std::string rdt = {});
 
 }  // namespace vq::test

@@ -8,7 +8,7 @@
 //
 // An erased radio (all 0xFF) holds nothing a read can take: --factory fills
 // it as a write of the factory data would, --rdt FILE as a write of that data
-// file would.
+// file would, every list included (the digital contact list too).
 #include <signal.h>
 
 #include <cstdio>
@@ -41,18 +41,14 @@ int Usage() {
 // The radio as a write of the factory data, or of the data file `rdt`, leaves
 // it.
 bool FillAsWritten(vq::test::RadioSim& radio, const std::string& rdt) {
-    vq::BandText = vq::GetBandRangeText(0);
-    vq::ParseBandString();
-    vq::InitAllData();
-    if (!rdt.empty() && !vq::LoadDataFile(rdt, true)) {
-        std::fprintf(stderr, "radiosim: cannot load %s\n", rdt.c_str());
-        return false;
+    switch (vq::test::FillRadioAsWritten(radio, rdt)) {
+        case vq::test::FillFailure::None: return true;
+        case vq::test::FillFailure::Load: std::fprintf(stderr, "radiosim: cannot load %s\n", rdt.c_str()); break;
+        case vq::test::FillFailure::Pack:
+            std::fprintf(stderr, "radiosim: the data cannot be packed for the radio\n");
+            break;
     }
-    if (!vq::test::LoadRadioWith(radio, vq::WorkingData())) {
-        std::fprintf(stderr, "radiosim: the data cannot be packed for the radio\n");
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace

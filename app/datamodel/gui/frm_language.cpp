@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "datamodel/gui/form_language.h"
+#include "datamodel/gui/qt_translations.h"
 #include "datamodel/lang_text.h"
 
 namespace vq {
@@ -49,6 +50,7 @@ void FrmLanguage::Form_Load() {
 
 void FrmLanguage::CommandOK_Click() {
     SelectLanguage(Combo1->currentIndex() + 1);  // none selected gives 0, which reads English
+    ApplyQtTranslations();
     if (ReloadHandler()) ReloadHandler()();
     accept();
 }

@@ -201,6 +201,24 @@ int16_t ComboIndexOfText(const QComboBox* combo, const QString& text, int16_t fa
     return 0;
 }
 
+int SelectComboCode(QComboBox* combo, int32_t code, int fallbackIndex) {
+    int i = combo->findData(code);
+    if (i < 0) i = fallbackIndex < combo->count() ? fallbackIndex : -1;
+    combo->setCurrentIndex(i);
+    return combo->currentIndex();
+}
+
+int32_t ComboCode(const QComboBox* combo, int32_t fallback) {
+    const int i = combo->currentIndex();
+    return i < 0 ? fallback : combo->itemData(i).toInt();
+}
+
+int32_t ComboCodeOfText(const QComboBox* combo, const QString& text, int32_t fallback) {
+    if (text.isEmpty()) return fallback;
+    const int i = combo->findText(text, Qt::MatchExactly);
+    return i < 0 ? fallback : combo->itemData(i).toInt();
+}
+
 QString ComboListText(int index, const QComboBox* combo, int fallbackIndex) {
     if (index < 0 || index >= combo->count()) return combo->itemText(fallbackIndex);
     return combo->itemText(index);

@@ -72,6 +72,17 @@ int16_t ComboIndexOrDefault(const QComboBox* combo, int16_t fallback);
 // The index of the first entry with the text; `fallback` for an empty combo or
 // text; 0 when no entry has it.
 int16_t ComboIndexOfText(const QComboBox* combo, const QString& text, int16_t fallback);
+// Choices that carry their code as item data, so that two entries with the
+// same text (a language file lacking a key) cannot turn one code into another.
+// Selects the first entry whose item data is `code`; entry `fallbackIndex`
+// (-1: none) when no entry carries it. Returns the index selected.
+int SelectComboCode(QComboBox* combo, int32_t code, int fallbackIndex = 0);
+// The code (item data) of the selected entry, or `fallback` when none is
+// selected.
+int32_t ComboCode(const QComboBox* combo, int32_t fallback);
+// The code of the first entry with the text; `fallback` for an empty text or
+// when no entry has it.
+int32_t ComboCodeOfText(const QComboBox* combo, const QString& text, int32_t fallback);
 // The text of entry `index`, or of entry `fallbackIndex` when index is outside.
 QString ComboListText(int index, const QComboBox* combo, int fallbackIndex);
 // The text of entry `index`, or of entry 0 when outside; "" for an empty combo.

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +51,7 @@
 #include "mainwindow/program_version.h"
 #include "mainwindow/radio_commands.h"
 #include "mainwindow/startup.h"
+#include "mainwindow/window_placement.h"
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
@@ -66,6 +68,7 @@
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
+#include "settings/gui/frm_opt.h"
 
 namespace vq {
 namespace {
@@ -78,7 +81,43 @@ constexpr int kKeyRole = Qt::UserRole;
 
 const char* const kSettingsGroup = "Settings";
 
+// The navigation tree, which tells when the keyboard has chosen a node: moved
+// onto it (arrows, Home, End, ...) or pressed Enter or Space on it.
+class NavTreeWidget : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(QTreeWidgetItem* item, bool pressed)> KeyboardChoice;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        QTreeWidgetItem* now = currentItem();
+        const int k = event->key();
+        const bool pressed = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+        if (now && KeyboardChoice && (pressed || now != before)) KeyboardChoice(now, pressed);
+    }
+};
+
+// Whether the node of `key` shows a grid (a list or a page of the digital
+// contact list) rather than opening a window or starting a radio exchange.
+bool NodeShowsGrid(const QString& key) {
+    bool numeric = false;
+    const int n = key.mid(1).toInt(&numeric);
+    return numeric && (key.startsWith('C') || (key.startsWith('N') && n >= 0 && n < kListTypeCount));
+}
+
 QSettings PlacementStore() { return QSettings(kProgramTitle, kProgramTitle); }
+
+QList<QRect> ScreensAvailableAreas() {
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) areas << primary->availableGeometry();
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) areas << s->availableGeometry();
+    return areas;
+}
+
+ScreenRect ToScreenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 }  // namespace
 
@@ -92,6 +131,8 @@ struct FrmMain::InfoExchange {
     QtPortWatcher watcher;
     LinkEngine engine;
 };
+
+std::function<QList<QRect>()> FrmMain::AvailableScreenAreas = ScreensAvailableAreas;
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmMain");
@@ -205,6 +246,10 @@ void FrmMain::BuildMenus() {
     // Never on the menu bar: the signalling view switches of "Setting.ini",
     // and the grids' pop-up menu.
     QMenu* edit = AddMenu("mnuEdit", 1010, false);
+    on(AddEntry(edit, "MnuViewSetMode", 12021), this, [this] {
+        Frm_Opt dialog(this);
+        ShowModal(dialog);
+    });
     AddEntry(edit, "MnuView5Tone", 12022);
     AddEntry(edit, "MnuView2Tone", 12023);
     AddEntry(edit, "MnuViewDTMF", 12024);
@@ -266,11 +311,19 @@ void FrmMain::BuildCentralArea() {
     central_->installEventFilter(this);
     setCentralWidget(central_);
 
-    tvTreeView = new QTreeWidget(central_);
+    auto* tree = new NavTreeWidget(central_);
+    tvTreeView = tree;
     tvTreeView->setObjectName("tvTreeView");
     tvTreeView->setHeaderHidden(true);
     connect(tvTreeView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { tvTreeView_NodeClick(item->data(0, kKeyRole).toString()); });
+    // The keyboard runs the click's handler too: moving onto a node shows its
+    // grid; a node that opens a window (or reads the radio) waits for Enter or
+    // Space, so that walking the tree with the arrows opens nothing.
+    tree->KeyboardChoice = [this](QTreeWidgetItem* item, bool pressed) {
+        const QString key = item->data(0, kKeyRole).toString();
+        if (pressed || NodeShowsGrid(key)) tvTreeView_NodeClick(key);
+    };
 
     for (int t = 0; t < kListTypeCount; ++t) {
         MSFlexGrid1[static_cast<size_t>(t)] = new ListGridView(t, MainGrid(t), central_);
@@ -364,15 +417,54 @@ void FrmMain::LoadShowList() {
 void FrmMain::ApplyPlacement() {
     QSettings store = PlacementStore();
     store.beginGroup(kSettingsGroup);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(1024, 768);
-    const double left = store.value("MainLeft", 0).toDouble();
-    const double top = store.value("MainTop", 0).toDouble();
-    const double width = store.value("MainWidth", PixelsToTwips(screenSize.width())).toDouble();
-    const double height = store.value("MainHeight", PixelsToTwips(screenSize.height())).toDouble();
+    // The first place fills the primary screen's available area, so that the
+    // whole window, status bar included, shows beside the desktop's panels.
+    const QList<QRect> areas = AvailableScreenAreas ? AvailableScreenAreas() : QList<QRect>();
+    const QRect first = areas.isEmpty() ? QRect(0, 0, 1024, 768) : areas.front();
+    const double left = store.value("MainLeft", PixelsToTwips(first.x())).toDouble();
+    const double top = store.value("MainTop", PixelsToTwips(first.y())).toDouble();
+    const double width = store.value("MainWidth", PixelsToTwips(first.width())).toDouble();
+    const double height = store.value("MainHeight", PixelsToTwips(first.height())).toDouble();
     setMinimumWidth(TwipsToPixels(kMinWindowWidth));
     move(TwipsToPixels(left), TwipsToPixels(top));
     resize(TwipsToPixels(width), TwipsToPixels(height));
+    placementPending_ = true;
+    placeInside_ = !store.contains("MainLeft");
+    FitFrameOnScreens();
+}
+
+bool FrmMain::FitFrameOnScreens() {
+    // move() places the frame, resize() sizes the inside: the frame adds the
+    // decorations, known once the window manager has framed the window.
+    const QRect frame = frameGeometry();
+    const QMargins decorations(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                               frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    std::vector<ScreenRect> areas;
+    if (AvailableScreenAreas)
+        for (const QRect& r : AvailableScreenAreas()) areas.push_back(ToScreenRect(r));
+    const ScreenRect fitted = FitWindowFrame(ToScreenRect(frame), areas, placeInside_);
+    if (fitted.left != frame.left() || fitted.top != frame.top()) placeInside_ = true;
+    if (!(fitted == ToScreenRect(frame))) {
+        move(fitted.left, fitted.top);
+        resize(std::max(fitted.width - decorations.left() - decorations.right(), 1),
+               std::max(fitted.height - decorations.top() - decorations.bottom(), 1));
+    }
+    return !decorations.isNull();
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placementPending_ && FitFrameOnScreens()) placementPending_ = false;
+}
+
+void FrmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placementPending_ && isVisible() && FitFrameOnScreens()) placementPending_ = false;
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (placementPending_ && isVisible() && FitFrameOnScreens()) placementPending_ = false;
 }
 
 void FrmMain::StorePlacement() {
@@ -422,6 +514,9 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ReShow_GridData(n);
         } else if (n == 20) {
             Frm_Normal dialog(this);
+            ShowModal(dialog);
+        } else if (n == 21) {
+            Frm_Opt dialog(this);
             ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();

@@ -2,7 +2,9 @@
 // type on the right (one shown at a time), menus, tool bar and status bar.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -68,6 +70,11 @@ public:
     // an empty text when cancelled. Tests replace them.
     std::function<QString(const QString& current)> ChooseSaveFile;
     std::function<QString(const QString& current)> ChooseOpenFile;
+    // The available areas of the screens (without panels and docks), the
+    // primary screen's first; where the window's first place and a kept place
+    // that no screen shows are fitted. Tests replace it before the window is
+    // made.
+    static std::function<QList<QRect>()> AvailableScreenAreas;
     // The file dialog's file name, kept between uses.
     QString DialogFileName;
     // True only while the reset to defaults runs New: no confirmation.
@@ -164,6 +171,9 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -175,6 +185,9 @@ private:
     void SetupGrids();
     void LoadShowList();
     void ApplyPlacement();
+    // Fits the frame into the screens' available areas; false while the
+    // window manager has not told the frame's size yet.
+    bool FitFrameOnScreens();
     void StorePlacement();
     bool SaveDataFile();
     bool OpenDataFile();
@@ -205,6 +218,12 @@ private:
     double splitterLeft_ = 3600;
     bool splitterMoving_ = false;
     bool closing_ = false;
+    // Until the frame around the window is known, its place is fitted again
+    // whenever the window is shown, moved or resized.
+    bool placementPending_ = true;
+    // The first place, and a kept one that had to be brought back, stay
+    // wholly inside the screen's available area once the frame is known.
+    bool placeInside_ = false;
     std::array<QAction*, 3> rowMoveButtons_{};
     std::array<ListEditorOpener, kListTypeCount> listEditors_{};
     QMenu* listEditMenu_ = nullptr;

@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "datamodel/gui/frm_show_progress.h"
+#include "datamodel/gui/qt_translations.h"
 #include "mainwindow/gui/frm_main.h"
 #include "mainwindow/program_version.h"
 #include "mainwindow/startup.h"
@@ -23,6 +24,7 @@ std::unique_ptr<FrmMain> StartProgram(const QStringList& args) {
     InstallProgressWindow();
 
     RunStartup();
+    ApplyQtTranslations();
     auto window = std::make_unique<FrmMain>();
     window->show();
     return window;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "datamodel/gui/form_language.h"
 #include "platform/profile_file.h"
@@ -25,6 +26,11 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
     Label1 = parts.Label1;
     CommandOK = parts.CommandOK;
     CommandCancel = parts.CommandCancel;
+    NoPortLabel = new QLabel(this);
+    NoPortLabel->setObjectName("NoPortLabel");
+    NoPortLabel->setWordWrap(true);
+    NoPortLabel->hide();
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->insertWidget(1, NoPortLabel);
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName("ReShowComPortTimer");
     ReShowComPortTimer->setInterval(3000);
@@ -40,12 +46,15 @@ void FrmComSet::ComSetShowByLanguage() {
     setWindowTitle(LangText(1401));
     Label1->setText(LangText(1402));
     SetOkCancelCaptions(this);
+    NoPortLabel->setText(LangText(98271));
 }
 
 QString FrmComSet::FillPortCombo() {
     QSignalBlocker block(Combo1);
     Combo1->clear();
     for (const std::string& port : ListSerialPorts()) Combo1->addItem(QString::fromStdString(port));
+    // An empty list says why it may be empty.
+    NoPortLabel->setVisible(Combo1->count() == 0);
     return Combo1->count() > 0 ? Combo1->itemText(0) : QString();
 }
 

@@ -23,6 +23,8 @@ public:
     QLabel* Label1;
     QPushButton* CommandOK;
     QPushButton* CommandCancel;
+    // Shown while no port is found: text 98271, the usual causes.
+    QLabel* NoPortLabel;
     QTimer* ReShowComPortTimer;
     // The device path of the selected entry; "" when none is selected.
     QString PortID;

@@ -31,6 +31,10 @@ void FrmPassWord::Form_Load() {
     Label1->setText(LangText(3101));
     SetOkCancelCaptions(this);
     Text1->setText(QString::fromStdString(TypedPassword));
+    // Focused and selected, so that typing after a wrong password replaces it
+    // rather than adding to it.
+    Text1->selectAll();
+    Text1->setFocus();
 }
 
 void FrmPassWord::CommandOK_Click() {

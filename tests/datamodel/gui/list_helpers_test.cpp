@@ -127,6 +127,23 @@ private slots:
         QCOMPARE(ComboTextAt(empty, 0), QString());
     }
 
+    void comboCodesAsItemData() {
+        QWidget w;
+        QComboBox c(&w);
+        c.addItem("Same", 6);  // two entries with one text keep their own codes
+        c.addItem("Same", 2);
+        c.addItem("Other", 9);
+        QCOMPARE(SelectComboCode(&c, 2), 1);
+        QCOMPARE(ComboCode(&c, -1), 2);
+        QCOMPARE(SelectComboCode(&c, 7), 0);       // no entry carries 7: the fallback entry
+        QCOMPARE(SelectComboCode(&c, 7, -1), -1);  // or none
+        QCOMPARE(ComboCode(&c, -1), -1);
+        QCOMPARE(ComboCodeOfText(&c, "Other", -1), 9);
+        QCOMPARE(ComboCodeOfText(&c, "Same", -1), 6);
+        QCOMPARE(ComboCodeOfText(&c, "Missing", -1), -1);
+        QCOMPARE(ComboCodeOfText(&c, "", 4), 4);
+    }
+
     void otherControlsAndTexts() {
         QWidget w;
         auto* box = new QLineEdit(&w);

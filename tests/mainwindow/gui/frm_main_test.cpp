@@ -185,6 +185,47 @@ private slots:
         QCOMPARE(modals, QStringList({"Frm_Normal"}));
     }
 
+    void theKeyboardMovesTheGridAsTheMouseDoes() {
+        QTreeWidget* tree = window->tvTreeView;
+        tree->setFocus();
+        tree->setCurrentItem(Node("N0"));
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), Node("N2"));
+        QCOMPARE(CurrentListType, int16_t(2));
+        QVERIFY(window->Grid(2)->isVisible());
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(CurrentListType, int16_t(3));
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(CurrentListType, int16_t(2));
+
+        // A page of the digital contact list.
+        tree->setCurrentItem(Node("C172"));
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(ContactListPage, int16_t(3));
+        QCOMPARE(CurrentListType, int16_t(17));
+        QCOMPARE(Cell(17, 1, 0), QString("60001"));
+
+        // A node that opens a window opens it on Enter or Space, not when the
+        // arrows pass over it.
+        QTreeWidgetItem* basic = Node("N20");
+        QVERIFY(basic);
+        tree->setCurrentItem(tree->itemAbove(basic));
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(tree->currentItem(), basic);
+        QVERIFY(modals.isEmpty());
+        QTest::keyClick(tree, Qt::Key_Return);
+        QTest::keyClick(tree, Qt::Key_Space);
+        QCOMPARE(modals, QStringList({"Frm_Normal", "Frm_Normal"}));
+        QCOMPARE(CurrentListType, int16_t(17));
+
+        // The mouse, once per click.
+        QTreeWidgetItem* contacts = Node("N5");
+        tree->scrollToItem(contacts);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(contacts).center());
+        QCOMPARE(CurrentListType, int16_t(5));
+        QVERIFY(window->Grid(5)->isVisible());
+    }
+
     void progressWindowKeepsTheTreeAway() {
         ProgressShown = true;
         window->tvTreeView_NodeClick("N5");
@@ -209,6 +250,37 @@ private slots:
         delete window;
         Start();
         QCOMPARE(int(std::lround(PixelsToTwips(window->x()))), left);
+    }
+
+    void theFirstWindowFitsTheAvailableAreaAndAKeptPlaceOffScreenComesBack() {
+        delete window;
+        window = nullptr;
+        const auto screens = FrmMain::AvailableScreenAreas;
+        // A screen whose panels leave this area free.
+        const QRect area(40, 30, 700, 500);
+        FrmMain::AvailableScreenAreas = [area] { return QList<QRect>{area}; };
+        Start();
+        QCOMPARE(window->frameGeometry(), area);
+
+        // Kept far off the screen (a screen that is gone): back onto this one.
+        QSettings store("VQ_RK8", "VQ_RK8");
+        store.beginGroup("Settings");
+        const double width = TwipsToPixels(5000), height = TwipsToPixels(4000);
+        for (auto [key, value] : {std::pair{"MainLeft", 90000.0},
+                                  {"MainTop", -60000.0},
+                                  {"MainWidth", PixelsToTwips(int(width))},
+                                  {"MainHeight", PixelsToTwips(int(height))}})
+            store.setValue(key, QString::number(std::lround(value)));
+        store.sync();
+        delete window;
+        window = nullptr;
+        Start();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(
+            area.contains(frame),
+            qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QCOMPARE(window->width(), int(width));
+        FrmMain::AvailableScreenAreas = screens;
     }
 
     void closingWithChangedDataAsksFirst() {

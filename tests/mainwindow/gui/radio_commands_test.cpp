@@ -566,6 +566,26 @@ private slots:
         QVERIFY(IsDataChanged());
     }
 
+    void noPortChosenSaysWhereToChooseOneAfterTheQuestions() {
+        comPort.clear();
+        // The message names the menu entry of the port dialog.
+        std::string noPort = Text(98270);
+        noPort.replace(noPort.find("%1"), 2, Text(1030) + " > " + Text(1031));
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), noPort}));
+        QCOMPARE(modals, QStringList({"Frm_Comm_Obj"}));
+        messages->Clear();
+        targets = std::array<bool, 2>{true, false};  // past the empty-list checks
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), noPort}));
+        messages->Clear();
+        window->tvTreeView_NodeClick("N27");
+        QCOMPARE(messages->Texts(), std::vector<std::string>{noPort});
+        QCOMPARE(radio->TotalFrames(), 0);
+        QCOMPARE(PortHandle, 0);
+        VerifyIdle();
+    }
+
     void embeddedInformationFromTheTree() {
         radio->Fill(0x02FA0010, 16, 0x12);
         window->tvTreeView_NodeClick("N27");

@@ -59,6 +59,7 @@ private slots:
         QCOMPARE(Entries(dlg), (QStringList{Dev("ttyUSB3"), Dev("ttyUSB10")}));
         QCOMPARE(dlg.Combo1->currentText(), Dev("ttyUSB10"));
         QCOMPARE(dlg.PortID, Dev("ttyUSB10"));
+        QVERIFY(dlg.NoPortLabel->isHidden());
         QVERIFY(dlg.ReShowComPortTimer->isActive());
         QCOMPARE(dlg.ReShowComPortTimer->interval(), 3000);
 
@@ -122,6 +123,16 @@ private slots:
         FrmComSet dlg;
         QCOMPARE(dlg.Combo1->currentIndex(), -1);
         QVERIFY(dlg.PortID.isEmpty());
+        // The empty list says why it may be empty, until a port shows up.
+        QVERIFY(!dlg.NoPortLabel->isHidden());
+        QCOMPARE(dlg.NoPortLabel->text(), LangText(98271));
+        QVERIFY(dlg.NoPortLabel->text().contains("dialout"));
+        Plug("ttyUSB0");
+        dlg.ReShowComPortTimer_Timer();
+        QVERIFY(dlg.NoPortLabel->isHidden());
+        std::filesystem::remove(devices->File("ttyUSB0"));
+        dlg.ReShowComPortTimer_Timer();
+        QVERIFY(!dlg.NoPortLabel->isHidden());
         dlg.CommandOK_Click();
         QCOMPARE(QString::fromStdString(comPort), QString());
         QCOMPARE(StoredPort(), std::string("/dev/ttyUSB0"));

@@ -35,6 +35,19 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
 
+    void opensWithItsTextSelectedSoTypingReplacesIt() {
+        TypedPassword = "wrong";
+        FrmPassWord dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.Text1));
+        QCOMPARE(dlg.Text1->selectedText(), QString("wrong"));
+        QTest::keyClicks(QApplication::focusWidget(), "1234");
+        QCOMPARE(dlg.Text1->text(), QString("1234"));
+        dlg.CommandOK_Click();
+        QCOMPARE(QString::fromStdString(TypedPassword), QString("1234"));
+    }
+
     void cancelKeepsThePreviousPassword() {
         TypedPassword = "9";
         FrmPassWord dlg;

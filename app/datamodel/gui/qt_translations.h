@@ -1,0 +1,12 @@
+// Qt's own texts (the standard buttons of message boxes, the file dialogs)
+// follow the program's language: Qt's translations for Simplified or
+// Traditional Chinese, none for English.
+#pragma once
+
+namespace vq {
+
+// Installs Qt's translations for LanguageIndex in place of those installed
+// before. Languages whose translations are not installed keep Qt's English.
+void ApplyQtTranslations();
+
+}  // namespace vq

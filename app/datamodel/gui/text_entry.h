@@ -1,0 +1,22 @@
+// Puts a text rule (datamodel/text_filter.h) on an editor's text box: key
+// presses go through FilterKey (a refused key is dropped, Enter moves the
+// focus on in entry boxes), whatever enters the text (typed, pasted, dropped,
+// composed) goes through FilterText, and after every change, the program's
+// own included, the byte check cuts the text to the rule's byte limit.
+// A line edit does not filter texts the program sets, so a stored value shows
+// as it is; a multi-line box cannot tell them apart and filters every change.
+#pragma once
+
+#include "datamodel/text_filter.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vq {
+
+void BindTextRule(QLineEdit* box, const TextRule& rule);
+// Multi-line boxes take the rule's characters and byte limit; their Enter
+// breaks the line.
+void BindTextRule(QPlainTextEdit* box, const TextRule& rule);
+
+}  // namespace vq

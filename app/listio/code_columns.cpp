@@ -1,0 +1,193 @@
+// The columns of five-tone, two-tone and DTMF code list files, and the
+// five-tone standard names those files use.
+#include <array>
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "datamodel/fixed_text.h"
+#include "datamodel/lang_text.h"
+#include "listio/column_cells.h"
+#include "listio/kind_tables.h"
+#include "lists/record_lookups.h"
+
+namespace vq {
+namespace {
+
+using R = ImportRowTarget;
+using V = std::string_view;
+
+constexpr int32_t kUserStandardText = 3102;
+constexpr std::array<const char*, 15> kStandardNames = {"ZVEI1",       "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
+                                                        "PDZVEI",      "CCIR1", "CCIR2", "PCCIR", "EEA",
+                                                        "EURO SIGNAL", "NATEL", "MODAT", "CCITT", "EIA"};
+
+// Codes are stored as hexadecimal tone digits.
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+std::string Number(int32_t i) { return std::to_string(i + 1); }
+
+// A code cell: up to `width` hexadecimal digits, else the file fails.
+std::string CodeCell(V cell, size_t width) {
+    std::string code = TrimAndCutNul(cell);
+    if (code.size() > width || !IsInAlphabet(code, kHexDigits))
+        throw ListCellError("the code holds characters outside its digits or is too long");
+    return code;
+}
+
+// ---- Five-tone codes ----
+
+const FiveToneCode& WorkingFive(int32_t i) {
+    return WorkingData().RadioSettings.FiveTone.Tone_Codes[static_cast<size_t>(i)];
+}
+FiveToneCode& StagedFive(R& t) { return t.staging.FiveToneCodes[static_cast<size_t>(t.index)]; }
+
+std::string FiveCoded(int id, int value, int) { return id == 2 ? FiveToneStandardName(value) : std::string(); }
+
+const ListColumn kFiveToneTable[] = {
+    {0, OptionCaption(60053), {}, false, -1, Number},
+    {1,
+     OptionCaption(60079),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingFive(i).Code); },
+     [](R& t, V cell) {
+         FiveToneCode& c = StagedFive(t);
+         const std::string code = CodeCell(cell, decltype(c.Code)::kLength);
+         c.Code.Set(code);
+         c.Code_Len = static_cast<uint8_t>(code.size());
+         c.Valid = code.empty() ? 0 : 1;
+     }},
+    {2,
+     OptionCaption(60061),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FiveCoded(2, WorkingFive(i).Standard, 0); },
+     [](R& t, V cell) { StagedFive(t).Standard = static_cast<uint8_t>(FiveToneStandardIndex(TrimAndCutNul(cell))); }},
+    {3,
+     OptionCaption(60080),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(WorkingFive(i).Period); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (!CellNumber(TrimAndCutNul(cell), v)) {
+             StagedFive(t).Period = 70;
+             return;
+         }
+         if (v < 30)
+             v = 30;
+         else if (v > 100)
+             v = 100;
+         StagedFive(t).Period = static_cast<uint8_t>(RoundHalfEven(v));
+     }},
+    {4,
+     OptionCaption(60305),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingFive(i).Text); },
+     [](R& t, V cell) { StoreCellText(StagedFive(t).Text, TrimAndCutNul(cell), false, false); }},
+};
+
+// ---- Two-tone codes ----
+
+const TwoToneCode& WorkingTwo(int32_t i) {
+    return WorkingData().RadioSettings.TwoTone.Tone_Codes[static_cast<size_t>(i)];
+}
+TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>(t.index)]; }
+
+// Tones lie within 288.0 to 3106.0 Hz.
+double LimitTone(double hz) { return hz > 3106 ? 3106.0 : hz >= 288 ? hz : 288.0; }
+
+const ListColumn kTwoToneTable[] = {
+    {0, OptionCaption(60053), {}, false, -1, Number},
+    {1,
+     OptionCaption(60054),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_A, 1); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (CellNumber(TrimAndCutNul(cell), v)) {
+             StagedTwo(t).Tone_A = LimitTone(v);
+             StagedTwo(t).Valid = 1;
+         } else {
+             StagedTwo(t).Valid = 0;
+         }
+     }},
+    {2,
+     OptionCaption(60055),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_B, 1); },
+     [](R& t, V cell) {
+         double v = 0;
+         StagedTwo(t).Tone_B = CellNumber(TrimAndCutNul(cell), v) ? LimitTone(v) : 0.0;
+     }},
+    {3,
+     OptionCaption(60304),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingTwo(i).Name); },
+     [](R& t, V cell) { StoreCellText(StagedTwo(t).Name, TrimAndCutNul(cell), false, false); }},
+};
+
+// ---- DTMF codes ----
+
+const DtmfCode& WorkingDtmf(int32_t i) { return WorkingData().RadioSettings.Dtmf.Dtmf_Codes[static_cast<size_t>(i)]; }
+
+const ListColumn kDtmfTable[] = {
+    {0, LangCaption(20030), {}, false, -1, Number},
+    {1,
+     LangCaption(1602),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return LeftOfTrimmed(FieldText(WorkingDtmf(i).Code), WorkingDtmf(i).Code_Len); },
+     [](R& t, V cell) {
+         DtmfCode& c = t.staging.DtmfCodes[static_cast<size_t>(t.index)];
+         const std::string code = CodeCell(cell, decltype(c.Code)::kLength);
+         c.Code.Set(code);
+         c.Code_Len = static_cast<int16_t>(code.size());
+     }},
+};
+
+}  // namespace
+
+std::string FiveToneStandardName(int number) {
+    if (number >= 0 && number < static_cast<int>(kStandardNames.size()))
+        return kStandardNames[static_cast<size_t>(number)];
+    return number == 15 ? GetLangText(kUserStandardText) : std::string();
+}
+
+int FiveToneStandardIndex(std::string_view name) {
+    const std::string n = TrimFixedString(name);
+    for (size_t k = 0; k < kStandardNames.size(); ++k)
+        if (n == kStandardNames[k]) return static_cast<int>(k);
+    return n == GetLangText(kUserStandardText) ? 15 : 0;
+}
+
+const ListKindColumns kFiveToneCodeColumns{
+    kFiveToneTable,
+    [](int32_t i) { return IsUsed(WorkingFive(i).Valid); },
+    FiveCoded,
+};
+
+const ListKindColumns kTwoToneCodeColumns{
+    kTwoToneTable,
+    [](int32_t i) { return IsUsed(WorkingTwo(i).Valid); },
+};
+
+const ListKindColumns kDtmfCodeColumns{
+    kDtmfTable,
+    [](int32_t i) { return WorkingDtmf(i).Code_Len >= 1; },
+};
+
+}  // namespace vq

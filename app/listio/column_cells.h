@@ -1,0 +1,74 @@
+// What the column tables share: reading numbers from cells with the range of
+// their field, storing texts into fixed fields as the data file can hold
+// them, coded values, and the failure that ends a file's import.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "datamodel/fixed_text.h"
+#include "platform/codepage.h"
+
+namespace vq {
+
+// A cell the list cannot take (a number beyond its field, a code with
+// characters outside its alphabet, a row outside the list): the file that
+// holds it is not imported.
+class ListCellError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The language text of `key` in section OTHER (cached while the drivers run).
+std::string CellText(int32_t key);
+bool IsCellText(std::string_view cell, int32_t key);
+
+// A cell that reads as a decimal number ("." separator, sign, exponent,
+// blanks around).
+bool CellNumber(std::string_view cell, double& value);
+// The value rounded to a whole number (halves to even) within the field's
+// range; ListCellError beyond it.
+int16_t ToInteger(double value);
+int32_t ToLong(double value);
+uint8_t ToByte(double value);
+
+// Counts a cell whose text had characters replaced (defined by the import
+// driver, which knows the file and line).
+void NoteReplacedCell();
+
+// The text as the data file holds it (characters replaced, cut to `bytes`
+// bytes of the system code page at a character boundary), as UTF-16.
+std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes);
+
+// Stores a cell into a fixed text field, cut to the field's width in bytes;
+// `withNul` adds one NUL behind a text shorter than the field.
+template <std::size_t N>
+void StoreCellText(FixedText<N>& field, std::string_view text, bool asciiOnly, bool withNul) {
+    std::u16string t = StorableText(text, asciiOnly, N);
+    if (withNul) t.push_back(u'\0');
+    field.SetU16(t);
+}
+
+// Coded values: a value and the language text that stands for it.
+struct CodeText {
+    int16_t value;
+    int32_t key;
+};
+// The text of `value`, or of `otherKey` when no pair has the value.
+std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherKey);
+// The value of the first pair whose text equals the cell, else `other`.
+int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other);
+
+// Whether every character of the text is one of `alphabet`.
+bool IsInAlphabet(std::string_view text, std::string_view alphabet);
+
+// The trimmed text of a fixed field, as UTF-8.
+template <std::size_t N>
+std::string FieldText(const FixedText<N>& field) {
+    return Utf16ToUtf8(field.Trimmed());
+}
+
+}  // namespace vq

@@ -1,0 +1,213 @@
+// The columns of radio ID, address book and contact list files (the contact
+// list and the digital contact list share theirs).
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "listio/column_cells.h"
+#include "listio/kind_tables.h"
+
+namespace vq {
+namespace {
+
+using R = ImportRowTarget;
+using V = std::string_view;
+
+// Radio IDs are 24-bit numbers.
+constexpr int32_t kLargestRadioId = 16777215;
+
+// A radio ID cell: a number gives the ID and puts the entry in use, anything
+// else leaves it free with ID 0; a number that is no radio ID fails.
+bool StoreRadioId(V cell, int32_t& id) {
+    double v = 0;
+    if (!CellNumber(TrimAndCutNul(cell), v)) {
+        id = 0;
+        return false;
+    }
+    const int32_t n = ToLong(v);
+    if (n < 0 || n > kLargestRadioId) throw ListCellError("the radio ID lies outside 0 to 16777215");
+    id = n;
+    return true;
+}
+
+// ---- Radio IDs ----
+
+const RadioIdRecord& WorkingRadioId(int32_t i) { return WorkingData().RadioIds[static_cast<size_t>(i)]; }
+RadioIdRecord& StagedRadioId(R& t) { return t.staging.RadioIds[static_cast<size_t>(t.index)]; }
+
+const ListColumn kRadioIdTable[] = {
+    {0, LangCaption(10100), {}, false, -1, [](int32_t i) { return std::to_string(i + 1); }},
+    {1,
+     LangCaption(10101),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(WorkingRadioId(i).Radio_ID); },
+     [](R& t, V cell) {
+         RadioIdRecord& r = StagedRadioId(t);
+         r.Valid = StoreRadioId(cell, r.Radio_ID) ? 1 : 0;
+     }},
+    {2,
+     LangCaption(10103),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingRadioId(i).Name); },
+     [](R& t, V cell) { StoreCellText(StagedRadioId(t).Name, TrimAndCutNul(cell), false, false); }},
+};
+
+// ---- Address book ----
+
+const AddressBookRecord& WorkingEntry(int32_t i) { return WorkingData().AddressBook[static_cast<size_t>(i)]; }
+AddressBookRecord& StagedEntry(R& t) { return t.staging.AddressBook[static_cast<size_t>(t.index)]; }
+
+const ListColumn kAddressBookTable[] = {
+    {0, LangCaption(10400), {}, false, -1, [](int32_t i) { return std::to_string(i + 1); }},
+    {1,
+     LangCaption(10401),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingEntry(i).Number); },
+     [](R& t, V cell) {
+         AddressBookRecord& a = StagedEntry(t);
+         const std::string number = TrimAndCutNul(cell);
+         if (number.empty()) {
+             a.Number.SetU16(std::u16string(1, u'\0'));
+             a.Number_Len = 0;
+             a.Valid = 0;
+             return;
+         }
+         // A call number is up to 14 digits; anything else is not one.
+         if (number.size() > decltype(a.Number)::kLength || !IsInAlphabet(number, "0123456789"))
+             throw ListCellError("the address-book number is not up to 14 digits");
+         StoreCellText(a.Number, number, false, true);
+         a.Number_Len = static_cast<int16_t>(number.size());
+         a.Valid = 1;
+     }},
+    {2,
+     LangCaption(10402),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingEntry(i).Name); },
+     [](R& t, V cell) { StoreCellText(StagedEntry(t).Name, TrimAndCutNul(cell), false, true); }},
+};
+
+// ---- Contacts ----
+
+constexpr CodeText kCallTypes[] = {{1, 20551}, {2, 20552}};
+constexpr int32_t kNoticeNone = 20553;
+constexpr int32_t kNoticeRing = 20554;
+constexpr int32_t kNoticeOnline = 20557;
+constexpr int32_t kNoticeFriend = 20558;
+
+const ContactRecord& WorkingContact(int kind, int32_t i) {
+    const Codeplug& d = WorkingData();
+    return kind == kPortDigitalContacts ? d.DigitalContactList[static_cast<size_t>(i)]
+                                        : d.Contacts[static_cast<size_t>(i)];
+}
+ContactRecord& StagedContact(R& t) {
+    return t.kind == kPortDigitalContacts ? t.staging.DigitalContacts[static_cast<size_t>(t.index)]
+                                          : t.staging.Contacts[static_cast<size_t>(t.index)];
+}
+
+std::string ContactCoded(int id, int value, int extra) {
+    if (id == 8) return CodedText(kCallTypes, value, 20550);
+    if (id == 9) {
+        if (value == 1) return CellText(kNoticeRing);
+        if (value == 2) return CellText(extra != 0 ? kNoticeFriend : kNoticeOnline);
+        return CellText(kNoticeNone);
+    }
+    return {};
+}
+
+// Contact texts travel to the radio as 7-bit text.
+template <std::size_t N>
+void StoreContactText(FixedText<N>& field, V cell) {
+    StoreCellText(field, TrimAndCutNul(cell), true, true);
+}
+
+template <int Kind>
+struct ContactTable {
+    static const ContactRecord& W(int32_t i) { return WorkingContact(Kind, i); }
+    static constexpr ListColumn kColumns[] = {
+        {0, LangCaption(10500), {}, false, -1, [](int32_t i) { return std::to_string(i + 1); }},
+        {1, FixedCaption("Radio ID"), LangCaption(10501), false, -1,
+         [](int32_t i) { return std::to_string(W(i).Radio_ID); },
+         [](R& t, V cell) {
+             ContactRecord& c = StagedContact(t);
+             c.Valid = StoreRadioId(cell, c.Radio_ID) ? 1 : 0;
+         }},
+        {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Call_Sign, cell); }},
+        {3, FixedCaption("Name"), LangCaption(10503), false, -1, [](int32_t i) { return FieldText(W(i).Name); },
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Name, cell); }},
+        {4, FixedCaption("City"), LangCaption(10504), false, 0, [](int32_t i) { return FieldText(W(i).City); },
+         [](R& t, V cell) { StoreContactText(StagedContact(t).City, cell); }},
+        {5, FixedCaption("State"), LangCaption(10507), false, 2, [](int32_t i) { return FieldText(W(i).State); },
+         [](R& t, V cell) { StoreContactText(StagedContact(t).State, cell); }},
+        {6, FixedCaption("Country"), LangCaption(10508), false, 3, [](int32_t i) { return FieldText(W(i).Country); },
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Country, cell); }},
+        {7, FixedCaption("Remarks"), LangCaption(10509), false, 4, [](int32_t i) { return FieldText(W(i).Remarks); },
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Remarks, cell); }},
+        {8,
+         LangCaption(10505),
+         {},
+         false,
+         -1,
+         [](int32_t i) { return ContactCoded(8, W(i).Call_Type, 0); },
+         [](R& t, V cell) { StagedContact(t).Call_Type = CodedValue(kCallTypes, TrimAndCutNul(cell), 0); }},
+        {9,
+         LangCaption(10502),
+         {},
+         false,
+         -1,
+         [](int32_t i) { return ContactCoded(9, W(i).Ring_Flag, W(i).Friend); },
+         [](R& t, V cell) {
+             // The friend text marks a friend of the digital list; the other
+             // list keeps no friends.
+             ContactRecord& c = StagedContact(t);
+             const std::string text = TrimAndCutNul(cell);
+             const bool friendText = IsCellText(text, kNoticeFriend);
+             if (IsCellText(text, kNoticeRing))
+                 c.Ring_Flag = 1;
+             else if (friendText || IsCellText(text, kNoticeOnline) || text == "Online Tips")
+                 c.Ring_Flag = 2;
+             else
+                 c.Ring_Flag = 0;
+             if (t.kind == kPortDigitalContacts) c.Friend = friendText && c.Ring_Flag == 2 ? 1 : 0;
+         }},
+    };
+    static bool HasRow(int32_t i) { return IsUsed(W(i).Valid); }
+};
+
+}  // namespace
+
+const ListKindColumns kRadioIdColumns{
+    kRadioIdTable,
+    [](int32_t i) { return IsUsed(WorkingRadioId(i).Valid); },
+};
+
+const ListKindColumns kAddressBookColumns{
+    kAddressBookTable,
+    [](int32_t i) { return IsUsed(WorkingEntry(i).Valid); },
+};
+
+const ListKindColumns kContactColumns{
+    ContactTable<kPortContacts>::kColumns,
+    ContactTable<kPortContacts>::HasRow,
+    ContactCoded,
+    nullptr,
+    nullptr,
+    nullptr,
+    true,
+};
+
+const ListKindColumns kDigitalContactColumns{
+    ContactTable<kPortDigitalContacts>::kColumns,
+    ContactTable<kPortDigitalContacts>::HasRow,
+    ContactCoded,
+};
+
+}  // namespace vq

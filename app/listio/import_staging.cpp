@@ -1,0 +1,93 @@
+#include "listio/import_staging.h"
+
+#include <memory>
+
+#include "datamodel/defaults.h"
+#include "lists/template_channel.h"
+
+namespace vq {
+namespace {
+
+// Every field to its zero value, then the factory reset of entry i.
+template <typename List, typename Reset>
+void ClearEntries(List& list, Reset reset) {
+    using Entry = typename List::value_type;
+    for (size_t i = 0; i < list.size(); ++i) {
+        list[i] = Entry{};
+        reset(list[i], static_cast<int>(i));
+    }
+}
+
+void ClearChannels(ImportStaging& s) {
+    // Every slot's template name in one pass: naming each slot on its own
+    // would count past the used names once per slot.
+    const std::vector<std::string> names = TemplateChannelNames();
+    for (size_t i = 0; i < s.Channels.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        s.Channels[i] = MakeTemplateChannel(number, names[i]).value_or(ChannelRecord{});
+        s.Channels[i].Contact_Ref = -1;
+        s.ChannelRefs[i] = ChannelRefCells{};
+    }
+}
+
+void ClearChannelRefs(auto& lists) {
+    for (auto& refs : lists) refs.fill(ChannelRef{});
+}
+
+}  // namespace
+
+ImportStaging& Staging() {
+    static const std::unique_ptr<ImportStaging> staging = std::make_unique<ImportStaging>();
+    return *staging;
+}
+
+void ClearImportList(int kind) {
+    ImportStaging& s = Staging();
+    switch (kind) {
+        case kPortChannels: ClearChannels(s); break;
+        case kPortRadioIds:
+            ClearEntries(s.RadioIds, [](RadioIdRecord& r, int i) { r.ID = static_cast<int16_t>(i + 1); });
+            break;
+        case kPortZones:
+            ClearEntries(s.Zones, ResetZoneEntry);
+            ClearChannelRefs(s.ZoneChannelRefs);
+            break;
+        case kPortScanLists:
+            ClearEntries(s.ScanLists, ResetScanListEntry);
+            ClearChannelRefs(s.ScanChannelRefs);
+            break;
+        case kPortAddressBook: ClearEntries(s.AddressBook, ResetAddressBookEntry); break;
+        case kPortContacts: ClearEntries(s.Contacts, ResetContactEntry); break;
+        case kPortPresetMessages: ClearEntries(s.PresetMessages, ResetPresetMessageEntry); break;
+        case kPortFmChannels: ClearEntries(s.FmChannels, ResetFmChannelEntry); break;
+        case kPortGroupLists:
+            ClearEntries(s.GroupLists, ResetGroupListEntry);
+            for (GroupMemberRefs& g : s.GroupMembers) {
+                g.names.fill(std::string());
+                g.numbers.fill(-1);
+            }
+            break;
+        case kPortFiveToneCodes: ClearEntries(s.FiveToneCodes, ResetFiveToneCode); break;
+        case kPortTwoToneCodes: ClearEntries(s.TwoToneCodes, ResetTwoToneCode); break;
+        case kPortDtmfCodes: ClearEntries(s.DtmfCodes, [](DtmfCode& c, int) { ResetDtmfCode(c); }); break;
+        case kPortQuickCalls: ClearEntries(s.QuickCalls, [](QuickCall&, int) {}); break;
+        case kPortStatusMessages: ClearEntries(s.StatusMessages, ResetStatusMessage); break;
+        case kPortOneKeys:
+            ClearEntries(s.OneKeys, ResetOneKeySlot);
+            s.OneKeyRefs.fill(OneKeyRef{});
+            break;
+        case kPortDigitalContacts: ClearEntries(s.DigitalContacts, ResetContactEntry); break;
+        case kPortRepeaterOffsets: ClearEntries(s.AutoRepeaterOffsets, [](AutoRepeaterOffset&, int) {}); break;
+        case kPortRoamChannels: ClearEntries(s.RoamChannels, [](RoamChannel&, int) {}); break;
+        default: break;
+    }
+}
+
+void ClearAllStaging() {
+    for (int kind = 0; kind < kListPortKindCount; ++kind) {
+        ImportedKindFlags[static_cast<size_t>(kind)] = false;
+        ClearImportList(kind);
+    }
+}
+
+}  // namespace vq

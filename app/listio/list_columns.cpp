@@ -1,0 +1,119 @@
+#include "listio/list_columns.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "datamodel/conversions.h"
+#include "datamodel/extended_switches.h"
+#include "datamodel/lang_text.h"
+#include "listio/column_cells.h"
+#include "listio/kind_tables.h"
+#include "listio/list_file_text.h"
+#include "lists/list_state.h"
+#include "lists/list_text_cache.h"
+
+namespace vq {
+namespace {
+
+// Indexed by ListPortKind.
+const std::array<const ListKindColumns*, kListPortKindCount> kKinds = {
+    &kChannelColumns,          &kRadioIdColumns,       nullptr /* zones */,    nullptr /* scan lists */,
+    &kAddressBookColumns,      &kContactColumns,       &kPresetMessageColumns, &kFmChannelColumns,
+    nullptr /* group lists */, &kFiveToneCodeColumns,  &kTwoToneCodeColumns,   &kDtmfCodeColumns,
+    &kQuickCallColumns,        &kStatusMessageColumns, &kOneKeyColumns,        &kDigitalContactColumns,
+    &kRepeaterOffsetColumns,   &kRoamChannelColumns,
+};
+
+// Bytes 0-4 of the extended switches: the optional contact columns.
+bool ContactSwitchOn(int k) { return ExtendedSwitches[static_cast<size_t>(k)] != 0; }
+
+bool IsWritten(const ListKindColumns& t, const ListColumn& c) {
+    if (!c.exportText) return false;
+    if (c.sameNameOnly && SameName <= 0) return false;
+    if (t.honoursContactSwitches && c.contactSwitch >= 0 && !ContactSwitchOn(c.contactSwitch)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string TextRef::Text() const {
+    if (fixed) return fixed;
+    return option ? GetLangText(key, "OPTION") : ListLangText(key);
+}
+
+std::string Caption::Text() const {
+    std::string t = first.Text();
+    if (join) t += join + second.Text();
+    return t;
+}
+
+const ListKindColumns* KindColumns(int kind) {
+    return IsListPortKind(kind) ? kKinds[static_cast<size_t>(kind)] : nullptr;
+}
+
+const ListColumn* StoringColumn(const ListKindColumns& kind, int id) {
+    if (id <= 0) return nullptr;
+    for (const ListColumn& c : kind.columns)
+        if (c.id == id && c.importCell) return &c;
+    return nullptr;
+}
+
+int MapImportHeader(int kind, std::string_view caption) {
+    const ListKindColumns* t = KindColumns(kind);
+    if (!t) return -1;
+    const std::string text = TrimAndCutNul(caption);
+    if (t->mapHeader) return t->mapHeader(text);
+    // Ids in ascending order: the first equal caption wins.
+    std::vector<const ListColumn*> byId;
+    for (const ListColumn& c : t->columns) byId.push_back(&c);
+    std::stable_sort(byId.begin(), byId.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    for (const ListColumn* c : byId)
+        if ((c->langCaption.Empty() ? c->caption : c->langCaption).Text() == text) return c->id;
+    for (const ListColumn* c : byId)
+        if (!c->langCaption.Empty() && c->caption.Text() == text) return c->id;
+    return -1;
+}
+
+void ImportCell(int kind, int32_t row, int id, std::string_view cell) {
+    const ListKindColumns* t = KindColumns(kind);
+    if (!t) return;
+    if (row < 1 || row > GetListRowLimit(kind)) throw ListCellError("the row lies outside the list");
+    ImportRowTarget target{Staging(), kind, row - 1};
+    if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, cell);
+    if (t->finishRow) t->finishRow(target);
+}
+
+std::string BuildExportHeader(int kind) {
+    const ListKindColumns* t = KindColumns(kind);
+    if (!t) return {};
+    std::string line;
+    for (const ListColumn& c : t->columns) {
+        if (!IsWritten(*t, c)) continue;
+        if (!line.empty()) line.push_back(',');
+        AppendCsvCell(line, c.caption.Text());
+    }
+    return line;
+}
+
+std::string BuildExportRow(int kind, int32_t n) {
+    const ListKindColumns* t = KindColumns(kind);
+    if (!t || n < 1 || n > GetListRowLimit(kind) || !t->hasRow(n - 1)) return {};
+    std::string line;
+    bool first = true;
+    for (const ListColumn& c : t->columns) {
+        if (!IsWritten(*t, c)) continue;
+        if (!first) line.push_back(',');
+        first = false;
+        AppendCsvCell(line, c.exportText(n - 1));
+    }
+    return line;
+}
+
+std::string CodedValueText(int kind, int id, int value, int extra) {
+    const ListKindColumns* t = KindColumns(kind);
+    if (!t || !t->codedText) return {};
+    return t->codedText(id, value, extra);
+}
+
+}  // namespace vq

@@ -1,0 +1,123 @@
+// The columns of list files, one table per list kind, and the five per-kind
+// operations that the import and export drivers call: which column a header
+// caption names, storing one cell into the staging, the header and row lines
+// of an export, and the texts of coded values.
+//
+// A kind's table lists its columns in file order. Each column has an id
+// (0 the row number, above 0 the data columns), its caption, how the export
+// writes it for an entry of WorkingData and how the import stores a cell of
+// it. Captions and coded values are language texts, so a file reads back only
+// under the language it was written in.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "listio/import_staging.h"
+
+namespace vq {
+
+// A language text (of section OTHER, or OPTION) or a fixed text.
+struct TextRef {
+    const char* fixed = nullptr;
+    int32_t key = 0;
+    bool option = false;
+    std::string Text() const;
+};
+// A caption: one text, or two texts joined by `join`.
+struct Caption {
+    TextRef first;
+    const char* join = nullptr;
+    TextRef second;
+    bool Empty() const { return first.fixed == nullptr && first.key == 0; }
+    std::string Text() const;
+};
+constexpr Caption LangCaption(int32_t key) { return Caption{TextRef{nullptr, key, false}}; }
+constexpr Caption OptionCaption(int32_t key) { return Caption{TextRef{nullptr, key, true}}; }
+constexpr Caption FixedCaption(const char* text) { return Caption{TextRef{text, 0, false}}; }
+constexpr Caption JoinedCaption(int32_t a, const char* join, int32_t b) {
+    return Caption{TextRef{nullptr, a, false}, join, TextRef{nullptr, b, false}};
+}
+
+// The staging entry that the cells of one file row go to, and what the row
+// leaves for its end.
+struct ImportRowTarget {
+    ImportStaging& staging;
+    int kind = 0;
+    int32_t index = 0;  // 0-based entry: row - 1
+    // Channels: the transmit cell, turned into direction and offset once the
+    // whole row is stored (so it works whatever the column order).
+    bool hasTx = false;
+    double tx = 0;
+};
+
+struct ListColumn {
+    int16_t id = -1;
+    // Written by the export and read by the import.
+    Caption caption;
+    // Read by the import too, and tried before every `caption` of the kind
+    // (contacts: the language texts of the fixed English captions).
+    Caption langCaption;
+    // Written only when SameName is above 0.
+    bool sameNameOnly = false;
+    // Contacts: written only when this extended switch is on (-1 always).
+    int8_t contactSwitch = -1;
+    // The cell of entry `index` (0-based) of WorkingData; null: never written.
+    std::string (*exportText)(int32_t index) = nullptr;
+    // Stores a cell; null: the id has no action (the row number).
+    void (*importCell)(ImportRowTarget& target, std::string_view cell) = nullptr;
+};
+
+// What a list kind plugs into the drivers.
+struct ListKindColumns {
+    std::span<const ListColumn> columns;  // file order
+    // Whether entry `index` (0-based) of WorkingData has a row in the file.
+    bool (*hasRow)(int32_t index) = nullptr;
+    // The text of a coded value; null when the kind has none.
+    std::string (*codedText)(int id, int value, int extra) = nullptr;
+    // After every cell of a row was stored; null: nothing.
+    void (*finishRow)(ImportRowTarget& target) = nullptr;
+    // Called with every header line before its cells are mapped, for kinds
+    // whose captions depend on the header (group lists); null: nothing.
+    void (*beginHeader)(std::string_view headerLine) = nullptr;
+    // Maps a caption instead of the table (layouts of its own); null: table.
+    int (*mapHeader)(std::string_view caption) = nullptr;
+    // Kind 5: columns marked with a contact switch follow ExtendedSwitches.
+    bool honoursContactSwitches = false;
+};
+
+// The table of a kind; null for a number that is no kind or a kind whose
+// columns are not plugged in.
+const ListKindColumns* KindColumns(int kind);
+// The column of an id that stores cells; null for the row number and ids the
+// kind does not have.
+const ListColumn* StoringColumn(const ListKindColumns& kind, int id);
+
+// The column id of a header caption (trimmed and cut at a NUL first); -1 when
+// the kind knows no such caption. Captions are compared exactly.
+int MapImportHeader(int kind, std::string_view caption);
+// Stores one cell of `row` (1-based) into the staging as the column `id`
+// says. Throws ListCellError when the list cannot take the cell.
+void ImportCell(int kind, int32_t row, int id, std::string_view cell);
+// The header line of an export, each caption quoted, comma-separated.
+std::string BuildExportHeader(int kind);
+// The line of entry n (1-based) of WorkingData; "" for an entry without a row.
+std::string BuildExportRow(int kind, int32_t n);
+// The text of a coded value of column `id`; "" for an id without coded texts.
+std::string CodedValueText(int kind, int id, int value, int extra);
+
+// The standard names of five-tone codes in list files: 0-14 their fixed names,
+// 15 language text 3102, anything else "".
+std::string FiveToneStandardName(int number);
+// The number of a standard name (right-trimmed, cut at a NUL); 0 when none is
+// equal.
+int FiveToneStandardIndex(std::string_view name);
+
+// A text as the data file can hold it: with `asciiOnly` (contact texts) every
+// character beyond 7-bit ASCII, otherwise every character outside the system
+// code page, becomes "?". `changed` tells whether anything was replaced.
+std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, bool& changed);
+
+}  // namespace vq

@@ -1,0 +1,112 @@
+#include "listio/list_export.h"
+
+#include "datamodel/lang_text.h"
+#include "listio/list_columns.h"
+#include "listio/list_file_text.h"
+#include "listio/list_kinds.h"
+#include "listio/list_set_file.h"
+#include "lists/list_text_cache.h"
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+#include "platform/message_box.h"
+
+namespace vq {
+namespace {
+
+constexpr int32_t kFirstBrowseCaption = 29110;
+constexpr int32_t kUnwritableLineText = 98225;
+constexpr size_t kChunkBytes = 1 << 20;
+
+bool IsAscii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+std::string FailText(int kind, const std::string& fileName) {
+    return "ExportToFileError---" + std::to_string(kind) + "--" + fileName;
+}
+
+// Adds a line; false when the system code page cannot hold it.
+bool AddLine(std::string& out, const std::string& line, CodePage cp) {
+    if (!IsAscii(line) && !CanEncode(line, cp)) return false;
+    out += line;
+    out += "\r\n";
+    return true;
+}
+
+}  // namespace
+
+bool ExportToFile(int kind, const std::string& fileName) {
+    const int32_t limit = GetListRowLimit(kind);
+    if (limit < 0) {
+        MsgBox(FailText(kind, fileName));
+        return false;
+    }
+    ScopedListTextCache texts;
+    const CodePage cp = SystemCodePage();
+    // Written in pieces to a temporary file that replaces the old one only
+    // once everything is in it.
+    AtomicFileWriter file(fileName);
+    std::string chunk;
+    chunk.reserve(kChunkBytes + 4096);
+    auto flush = [&] {
+        const bool written = file.Write(IsAscii(chunk) ? chunk : EncodeText(chunk, cp));
+        chunk.clear();
+        return written;
+    };
+    bool written = file.Open();
+    int32_t lineNumber = 1;
+    bool fits = AddLine(chunk, BuildExportHeader(kind), cp);
+    for (int32_t n = 1; written && fits && n <= limit; ++n) {
+        const std::string row = BuildExportRow(kind, n);
+        if (row.empty()) continue;
+        ++lineNumber;
+        fits = AddLine(chunk, row, cp);
+        if (fits && chunk.size() >= kChunkBytes) written = flush();
+    }
+    if (written && !fits) {
+        // A text the file cannot hold is not written as "?".
+        MsgBox(FailText(kind, fileName) + "\n" + GetLangText(kUnwritableLineText) + " " + std::to_string(lineNumber));
+        return false;
+    }
+    if (!written || !flush() || !file.Commit()) {
+        MsgBox(FailText(kind, fileName));
+        return false;
+    }
+    return true;
+}
+
+bool ExportToFileList(const std::string& listPath) {
+    std::string list = std::to_string(ListFileEntries.size()) + "\r\n";
+    for (const ListFileEntry& e : ListFileEntries) {
+        list += std::to_string(e.kind) + ",";
+        AppendCsvCell(list, e.fileName);
+        list += "\r\n";
+    }
+    const CodePage cp = SystemCodePage();
+    if ((!IsAscii(list) && !CanEncode(list, cp)) || !WriteWholeFileAtomic(listPath, EncodeText(list, cp))) {
+        MsgBox("ExportToFileListError");
+        return false;
+    }
+    bool all = true;
+    for (const ListFileEntry& e : ListFileEntries)
+        if (!ExportToFile(e.kind, ListSetMemberPath(listPath, e.fileName))) all = false;
+    return all;
+}
+
+void BuildDefaultListEntries() {
+    ListFileEntries.clear();
+    for (int kind = 0; kind < kListPortKindCount; ++kind) {
+        std::string name;
+        for (char c : GetLangText(kFirstBrowseCaption + kind)) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (c == '&' || c == ' ' || u < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+                continue;
+            name.push_back(c);
+        }
+        ListFileEntries.push_back({kind, name + ".CSV"});
+    }
+}
+
+}  // namespace vq

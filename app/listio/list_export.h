@@ -1,0 +1,26 @@
+// List export: one list kind of WorkingData to one CSV file, or every kind
+// to CSV files of default names plus a list-set file that names them. Export
+// only reads the document. Files are written whole to a temporary file and
+// renamed, so a failed export leaves the old file as it was.
+#pragma once
+
+#include <string>
+
+namespace vq {
+
+// Writes the kind's header line and one line per entry in use, CR LF after
+// each, in the system code page. Reports its own failure
+// ("ExportToFileError---" with the kind and file) and returns false then.
+bool ExportToFile(int kind, const std::string& fileName);
+// Writes the list-set file with ListFileEntries, then each entry's CSV file
+// into the list-set file's folder. A list-set file that cannot be written is
+// reported ("ExportToFileListError") and nothing else is written; a failed
+// CSV file is reported and the others are still written. False when any
+// file failed.
+bool ExportToFileList(const std::string& listPath);
+// ListFileEntries := kinds 0-17 with their default file names: the caption
+// of the kind's browse button (language text 29110 + kind) without "&",
+// blanks and characters file names cannot hold, followed by ".CSV".
+void BuildDefaultListEntries();
+
+}  // namespace vq

@@ -1,0 +1,153 @@
+#include "listio/list_file_text.h"
+
+#include "datamodel/fixed_text.h"
+#include "platform/codepage.h"
+
+namespace vq {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string DecodeListFileBytes(std::string bytes) {
+    if (std::string_view(bytes).substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+        // Well-formed UTF-8 is taken as it is; a damaged sequence becomes
+        // U+FFFD, which the import then treats as any character the data
+        // file cannot hold.
+        return Utf16ToUtf8(Utf8ToUtf16(std::string_view(bytes).substr(kUtf8Mark.size())));
+    }
+    // Plain ASCII reads the same in every code page: no copy.
+    bool ascii = true;
+    for (unsigned char c : bytes)
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return bytes;
+    return DecodeBytes(bytes, SystemCodePage());
+}
+
+bool LineCutter::Next(std::string_view& line, int32_t& number) {
+    if (pos_ >= text_.size()) return false;
+    size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+    line = text_.substr(pos_, end - pos_);
+    number = ++number_;
+    pos_ = end;
+    if (pos_ < text_.size()) {
+        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+        ++pos_;
+    }
+    return true;
+}
+
+void SplitCsvLine(std::string_view line, CsvCells& out) {
+    out.tooMany = false;
+    size_t count = 0;
+    if (out.cells.empty()) out.cells.emplace_back();
+    out.cells[0].clear();
+    int quotes = 0;
+    size_t i = 0;
+    while (i < line.size()) {
+        // Plain characters go in as one run.
+        size_t run = i;
+        while (run < line.size() && line[run] != '"' && line[run] != ',') ++run;
+        out.cells[count].append(line.substr(i, run - i));
+        if (run >= line.size()) break;
+        const char c = line[run];
+        i = run + 1;
+        if (c == '"') {
+            if (quotes % 2 == 0 && quotes != 0) out.cells[count].push_back(c);
+            ++quotes;
+        } else if (quotes % 2 != 0) {
+            out.cells[count].push_back(c);
+        } else {
+            if (count + 1 >= static_cast<size_t>(kMaxCsvCells)) {
+                out.tooMany = true;
+                out.cells.resize(count + 1);
+                return;
+            }
+            ++count;
+            if (out.cells.size() <= count) out.cells.emplace_back();
+            out.cells[count].clear();
+            quotes = 0;
+        }
+    }
+    std::string& last = out.cells[count];
+    last = TrimFixedString(last);
+    out.cells.resize(count + 1);
+}
+
+void AppendCsvCell(std::string& line, std::string_view text) {
+    line.push_back('"');
+    size_t from = 0;
+    for (size_t q = text.find('"'); q != std::string_view::npos; q = text.find('"', q + 1)) {
+        line.append(text.substr(from, q + 1 - from));
+        line.push_back('"');
+        from = q + 1;
+    }
+    line.append(text.substr(from));
+    line.push_back('"');
+}
+
+bool FieldReader::TakeLineEnd() {
+    if (pos_ >= text_.size()) return false;
+    if (text_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    } else if (text_[pos_] == '\n') {
+        ++pos_;
+    } else {
+        return false;
+    }
+    ++line_;
+    return true;
+}
+
+std::string FieldReader::Next(bool& lineEnded) {
+    fieldLine_ = line_;
+    std::string field;
+    size_t start = pos_;
+    while (start < text_.size() && (text_[start] == ' ' || text_[start] == '\t')) ++start;
+    if (start < text_.size() && text_[start] == '"') {
+        pos_ = start + 1;
+        while (pos_ < text_.size()) {
+            char c = text_[pos_];
+            if (c == '"') {
+                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
+                    field.push_back('"');
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            if (c == '\n' || (c == '\r' && !(pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n'))) ++line_;
+            field.push_back(c);
+            ++pos_;
+        }
+        // Whatever stands between the closing quote and the delimiter is dropped.
+        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
+    } else {
+        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
+            field.push_back(text_[pos_++]);
+    }
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+        lineEnded = false;
+    } else {
+        TakeLineEnd();
+        lineEnded = true;
+    }
+    return field;
+}
+
+size_t CharacterCount(std::string_view utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace vq

@@ -1,0 +1,62 @@
+// List import: reads CSV list files and contact pages (".cgi") into the
+// staging of one list kind, and list-set files (".LST") kind by kind. The
+// document is never touched; a run ends with a commit of the kinds it took.
+//
+// A run: BeginImportRun, then ImportFromFile for each chosen file (or
+// ImportFromFileList), then ReportReplacedCharacters, and when every call
+// returned true the commit of the flagged kinds.
+//
+// A file is taken whole or not at all: a cell the list cannot take or a file
+// that cannot be read leaves the kind unflagged with nothing staged, and its
+// message names the line. Messages are shown through MsgBox.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+// True while a kind-15 file is read in fixed seven-column records (a
+// headerless contact file).
+inline bool SevenColumnMode = false;
+
+// Clears every kind's staging and flag and the tally of replaced characters.
+void BeginImportRun();
+
+// Imports one file into the staging of `kind`. False only when the row
+// check stopped the run; true otherwise, also after a failure it reported.
+bool ImportFromFile(int kind, const std::string& fileName);
+// Imports every entry of a list-set file in file order, with the progress
+// window. False when the file is empty, unreadable or damaged (reported as
+// "ImportFromFileListError", an empty one silently) or a file's import
+// returned false.
+bool ImportFromFileList(const std::string& listPath);
+
+// The row (1-based) that a row-number cell names; -1 when it names none (not
+// a number, above the kind's row limit, 0 or below; one-touch keys: no key
+// name), so that the line counter places the row.
+int32_t RowNumberFromText(int kind, std::string_view text);
+
+// The check every row of kinds other than 15 passes before it is stored,
+// with the column ids of its cells; it may rewrite cells, and false stops the
+// run. Without one every row passes.
+using ImportRowCheck =
+    std::function<bool(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells)>;
+void SetImportRowCheck(ImportRowCheck check);
+
+// Cells of the run whose characters the data file cannot hold were replaced
+// by "?": how many, and the first file and line concerned.
+struct ReplacedCharacterTally {
+    int32_t cells = 0;
+    std::string firstFile;
+    int32_t firstLine = 0;
+};
+const ReplacedCharacterTally& ReplacedCharacters();
+// Tells the user once how many cells the run changed, then starts counting
+// afresh; nothing when none changed.
+void ReportReplacedCharacters();
+
+}  // namespace vq

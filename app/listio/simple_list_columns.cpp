@@ -1,0 +1,203 @@
+// The columns of preset message, FM channel, repeater offset and roaming
+// channel list files.
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "listio/column_cells.h"
+#include "listio/kind_tables.h"
+#include "lists/value_formatters.h"
+
+namespace vq {
+namespace {
+
+using R = ImportRowTarget;
+using V = std::string_view;
+
+std::string Number(int32_t i) { return std::to_string(i + 1); }
+
+// ---- Preset messages ----
+
+const MessageRecord& WorkingMessage(int32_t i) { return WorkingData().PresetMessages[static_cast<size_t>(i)]; }
+
+const ListColumn kMessageTable[] = {
+    {0, LangCaption(11200), {}, false, -1, Number},
+    {1,
+     LangCaption(11204),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingMessage(i).Text); },
+     [](R& t, V cell) {
+         MessageRecord& m = t.staging.PresetMessages[static_cast<size_t>(t.index)];
+         const std::string text = TrimAndCutNul(cell);
+         StoreCellText(m.Text, text, false, true);
+         m.Valid = text.empty() ? 0 : 1;
+     }},
+};
+
+// ---- FM channels ----
+
+constexpr CodeText kScanFlags[] = {{0, 21350}};
+
+const FmChannel& WorkingFm(int32_t i) { return WorkingData().FmChannels[static_cast<size_t>(i)]; }
+FmChannel& StagedFm(R& t) { return t.staging.FmChannels[static_cast<size_t>(t.index)]; }
+
+std::string FmCoded(int id, int value, int) { return id == 2 ? CodedText(kScanFlags, value, 21351) : std::string(); }
+
+const ListColumn kFmTable[] = {
+    {0, LangCaption(11300), {}, false, -1, Number},
+    {1,
+     LangCaption(11301),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFixed(WorkingFm(i).Fre, 3); },
+     [](R& t, V cell) {
+         FmChannel& f = StagedFm(t);
+         double v = 0;
+         if (CellNumber(TrimAndCutNul(cell), v)) {
+             f.Fre = v;
+             f.Valid = 1;
+         } else {
+             f.Valid = 0;
+         }
+     }},
+    {2,
+     LangCaption(11302),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FmCoded(2, WorkingFm(i).Scan, 0); },
+     [](R& t, V cell) { StagedFm(t).Scan = CodedValue(kScanFlags, TrimAndCutNul(cell), 1); }},
+};
+
+// ---- Automatic repeater offsets ----
+
+double WorkingOffset(int32_t i) { return WorkingData().AutoRepeaterOffsets[static_cast<size_t>(i)].Offset_Fre; }
+
+// An offset cell: a plain number of MHz, or a number followed by the unit
+// the export writes (" KHz", " MHz"), which is taken in the file's 10 Hz
+// resolution.
+bool ReadOffset(std::string_view text, double& mhz) {
+    if (CellNumber(text, mhz)) return true;
+    if (text.size() < 3) return false;
+    const std::string_view unit = text.substr(text.size() - 3);
+    double scale = 0;
+    if (unit == "KHz" || unit == "kHz")
+        scale = 0.001;
+    else if (unit == "MHz")
+        scale = 1.0;
+    else
+        return false;
+    double v = 0;
+    if (!CellNumber(text.substr(0, text.size() - 3), v)) return false;
+    mhz = RoundHalfEven(v * scale * 100000.0) / 100000.0;
+    return true;
+}
+
+const ListColumn kOffsetTable[] = {
+    {0, LangCaption(11800), {}, false, -1, Number},
+    {1,
+     LangCaption(11801),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFreqUnit(WorkingOffset(i)); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (ReadOffset(TrimAndCutNul(cell), v))
+             t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre = v;
+     }},
+};
+
+// ---- Roaming channels ----
+
+constexpr int32_t kFollowChannel = 11912;
+constexpr CodeText kSlots[] = {{0, 11910}, {1, 11911}, {2, 11912}};
+
+const RoamChannel& WorkingRoam(int32_t i) { return WorkingData().RoamChannels[static_cast<size_t>(i)]; }
+RoamChannel& StagedRoam(R& t) { return t.staging.RoamChannels[static_cast<size_t>(t.index)]; }
+
+const ListColumn kRoamTable[] = {
+    {0, LangCaption(11900), {}, false, -1, Number},
+    {1,
+     LangCaption(11901),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).RX_Fre); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (!CellNumber(TrimAndCutNul(cell), v)) return;
+         StagedRoam(t).RX_Fre = v;
+         StagedRoam(t).Valid = 1;
+     }},
+    {2,
+     LangCaption(11902),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).TX_Fre); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (CellNumber(TrimAndCutNul(cell), v)) StagedRoam(t).TX_Fre = v;
+     }},
+    {3,
+     LangCaption(11903),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatColourCode(WorkingRoam(i).CC); },
+     [](R& t, V cell) {
+         const std::string text = TrimAndCutNul(cell);
+         double v = 0;
+         if (IsCellText(text, kFollowChannel))
+             StagedRoam(t).CC = 16;
+         else if (CellNumber(text, v))
+             StagedRoam(t).CC = ToByte(v);
+     }},
+    {4,
+     LangCaption(11904),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatTimeSlot(WorkingRoam(i).Slot); },
+     [](R& t, V cell) {
+         const int16_t slot = CodedValue(kSlots, TrimAndCutNul(cell), -1);
+         if (slot >= 0) StagedRoam(t).Slot = static_cast<uint8_t>(slot);
+     }},
+    // The name keeps leading blanks: the cell is taken as it stands.
+    {5,
+     LangCaption(11905),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingRoam(i).Name); },
+     [](R& t, V cell) { StoreCellText(StagedRoam(t).Name, cell, false, false); }},
+};
+
+}  // namespace
+
+const ListKindColumns kPresetMessageColumns{
+    kMessageTable,
+    [](int32_t i) { return IsUsed(WorkingMessage(i).Valid); },
+};
+
+const ListKindColumns kFmChannelColumns{
+    kFmTable,
+    [](int32_t i) { return IsUsed(WorkingFm(i).Valid); },
+    FmCoded,
+};
+
+const ListKindColumns kRepeaterOffsetColumns{
+    kOffsetTable,
+    [](int32_t i) { return !FormatFreqUnit(WorkingOffset(i)).empty(); },
+};
+
+const ListKindColumns kRoamChannelColumns{
+    kRoamTable,
+    [](int32_t i) { return IsUsed(WorkingRoam(i).Valid); },
+};
+
+}  // namespace vq

@@ -1,0 +1,107 @@
+// List files: export of the full digital contact list and reading it into the
+// staging, each beside writing and reading the same bytes with plain file
+// calls; and preparing the 4002 staged channels of an import while
+// "Channel 1" to "Channel 4000" are in use.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "datamodel/channel_template.h"
+#include "datamodel/codeplug.h"
+#include "datamodel/defaults.h"
+#include "listio/import_staging.h"
+#include "listio/list_export.h"
+#include "listio/list_import.h"
+#include "listio/list_kinds.h"
+#include "platform/message_box.h"
+#include "support/full_document.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace vq;
+
+struct Setting {
+    Setting() {
+        InitAllData();
+        test::FillEveryList(WorkingData());
+    }
+    test::TempProgramFolder folder;
+    ScopedRecordingMessages messages;
+};
+
+Setting& Shared() {
+    static Setting s;
+    return s;
+}
+
+std::string ContactFile() { return Shared().folder.File("digital.csv"); }
+
+void BM_ExportDigitalContacts(benchmark::State& state) {
+    Shared();
+    for (auto _ : state)
+        if (!ExportToFile(kPortDigitalContacts, ContactFile())) state.SkipWithError("export failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(test::ReadFile(ContactFile()).size()));
+}
+BENCHMARK(BM_ExportDigitalContacts)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWriteSameBytes(benchmark::State& state) {
+    Shared();
+    ExportToFile(kPortDigitalContacts, ContactFile());
+    const std::string bytes = test::ReadFile(ContactFile());
+    const std::string path = Shared().folder.File("plain.csv");
+    for (auto _ : state) {
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) state.SkipWithError("write");
+        close(fd);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainWriteSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ImportDigitalContacts(benchmark::State& state) {
+    Shared();
+    ExportToFile(kPortDigitalContacts, ContactFile());
+    for (auto _ : state) {
+        ImportFromFile(kPortDigitalContacts, ContactFile());
+        if (!ImportedKindFlags[kPortDigitalContacts]) state.SkipWithError("import failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(test::ReadFile(ContactFile()).size()));
+}
+BENCHMARK(BM_ImportDigitalContacts)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadSameBytes(benchmark::State& state) {
+    Shared();
+    ExportToFile(kPortDigitalContacts, ContactFile());
+    std::string bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        int fd = open(ContactFile().c_str(), O_RDONLY);
+        char buf[1 << 16];
+        ssize_t n = 0;
+        while ((n = read(fd, buf, sizeof buf)) > 0) bytes.append(buf, static_cast<size_t>(n));
+        close(fd);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainReadSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_StageTemplateChannels(benchmark::State& state) {
+    Shared();
+    ResetChannelTemplate();
+    Codeplug& d = WorkingData();
+    for (int i = 0; i < kMemoryChannelCount; ++i) {
+        d.Channels[static_cast<size_t>(i)].Valid = 1;
+        d.Channels[static_cast<size_t>(i)].Name.Set("Channel " + std::to_string(i + 1));
+    }
+    for (auto _ : state) ClearImportList(kPortChannels);
+    benchmark::DoNotOptimize(Staging().Channels[0]);
+}
+BENCHMARK(BM_StageTemplateChannels)->Unit(benchmark::kMillisecond);
+
+}  // namespace
