@@ -2,7 +2,8 @@
 // on a codeplug at capacity (a used row, and a free row whose proposed name
 // must be made unique among 4001 others), and ordering the contact picker's
 // 10,000 choices (random names with many duplicates, and names in reverse
-// order, which makes the exchange sort move the most).
+// order, which makes the exchange sort move the most); the friends search,
+// count and list over a full 160,000-entry digital contact list.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -11,8 +12,11 @@
 #include "datamodel/channel_template.h"
 #include "datamodel/codeplug.h"
 #include "editors/channel_form.h"
+#include "editors/friend_form.h"
 #include "lists/contact_picker.h"
+#include "lists/friends.h"
 #include "lists/list_selection.h"
+#include "platform/message_box.h"
 #include "support/clear_lists.h"
 #include "support/full_codeplug.h"
 #include "support/temp_folder.h"
@@ -63,5 +67,54 @@ void BM_PickerChoices(benchmark::State& state) {
     test::ClearLists(WorkingData());
 }
 BENCHMARK(BM_PickerChoices)->Arg(0)->Arg(1)->ArgName("reversed")->Unit(benchmark::kMillisecond);
+
+// A full digital contact list: every entry a used private contact with its
+// own radio ID and name, every tenth marked as a friend.
+void FullDigitalContacts(Codeplug& cp) {
+    auto& list = cp.DigitalContactList;
+    for (size_t i = 0; i < list.size(); ++i) {
+        ContactRecord& c = list[i];
+        c.Valid = 1;
+        c.Call_Type = 0;
+        c.Radio_ID = static_cast<int32_t>(1000000 + i);
+        c.Name.Set("Member " + std::to_string(i));
+        c.Friend = i % 10 == 0 ? 1 : 0;
+    }
+}
+
+// The worst searches go through the whole list: the last entry by name, by
+// ID and name, and an ID no entry has.
+void BM_FriendSearch(benchmark::State& state) {
+    FullDigitalContacts(WorkingData());
+    const std::string lastName = "Member " + std::to_string(kDigitalContactCount - 1);
+    const std::string lastId = std::to_string(1000000 + kDigitalContactCount - 1);
+    const std::pair<std::string, std::string> searches[] = {{"", lastName}, {lastId, lastName}, {"42", ""}};
+    const auto& [idText, nameText] = searches[state.range(0)];
+    FriendEntry found;
+    for (auto _ : state) benchmark::DoNotOptimize(SearchDigitalContact(idText, nameText, found));
+    test::ClearLists(WorkingData());
+}
+BENCHMARK(BM_FriendSearch)->DenseRange(0, 2)->ArgName("name_idname_none")->Unit(benchmark::kMillisecond);
+
+void BM_CountFriends(benchmark::State& state) {
+    FullDigitalContacts(SavedData());
+    for (auto _ : state) benchmark::DoNotOptimize(CountFriends());
+    test::ClearLists(SavedData());
+}
+BENCHMARK(BM_CountFriends)->Unit(benchmark::kMillisecond);
+
+// The friends window's list: 16,000 friends found, the first 1000 listed.
+void BM_FriendListLoad(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    FullDigitalContacts(WorkingData());
+    ScopedRecordingMessages messages;
+    for (auto _ : state) {
+        FriendForm form;
+        form.Load();
+        benchmark::DoNotOptimize(form.Rows.data());
+    }
+    test::ClearLists(WorkingData());
+}
+BENCHMARK(BM_FriendListLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

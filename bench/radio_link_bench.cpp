@@ -3,7 +3,9 @@
 // reply read over the same kind of pseudo-terminal, nothing else. And the
 // whole road of the program's Write and Read with a codeplug at capacity:
 // packing, every block through the engine to the radio and back, unpacking
-// into the document.
+// into the document. And the radio services: the start-up picture written and
+// read back (2560 blocks each way), and the download of a 1 MB recording
+// (65,536 pieces of 16 bytes).
 //
 //   build/bench/radio_link_bench
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include "datamodel/band.h"
 #include "datamodel/defaults.h"
 #include "datamodel/lang_text.h"
+#include "datamodel/radio_recordings.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "radioimage/block_pass_plan.h"
@@ -24,7 +27,9 @@
 #include "radioimage/document_exchange.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
+#include "radiolink/picture_transfer.h"
 #include "radiolink/radio_frames.h"
+#include "radiolink/recording_service.h"
 #include "support/block_list_plan.h"
 #include "support/full_codeplug.h"
 #include "support/full_document.h"
@@ -107,11 +112,79 @@ void BM_BareRoundTrip(benchmark::State& state) {
     }
     ::close(fd);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    state.counters["blocks_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["us_per_block"] =
         benchmark::Counter(static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ---- The radio services ----
+
+void BlocksPerSecond(benchmark::State& state, int64_t blocks) {
+    state.SetItemsProcessed(blocks);
+    state.counters["blocks_per_s"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kIsRate);
+    state.counters["us_per_block"] =
+        benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::kIs1000);
+}
+
+// One iteration: the picture window's write of the whole picture, then its
+// read back, each from the connect frame to the end frame.
+void BM_PictureWriteAndRead(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    ScopedRecordingMessages quiet;
+    test::RadioSim radio;
+    comPort = radio.DevicePath();
+    PictureBytes picture{};
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i * 7);
+    test::RecordingHooks hooks;
+    int64_t blocks = 0;
+    for (auto _ : state) {
+        TakePictureBytes(picture);
+        bool ok = test::RunServiceExchange(SessionWritePicture, hooks) && quiet.Texts().back() == GetLangText(2005);
+        PictureBuffer.fill(0);
+        ok = ok && test::RunServiceExchange(SessionReadPicture, hooks) && quiet.Texts().back() == GetLangText(2004) &&
+             PictureBuffer == picture;
+        if (!ok) {
+            state.SkipWithError("the picture did not go across");
+            break;
+        }
+        blocks += 2 * static_cast<int64_t>(kPictureBytes / 16);
+    }
+    BlocksPerSecond(state, blocks);
+    comPort.clear();
+}
+BENCHMARK(BM_PictureWriteAndRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One iteration: the recording window's download of a 1 MB recording.
+void BM_RecordingDownload1MB(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    ScopedRecordingMessages quiet;
+    test::RadioSim radio;
+    comPort = radio.DevicePath();
+    std::vector<uint8_t> data(1 << 20);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i ^ (i >> 8));
+    radio.SetRecordings({{.recordNo = 1, .data = data}});
+    test::RecordingHooks hooks;
+    if (!test::RunServiceExchange(SessionReadRecordingList, hooks)) state.SkipWithError("no list");
+    int64_t blocks = 0;
+    for (auto _ : state) {
+        SelectedRow = 1;
+        RecordView = RadioRecordings()[0];
+        RecordViewContent = {};
+        if (!test::RunServiceExchange(SessionReadRecording, hooks) || RecordViewContent.Data != data) {
+            state.SkipWithError("the recording did not come");
+            break;
+        }
+        blocks += static_cast<int64_t>(data.size() / 16);
+    }
+    BlocksPerSecond(state, blocks);
+    RecordViewContent = {};
+    comPort.clear();
+}
+BENCHMARK(BM_RecordingDownload1MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // ---- The whole road with a codeplug at capacity ----
 

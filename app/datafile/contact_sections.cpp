@@ -8,6 +8,7 @@
 
 #include "datafile/body_sections.h"
 #include "datamodel/packed_contact.h"
+#include "lists/friends.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -135,7 +136,6 @@ void DigitalContactsSection(FieldIo& io, Codeplug& doc) {
 void FriendMarksSection(FieldIo& io, Codeplug& doc) {
     FieldIo::Scope scope(io, "Friend marks");
     auto& list = doc.DigitalContactList;
-    auto isFriend = [](const ContactRecord& c) { return IsUsed(c.Valid) && c.Call_Type == 0 && c.Friend != 0; };
     if (io.Reading()) {
         for (ContactRecord& c : list) c.Friend = 0;
         if (!io.Has(1236)) return;
@@ -150,14 +150,12 @@ void FriendMarksSection(FieldIo& io, Codeplug& doc) {
         return;
     }
     if (!io.Has(1236)) return;
-    int32_t count = 0;
-    for (const ContactRecord& c : list)
-        if (isFriend(c)) ++count;
+    int32_t count = CountFriends(doc);
     if (count > kMostFriendMarks)
         io.Fail(Num(count) + " contacts are marked as friends; the data file holds at most " + Num(kMostFriendMarks));
     io.L("count", count, 2);
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!isFriend(list[i])) continue;
+        if (!IsFriend(list[i])) continue;
         int32_t index = static_cast<int32_t>(i);
         io.L("index", index, 3);
     }

@@ -11,6 +11,7 @@
 #include "datamodel/list_clipboard.h"
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/radio_info.h"
+#include "datamodel/radio_recordings.h"
 
 namespace vq {
 namespace {
@@ -55,6 +56,8 @@ void ResetFiveTone(FiveToneData& f) {
     for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = kFactoryUserTones[i];
 }
 
+}  // namespace
+
 void ResetDtmf(DtmfRecord& d) {
     for (DtmfCode& c : d.Dtmf_Codes) ResetDtmfCode(c);
     ResetDtmfCode(d.PTT_ID_Begin);
@@ -95,6 +98,8 @@ void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecod
         e.Name.Set("");
     }
 }
+
+namespace {
 
 void ResetOptions(OptionRecord& o) {
     // Remote_Disable keeps its value: no editor stores it.
@@ -258,6 +263,7 @@ void InitAllData() {
         ResetPresetMessageEntry(cp.PresetMessages[i], static_cast<int>(i));
     ResetFm(cp);
     ResetEntries(cp.Recordings);
+    ResetEntries(RadioRecordings());
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) ResetGroupListEntry(cp.GroupLists[i], static_cast<int>(i));
     for (AutoRepeaterOffset& o : cp.AutoRepeaterOffsets) o.Offset_Fre = 0;
 

@@ -18,8 +18,14 @@ inline constexpr std::array<int16_t, kUserToneCount> kFactoryUserTones = {
 // and list gets its reset values (a reset sets only the fields it names; every
 // other field keeps its value), channels 1, 2, 4001 and 4002 are made from the
 // channel template at the middles of the two receive ranges, contact 1, FM
-// channel 1 and the FM VFO are used, and SavedData is made equal.
+// channel 1 and the FM VFO are used, and SavedData is made equal. The
+// recording list read from the radio is emptied too (numbered, none valid).
 void InitAllData();
+
+// The reset values of the DTMF block, and of the two-tone block with its
+// decode table (only the fields they name).
+void ResetDtmf(DtmfRecord& d);
+void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecodeCount>& decodes);
 
 // The factory values of one-touch entry i in the fields a data file stores
 // (settings, choice, contact, call kind, message); Option16/18 untouched.

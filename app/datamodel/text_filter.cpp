@@ -1,5 +1,7 @@
 #include "datamodel/text_filter.h"
 
+#include <cstring>
+
 #include "datamodel/conversions.h"
 #include "platform/codepage.h"
 
@@ -48,9 +50,10 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
-// A hexadecimal box takes "a" to "f" as capitals.
+// A hexadecimal box takes "a" to "f" as capitals, a DTMF box "a" to "d".
 char32_t Capitalised(const TextRule& rule, char32_t c) {
-    return rule.keys == KeyClass::Hex && c >= 'a' && c <= 'f' ? c - 'a' + 'A' : c;
+    const char32_t last = rule.keys == KeyClass::Hex ? 'f' : rule.keys == KeyClass::Dtmf ? 'd' : 0;
+    return c >= 'a' && c <= last ? c - 'a' + 'A' : c;
 }
 
 bool InClass(KeyClass keys, char32_t c) {
@@ -58,6 +61,7 @@ bool InClass(KeyClass keys, char32_t c) {
         case KeyClass::Digits: return IsDigit(c);
         case KeyClass::Decimal: return IsDigit(c) || c == '.';
         case KeyClass::Hex: return IsDigit(c) || (c >= 'A' && c <= 'F');
+        case KeyClass::Dtmf: return IsDigit(c) || (c >= 'A' && c <= 'D') || c == '*' || c == '#';
         case KeyClass::FreeText: break;
     }
     return true;
@@ -76,6 +80,7 @@ bool IsCharAllowed(const TextRule& rule, char32_t c) {
     if (c < 32 || c == 127 || c == 0xFFFD) return false;
     if (!InClass(rule.keys, c)) return false;
     if (rule.noBar && c == '|') return false;
+    if (rule.refused && c < 128 && std::strchr(rule.refused, static_cast<int>(c))) return false;
     if (c < 128) return true;
     if (rule.entryKeys || rule.asciiOnly) return false;
     std::string one;

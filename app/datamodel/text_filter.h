@@ -16,6 +16,7 @@ enum class KeyClass {
     Digits,    // "0" to "9"
     Decimal,   // "0" to "9" and "."
     Hex,       // "0" to "9" and "A" to "F"; "a" to "f" are taken as capitals
+    Dtmf,      // "0" to "9", "A" to "D", "*" and "#"; "a" to "d" are taken as capitals
 };
 
 struct TextRule {
@@ -32,12 +33,15 @@ struct TextRule {
     // After each change the trimmed text is cut to this many bytes of the
     // system code page when it takes more; 0 for no limit.
     int maxBytes = 0;
+    // Further printable ASCII characters that never enter; nullptr for none.
+    const char* refused = nullptr;
 };
 
 // The number boxes of the editors.
 inline constexpr TextRule kDigitsBox{.keys = KeyClass::Digits, .entryKeys = true};
 inline constexpr TextRule kDecimalBox{.keys = KeyClass::Decimal, .entryKeys = true};
 inline constexpr TextRule kHexBox{.keys = KeyClass::Hex, .entryKeys = true};
+inline constexpr TextRule kDtmfBox{.keys = KeyClass::Dtmf, .entryKeys = true};
 
 // Key codes as a key press reports them.
 inline constexpr char32_t kKeyCtrlC = 3;
@@ -49,17 +53,17 @@ enum class KeyVerdict { Pass, Drop, MoveOn };
 
 // What a key press does in a box of the rule. `key` is the character typed or
 // the control code (Backspace 8, Enter 13, Ctrl+C/V/X 3/22/24); a hexadecimal
-// letter comes back as its capital. Control codes other than those the rule
+// or DTMF letter comes back as its capital. Control codes other than those the rule
 // acts on pass, so editing keys keep working.
 KeyVerdict FilterKey(const TextRule& rule, char32_t& key);
 
 // Whether one character (a Unicode code point) may stand in the box's text.
 // Control characters never do, but for the line breaks of multi-line boxes.
-// A hexadecimal box tests its letters as capitals.
+// A hexadecimal or DTMF box tests its letters as capitals.
 bool IsCharAllowed(const TextRule& rule, char32_t c);
 
 // Text entering the box (a paste, a drop, typed characters) with every refused
-// character left out and hexadecimal letters capitalised.
+// character left out and hexadecimal or DTMF letters capitalised.
 std::string FilterText(const TextRule& rule, std::string_view utf8);
 
 // The byte check after a change: the text as it stands when its trimmed form

@@ -38,8 +38,19 @@ public:
     virtual void ReadDataToWrite(bool over) {}
     virtual void OrderDataToWrite(bool over) {}
     // The exchange has ended, whichever way, and the port is closed: the
-    // transfer window closes.
+    // transfer window closes; a service window takes its commands back.
     virtual void CloseTransferWindow() {}
+
+    // The radio services' results, each shown by the window that asked:
+    // a recording list read completed and RadioRecordings holds it;
+    virtual void ShowRecordListByComm() {}
+    // a recording's download completed and RecordViewContent holds its data;
+    virtual void ShowRecordByComm() {}
+    // a picture read completed and the picture of the run holds it;
+    virtual void ReShowBin_Pic() {}
+    // a play-mode change ended (the port is closed already): `error` when the
+    // radio did not answer it.
+    virtual void NotifyRecordPlayModeOver(bool error) {}
 };
 
 }  // namespace vq

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datamodel/lang_text.h"
+#include "datamodel/radio_recordings.h"
 #include "platform/message_box.h"
 #include "radiolink/comm_log.h"
 #include "radiolink/comm_port.h"
@@ -13,7 +14,9 @@
 #include "radiolink/link_driver.h"
 #include "radiolink/link_state.h"
 #include "radiolink/memory_image.h"
+#include "radiolink/picture_transfer.h"
 #include "radiolink/radio_password.h"
+#include "radiolink/recording_service.h"
 #include "radiolink/transfer_plan.h"
 
 namespace vq {
@@ -24,6 +27,22 @@ constexpr int kMaxResends = 2;
 bool IsDocumentTransfer(int kind) {
     return kind == SessionReadRadio || kind == SessionWriteRadio || kind == SessionReadEmbeddedInfo;
 }
+
+bool IsPictureTransfer(int kind) { return kind == SessionReadPicture || kind == SessionWritePicture; }
+
+// What the radio services move instead of planned blocks: nothing.
+class NoTransferPlan final : public TransferPlan {
+public:
+    void StartPlan(int) override {}
+    bool NextPass(int) override { return false; }
+    std::optional<uint32_t> NextBlock(int) override { return std::nullopt; }
+    int64_t BlockCursor() const override { return -16; }
+    int CurrentPass() const override { return NoPass; }
+    void MarkBlocks(uint32_t, uint32_t, int) override {}
+};
+
+// A reply is taken as the answer of the frame that asked for it only.
+bool LastFrameStartsWith(uint8_t b) { return !LastFrame.empty() && LastFrame[0] == b; }
 
 int FailureText(int kind) {
     switch (kind) {
@@ -37,14 +56,24 @@ int FailureText(int kind) {
 }  // namespace
 
 LinkEngine::LinkEngine(LinkDriver& driver, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks)
-    : driver_(driver), plan_(plan), image_(image), hooks_(hooks) {
+    : driver_(driver), plan_(&plan), image_(&image), hooks_(hooks) {
     driver_.SetReplyHandler([this](std::span<const uint8_t> reply) { OnPortData(reply); });
-    plan_.SetProgressHandler([this](int percent) { hooks_.SetProgressValue(percent); });
+    plan_->SetProgressHandler([this](int percent) { hooks_.SetProgressValue(percent); });
+}
+
+LinkEngine::LinkEngine(LinkDriver& driver, ExchangeHooks& hooks)
+    : driver_(driver),
+      ownPlan_(std::make_unique<NoTransferPlan>()),
+      ownImage_(std::make_unique<PictureArea>()),
+      plan_(ownPlan_.get()),
+      image_(ownImage_.get()),
+      hooks_(hooks) {
+    driver_.SetReplyHandler([this](std::span<const uint8_t> reply) { OnPortData(reply); });
 }
 
 LinkEngine::~LinkEngine() {
     driver_.SetReplyHandler(nullptr);
-    plan_.SetProgressHandler(nullptr);
+    plan_->SetProgressHandler(nullptr);
 }
 
 // A fault in sending a frame or handling a reply ends the exchange as a port
@@ -63,14 +92,50 @@ void LinkEngine::Guarded(F&& step) {
 void LinkEngine::StartExchange() {
     Guarded([this] {
         running_ = true;
-        if (!IsDocumentTransfer(SessionKind)) {
-            // The recording and picture exchanges bring their own frames;
-            // without them there is nothing to send.
+        const int kind = SessionKind;
+        if (IsDocumentTransfer(kind)) {
+            plan_->StartPlan(kind);
+        } else if (IsPictureTransfer(kind)) {
+            ResetPictureOffset();
+            PictureLastPercent = -1;  // the first block shows 0 whatever the last exchange left
+        } else if (kind == SessionReadRecording) {
+            // A recording without data has nothing to ask for.
+            if (!PrepareRecordDownload()) {
+                AbortExchange({});
+                return;
+            }
+        } else if (kind != SessionReadRecordingList) {
+            // The play-mode steps bring their own first frames.
             AbortExchange({});
             return;
         }
-        plan_.StartPlan(SessionKind);
         SendConnect();
+    });
+}
+
+void LinkEngine::EnterRecordPlayMode() {
+    Guarded([this] {
+        running_ = true;
+        LinkState = StateIdle;
+        SendFrame(PlayModeFrame(), kPlayModeReplyLength);
+    });
+}
+
+// The same three bytes as the end of a transfer, but answered by the
+// connect reply, and sent without the end frame's pause.
+void LinkEngine::LeaveRecordPlayMode() {
+    Guarded([this] {
+        running_ = true;
+        LinkState = StateIdle;
+        SendFrame(EndFrame(), kPlayModeReplyLength);
+    });
+}
+
+void LinkEngine::PlayRecord(int32_t row) {
+    Guarded([this, row] {
+        running_ = true;
+        LinkState = StateIdle;
+        PlayRecordAtRow(row);
     });
 }
 
@@ -133,12 +198,15 @@ void LinkEngine::HandleReply(std::span<const uint8_t> reply) {
         return;
     }
     if (IsConnectReply(reply)) {
-        CommStep();
+        if (LastFrameChangedPlayMode())
+            EndPlayModeChange(false);
+        else
+            CommStep();
         return;
     }
     ReceivedCount = 0;
     if (IsAck(reply)) {
-        CommStep();
+        if (!OnRecordPlayAck()) CommStep();
         return;
     }
     RadioIdentity identity;
@@ -149,8 +217,28 @@ void LinkEngine::HandleReply(std::span<const uint8_t> reply) {
             CommEnd(false);
         return;
     }
-    if (IsReadReply(reply, plan_.BlockCursor())) {
-        StoreBlock(reply, image_);
+    const int kind = SessionKind;
+    if (kind == SessionReadRecordingList && ((LastFrameStartsWith('X') && ParseRecordCountReply(reply)) ||
+                                             (LastFrameStartsWith('V') && ParseRecordInfoReply(reply)))) {
+        CommStep();
+        return;
+    }
+    if (kind == SessionReadRecording && LastFrameStartsWith('M') && ParseRecordBlockReply(reply)) {
+        CommStep();
+        return;
+    }
+    // Picture blocks only in picture exchanges, where no plan runs.
+    if (IsPictureTransfer(kind)) {
+        if (HandlePictureReply(reply)) {
+            StoreBlock(reply, *image_);
+            CommStep();
+        } else {
+            MissingReply();
+        }
+        return;
+    }
+    if (IsDocumentTransfer(kind) && IsReadReply(reply, plan_->BlockCursor())) {
+        StoreBlock(reply, *image_);
         if (FrameAddress(reply) == kPasswordBlock)
             PasswordStep(reply);
         else
@@ -179,7 +267,7 @@ void LinkEngine::MissingReply() {
             // Everything went across; only the end frame's acknowledgement is missing.
             CommEnd(true);
             break;
-        default: AbortExchange(GetLangText(99017)); break;
+        default: AbortExchange(GetLangText(99017), LastFrameChangedPlayMode()); break;
     }
 }
 
@@ -208,10 +296,31 @@ void LinkEngine::CommStep() {
             break;
         case StateIdentify:
             LinkState = kind == SessionReadRecordingList ? StateRecordList : StateRead;
-            if (IsDocumentTransfer(kind)) ReadNextBlock();
+            if (kind == SessionReadRecordingList)
+                RequestRecordCount();
+            else if (IsDocumentTransfer(kind))
+                ReadNextBlock();
+            else if (kind == SessionReadRecording)
+                RequestNextRecordBlock();
+            else if (kind == SessionReadPicture)
+                SendPictureReadRequest();
+            else if (kind == SessionWritePicture)
+                SendPictureWriteBlock();
             break;
         case StateRead:
-            if (IsDocumentTransfer(kind)) ReadNextBlock();
+            if (IsDocumentTransfer(kind))
+                ReadNextBlock();
+            else if (kind == SessionReadRecordingList)
+                RequestNextRecordInfo();
+            else if (kind == SessionReadRecording)
+                RequestNextRecordBlock();
+            else if (kind == SessionReadPicture)
+                SendPictureReadRequest();
+            else if (kind == SessionWritePicture)
+                SendPictureWriteBlock();
+            break;
+        case StateRecordList:
+            if (kind == SessionReadRecordingList) RequestNextRecordInfo();
             break;
         case StateWrite:
             if (kind == SessionWriteRadio) WriteNextBlock();
@@ -227,24 +336,24 @@ void LinkEngine::CommStep() {
 
 void LinkEngine::ReadNextBlock() {
     const int kind = SessionKind;
-    if (auto block = plan_.NextBlock(kind)) {
+    if (auto block = plan_->NextBlock(kind)) {
         SendFrame(ReadRequest(*block), kReadReplyLength);
         return;
     }
     // A write packs the document when its record pass begins, so the packer
     // marks the blocks that pass sends.
     bool packed = true;
-    if (kind == SessionWriteRadio && plan_.CurrentPass() == IndexPass) {
+    if (kind == SessionWriteRadio && plan_->CurrentPass() == IndexPass) {
         packed = hooks_.PackImage();
         // Packing a long list lets the windows run, and the user may have
         // given up meanwhile.
         if (!running_) return;
     }
-    if (!plan_.NextPass(kind)) {
+    if (!plan_->NextPass(kind)) {
         FinishTransfer(true);
         return;
     }
-    if (kind == SessionWriteRadio && plan_.CurrentPass() == RecordPass) {
+    if (kind == SessionWriteRadio && plan_->CurrentPass() == RecordPass) {
         if (!packed) {
             FinishTransfer(false);
             return;
@@ -256,11 +365,11 @@ void LinkEngine::ReadNextBlock() {
 
 void LinkEngine::WriteNextBlock() {
     const int kind = SessionKind;
-    if (auto block = plan_.NextBlock(kind)) {
-        SendFrame(WriteFrame(*block, image_), kAckLength);
+    if (auto block = plan_->NextBlock(kind)) {
+        SendFrame(WriteFrame(*block, *image_), kAckLength);
         return;
     }
-    if (plan_.NextPass(kind))
+    if (plan_->NextPass(kind))
         CommStep();
     else
         FinishTransfer(true);
@@ -272,7 +381,17 @@ void LinkEngine::FinishTransfer(bool success) {
 }
 
 void LinkEngine::RestartTransfer() {
-    plan_.StartPlan(SessionKind);
+    const int kind = SessionKind;
+    plan_->StartPlan(kind);
+    if (IsPictureTransfer(kind)) {
+        // The picture goes again from its first block, and the bar with it.
+        ResetPictureOffset();
+        PictureLastPercent = 0;
+        hooks_.SetProgressValue(0);
+    } else if (kind == SessionReadRecording && LinkState == StateRead && DataOffset >= 0) {
+        // The piece that failed is asked for again, so no piece stays empty.
+        DataOffset -= kRecordPieceLength;
+    }
     SendConnect();
 }
 
@@ -293,8 +412,22 @@ void LinkEngine::CommEnd(bool success) {
             if (LogEnabled) Save_Log();
             MsgBox(GetLangText(2005));
         } else if (kind == SessionReadEmbeddedInfo) {
-            ParseEmbeddedInfo(image_);
+            ParseEmbeddedInfo(*image_);
             hooks_.ShowEmbeddedInfo();
+        } else if (kind == SessionReadRecordingList) {
+            CopyRecordListToView();
+            hooks_.ShowRecordListByComm();
+            MsgBox(GetLangText(2004));
+        } else if (kind == SessionReadRecording) {
+            AssembleRecordData();
+            hooks_.ShowRecordByComm();
+            MsgBox(GetLangText(2004));
+        } else if (kind == SessionReadPicture) {
+            CopyPictureFromImage(*image_);
+            hooks_.ReShowBin_Pic();
+            MsgBox(GetLangText(2004));
+        } else if (kind == SessionWritePicture) {
+            MsgBox(GetLangText(2005));
         }
     } catch (...) {
         if (PortHandle != 0) driver_.Shutdown();
@@ -303,11 +436,13 @@ void LinkEngine::CommEnd(bool success) {
     ResetState();
 }
 
-void LinkEngine::AbortExchange(const std::string& message) {
+void LinkEngine::AbortExchange(const std::string& message, bool playModeOver) {
     running_ = false;
     try {
         driver_.Shutdown();
+        ResetState();
         hooks_.CloseTransferWindow();
+        if (playModeOver) hooks_.NotifyRecordPlayModeOver(true);
         if (!message.empty()) MsgBox(message);
     } catch (...) {
         ClosePort();
@@ -318,6 +453,105 @@ void LinkEngine::AbortExchange(const std::string& message) {
 void LinkEngine::ResetState() {
     LinkState = StateIdle;
     SessionKind = SessionIdle;
+}
+
+// ---- Recordings ----
+
+void LinkEngine::RequestRecordCount() { SendFrame(RecordCountRequest(), kRecordCountReplyLength); }
+
+void LinkEngine::RequestNextRecordInfo() {
+    ++RecordIndex;
+    if (RecordIndex < RecordCount)
+        SendFrame(RecordInfoRequest(RecordIndex), kRecordInfoReplyLength);
+    else
+        FinishTransfer(true);
+}
+
+void LinkEngine::RequestNextRecordBlock() {
+    DataOffset += kRecordPieceLength;
+    if (DataOffset < DataLength)
+        SendFrame(RecordDataRequest(RecordIndex, DataOffset), kRecordDataReplyLength);
+    else
+        FinishTransfer(true);
+}
+
+void LinkEngine::PlayRecordAtRow(int32_t row) {
+    if (row < 1 || row > kRecordingCount) {
+        AbortExchange({});
+        return;
+    }
+    if (PlayingIndex >= 0 && PlayEnd > PlayClock::now()) {
+        // The one played last may still be playing: stop it first; its
+        // acknowledgement plays this row.
+        PendingRow = row;
+        SendRecordPlayCommand(0);
+        return;
+    }
+    PlayingIndex = row - 1;
+    PlayLength = RadioRecordings()[static_cast<size_t>(PlayingIndex)].Duration;
+    SendRecordPlayCommand(1);
+}
+
+void LinkEngine::SendRecordPlayCommand(uint8_t flag) { SendFrame(PlayCommand(PlayingIndex, flag), kAckLength); }
+
+bool LinkEngine::OnRecordPlayAck() {
+    if (SessionKind != SessionRecordPlayMode || LastFrame.size() != 8 || LastFrame[0] != 'Z' ||
+        LastFrame[7] != kAckByte)
+        return false;
+    if (LastFrame[5] == 0) {
+        PlayingIndex = -1;
+        PlayRecordAtRow(PendingRow);
+        return true;
+    }
+    // One play is one exchange: acknowledged, it is over.
+    running_ = false;
+    driver_.Shutdown();
+    PlayStart = PlayClock::now();
+    PlayEnd = PlayStart + std::chrono::seconds(PlayLength);
+    ResetState();
+    hooks_.CloseTransferWindow();
+    return true;
+}
+
+bool LinkEngine::LastFrameChangedPlayMode() const {
+    return SessionKind == SessionRecordPlayMode && (LastFrameWasRecording() || LastFrame == EndFrame());
+}
+
+void LinkEngine::EndPlayModeChange(bool error) {
+    running_ = false;
+    driver_.Shutdown();
+    ResetState();
+    hooks_.CloseTransferWindow();
+    hooks_.NotifyRecordPlayModeOver(error);
+}
+
+// ---- Start-up picture ----
+
+bool LinkEngine::NextPictureBlock() {
+    PictureOffset += static_cast<int32_t>(kBlockLength);
+    if (PictureOffset >= static_cast<int32_t>(kPictureBytes)) {
+        FinishTransfer(true);
+        return false;
+    }
+    ReportPictureProgress();
+    return true;
+}
+
+void LinkEngine::SendPictureReadRequest() {
+    if (NextPictureBlock()) SendFrame(ReadRequest(kPictureAddress + PictureOffset), kReadReplyLength);
+}
+
+void LinkEngine::SendPictureWriteBlock() {
+    if (!NextPictureBlock()) return;
+    const auto block = std::span(PictureBuffer).subspan(static_cast<size_t>(PictureOffset), kBlockLength);
+    SendFrame(BlockFrame(kPictureAddress + PictureOffset, block), kAckLength);
+}
+
+void LinkEngine::ReportPictureProgress() {
+    const int percent = PicturePercent(PictureOffset);
+    if (percent == PictureLastPercent) return;
+    PictureLastPercent = percent;
+    hooks_.SetProgressValue(percent);
 }
 
 }  // namespace vq

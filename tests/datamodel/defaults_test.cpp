@@ -9,6 +9,7 @@
 #include "datamodel/list_clipboard.h"
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/radio_info.h"
+#include "datamodel/radio_recordings.h"
 #include "platform/message_box.h"
 #include "support/temp_folder.h"
 
@@ -53,6 +54,7 @@ TEST_F(DefaultsTest, AFreshDocumentHoldsExactlyTheDefaultEntries) {
     cp.GroupLists[249].Valid = 1;
     cp.RoamChannels[5].Valid = 1;
     cp.RoamChannels[5].RX_Fre = 430.5;
+    RadioRecordings()[49999] = {.ID = 0, .Valid = 1, .Data_Len = 20};
     ListClipboardFlags[5] = -1;
     IsUntitled = false;
     DataFilePath = "old.rdt";
@@ -96,6 +98,9 @@ TEST_F(DefaultsTest, AFreshDocumentHoldsExactlyTheDefaultEntries) {
     EXPECT_TRUE(Used(cp.Messages1).empty());
     EXPECT_TRUE(Used(cp.PresetMessages).empty());
     EXPECT_TRUE(Used(cp.Recordings).empty());
+    // The radio's recording list, kept apart from the document, is emptied too.
+    EXPECT_TRUE(Used(RadioRecordings()).empty());
+    EXPECT_EQ(RadioRecordings()[49999].ID, 50000);
     EXPECT_TRUE(Used(cp.GroupLists).empty());
     EXPECT_TRUE(Used(cp.RoamChannels).empty());
     EXPECT_EQ(cp.RoamChannels[5].RX_Fre, 430.5);  // only the used flag is reset

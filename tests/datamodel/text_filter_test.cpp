@@ -39,6 +39,10 @@ TEST_F(TextFilterTest, KeysByBoxKind) {
         {"minus in a decimal box", kDecimalBox, U'-', KeyVerdict::Drop, U'-'},
         {"hex letter becomes a capital", kHexBox, U'c', KeyVerdict::Pass, U'C'},
         {"not a hex letter", kHexBox, U'g', KeyVerdict::Drop, U'g'},
+        {"DTMF letter becomes a capital", kDtmfBox, U'd', KeyVerdict::Pass, U'D'},
+        {"not a DTMF letter", kDtmfBox, U'e', KeyVerdict::Drop, U'e'},
+        {"star and hash are DTMF keys", kDtmfBox, U'#', KeyVerdict::Pass, U'#'},
+        {"refused character", TextRule{.refused = "\\~"}, U'~', KeyVerdict::Drop, U'~'},
         {"bar in a name", kName, U'|', KeyVerdict::Drop, U'|'},
         {"Enter in a name does nothing", kName, kKeyEnter, KeyVerdict::Pass, kKeyEnter},
         {"paste into a name is filtered, not refused", kName, kKeyCtrlV, KeyVerdict::Pass, kKeyCtrlV},
@@ -58,6 +62,8 @@ TEST_F(TextFilterTest, PastedTextKeepsWhatTheBoxTakes) {
     EXPECT_EQ(FilterText(kDigitsBox, "12a3-4"), "1234");
     EXPECT_EQ(FilterText(kDecimalBox, "438.12x5"), "438.125");
     EXPECT_EQ(FilterText(kHexBox, "1a-fG9"), "1AF9");
+    EXPECT_EQ(FilterText(kDtmfBox, "a1#*dEf9"), "A1#*D9");
+    EXPECT_EQ(FilterText(TextRule{.refused = "\\~"}, "a\\b~c\u00e9"), "abc\u00e9");
     EXPECT_EQ(FilterText(kName, "Rep|eater \u4e2d\u00e9"), "Repeater \u00e9");
     EXPECT_EQ(FilterText(kContactText, "Zo\u00eb"), "Zo");
     EXPECT_EQ(FilterText(kName, "a\tb\r\nc"), "abc");  // control characters never enter one line

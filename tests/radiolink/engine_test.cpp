@@ -240,14 +240,48 @@ TEST_F(EngineTest, AReadThatCannotBeAppliedReportsFailure) {
     EXPECT_EQ(messages.Texts(), Texts({2006}));
 }
 
-TEST_F(EngineTest, KindsWithoutFramesHereEndAtOnce) {
-    SessionKind = SessionReadPicture;
+TEST_F(EngineTest, PlayModeStepsDoNotStartAsTransfers) {
+    SessionKind = SessionRecordPlayMode;
     LinkEngine engine(driver, plan, image, hooks);
     engine.StartExchange();
     EXPECT_FALSE(engine.Running());
     EXPECT_TRUE(driver.sent.empty());
     EXPECT_EQ(driver.shutdowns, 1);
     EXPECT_EQ(SessionKind, SessionIdle);
+}
+
+TEST_F(EngineTest, OnlyThePictureBlockAskedForIsTaken) {
+    SessionKind = SessionReadPicture;
+    LinkEngine engine(driver, hooks);
+    engine.StartExchange();
+    AnswerLast(engine);  // connect
+    AnswerLast(engine);  // identity
+    AnswerLast(engine);  // block 0
+    ASSERT_EQ(driver.sent.back().frame, ReadRequest(0x042C0010));
+    Bytes wrongLength = BlockFrame(0x042C0010, Bytes(16, 1));
+    wrongLength[5] = 0x08;
+    wrongLength[22] = SumBytes(wrongLength, 1, 21);
+    const Bytes previous = BlockFrame(0x042C0000, Bytes(16, 1));
+    engine.OnPortData(wrongLength);
+    engine.OnPortData(previous);
+    EXPECT_EQ(ResendCount, 2);
+    EXPECT_EQ(driver.sent.back().frame, ReadRequest(0x042C0010));
+    engine.OnPortData(BlockFrame(0x042C0010, Bytes(16, 1)));
+    EXPECT_EQ(driver.sent.back().frame, ReadRequest(0x042C0020));
+    engine.Abort();
+
+    // In a document read a picture block is not taken.
+    driver.sent.clear();
+    PortHandle = 99;
+    plan.AddBlocks(HeadPass, kPasswordBlock);
+    SessionKind = SessionReadRadio;
+    LinkEngine reader(driver, plan, image, hooks);
+    reader.StartExchange();
+    AnswerLast(reader);
+    AnswerLast(reader);
+    reader.OnPortData(BlockFrame(0x042C0000, Bytes(16, 1)));
+    EXPECT_EQ(ResendCount, 1);
+    reader.Abort();
 }
 
 TEST_F(EngineTest, OnlyAWriteThatWentThroughTakesThePackedDocument) {

@@ -37,6 +37,20 @@ bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks
     return true;
 }
 
+bool RunServiceExchange(int kind, ExchangeHooks& hooks, const std::function<void(LinkEngine&)>& start,
+                        std::optional<int> timeoutMs) {
+    if (!BeginExchange(kind)) return false;
+    if (timeoutMs) SetPortTimeouts(PortHandle, *timeoutMs, *timeoutMs);
+    PortDriver driver;
+    LinkEngine engine(driver, hooks);
+    if (start)
+        start(engine);
+    else
+        engine.StartExchange();
+    RunPollLoop(driver);
+    return true;
+}
+
 void ResetLinkGlobals() {
     if (PortHandle != 0) ClosePort();
     SessionKind = SessionIdle;

@@ -11,6 +11,7 @@
 #include "radiolink/exchange_hooks.h"
 
 namespace vq {
+class LinkEngine;
 class MemoryImage;
 class TransferPlan;
 }  // namespace vq
@@ -27,6 +28,10 @@ public:
     void AskPassword() override;
     void SetProgressValue(int percent) override { progress.push_back(percent); }
     void CloseTransferWindow() override { ++windowCloses; }
+    void ShowRecordListByComm() override { ++listsShown; }
+    void ShowRecordByComm() override { ++recordingsShown; }
+    void ReShowBin_Pic() override { ++picturesShown; }
+    void NotifyRecordPlayModeOver(bool error) override { playModeOver.push_back(error); }
 
     // Runs when a write's record pass begins (mark and fill blocks here).
     std::function<void()> onPack;
@@ -41,6 +46,10 @@ public:
     int embeddedShown = 0;
     int passwordAsks = 0;
     int windowCloses = 0;
+    int listsShown = 0;
+    int recordingsShown = 0;
+    int picturesShown = 0;
+    std::vector<bool> playModeOver;
     std::vector<int> progress;
 };
 
@@ -50,6 +59,12 @@ public:
 // the exchange did not start.
 bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks,
                  std::optional<int> timeoutMs = std::nullopt);
+
+// The same for an exchange of the radio services (kinds 4 to 8) on the engine
+// their windows use (no plan; the picture area as the image). `start` sends
+// the first frame: StartExchange unless given (the play-mode steps).
+bool RunServiceExchange(int kind, ExchangeHooks& hooks, const std::function<void(LinkEngine&)>& start = {},
+                        std::optional<int> timeoutMs = std::nullopt);
 
 // Puts the link's globals back as at start-up.
 void ResetLinkGlobals();

@@ -26,9 +26,28 @@ uint8_t Checksum(const std::vector<uint8_t>& f) {
     return static_cast<uint8_t>(sum);
 }
 
-uint32_t AddressOf(const std::vector<uint8_t>& f) {
-    return uint32_t(f[1]) << 24 | uint32_t(f[2]) << 16 | uint32_t(f[3]) << 8 | f[4];
+uint32_t BigEndianAt(const std::vector<uint8_t>& f, size_t at) {
+    return uint32_t(f[at]) << 24 | uint32_t(f[at + 1]) << 16 | uint32_t(f[at + 2]) << 8 | f[at + 3];
 }
+
+uint32_t AddressOf(const std::vector<uint8_t>& f) { return BigEndianAt(f, 1); }
+
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+}
+
+void PutLittleEndian(std::vector<uint8_t>& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+uint8_t SumOf(const std::vector<uint8_t>& f, size_t first, size_t last) {
+    unsigned sum = 0;
+    for (size_t i = first; i <= last; ++i) sum += f[i];
+    return static_cast<uint8_t>(sum);
+}
+
+// What the radio sends after a recording's last byte within a piece.
+constexpr uint8_t kPieceFill = 0xEE;
 
 // How many bytes a frame starting with `b` has; 0 for no frame.
 size_t FrameLength(uint8_t b) {
@@ -38,6 +57,11 @@ size_t FrameLength(uint8_t b) {
         case 'R': return 6;
         case 'W': return 24;
         case 'E': return 3;
+        case 'X': return 6;
+        case 'V': return 6;
+        case 'M': return 10;
+        case 'Z': return 8;
+        case 'r': return 9;
         default: return 0;
     }
 }
@@ -113,6 +137,21 @@ std::vector<uint8_t> RadioSim::Peek(uint32_t address, size_t length) const {
 void RadioSim::Erase() {
     std::lock_guard lock(mutex_);
     memory_.Clear();
+}
+
+void RadioSim::SetRecordings(std::vector<SimRecording> recordings) {
+    std::lock_guard lock(mutex_);
+    recordings_ = std::move(recordings);
+}
+
+void RadioSim::SetReportedRecordCount(std::optional<uint32_t> count) {
+    std::lock_guard lock(mutex_);
+    reportedCount_ = count;
+}
+
+bool RadioSim::InPlayMode() const {
+    std::lock_guard lock(mutex_);
+    return playMode_;
 }
 
 void RadioSim::AddFault(const SimFaultRule& rule) {
@@ -201,12 +240,20 @@ void RadioSim::Consume(std::vector<uint8_t>& pending) {
         std::vector<uint8_t> frame(pending.begin() + static_cast<long>(pos),
                                    pending.begin() + static_cast<long>(pos + need));
         std::string text(frame.begin(), frame.end());
-        SimFrame kind = frame[0] == 'P'    ? (text == "PROGRAM" ? SimFrame::Connect : SimFrame::Unknown)
-                        : frame[0] == 'E'  ? (text == "END" ? SimFrame::End : SimFrame::Unknown)
-                        : frame[0] == 0x02 ? SimFrame::Identify
-                        : frame[0] == 'R'  ? SimFrame::Read
-                                           : SimFrame::Write;
-        if (kind == SimFrame::Unknown) {  // a stray 'P' or 'E': skip one byte and look again
+        SimFrame kind = SimFrame::Unknown;
+        switch (frame[0]) {
+            case 'P': kind = text == "PROGRAM" ? SimFrame::Connect : SimFrame::Unknown; break;
+            case 'E': kind = text == "END" ? SimFrame::End : SimFrame::Unknown; break;
+            case 'r': kind = text == "recording" ? SimFrame::PlayMode : SimFrame::Unknown; break;
+            case 0x02: kind = SimFrame::Identify; break;
+            case 'R': kind = SimFrame::Read; break;
+            case 'W': kind = SimFrame::Write; break;
+            case 'X': kind = SimFrame::RecordCount; break;
+            case 'V': kind = SimFrame::RecordInfo; break;
+            case 'M': kind = SimFrame::RecordData; break;
+            case 'Z': kind = SimFrame::Play; break;
+        }
+        if (kind == SimFrame::Unknown) {  // a stray 'P', 'E' or 'r': skip one byte and look again
             std::lock_guard lock(mutex_);
             ++counts_[SimFrame::Unknown];
             ++pos;
@@ -235,7 +282,9 @@ void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
     {
         std::lock_guard lock(mutex_);
         std::optional<uint32_t> address;
-        if (kind == SimFrame::Read || kind == SimFrame::Write) address = AddressOf(frame);
+        if (kind == SimFrame::Read || kind == SimFrame::Write || kind == SimFrame::RecordInfo || kind == SimFrame::Play)
+            address = AddressOf(frame);
+        if (kind == SimFrame::RecordData) address = BigEndianAt(frame, 5);
         ++counts_[kind];
         if (address) ++countsAt_[{kind, *address}];
         if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
@@ -275,12 +324,73 @@ void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
                     reply = {good ? kAck : kNak};
                     break;
                 }
-                case SimFrame::End: reply = {kAck}; break;
+                case SimFrame::End:
+                    // In play mode "END" leaves it and is answered as "PROGRAM" is.
+                    reply = playMode_ ? std::vector<uint8_t>{'F', 'Q', kAck} : std::vector<uint8_t>{kAck};
+                    playMode_ = false;
+                    break;
+                case SimFrame::RecordCount: {
+                    bool good = frame[5] == kAck && BigEndianAt(frame, 1) == 0;
+                    if (!good) return;
+                    reply = {'X'};
+                    PutBigEndian(reply, reportedCount_.value_or(static_cast<uint32_t>(recordings_.size())));
+                    reply.push_back(kAck);
+                    break;
+                }
+                case SimFrame::RecordInfo: {
+                    if (frame[5] != kAck || *address >= recordings_.size()) {
+                        reply = {kNak};
+                        break;
+                    }
+                    const SimRecording& r = recordings_[*address];
+                    reply = {'V'};
+                    PutLittleEndian(reply, static_cast<uint32_t>(r.recordNo), 4);
+                    PutLittleEndian(reply, 0, 4);
+                    PutLittleEndian(reply, static_cast<uint32_t>(r.data.size()), 4);
+                    PutLittleEndian(reply, r.duration, 2);
+                    PutLittleEndian(reply, r.year, 2);
+                    reply.insert(reply.end(), {r.month, r.day, r.hour, r.minute, r.direction, r.callType});
+                    PutLittleEndian(reply, r.aux, 2);
+                    PutBigEndian(reply, static_cast<uint32_t>(r.callId));
+                    PutLittleEndian(reply, 0, 4);
+                    reply.push_back(kAck);
+                    break;
+                }
+                case SimFrame::RecordData: {
+                    const uint32_t index = AddressOf(frame);
+                    uint32_t offset = *address + (fault == SimFault::OtherAddress ? 16 : 0);
+                    if (frame[9] != 0x10 || index >= recordings_.size()) {
+                        reply = {kNak};
+                        break;
+                    }
+                    const std::vector<uint8_t>& data = recordings_[index].data;
+                    reply = {'M'};
+                    PutBigEndian(reply, index);
+                    PutBigEndian(reply, offset);
+                    reply.push_back(0x10);
+                    for (uint32_t i = 0; i < 16; ++i)
+                        reply.push_back(size_t{offset} + i < data.size() ? data[offset + i] : kPieceFill);
+                    reply.push_back(SumOf(reply, 1, 25));
+                    reply.push_back(kAck);
+                    break;
+                }
+                case SimFrame::PlayMode:
+                    playMode_ = true;
+                    reply = {'F', 'Q', kAck};
+                    break;
+                case SimFrame::Play: {
+                    bool good = playMode_ && frame[7] == kAck && SumOf(frame, 0, 5) == frame[6] && frame[5] <= 1 &&
+                                *address < recordings_.size();
+                    reply = {good ? kAck : kNak};
+                    break;
+                }
                 case SimFrame::Unknown: return;
             }
             if (fault == SimFault::BadChecksum) {
                 if (kind == SimFrame::Read)
                     reply[22] = static_cast<uint8_t>(reply[22] + 1);
+                else if (kind == SimFrame::RecordData)
+                    reply[26] = static_cast<uint8_t>(reply[26] + 1);
                 else
                     reply.back() = static_cast<uint8_t>(reply.back() ^ 0x5A);
             }

@@ -2,8 +2,12 @@
 // It runs on its own thread and answers the programming protocol from its own
 // sparse 128 MB memory: "PROGRAM" with "FQ" 0x06, the identity request with a
 // configurable model, band code and data version, block reads with the stored
-// bytes, block writes by storing them and acknowledging, "END" with 0x06.
-// Faults can be injected on chosen frames, and it counts what it got.
+// bytes, block writes by storing them and acknowledging, "END" with 0x06 (the
+// start-up picture is such blocks from 0x042C0000). It also holds a list of
+// voice recordings and answers their count, information and data requests,
+// the play-mode frame "recording" and its "END" with "FQ" 0x06, and play and
+// stop commands (in play mode only) with 0x06. Faults can be injected on
+// chosen frames, and it counts what it got.
 //
 //   test::RadioSim radio;                       // running at once
 //   comPort = radio.DevicePath();
@@ -27,23 +31,49 @@
 
 namespace vq::test {
 
-enum class SimFrame { Connect, Identify, Read, Write, End, Unknown };
+enum class SimFrame {
+    Connect,
+    Identify,
+    Read,
+    Write,
+    End,
+    RecordCount,
+    RecordInfo,
+    RecordData,
+    PlayMode,
+    Play,
+    Unknown
+};
 
 enum class SimFault {
     Silence,        // no reply to the frame
     ShortReply,     // only the first half of the reply (nothing of a one-byte reply)
     BadChecksum,    // a wrong checksum (replies without one: a wrong last byte)
-    OtherAddress,   // the reply of the next block instead (read requests)
+    OtherAddress,   // the reply of the next block instead (read and recording data requests)
     Nak,            // a single 0x15 instead of the reply
     SilentForever,  // no reply to this frame or any later one: the cable is pulled
 };
 
 struct SimFaultRule {
     SimFrame frame = SimFrame::Read;
-    std::optional<uint32_t> address = std::nullopt;  // block frames at this address only
-    int skip = 0;                                    // matching frames answered normally first
-    int times = 1;                                   // matching frames that get the fault; -1 all
+    // Block frames at this address only; recording information requests and
+    // play commands for this index, data requests for this offset.
+    std::optional<uint32_t> address = std::nullopt;
+    int skip = 0;   // matching frames answered normally first
+    int times = 1;  // matching frames that get the fault; -1 all
     SimFault fault = SimFault::Silence;
+};
+
+// One recording the radio holds.
+struct SimRecording {
+    int32_t recordNo = 1;
+    uint16_t duration = 0;  // seconds
+    uint16_t year = 2024;
+    uint8_t month = 1, day = 1, hour = 0, minute = 0;
+    uint8_t direction = 0, callType = 0;
+    uint16_t aux = 0;
+    int32_t callId = -1;
+    std::vector<uint8_t> data;
 };
 
 class RadioSim {
@@ -73,6 +103,12 @@ public:
     std::vector<uint8_t> Peek(uint32_t address, size_t length) const;
     // Forgets everything stored (the password too).
     void Erase();
+
+    // The recordings it holds, and the count it reports (the list's size
+    // unless set; any 32-bit value).
+    void SetRecordings(std::vector<SimRecording> recordings);
+    void SetReportedRecordCount(std::optional<uint32_t> count);
+    bool InPlayMode() const;
 
     void AddFault(const SimFaultRule& rule);
     // Removes every fault and wakes a radio gone silent for good.
@@ -105,6 +141,9 @@ private:
     std::string model_ = "VQ-RK8";
     std::string version_ = "V100";
     uint8_t bandCode_ = 0;
+    std::vector<SimRecording> recordings_;
+    std::optional<uint32_t> reportedCount_;
+    bool playMode_ = false;
     struct ActiveRule {
         SimFaultRule rule;
         int seen = 0;

@@ -4,11 +4,12 @@
 //
 //   build/tools/radiosim [--model TEXT] [--version TEXT] [--band N]
 //                        [--password TEXT] [--factory | --rdt FILE]
-//                        [--load FILE [--at ADDRESS]]
+//                        [--load FILE [--at ADDRESS]] [--recordings N]
 //
 // An erased radio (all 0xFF) holds nothing a read can take: --factory fills
 // it as a write of the factory data would, --rdt FILE as a write of that data
 // file would, every list included (the digital contact list too).
+// --recordings N gives it N voice recordings of a few kilobytes each.
 #include <signal.h>
 
 #include <cstdio>
@@ -30,11 +31,12 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
-                 "                [--factory | --rdt FILE] [--load FILE [--at ADDRESS]]\n"
+                 "                [--factory | --rdt FILE] [--load FILE [--at ADDRESS]] [--recordings N]\n"
                  "Prints the device path of the simulated radio and answers until interrupted.\n"
                  "--factory fills the radio as a write of the factory data would, --rdt as a\n"
                  "write of that data file would (an erased radio cannot be read).\n"
-                 "--load puts the bytes of FILE into the radio's memory from ADDRESS (default 0).\n");
+                 "--load puts the bytes of FILE into the radio's memory from ADDRESS (default 0).\n"
+                 "--recordings gives it N voice recordings (at most 50000).\n");
     return 2;
 }
 
@@ -51,6 +53,27 @@ bool FillAsWritten(vq::test::RadioSim& radio, const std::string& rdt) {
     return false;
 }
 
+// Recordings of varied times, directions, call types and lengths.
+std::vector<vq::test::SimRecording> SampleRecordings(unsigned long n) {
+    std::vector<vq::test::SimRecording> list;
+    for (unsigned long i = 0; i < n; ++i) {
+        vq::test::SimRecording r;
+        r.recordNo = static_cast<int32_t>(i + 1);
+        r.duration = static_cast<uint16_t>(2 + i % 30);
+        r.month = static_cast<uint8_t>(1 + i % 12);
+        r.day = static_cast<uint8_t>(1 + i % 28);
+        r.hour = static_cast<uint8_t>(i % 24);
+        r.minute = static_cast<uint8_t>(i % 60);
+        r.direction = static_cast<uint8_t>(i % 3);
+        r.callType = static_cast<uint8_t>(i % 3);
+        r.callId = i % 4 == 3 ? -1 : static_cast<int32_t>(1000 + i);
+        r.data.resize(1000 + 37 * (i % 100));
+        for (size_t k = 0; k < r.data.size(); ++k) r.data[k] = static_cast<uint8_t>(k * 31 + i);
+        list.push_back(std::move(r));
+    }
+    return list;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +81,7 @@ int main(int argc, char** argv) {
     using vq::test::SimFrame;
     std::string model = "VQ-RK8", version = "V100", password, load, rdt;
     bool factory = false;
-    unsigned long band = 0, at = 0;
+    unsigned long band = 0, at = 0, recordings = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--factory") {
@@ -78,15 +101,15 @@ int main(int argc, char** argv) {
             rdt = v;
         } else if (a == "--load") {
             load = v;
-        } else if (a == "--band" || a == "--at") {
+        } else if (a == "--band" || a == "--at" || a == "--recordings") {
             unsigned long n = std::strtoul(v.c_str(), &end, 0);
             if (!end || *end) return Usage();
-            (a == "--band" ? band : at) = n;
+            (a == "--band" ? band : a == "--at" ? at : recordings) = n;
         } else {
             return Usage();
         }
     }
-    if (band > 255 || at >= 0x8000000 || (factory && !rdt.empty())) return Usage();
+    if (band > 255 || at >= 0x8000000 || recordings > 50000 || (factory && !rdt.empty())) return Usage();
 
     // The radio's thread must not take the signals that end the program.
     sigset_t stop;
@@ -111,6 +134,7 @@ int main(int argc, char** argv) {
         radio.Poke(static_cast<uint32_t>(at), bytes);
     }
     if (!password.empty()) radio.SetPassword(password);
+    radio.SetRecordings(SampleRecordings(recordings));
 
     std::printf("%s\n", radio.DevicePath().c_str());
     std::fflush(stdout);

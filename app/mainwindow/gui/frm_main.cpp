@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -22,6 +24,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datamodel/band.h"
+#include "datamodel/channel_template.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
 #include "datamodel/edition.h"
@@ -34,6 +37,8 @@
 #include "datamodel/main_window_hooks.h"
 #include "datamodel/progress.h"
 #include "datamodel/text_helpers.h"
+#include "editors/gui/frm_friend.h"
+#include "editors/gui/frm_x_ch.h"
 #include "lists/gui/list_grid_view.h"
 #include "lists/list_edit.h"
 #include "lists/list_grid.h"
@@ -45,6 +50,7 @@
 #include "mainwindow/gui/frm_about.h"
 #include "mainwindow/gui/frm_extended.h"
 #include "mainwindow/gui/frm_normal.h"
+#include "mainwindow/gui/frm_tool_mode.h"
 #include "mainwindow/gui/list_editors.h"
 #include "mainwindow/nav_tree.h"
 #include "mainwindow/neighbour_services.h"
@@ -64,11 +70,15 @@
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_com_set.h"
 #include "radiolink/gui/frm_comm_obj.h"
+#include "radiolink/gui/frm_opt_record.h"
+#include "radiolink/gui/frm_pic.h"
 #include "radiolink/gui/qt_port_watcher.h"
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
 #include "settings/gui/frm_opt.h"
+#include "signalling/gui/frm_2tone.h"
+#include "signalling/gui/frm_dtmf.h"
 
 namespace vq {
 namespace {
@@ -80,6 +90,7 @@ constexpr double kMinWindowWidth = 3000;
 constexpr int kKeyRole = Qt::UserRole;
 
 const char* const kSettingsGroup = "Settings";
+const char* const kFirmwareUpdateTool = "Update/VQ_Firmware_Update";
 
 // The navigation tree, which tells when the keyboard has chosen a node: moved
 // onto it (arrows, Home, End, ...) or pressed Enter or Space on it.
@@ -223,14 +234,14 @@ void FrmMain::BuildMenus() {
     on(AddEntry(pro, "MnuProWrite", 1042), this, &FrmMain::MnuProWrite_Click);
 
     QMenu* tool = AddMenu("MnuTool", 29000);
-    AddEntry(tool, "MnuToolRec", 29001);
+    on(AddEntry(tool, "MnuToolRec", 29001), this, &FrmMain::MnuToolRec_Click);
     AddEntry(tool, "MnuToolIn", 29002);
     AddEntry(tool, "MnuToolOut", 29003);
-    AddEntry(tool, "MnuToolMode", 29004);
+    on(AddEntry(tool, "MnuToolMode", 29004), this, &FrmMain::MnuToolMode_Click);
     on(AddEntry(tool, "MnuToolExtended", 29005), this, &FrmMain::MnuToolExtended_Click);
-    AddEntry(tool, "MnuToolUpdate", 29006);
-    AddEntry(tool, "MnuToolBootImage", 29007);
-    AddEntry(tool, "MnuToolDefaultCH", 29008);
+    on(AddEntry(tool, "MnuToolUpdate", 29006), this, &FrmMain::MnuToolUpdate_Click);
+    on(AddEntry(tool, "MnuToolBootImage", 29007), this, &FrmMain::MnuToolBootImage_Click);
+    on(AddEntry(tool, "MnuToolDefaultCH", 29008), this, &FrmMain::MnuToolDefaultCH_Click);
     on(AddEntry(tool, "MnuToolAnnex", 29009), this, &FrmMain::MnuToolAnnex_Click);
 
     QMenu* view = AddMenu("MnuView", 1020);
@@ -251,8 +262,14 @@ void FrmMain::BuildMenus() {
         ShowModal(dialog);
     });
     AddEntry(edit, "MnuView5Tone", 12022);
-    AddEntry(edit, "MnuView2Tone", 12023);
-    AddEntry(edit, "MnuViewDTMF", 12024);
+    on(AddEntry(edit, "MnuView2Tone", 12023), this, [this] {
+        Frm2Tone dialog(this);
+        ShowModal(dialog);
+    });
+    on(AddEntry(edit, "MnuViewDTMF", 12024), this, [this] {
+        FrmDTMF dialog(this, RunModal);
+        ShowModal(dialog);
+    });
     // The grid runs these keys itself; the entries only show them.
     listEditMenu_ = AddMenu("MnuListEdit", 29400, false);
     auto listEntry = [&](const char* name, int key, const char* shortcut, auto slot) {
@@ -518,8 +535,17 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
         } else if (n == 21) {
             Frm_Opt dialog(this);
             ShowModal(dialog);
+        } else if (n == 23) {
+            Frm2Tone dialog(this);
+            ShowModal(dialog);
+        } else if (n == 24) {
+            FrmDTMF dialog(this, RunModal);
+            ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
+        } else if (n == 30) {
+            Frm_Friend dialog(this);
+            ShowModal(dialog);
         }
         // The settings and signalling windows (21-30) open here once they
         // are built.
@@ -799,6 +825,43 @@ void FrmMain::MnuToolAnnex_Click() {
     Frm_Annex dialog(this);
     ShowModal(dialog);
     if (AnnexSaved) LoadShowTree();
+}
+
+void FrmMain::MnuToolRec_Click() {
+    Frm_Opt_Record window(this);
+    window.RunModal = RunModal;
+    ShowModal(window);
+}
+
+void FrmMain::MnuToolMode_Click() {
+    Frm_ToolMode dialog(this);
+    ShowModal(dialog);
+}
+
+// The firmware-update tool is a program of its own beside this one: started
+// directly (no shell, so blanks in the folder do no harm), not waited for.
+void FrmMain::MnuToolUpdate_Click() {
+    const QString tool = QString::fromStdString(ProgramPath(kFirmwareUpdateTool));
+    const QFileInfo info(tool);
+    if (!info.isFile() || !info.isExecutable() ||
+        !QProcess::startDetached(tool, {}, QString::fromStdString(ProgramFolder())))
+        MsgBox(GetLangText(98242));
+}
+
+void FrmMain::MnuToolBootImage_Click() {
+    Frm_Pic window(this);
+    ShowModal(window);
+}
+
+// The channel editor on the template of new channels ("Default.ini"), not on
+// a channel, only while it is open.
+void FrmMain::MnuToolDefaultCH_Click() {
+    DefaultChannelMode = -1;
+    struct ModeOff {
+        ~ModeOff() { DefaultChannelMode = 0; }
+    } modeOff;
+    Frm_X_CH dialog(this, RunModal);
+    ShowModal(dialog);
 }
 
 void FrmMain::MnuViewToolBar_Click() {

@@ -148,6 +148,13 @@ public slots:
     void MnuSetLanguage_Click();
     void MnuToolExtended_Click();
     void MnuToolAnnex_Click();
+    // The radio's recordings, the tool mode, the firmware-update tool, the
+    // start-up picture and the template of new channels.
+    void MnuToolRec_Click();
+    void MnuToolMode_Click();
+    void MnuToolUpdate_Click();
+    void MnuToolBootImage_Click();
+    void MnuToolDefaultCH_Click();
     void MnuViewToolBar_Click();
     void MnuViewStatusBar_Click();
     void MnuHelpAbout_Click();

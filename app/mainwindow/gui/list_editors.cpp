@@ -1,6 +1,12 @@
 #include "mainwindow/gui/list_editors.h"
 
+#include "editors/gui/frm_x_autorepfreq.h"
 #include "editors/gui/frm_x_ch.h"
+#include "editors/gui/frm_x_emg_code.h"
+#include "editors/gui/frm_x_fm.h"
+#include "editors/gui/frm_x_gcall.h"
+#include "editors/gui/frm_x_sms.h"
+#include "editors/gui/frm_x_wanderch.h"
 #include "mainwindow/gui/frm_main.h"
 
 namespace vq {
@@ -11,6 +17,31 @@ void RegisterListEditors(FrmMain& main) {
     main.SetListEditor(0, [](FrmMain& m, int32_t) {
         Frm_X_CH dialog(&m, m.RunModal);
         m.RunModal(dialog);
+    });
+    for (int messages = 9; messages <= 12; ++messages)
+        main.SetListEditor(messages, [messages](FrmMain& m, int32_t) {
+            Frm_X_SMS d(messages, &m);
+            m.RunModal(d);
+        });
+    main.SetListEditor(13, [](FrmMain& m, int32_t) {
+        Frm_X_FM d(&m);
+        m.RunModal(d);
+    });
+    main.SetListEditor(15, [](FrmMain& m, int32_t) {
+        Frm_X_GCall d(&m);
+        m.RunModal(d);
+    });
+    main.SetListEditor(16, [](FrmMain& m, int32_t) {
+        Frm_X_EMG_Code d(&m);
+        m.RunModal(d);
+    });
+    main.SetListEditor(18, [](FrmMain& m, int32_t) {
+        Frm_X_AutoRepFreq d(&m);
+        m.RunModal(d);
+    });
+    main.SetListEditor(19, [](FrmMain& m, int32_t) {
+        Frm_X_WanderCH d(&m);
+        m.RunModal(d);
     });
 }
 

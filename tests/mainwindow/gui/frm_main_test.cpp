@@ -421,9 +421,9 @@ private slots:
         window->Menu("MnuSetCom")->trigger();
         Button("TCommPort")->trigger();
         window->Menu("MnuHelpAutoTest")->trigger();
-        QCOMPARE(modals, QStringList({"frmAbout", "frmAbout", "FrmModel", "FrmComSet", "FrmComSet", "Frm_AutoTest"}));
-        // Commands built elsewhere are greyed until then.
-        QVERIFY(!window->Menu("MnuToolBootImage")->isEnabled());
+        window->Menu("MnuToolBootImage")->trigger();
+        QCOMPARE(modals, QStringList({"frmAbout", "frmAbout", "FrmModel", "FrmComSet", "FrmComSet", "Frm_AutoTest",
+                                      "Frm_Pic"}));
     }
 };
 

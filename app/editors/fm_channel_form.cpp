@@ -1,0 +1,53 @@
+#include "editors/fm_channel_form.h"
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "datamodel/lang_text.h"
+#include "lists/value_formatters.h"
+
+namespace vq {
+namespace {
+
+constexpr int kFmListType = 13;
+
+FmChannel& Element(int32_t row) { return WorkingData().FmChannels[static_cast<size_t>(row - 1)]; }
+
+}  // namespace
+
+FmChannelForm::FmChannelForm() : RecordForm(kFmListType) {}
+
+void FmChannelForm::LoadRow() {
+    Combo1 = {GetLangText(21350), GetLangText(21351)};
+    const bool vfo = Row() == kVfoRow;
+    Combo1Index = vfo ? 0 : 1;
+    Combo1Enabled = !vfo;
+
+    const FmChannel& c = Element(Row());
+    if (!IsUsed(c.Valid)) {
+        Text1.clear();
+        return;
+    }
+    Text1 = FormatFixed2(c.Fre);
+    // The VFO's choice stays on "off", which is what it stores.
+    if (!vfo) Combo1Index = c.Scan >= 0 && c.Scan < static_cast<int>(Combo1.size()) ? c.Scan : 0;
+}
+
+void FmChannelForm::Text1_LostFocus(const std::string& text) { Text1 = FormatFmFreq(text); }
+
+EntryBefore FmChannelForm::NoteBefore() const { return {Element(Row()).Valid}; }
+
+// The FM VFO cannot be emptied: nothing is written for it.
+void FmChannelForm::Free() {
+    if (Row() != kVfoRow) Element(Row()).Valid = 0;
+}
+
+void FmChannelForm::WriteBack() {
+    FmChannel& c = Element(Row());
+    double mhz = 0;
+    ReadNumber(Text1, mhz);
+    c.Fre = mhz;
+    c.Scan = static_cast<int16_t>(Row() == kVfoRow ? 0 : Combo1Index);
+    c.Valid = 1;
+}
+
+}  // namespace vq

@@ -1,0 +1,231 @@
+// The start-up picture window offscreen: picture and ".bin" files through
+// Qt's image reader and real files, and the transfer against the simulated
+// radio on a pseudo-terminal.
+#include "radiolink/gui/frm_pic.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "datamodel/lang_text.h"
+#include "platform/message_box.h"
+#include "platform/serial_port.h"
+#include "radiolink/comm_port.h"
+#include "radiolink/link_state.h"
+#include "radiolink/picture_transfer.h"
+#include "radiolink/start_picture.h"
+#include "support/gui/program_environment.h"
+#include "support/gui/run_events.h"
+#include "support/link_harness.h"
+#include "support/radio_sim.h"
+#include "support/temp_folder.h"
+
+using namespace vq;
+using test::SimFault;
+using test::SimFrame;
+
+class FrmPicTest : public QObject {
+    Q_OBJECT
+    test::ProgramEnvironment* env = nullptr;
+    QString chosen;  // what the file dialog answers
+
+    std::vector<std::string> Texts(std::initializer_list<int> keys) {
+        std::vector<std::string> t;
+        for (int k : keys) t.push_back(GetLangText(k));
+        return t;
+    }
+    QString Save(const QImage& image, const char* name) {
+        const QString path = QString::fromStdString(env->folder.File(name));
+        [&] { QVERIFY(image.save(path)); }();
+        return path;
+    }
+    static QImage Solid(int w, int h, QColor c) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(c);
+        return image;
+    }
+    void Prepare(Frm_Pic& w) {
+        w.ChooseFile = [this](bool, const QString&, const QString&) { return chosen; };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+    static QRgb Shown(const Frm_Pic& w, int x, int y) { return w.Picture1->pixmap().toImage().pixel(x, y); }
+    static void ResetPicture() {
+        PictureBuffer.fill(0);
+        PictureLoaded = false;
+        PreviewPixels = {};
+    }
+
+private slots:
+    void init() {
+        env = new test::ProgramEnvironment;
+        test::ResetLinkGlobals();
+        ResetPicture();
+    }
+    void cleanup() {
+        test::ResetLinkGlobals();
+        ResetPicture();
+        delete env;
+    }
+
+    void picturesAreConvertedAndKeptForTheNextOpening() {
+        {
+            Frm_Pic w;
+            Prepare(w);
+            QCOMPARE(w.windowTitle(), QString::fromStdString(GetLangText(30500)));
+            QCOMPARE(w.Command_Write->text(), QString::fromStdString(GetLangText(30505)));
+            QCOMPARE(Shown(w, 5, 5), qRgb(0, 0, 0));
+            chosen = Save(Solid(256, 320, QColor(255, 0, 0)), "red.bmp");
+            QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+            QCOMPARE(env->messages.Texts(), std::vector<std::string>{"Open Pictrue OK"});
+            QVERIFY(PictureLoaded);
+            QCOMPARE(int(PictureBuffer[0]), 0xF8);
+            QCOMPARE(int(PictureBuffer[40959]), 0x00);
+            QCOMPARE(Shown(w, 127, 159), qRgb(255, 0, 0));
+        }
+        Frm_Pic again;
+        QCOMPARE(Shown(again, 64, 80), qRgb(255, 0, 0));
+
+        // A JPEG goes through the same reader.
+        Prepare(again);
+        chosen = Save(Solid(128, 160, QColor(0, 0, 255)), "blue.jpg");
+        QTest::mouseClick(again.Command_OpenPic, Qt::LeftButton);
+        QCOMPARE(int(PictureBuffer[PictureOffsetOf(60, 70)]), 0x00);
+        QCOMPARE(int(PictureBuffer[PictureOffsetOf(60, 70) + 1]), 0x1F);
+    }
+
+    void tooSmallOrUnreadablePicturesChangeNothing() {
+        Frm_Pic w;
+        Prepare(w);
+        PictureBuffer.fill(0x42);
+        chosen = Save(Solid(40, 50, Qt::white), "small.bmp");
+        QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+        QCOMPARE(env->messages.Texts(), Texts({98240}));
+        QCOMPARE(int(PictureBuffer[100]), 0x42);
+        QVERIFY(!PictureLoaded);
+        QCOMPARE(Shown(w, 5, 5), qRgb(0, 0, 0));
+
+        env->messages.Clear();
+        chosen = QString::fromStdString(env->folder.File("not-a-picture.bmp"));
+        test::WriteFile(chosen.toStdString(), "BM but nothing else");
+        QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+        chosen.clear();  // a cancelled dialog
+        QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+        QVERIFY(env->messages.Texts().empty());
+        QCOMPARE(int(PictureBuffer[100]), 0x42);
+    }
+
+    void binFilesOpenAndSave() {
+        Frm_Pic w;
+        Prepare(w);
+        chosen = QString::fromStdString(env->folder.File("short.bin"));
+        test::WriteFile(chosen.toStdString(), std::string(kPictureBytes - 1, '\x11'));
+        QTest::mouseClick(w.Command_OpenBin, Qt::LeftButton);
+        QCOMPARE(env->messages.Texts(), Texts({99113}));
+        QVERIFY(!PictureLoaded);
+
+        env->messages.Clear();
+        chosen = QString::fromStdString(env->folder.File("white.bin"));
+        test::WriteFile(chosen.toStdString(), std::string(kPictureBytes + 10, '\xFF'));
+        QTest::mouseClick(w.Command_OpenBin, Qt::LeftButton);
+        QCOMPARE(env->messages.Texts(), std::vector<std::string>{"Open Bin OK"});
+        QCOMPARE(Shown(w, 0, 0), qRgb(248, 252, 248));
+
+        env->messages.Clear();
+        chosen = QString::fromStdString(env->folder.File("saved.bin"));
+        QTest::mouseClick(w.Command_SaveBin, Qt::LeftButton);
+        QCOMPARE(env->messages.Texts(), std::vector<std::string>{"Save Bin OK"});
+        QCOMPARE(test::ReadFile(chosen.toStdString()), std::string(kPictureBytes, '\xFF'));
+        env->messages.Clear();
+        chosen = QString::fromStdString(env->folder.File("no/folder/saved.bin"));
+        QTest::mouseClick(w.Command_SaveBin, Qt::LeftButton);
+        QCOMPARE(env->messages.Texts(), Texts({99113}));
+    }
+
+    void writingNeedsAPicture() {
+        test::RadioSim radio;
+        comPort = radio.DevicePath();
+        Frm_Pic w;
+        Prepare(w);
+        QTest::mouseClick(w.Command_Write, Qt::LeftButton);
+        QCOMPARE(env->messages.Texts(), Texts({30515}));
+        QVERIFY(!w.Transferring());
+        QCOMPARE(PortHandle, 0);
+    }
+
+    void writtenAndReadBackThroughTheWindow() {
+        test::RadioSim radio;
+        comPort = radio.DevicePath();
+        Frm_Pic w;
+        Prepare(w);
+        chosen = QString::fromStdString(env->folder.File("picture.bin"));
+        std::string bytes(kPictureBytes, '\0');
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(i % 251);
+        test::WriteFile(chosen.toStdString(), bytes);
+        QTest::mouseClick(w.Command_OpenBin, Qt::LeftButton);
+        env->messages.Clear();
+
+        QTest::mouseClick(w.Command_Write, Qt::LeftButton);
+        QVERIFY(w.Transferring());
+        QVERIFY(w.ProgressBar1->isVisible());
+        // Nothing else starts and nothing changes the picture meanwhile; the
+        // window stays.
+        for (QPushButton* b : {w.Command_OpenPic, w.Command_OpenBin, w.Command_SaveBin, w.Command_Read})
+            QVERIFY(!b->isEnabled());
+        w.close();
+        QVERIFY(w.isVisible());
+        QVERIFY(test::RunEventsUntil([&] { return !w.Transferring(); }, 30000));
+        QCOMPARE(env->messages.Texts(), (std::vector<std::string>{GetLangText(30514), GetLangText(2005)}));
+        QVERIFY(!w.ProgressBar1->isVisible());
+        QVERIFY(w.Command_Read->isEnabled());
+        QCOMPARE(radio.Peek(kPictureAddress, kPictureBytes), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+
+        ResetPicture();
+        Frm_Pic reader;
+        Prepare(reader);
+        env->messages.Clear();
+        QTest::mouseClick(reader.Command_Read, Qt::LeftButton);
+        QVERIFY(test::RunEventsUntil([&] { return !reader.Transferring(); }, 30000));
+        QCOMPARE(env->messages.Texts(), (std::vector<std::string>{GetLangText(30513), GetLangText(2004)}));
+        QCOMPARE(std::string(PictureBuffer.begin(), PictureBuffer.end()), bytes);
+        QCOMPARE(Shown(reader, 0, 0), qRgb(0, 0, 8));  // pixel (0, 0) holds 00 01
+        QCOMPARE(PortHandle, 0);
+        QCOMPARE(int(SessionKind), 0);
+    }
+
+    void aSilentRadioFailsAndFreesEverything() {
+        test::RadioSim radio;
+        comPort = radio.DevicePath();
+        radio.AddFault({.frame = SimFrame::Connect, .times = -1, .fault = SimFault::Silence});
+        TakePictureBytes(PictureBytes{});
+        Frm_Pic w;
+        Prepare(w);
+        env->messages.QueueAnswer(MsgResult::Ok);      // the question
+        env->messages.QueueAnswer(MsgResult::Cancel);  // text 2003
+        QTest::mouseClick(w.Command_Write, Qt::LeftButton);
+        SetPortTimeouts(PortHandle, 20, 20);
+        QVERIFY(test::RunEventsUntil([&] { return !w.Transferring(); }, 10000));
+        QCOMPARE(env->messages.Texts(), Texts({30514, 2003, 2007}));
+        QCOMPARE(radio.Count(SimFrame::Connect), 3);
+        QVERIFY(!w.ProgressBar1->isVisible());
+        QCOMPARE(PortHandle, 0);
+        QCOMPARE(int(SessionKind), 0);
+        w.close();
+        QVERIFY(!w.isVisible());
+
+        // Cancel at the question: no port, no frame.
+        env->messages.Clear();
+        env->messages.QueueAnswer(MsgResult::Cancel);
+        Frm_Pic again;
+        Prepare(again);
+        QTest::mouseClick(again.Command_Read, Qt::LeftButton);
+        QVERIFY(!again.Transferring());
+        QCOMPARE(PortHandle, 0);
+    }
+};
+
+QTEST_MAIN(FrmPicTest)
+#include "frm_pic_test.moc"
