@@ -1,7 +1,9 @@
 // List files: export of the full digital contact list and reading it into the
 // staging, each beside writing and reading the same bytes with plain file
-// calls; and preparing the 4002 staged channels of an import while
-// "Channel 1" to "Channel 4000" are in use.
+// calls; preparing the 4002 staged channels of an import while "Channel 1"
+// to "Channel 4000" are in use; and a whole import run of both contact lists
+// at capacity, conflict check, commit and references included, into a
+// document whose channels, group lists and keys point at the contacts.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,10 +13,16 @@
 #include "datamodel/channel_template.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
+#include "datamodel/extended_switches.h"
+#include "listio/consistent_set.h"
+#include "listio/import_commit.h"
+#include "listio/import_conflicts.h"
 #include "listio/import_staging.h"
 #include "listio/list_export.h"
 #include "listio/list_import.h"
 #include "listio/list_kinds.h"
+#include "lists/list_state.h"
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "support/full_document.h"
 #include "support/temp_folder.h"
@@ -103,5 +111,26 @@ void BM_StageTemplateChannels(benchmark::State& state) {
     benchmark::DoNotOptimize(Staging().Channels[0]);
 }
 BENCHMARK(BM_StageTemplateChannels)->Unit(benchmark::kMillisecond);
+
+void BM_ImportBothContactListsAndCommit(benchmark::State& state) {
+    Shared();
+    SetSystemCodePage(CodePage::Gbk);
+    ExtendedSwitches.fill(1);
+    SameName = 0;
+    test::FillConsistentSet(WorkingData(), false);
+    const std::string contacts = Shared().folder.File("contacts.csv");
+    if (!ExportToFile(kPortContacts, contacts) || !ExportToFile(kPortDigitalContacts, ContactFile()))
+        state.SkipWithError("export failed");
+    for (auto _ : state) {
+        BeginCheckedImportRun();
+        const bool read =
+            ImportFromFile(kPortContacts, contacts) && ImportFromFile(kPortDigitalContacts, ContactFile());
+        ReportReplacedCharacters();
+        if (!read || !ImportedKindFlags[kPortContacts] || !ImportedKindFlags[kPortDigitalContacts] || !FinishImport())
+            state.SkipWithError("import failed");
+    }
+    if (!Shared().messages.Texts().empty()) state.SkipWithError(Shared().messages.Texts()[0].c_str());
+}
+BENCHMARK(BM_ImportBothContactListsAndCommit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,12 +63,37 @@ std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, b
     return Utf16ToUtf8(out);
 }
 
-std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes) {
-    bool changed = false;
+namespace {
+
+std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, bool& changed) {
     std::string t = ReplaceUnstorableCharacters(text, asciiOnly, changed);
-    if (changed) NoteReplacedCell();
     if (t.size() > bytes || !IsAscii(t)) t = TruncateToBytes(t, static_cast<int>(bytes));
     return Utf8ToUtf16(t);
+}
+
+}  // namespace
+
+std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes) {
+    bool changed = false;
+    std::u16string t = Fit(text, asciiOnly, bytes, changed);
+    if (changed) NoteReplacedCell();
+    return t;
+}
+
+std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes) {
+    bool changed = false;
+    return Fit(text, asciiOnly, bytes, changed);
+}
+
+std::vector<std::string> SplitMemberCell(std::string_view cell) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = cell.find('|', start);
+        parts.push_back(TrimAndCutNul(cell.substr(start, bar == std::string_view::npos ? bar : bar - start)));
+        if (bar == std::string_view::npos) return parts;
+        start = bar + 1;
+    }
 }
 
 std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherKey) {

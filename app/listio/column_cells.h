@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datamodel/fixed_text.h"
 #include "platform/codepage.h"
@@ -43,6 +44,10 @@ void NoteReplacedCell();
 // bytes of the system code page at a character boundary), as UTF-16.
 std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes);
 
+// The same text without counting it as a changed cell: what a field of
+// `bytes` bytes would hold, for comparing a cell with stored names.
+std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes);
+
 // Stores a cell into a fixed text field, cut to the field's width in bytes;
 // `withNul` adds one NUL behind a text shorter than the field.
 template <std::size_t N>
@@ -61,6 +66,10 @@ struct CodeText {
 std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherKey);
 // The value of the first pair whose text equals the cell, else `other`.
 int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other);
+
+// The parts of a "|"-joined cell, each trimmed and cut at a NUL; empty parts
+// keep their places.
+std::vector<std::string> SplitMemberCell(std::string_view cell);
 
 // Whether every character of the text is one of `alphabet`.
 bool IsInAlphabet(std::string_view text, std::string_view alphabet);

@@ -34,6 +34,8 @@ void ClearChannelRefs(auto& lists) {
     for (auto& refs : lists) refs.fill(ChannelRef{});
 }
 
+std::array<uint32_t, kListPortKindCount> g_generations{};
+
 }  // namespace
 
 ImportStaging& Staging() {
@@ -43,6 +45,7 @@ ImportStaging& Staging() {
 
 void ClearImportList(int kind) {
     ImportStaging& s = Staging();
+    if (IsListPortKind(kind)) ++g_generations[static_cast<size_t>(kind)];
     switch (kind) {
         case kPortChannels: ClearChannels(s); break;
         case kPortRadioIds:
@@ -51,10 +54,12 @@ void ClearImportList(int kind) {
         case kPortZones:
             ClearEntries(s.Zones, ResetZoneEntry);
             ClearChannelRefs(s.ZoneChannelRefs);
+            s.ZoneMemberCells.fill(MemberCells{});
             break;
         case kPortScanLists:
             ClearEntries(s.ScanLists, ResetScanListEntry);
             ClearChannelRefs(s.ScanChannelRefs);
+            s.ScanMemberCells.fill(MemberCells{});
             break;
         case kPortAddressBook: ClearEntries(s.AddressBook, ResetAddressBookEntry); break;
         case kPortContacts: ClearEntries(s.Contacts, ResetContactEntry); break;
@@ -66,6 +71,7 @@ void ClearImportList(int kind) {
                 g.names.fill(std::string());
                 g.numbers.fill(-1);
             }
+            s.GroupMemberCells.fill(MemberCells{});
             break;
         case kPortFiveToneCodes: ClearEntries(s.FiveToneCodes, ResetFiveToneCode); break;
         case kPortTwoToneCodes: ClearEntries(s.TwoToneCodes, ResetTwoToneCode); break;
@@ -82,6 +88,8 @@ void ClearImportList(int kind) {
         default: break;
     }
 }
+
+uint32_t StagingGeneration(int kind) { return IsListPortKind(kind) ? g_generations[static_cast<size_t>(kind)] : 0; }
 
 void ClearAllStaging() {
     for (int kind = 0; kind < kListPortKindCount; ++kind) {

@@ -47,6 +47,20 @@ struct GroupMemberRefs {
     bool operator==(const GroupMemberRefs&) const = default;
 };
 
+// The member cells of one staged zone, scan list or group list row as the
+// file gave them, each "|"-joined: the names, and per place the receive and
+// transmit frequencies (group lists: the radio IDs in `first`). The row's
+// member references are composed from all three whenever one arrives, so a
+// place keeps its name and numbers together whatever the column order.
+struct MemberCells {
+    std::string names;
+    std::string first;
+    std::string second;
+    // A member cell of the present layout arrived for the row.
+    bool given = false;
+    bool operator==(const MemberCells&) const = default;
+};
+
 // Per one-touch key: the target text, its call type and radio ID (-1 absent).
 struct OneKeyRef {
     std::string text;
@@ -62,14 +76,17 @@ struct ImportStaging {
     std::array<RadioIdRecord, kRadioIdCount> RadioIds;
     std::array<ZoneRecord, kZoneCount> Zones;
     std::array<std::array<ChannelRef, kZoneChannelRefCount>, kZoneCount> ZoneChannelRefs;
+    std::array<MemberCells, kZoneCount> ZoneMemberCells;
     std::array<ScanListRecord, kScanListCount> ScanLists;
     std::array<std::array<ChannelRef, kScanChannelRefCount>, kScanListCount> ScanChannelRefs;
+    std::array<MemberCells, kScanListCount> ScanMemberCells;
     std::array<AddressBookRecord, kAddressBookCount> AddressBook;
     std::array<ContactRecord, kContactCount> Contacts;
     std::array<MessageRecord, kMessageCount> PresetMessages;
     std::array<FmChannel, kFmChannelCount - 1> FmChannels;
     std::array<GroupListRecord, kGroupListCount> GroupLists;
     std::array<GroupMemberRefs, kGroupListCount> GroupMembers;
+    std::array<MemberCells, kGroupListCount> GroupMemberCells;
     std::array<FiveToneCode, kFiveToneCodeCount> FiveToneCodes;
     std::array<TwoToneCode, kTwoToneCodeCount> TwoToneCodes;
     std::array<DtmfCode, kDtmfCodeCount> DtmfCodes;
@@ -95,5 +112,8 @@ inline std::array<bool, kListPortKindCount> ImportedKindFlags{};
 void ClearImportList(int kind);
 // Every kind cleared and unflagged: the start of a run.
 void ClearAllStaging();
+// Counts the clearings of a kind's staging, so that what keeps track of the
+// staged entries (the conflict check) notices a kind started afresh.
+uint32_t StagingGeneration(int kind);
 
 }  // namespace vq

@@ -1,6 +1,5 @@
-// The column tables of the list kinds, each defined beside its columns. Zones,
-// scan lists and group lists plug theirs into the table in list_columns.cpp
-// the same way.
+// The column tables of the list kinds, each defined beside its columns and
+// plugged into the table of list_columns.cpp.
 #pragma once
 
 #include "listio/list_columns.h"
@@ -22,5 +21,12 @@ extern const ListKindColumns kDtmfCodeColumns;
 extern const ListKindColumns kQuickCallColumns;
 extern const ListKindColumns kStatusMessageColumns;
 extern const ListKindColumns kOneKeyColumns;
+extern const ListKindColumns kZoneColumns;
+extern const ListKindColumns kScanListColumns;
+extern const ListKindColumns kGroupListColumns;
+
+// Whether the group-list file being read has one column per member (its
+// header line holds language text 11515); set by every group-list header.
+bool& GroupMembersByColumn();
 
 }  // namespace vq

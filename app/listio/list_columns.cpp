@@ -18,11 +18,11 @@ namespace {
 
 // Indexed by ListPortKind.
 const std::array<const ListKindColumns*, kListPortKindCount> kKinds = {
-    &kChannelColumns,          &kRadioIdColumns,       nullptr /* zones */,    nullptr /* scan lists */,
-    &kAddressBookColumns,      &kContactColumns,       &kPresetMessageColumns, &kFmChannelColumns,
-    nullptr /* group lists */, &kFiveToneCodeColumns,  &kTwoToneCodeColumns,   &kDtmfCodeColumns,
-    &kQuickCallColumns,        &kStatusMessageColumns, &kOneKeyColumns,        &kDigitalContactColumns,
-    &kRepeaterOffsetColumns,   &kRoamChannelColumns,
+    &kChannelColumns,        &kRadioIdColumns,       &kZoneColumns,          &kScanListColumns,
+    &kAddressBookColumns,    &kContactColumns,       &kPresetMessageColumns, &kFmChannelColumns,
+    &kGroupListColumns,      &kFiveToneCodeColumns,  &kTwoToneCodeColumns,   &kDtmfCodeColumns,
+    &kQuickCallColumns,      &kStatusMessageColumns, &kOneKeyColumns,        &kDigitalContactColumns,
+    &kRepeaterOffsetColumns, &kRoamChannelColumns,
 };
 
 // Bytes 0-4 of the extended switches: the optional contact columns.

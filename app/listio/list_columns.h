@@ -86,6 +86,9 @@ struct ListKindColumns {
     int (*mapHeader)(std::string_view caption) = nullptr;
     // Kind 5: columns marked with a contact switch follow ExtendedSwitches.
     bool honoursContactSwitches = false;
+    // Whether the file can hold the row of entry `index` (member names must
+    // not hold the "|" that goes between them); null: every row.
+    bool (*rowFits)(int32_t index) = nullptr;
 };
 
 // The table of a kind; null for a number that is no kind or a kind whose

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int32_t kFirstBrowseCaption = 29110;
 constexpr int32_t kUnwritableLineText = 98225;
+constexpr int32_t kMemberBarText = 98233;
 constexpr size_t kChunkBytes = 1 << 20;
 
 bool IsAscii(std::string_view s) {
@@ -58,10 +59,16 @@ bool ExportToFile(int kind, const std::string& fileName) {
     bool written = file.Open();
     int32_t lineNumber = 1;
     bool fits = AddLine(chunk, BuildExportHeader(kind), cp);
+    const ListKindColumns* columns = KindColumns(kind);
     for (int32_t n = 1; written && fits && n <= limit; ++n) {
         const std::string row = BuildExportRow(kind, n);
         if (row.empty()) continue;
         ++lineNumber;
+        if (columns && columns->rowFits && !columns->rowFits(n - 1)) {
+            // Read back, such a name would become two members.
+            MsgBox(FailText(kind, fileName) + "\n" + GetLangText(kMemberBarText) + " " + std::to_string(lineNumber));
+            return false;
+        }
         fits = AddLine(chunk, row, cp);
         if (fits && chunk.size() >= kChunkBytes) written = flush();
     }
@@ -77,7 +84,7 @@ bool ExportToFile(int kind, const std::string& fileName) {
     return true;
 }
 
-bool ExportToFileList(const std::string& listPath) {
+bool ExportToFileList(const std::string& listPath, std::vector<std::string>* failed) {
     std::string list = std::to_string(ListFileEntries.size()) + "\r\n";
     for (const ListFileEntry& e : ListFileEntries) {
         list += std::to_string(e.kind) + ",";
@@ -87,11 +94,16 @@ bool ExportToFileList(const std::string& listPath) {
     const CodePage cp = SystemCodePage();
     if ((!IsAscii(list) && !CanEncode(list, cp)) || !WriteWholeFileAtomic(listPath, EncodeText(list, cp))) {
         MsgBox("ExportToFileListError");
+        if (failed) failed->push_back(listPath);
         return false;
     }
     bool all = true;
-    for (const ListFileEntry& e : ListFileEntries)
-        if (!ExportToFile(e.kind, ListSetMemberPath(listPath, e.fileName))) all = false;
+    for (const ListFileEntry& e : ListFileEntries) {
+        const std::string path = ListSetMemberPath(listPath, e.fileName);
+        if (ExportToFile(e.kind, path)) continue;
+        all = false;
+        if (failed) failed->push_back(path);
+    }
     return all;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vq {
 
@@ -16,8 +17,8 @@ bool ExportToFile(int kind, const std::string& fileName);
 // into the list-set file's folder. A list-set file that cannot be written is
 // reported ("ExportToFileListError") and nothing else is written; a failed
 // CSV file is reported and the others are still written. False when any
-// file failed.
-bool ExportToFileList(const std::string& listPath);
+// file failed; `failed`, when given, receives the files not written.
+bool ExportToFileList(const std::string& listPath, std::vector<std::string>* failed = nullptr);
 // ListFileEntries := kinds 0-17 with their default file names: the caption
 // of the kind's browse button (language text 29110 + kind) without "&",
 // blanks and characters file names cannot hold, followed by ".CSV".

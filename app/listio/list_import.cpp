@@ -33,6 +33,7 @@ constexpr int kSevenColumns = 7;
 
 ImportRowCheck g_rowCheck;
 ReplacedCharacterTally g_tally;
+std::vector<std::string> g_failedFiles;
 // Where the cell being stored comes from, for the tally.
 std::string g_currentFile;
 int32_t g_currentLine = 0;
@@ -275,6 +276,7 @@ void FileImport::Fail(const char* routine, int32_t line) {
     // The file is not taken at all.
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = false;
+    g_failedFiles.push_back(fileName_);
     MsgBox(RoutineText(routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()));
 }
 
@@ -301,6 +303,7 @@ bool FileImport::Run() {
             // Nothing of this file is taken.
             ClearImportList(kind_);
             ImportedKindFlags[static_cast<size_t>(kind_)] = false;
+            g_failedFiles.push_back(fileName_);
             g_tally = before;
             return true;
         }
@@ -335,7 +338,10 @@ void ReportReplacedCharacters() {
 void BeginImportRun() {
     ClearAllStaging();
     g_tally = ReplacedCharacterTally{};
+    g_failedFiles.clear();
 }
+
+const std::vector<std::string>& FailedImportFiles() { return g_failedFiles; }
 
 void SetImportRowCheck(ImportRowCheck check) { g_rowCheck = std::move(check); }
 
@@ -356,6 +362,7 @@ bool ImportFromFile(int kind, const std::string& fileName) {
     SevenColumnMode = false;
     if (GetListRowLimit(kind) < 0) {
         MsgBox(RoutineText("ImportFromFileError---", kind, fileName));
+        g_failedFiles.push_back(fileName);
         return true;
     }
     ScopedListTextCache texts;

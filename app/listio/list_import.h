@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vq {
 
@@ -23,8 +24,12 @@ namespace vq {
 // headerless contact file).
 inline bool SevenColumnMode = false;
 
-// Clears every kind's staging and flag and the tally of replaced characters.
+// Clears every kind's staging and flag, the tally of replaced characters and
+// the list of files not taken.
 void BeginImportRun();
+// The files of the run that were not taken (unreadable, damaged or refused),
+// in the order tried.
+const std::vector<std::string>& FailedImportFiles();
 
 // Imports one file into the staging of `kind`. False only when the row
 // check stopped the run; true otherwise, also after a failure it reported.

@@ -63,25 +63,25 @@ bool NumberTextToLong(std::string_view text, int32_t& value) {
 
 // ---- Values ----
 
-std::string GetChannelName(int32_t n, std::string_view fallback) {
-    const ChannelRecord* c = UsedAt(WorkingData().Channels, n);
+std::string GetChannelName(int32_t n, std::string_view fallback, const Codeplug& cp) {
+    const ChannelRecord* c = UsedAt(cp.Channels, n);
     return c ? c->Name.Str() : std::string(fallback);
 }
 
-std::string GetChannelRefText(int32_t ref, std::string_view fallback) {
+std::string GetChannelRefText(int32_t ref, std::string_view fallback, const Codeplug& cp) {
     if (ref == 0) return ListLangText(2430);
     if (ref == 1) return ListLangText(10320);
-    if (ref >= 2) return GetChannelName(ref - 2, fallback);
+    if (ref >= 2) return GetChannelName(ref - 2, fallback, cp);
     return std::string(fallback);
 }
 
-double GetChannelRx(int32_t n) {
-    const ChannelRecord* c = UsedAt(WorkingData().Channels, n);
+double GetChannelRx(int32_t n, const Codeplug& cp) {
+    const ChannelRecord* c = UsedAt(cp.Channels, n);
     return c ? c->RX_Fre : -1;
 }
 
-double GetChannelTx(int32_t n) {
-    const ChannelRecord* c = UsedAt(WorkingData().Channels, n);
+double GetChannelTx(int32_t n, const Codeplug& cp) {
+    const ChannelRecord* c = UsedAt(cp.Channels, n);
     if (!c) return -1;
     double v = 0;
     return ReadNumber(TxText(*c), v) ? v : -1;
@@ -97,38 +97,38 @@ std::string GetChannelTxText(int32_t n) {
     return v > 0 ? FormatFreqMHz(v) : std::string();
 }
 
-std::string GetRadioIdName(int32_t n) {
-    const RadioIdRecord* r = UsedAt(WorkingData().RadioIds, n);
+std::string GetRadioIdName(int32_t n, const Codeplug& cp) {
+    const RadioIdRecord* r = UsedAt(cp.RadioIds, n);
     return r ? r->Name.Str() : std::string();
 }
 
-std::string GetZoneName(int32_t n) {
-    const ZoneRecord* z = UsedAt(WorkingData().Zones, n);
+std::string GetZoneName(int32_t n, const Codeplug& cp) {
+    const ZoneRecord* z = UsedAt(cp.Zones, n);
     return z ? z->Name.Str() : std::string();
 }
 
-std::string GetContactName(int32_t n) {
-    const ContactRecord* c = UsedAt(WorkingData().Contacts, n);
+std::string GetContactName(int32_t n, const Codeplug& cp) {
+    const ContactRecord* c = UsedAt(cp.Contacts, n);
     return c ? c->Name.Str() : std::string();
 }
 
-std::string GetScanListName(int32_t n) {
-    const ScanListRecord* s = UsedAt(WorkingData().ScanLists, n);
+std::string GetScanListName(int32_t n, const Codeplug& cp) {
+    const ScanListRecord* s = UsedAt(cp.ScanLists, n);
     return s ? s->Name.Str() : ListLangText(kNoneText);
 }
 
-std::string GetGroupListName(int32_t n) {
-    const GroupListRecord* g = UsedAt(WorkingData().GroupLists, n - 1);
+std::string GetGroupListName(int32_t n, const Codeplug& cp) {
+    const GroupListRecord* g = UsedAt(cp.GroupLists, n - 1);
     return g ? g->Name.Str() : ListLangText(kNoneText);
 }
 
-int32_t GetContactNumber(int32_t n) {
-    const ContactRecord* c = UsedAt(WorkingData().Contacts, n);
+int32_t GetContactNumber(int32_t n, const Codeplug& cp) {
+    const ContactRecord* c = UsedAt(cp.Contacts, n);
     return c ? c->Radio_ID : -1;
 }
 
-int32_t GetContactCallType(int32_t n) {
-    const ContactRecord* c = UsedAt(WorkingData().Contacts, n);
+int32_t GetContactCallType(int32_t n, const Codeplug& cp) {
+    const ContactRecord* c = UsedAt(cp.Contacts, n);
     return c ? c->Call_Type : -1;
 }
 
@@ -161,13 +161,13 @@ std::string LongText(int32_t n) { return std::to_string(n); }
 
 // ---- Finding ----
 
-int32_t FindChannelByName(std::string_view name) { return FirstWithName(WorkingData().Channels, name); }
+int32_t FindChannelByName(std::string_view name, const Codeplug& cp) { return FirstWithName(cp.Channels, name); }
 
-int32_t FindChannel(std::string_view name, double rx, double tx) {
+int32_t FindChannel(std::string_view name, double rx, double tx, const Codeplug& cp) {
     const std::u16string want = Wanted(name);
     const std::string rxText = FormatFreqMHz(rx);
     const std::string txText = FormatFreqMHz(tx);
-    const auto& list = WorkingData().Channels;
+    const auto& list = cp.Channels;
     for (size_t i = 0; i < list.size(); ++i) {
         const ChannelRecord& c = list[i];
         if (IsUsed(c.Valid) && c.Name.Trimmed() == want && FormatFreqMHz(c.RX_Fre) == rxText && TxText(c) == txText)
@@ -176,8 +176,8 @@ int32_t FindChannel(std::string_view name, double rx, double tx) {
     return -1;
 }
 
-int32_t FindRadioId(std::string_view name, int32_t fallback) {
-    const auto& list = WorkingData().RadioIds;
+int32_t FindRadioId(std::string_view name, int32_t fallback, const Codeplug& cp) {
+    const auto& list = cp.RadioIds;
     int32_t found = FirstWithName(list, name);
     if (found >= 0) return found;
     for (size_t i = 0; i < list.size(); ++i)
@@ -185,24 +185,25 @@ int32_t FindRadioId(std::string_view name, int32_t fallback) {
     return fallback;
 }
 
-int32_t FindZone(std::string_view name, int32_t fallback) {
-    int32_t found = FirstWithName(WorkingData().Zones, name);
+int32_t FindZone(std::string_view name, int32_t fallback, const Codeplug& cp) {
+    int32_t found = FirstWithName(cp.Zones, name);
     return found >= 0 ? found : fallback;
 }
 
-int32_t FindScanList(std::string_view name, int32_t fallback) {
-    int32_t found = FirstWithName(WorkingData().ScanLists, name);
+int32_t FindScanList(std::string_view name, int32_t fallback, const Codeplug& cp) {
+    int32_t found = FirstWithName(cp.ScanLists, name);
     return found >= 0 ? found : fallback;
 }
 
-int32_t FindGroupList(std::string_view name, int32_t fallback) {
-    int32_t found = FirstWithName(WorkingData().GroupLists, name);
+int32_t FindGroupList(std::string_view name, int32_t fallback, const Codeplug& cp) {
+    int32_t found = FirstWithName(cp.GroupLists, name);
     return found >= 0 ? found + 1 : fallback;
 }
 
-int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId, int32_t callType) {
+int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId, int32_t callType,
+                      const Codeplug& cp) {
     const std::u16string want = Wanted(name);
-    const auto& list = WorkingData().Contacts;
+    const auto& list = cp.Contacts;
     int32_t first = -1;
     for (size_t i = 0; i < list.size(); ++i) {
         const ContactRecord& c = list[i];

@@ -6,6 +6,8 @@
 // Names are compared after TrimFixedString on both sides, whole and
 // case-sensitive; every search walks its list in ascending index order and
 // takes the first used entry that matches. Nothing here changes a record.
+// The values and searches that take a document read WorkingData unless given
+// another one (an import being committed on a scratch copy).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datamodel/codeplug.h"
 #include "datamodel/records.h"
 
 namespace vq {
@@ -20,29 +23,29 @@ namespace vq {
 // ---- Values of entry n (0-based index unless said) ----
 
 // The trimmed name of used channel n (0-4001), else `fallback`.
-std::string GetChannelName(int32_t n, std::string_view fallback);
+std::string GetChannelName(int32_t n, std::string_view fallback, const Codeplug& cp = WorkingData());
 // A scan list's priority choice: 0 language text 2430, 1 text 10320, n >= 2
 // GetChannelName(n - 2, fallback); anything else `fallback`.
-std::string GetChannelRefText(int32_t ref, std::string_view fallback);
+std::string GetChannelRefText(int32_t ref, std::string_view fallback, const Codeplug& cp = WorkingData());
 // RX_Fre of a used channel, else -1.
-double GetChannelRx(int32_t n);
+double GetChannelRx(int32_t n, const Codeplug& cp = WorkingData());
 // The transmit frequency of a used channel, rounded as FormatTxFreq writes
 // it; else -1.
-double GetChannelTx(int32_t n);
+double GetChannelTx(int32_t n, const Codeplug& cp = WorkingData());
 // "#0.00000" of GetChannelRx / GetChannelTx when above 0, else "".
 std::string GetChannelRxText(int32_t n);
 std::string GetChannelTxText(int32_t n);
 // Trimmed names of used entries, "" otherwise (an index outside the list too).
-std::string GetRadioIdName(int32_t n);
-std::string GetZoneName(int32_t n);
-std::string GetContactName(int32_t n);
+std::string GetRadioIdName(int32_t n, const Codeplug& cp = WorkingData());
+std::string GetZoneName(int32_t n, const Codeplug& cp = WorkingData());
+std::string GetContactName(int32_t n, const Codeplug& cp = WorkingData());
 // The scan list at index n (255 none) or the group list numbered n (1-250,
 // 0 none); language text 20089 when there is no such used entry.
-std::string GetScanListName(int32_t n);
-std::string GetGroupListName(int32_t n);
+std::string GetScanListName(int32_t n, const Codeplug& cp = WorkingData());
+std::string GetGroupListName(int32_t n, const Codeplug& cp = WorkingData());
 // Radio_ID and Call_Type of a used contact, else -1.
-int32_t GetContactNumber(int32_t n);
-int32_t GetContactCallType(int32_t n);
+int32_t GetContactNumber(int32_t n, const Codeplug& cp = WorkingData());
+int32_t GetContactCallType(int32_t n, const Codeplug& cp = WorkingData());
 // GetCallTypeText of a used contact's call type, else "".
 std::string GetContactCallTypeText(int32_t n);
 // Language text 20550 + t for t = 0, 1, 2; "" for any other value.
@@ -58,20 +61,21 @@ std::string LongText(int32_t n);
 // ---- Finding an entry ----
 
 // The first used channel (VFOs included) with the name, else -1.
-int32_t FindChannelByName(std::string_view name);
+int32_t FindChannelByName(std::string_view name, const Codeplug& cp = WorkingData());
 // ... with the name and the receive and transmit frequency texts of rx and tx.
-int32_t FindChannel(std::string_view name, double rx, double tx);
+int32_t FindChannel(std::string_view name, double rx, double tx, const Codeplug& cp = WorkingData());
 // The used radio ID with the name; else the first used radio ID; `fallback`
 // only when none is used.
-int32_t FindRadioId(std::string_view name, int32_t fallback);
-int32_t FindZone(std::string_view name, int32_t fallback);
-int32_t FindScanList(std::string_view name, int32_t fallback);
+int32_t FindRadioId(std::string_view name, int32_t fallback, const Codeplug& cp = WorkingData());
+int32_t FindZone(std::string_view name, int32_t fallback, const Codeplug& cp = WorkingData());
+int32_t FindScanList(std::string_view name, int32_t fallback, const Codeplug& cp = WorkingData());
 // The group list's number (index + 1), else `fallback`.
-int32_t FindGroupList(std::string_view name, int32_t fallback);
+int32_t FindGroupList(std::string_view name, int32_t fallback, const Codeplug& cp = WorkingData());
 // The used contact with the name, and with the call type when callType >= 0
 // and the radio ID when radioId > 0. Without a match: the first used contact
 // when fallBackToFirst is not 0 and one is used, else `fallback`.
-int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId, int32_t callType);
+int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId, int32_t callType,
+                      const Codeplug& cp = WorkingData());
 // The used group-call contact with the radio ID, else -1.
 int32_t FindContactByNumber(int32_t radioId);
 // The used contact whose radio ID and call type the caption names, else -1.

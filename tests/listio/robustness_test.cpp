@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "consistent_set.h"
 #include "datamodel/progress.h"
-#include "list_fill.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
 
 namespace vq {
 namespace {
 
-constexpr int kOurKinds[] = {0, 1, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int kOurKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
 // Rows kept of each exported file: enough for every column to appear.
 constexpr size_t kRowsKept = 12;
 constexpr int kMutationsPerKind = 14;
@@ -26,6 +26,15 @@ bool SameStaging(int kind, const ImportStaging& a, const ImportStaging& b) {
     switch (kind) {
         case kPortChannels: return a.Channels == b.Channels && a.ChannelRefs == b.ChannelRefs;
         case kPortRadioIds: return a.RadioIds == b.RadioIds;
+        case kPortZones:
+            return a.Zones == b.Zones && a.ZoneChannelRefs == b.ZoneChannelRefs &&
+                   a.ZoneMemberCells == b.ZoneMemberCells;
+        case kPortScanLists:
+            return a.ScanLists == b.ScanLists && a.ScanChannelRefs == b.ScanChannelRefs &&
+                   a.ScanMemberCells == b.ScanMemberCells;
+        case kPortGroupLists:
+            return a.GroupLists == b.GroupLists && a.GroupMembers == b.GroupMembers &&
+                   a.GroupMemberCells == b.GroupMemberCells;
         case kPortAddressBook: return a.AddressBook == b.AddressBook;
         case kPortContacts: return a.Contacts == b.Contacts;
         case kPortPresetMessages: return a.PresetMessages == b.PresetMessages;
@@ -49,11 +58,9 @@ protected:
         test::ListIoTest::SetUp();
         SetSystemCodePage(CodePage::Gbk);
         Codeplug& d = WorkingData();
-        test::FillLists(d);
-        // Only the entries the files keep stay in use: smaller exports, and
+        // Only the entries the files keep are in use: smaller exports, and
         // fresh channel names are found at once.
-        for (size_t i = kRowsKept; i < d.Channels.size(); ++i) d.Channels[i].Valid = 0;
-        for (size_t i = kRowsKept; i < d.DigitalContactList.size(); ++i) d.DigitalContactList[i].Valid = 0;
+        test::FillConsistentSet(d, false, kRowsKept);
         BeginImportRun();
         cleared_ = std::make_unique<ImportStaging>(Staging());
     }

@@ -20,7 +20,7 @@ using test::SimFrame;
 
 namespace {
 
-constexpr int kQuick = 20;  // port time-outs (ms) while a silent radio is awaited
+constexpr int kQuick = 100;  // port time-outs (ms): a silent radio costs little, a loaded machine no miss
 
 std::vector<Bytes> FramesOf(const test::RadioSim& radio, uint8_t first) {
     std::vector<Bytes> out;

@@ -39,6 +39,8 @@
 #include "datamodel/text_helpers.h"
 #include "editors/gui/frm_friend.h"
 #include "editors/gui/frm_x_ch.h"
+#include "listio/gui/frm_export.h"
+#include "listio/gui/frm_import.h"
 #include "lists/gui/list_grid_view.h"
 #include "lists/list_edit.h"
 #include "lists/list_grid.h"
@@ -235,8 +237,8 @@ void FrmMain::BuildMenus() {
 
     QMenu* tool = AddMenu("MnuTool", 29000);
     on(AddEntry(tool, "MnuToolRec", 29001), this, &FrmMain::MnuToolRec_Click);
-    AddEntry(tool, "MnuToolIn", 29002);
-    AddEntry(tool, "MnuToolOut", 29003);
+    on(AddEntry(tool, "MnuToolIn", 29002), this, &FrmMain::MnuToolIn_Click);
+    on(AddEntry(tool, "MnuToolOut", 29003), this, &FrmMain::MnuToolOut_Click);
     on(AddEntry(tool, "MnuToolMode", 29004), this, &FrmMain::MnuToolMode_Click);
     on(AddEntry(tool, "MnuToolExtended", 29005), this, &FrmMain::MnuToolExtended_Click);
     on(AddEntry(tool, "MnuToolUpdate", 29006), this, &FrmMain::MnuToolUpdate_Click);
@@ -819,6 +821,29 @@ void FrmMain::MnuToolExtended_Click() {
     Grid(5)->ApplyColumnWidths();
     double x = splitterLeft_;
     SizeControls(x);
+}
+
+void FrmMain::MnuToolIn_Click() {
+    // One import window at a time; it does not block the main window.
+    for (Frm_Import* open : findChildren<Frm_Import*>())
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    auto* window = new Frm_Import(this, RunModal);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // An import may change every list and what the tree shows of them.
+    window->Imported = [this] {
+        ShowListByData();
+        LoadShowTree();
+    };
+    window->show();
+}
+
+void FrmMain::MnuToolOut_Click() {
+    Frm_Export dialog(this);
+    ShowModal(dialog);
 }
 
 void FrmMain::MnuToolAnnex_Click() {

@@ -147,6 +147,9 @@ public slots:
     void MnuSetCom_Click();
     void MnuSetLanguage_Click();
     void MnuToolExtended_Click();
+    // The list import window (not modal) and the list export window.
+    void MnuToolIn_Click();
+    void MnuToolOut_Click();
     void MnuToolAnnex_Click();
     // The radio's recordings, the tool mode, the firmware-update tool, the
     // start-up picture and the template of new channels.

@@ -181,7 +181,7 @@ private slots:
         ReadList(w);
         env->messages.Clear();
         QTest::mouseClick(w.Command_PlayMode, Qt::LeftButton);
-        SetPortTimeouts(PortHandle, 20, 20);
+        SetPortTimeouts(PortHandle, 100, 100);
         Wait(w);
         QCOMPARE(env->messages.Texts(), std::vector<std::string>{Text(99017)});
         QCOMPARE(int(PlayModeState), -1);

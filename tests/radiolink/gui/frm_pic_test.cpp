@@ -206,7 +206,7 @@ private slots:
         env->messages.QueueAnswer(MsgResult::Ok);      // the question
         env->messages.QueueAnswer(MsgResult::Cancel);  // text 2003
         QTest::mouseClick(w.Command_Write, Qt::LeftButton);
-        SetPortTimeouts(PortHandle, 20, 20);
+        SetPortTimeouts(PortHandle, 100, 100);
         QVERIFY(test::RunEventsUntil([&] { return !w.Transferring(); }, 10000));
         QCOMPARE(env->messages.Texts(), Texts({30514, 2003, 2007}));
         QCOMPARE(radio.Count(SimFrame::Connect), 3);

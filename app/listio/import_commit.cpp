@@ -1,0 +1,462 @@
+#include "listio/import_commit.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "datafile/scratch_document.h"
+#include "datamodel/conversions.h"
+#include "datamodel/lang_text.h"
+#include "listio/column_cells.h"
+#include "listio/import_refs.h"
+#include "listio/import_staging.h"
+#include "listio/list_kinds.h"
+#include "lists/list_checks.h"
+#include "lists/list_state.h"
+#include "lists/list_text_cache.h"
+#include "lists/record_lookups.h"
+#include "lists/reference_upkeep.h"
+#include "platform/message_box.h"
+
+namespace vq {
+namespace {
+
+constexpr int32_t kCommitFailedText = 98232;
+constexpr int32_t kNoTargetText = 30350;
+constexpr size_t kNameBytes = 16;
+constexpr size_t kGroupListNameBytes = 35;
+
+RememberedSelections g_remembered;
+int g_faultStep = 0;
+
+bool Imported(int kind) { return ImportedKindFlags[static_cast<size_t>(kind)]; }
+
+bool NamesMayRepeat() { return SameName > 0; }
+
+// A name a list file gave, as the list it names would have stored it.
+// Names taken from the document itself are compared as they stand.
+std::string FileName(const std::string& name, bool fromFile, bool asciiOnly, size_t bytes) {
+    return fromFile ? Utf16ToUtf8(FittedText(name, asciiOnly, bytes)) : name;
+}
+
+// A VFO entry stays when the channel file had no row for it; it then keeps
+// its references as the lists the run did not import do.
+bool IsKeptVfo(size_t i) {
+    return i >= static_cast<size_t>(kMemoryChannelCount) && Imported(kPortChannels) &&
+           !IsUsed(Staging().Channels[i].Valid);
+}
+
+void CaptureChannel(ChannelRefCells& r, const ChannelRecord& c, const Codeplug& cp) {
+    r.contactName = GetContactName(c.Call_ID_Index, cp);
+    r.contactCallType = GetContactCallType(c.Call_ID_Index, cp);
+    r.contactNumber = GetContactNumber(c.Call_ID_Index, cp);
+    r.radioIdName = GetRadioIdName(c.Own_ID, cp);
+    r.scanListName = GetScanListName(c.ScanList, cp);
+    r.groupListName = GetGroupListName(c.GroupID, cp);
+}
+
+ChannelRef CaptureChannelRef(int32_t n, std::string name, const Codeplug& cp) {
+    return ChannelRef{std::move(name), GetChannelRx(n, cp), GetChannelTx(n, cp)};
+}
+
+// Members from places 0 to count - 1 only: a stale place beyond the count
+// is no member.
+template <typename Record, size_t N>
+void CaptureMembers(const Record& r, int capacity, std::array<ChannelRef, N>& refs, const Codeplug& cp) {
+    const int count = std::clamp<int>(r.Member_Count, 0, capacity);
+    for (int j = 0; j < count; ++j)
+        refs[static_cast<size_t>(2 + j)] = CaptureChannelRef(r.Members[j], GetChannelName(r.Members[j], "", cp), cp);
+}
+
+// Every staged entry over the document's entry of the same index (the
+// staging of some lists leaves out their last, fixed entry).
+template <typename Staged, typename Working>
+void CopyEntries(const Staged& from, Working& to) {
+    std::copy(std::begin(from), std::end(from), std::begin(to));
+}
+
+// Looks a member list up from its references 2 onwards: under SameName by
+// name and both frequencies (a reference without them is skipped), else by
+// name. Found channels fill places 0, 1, ... in order; `values` (a scan
+// list's member flags) move with their members. Returns the count.
+template <size_t N>
+int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const std::array<ChannelRef, N>& refs,
+                          bool fromFile, const RefLookups& lookups) {
+    int count = 0;
+    for (int k = 0; k < capacity; ++k) {
+        const ChannelRef& ref = refs[static_cast<size_t>(2 + k)];
+        const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
+        if (TrimFixedString(name).empty()) continue;
+        int32_t channel = -1;
+        if (!NamesMayRepeat())
+            channel = lookups.FindChannelByName(name);
+        else if (ref.rx > 0 && ref.tx > 0)
+            channel = lookups.FindChannel(name, ref.rx, ref.tx);
+        if (channel < 0) continue;
+        if (values) values[count] = values[k];
+        members[count++] = static_cast<int16_t>(channel);
+    }
+    return count;
+}
+
+// Group-list members from their names (and radio IDs under SameName; a
+// member without one is found by name). Returns the count.
+int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool fromFile, const RefLookups& lookups) {
+    int count = 0;
+    for (size_t k = 0; k < refs.names.size(); ++k) {
+        const std::string name = FileName(refs.names[k], fromFile, true, kNameBytes);
+        if (TrimFixedString(name).empty()) continue;
+        const int32_t contact = NamesMayRepeat() && refs.numbers[k] >= 0
+                                    ? lookups.FindGroupContactByNumber(name, refs.numbers[k])
+                                    : lookups.FindGroupContact(name);
+        if (contact < 0 || std::find(g.Members, g.Members + count, contact) != g.Members + count) continue;
+        g.Members[count++] = contact;
+    }
+    g.Member_Count = static_cast<int16_t>(count);
+    return count;
+}
+
+void ResolveChannels(Codeplug& cp) {
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    for (size_t i = 0; i < cp.Channels.size(); ++i) {
+        ChannelRecord& c = cp.Channels[i];
+        if (!IsUsed(c.Valid)) continue;
+        const bool fromFile = Imported(kPortChannels) && !IsKeptVfo(i);
+        const ChannelRefCells& r = s.ChannelRefs[i];
+        if (fromFile || Imported(kPortContacts))
+            c.Call_ID_Index = lookups.LookupContact(FileName(r.contactName, fromFile, true, kNameBytes), 0, 1,
+                                                    NamesMayRepeat() ? r.contactNumber : -1, r.contactCallType);
+        if (fromFile || Imported(kPortRadioIds))
+            c.Own_ID =
+                static_cast<int16_t>(lookups.FindRadioId(FileName(r.radioIdName, fromFile, false, kNameBytes), 0));
+        if (fromFile || Imported(kPortDtmfCodes)) c.DTMFCode = static_cast<int16_t>(FixDtmfRef(c.DTMFCode, 0, cp));
+        if (fromFile || Imported(kPortTwoToneCodes))
+            c.RPGRCODE_2T = static_cast<int16_t>(FixTwoToneRef(c.RPGRCODE_2T, 0, cp));
+        if (fromFile || Imported(kPortFiveToneCodes))
+            c.RPGRCODE_5T = static_cast<int16_t>(FixFiveToneRef(c.RPGRCODE_5T, 0, cp));
+        if (fromFile || Imported(kPortScanLists))
+            c.ScanList =
+                static_cast<int16_t>(lookups.FindScanList(FileName(r.scanListName, fromFile, false, kNameBytes), 255));
+        if (fromFile || Imported(kPortGroupLists))
+            c.GroupID = static_cast<int16_t>(
+                lookups.FindGroupList(FileName(r.groupListName, fromFile, false, kGroupListNameBytes), 0));
+    }
+}
+
+void ResolveZones(Codeplug& cp) {
+    const bool fromFile = Imported(kPortZones);
+    if (!fromFile && !Imported(kPortChannels)) return;
+    const ImportStaging& s = Staging();
+    RefLookups lookups(cp);
+    bool dropped = false;
+    for (size_t z = 0; z < cp.Zones.size(); ++z) {
+        ZoneRecord& zone = cp.Zones[z];
+        if (!IsUsed(zone.Valid)) continue;
+        const auto& refs = s.ZoneChannelRefs[z];
+        const int count = ResolveChannelMembers(zone.Members, nullptr, kZoneMemberCount, refs, fromFile, lookups);
+        if (count == 0) {
+            zone.Valid = 0;
+            dropped = true;
+            continue;
+        }
+        zone.Member_Count = static_cast<int16_t>(count);
+        auto current = [&](const ChannelRef& ref) {
+            const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
+            return static_cast<int16_t>(NamesMayRepeat() ? FindZoneMemberChannel(zone, name, ref.rx, ref.tx, 0, cp)
+                                                         : FindZoneMemberByName(zone, name, 0, cp));
+        };
+        zone.Cur_CH = current(refs[0]);
+        zone.Cur_Sub_CH = current(refs[1]);
+    }
+    if (fromFile) {
+        lookups.Forget(RefLookups::kZones);
+        OptionRecord& o = cp.RadioSettings.Options;
+        o.Zone_A = static_cast<int16_t>(lookups.FindZone(g_remembered.zoneA, 0));
+        o.Zone_B = static_cast<int16_t>(lookups.FindZone(g_remembered.zoneB, 0));
+    }
+    // What pointed at a zone that went out of use moves on.
+    if (dropped) UpdateZoneRefs(cp);
+}
+
+int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& lookups, const Codeplug& cp) {
+    const std::string name = TrimFixedString(FileName(ref.name, fromFile, false, kNameBytes));
+    if (name == TrimFixedString(GetChannelRefText(0, "", cp))) return 0;
+    if (name == TrimFixedString(GetChannelRefText(1, "", cp))) return 1;
+    // A channel that is gone leaves no priority channel.
+    if (NamesMayRepeat()) return static_cast<int16_t>(lookups.FindPriorityChannel(name, ref.rx, ref.tx));
+    const int32_t found = lookups.FindSelectedChannelByName(name, -1);
+    return static_cast<int16_t>(found >= 0 ? found + 2 : 0);
+}
+
+void ResolveScanLists(Codeplug& cp) {
+    const bool fromFile = Imported(kPortScanLists);
+    if (!fromFile && !Imported(kPortChannels)) return;
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    bool dropped = false;
+    for (size_t i = 0; i < cp.ScanLists.size(); ++i) {
+        ScanListRecord& list = cp.ScanLists[i];
+        if (!IsUsed(list.Valid)) continue;
+        const auto& refs = s.ScanChannelRefs[i];
+        const int count =
+            ResolveChannelMembers(list.Members, list.Member_Flags, kScanMemberCount, refs, fromFile, lookups);
+        if (count == 0) {
+            list.Valid = 0;
+            dropped = true;
+            continue;
+        }
+        list.Member_Count = static_cast<int16_t>(count);
+        list.Priority_CH1 = ResolvePriority(refs[0], fromFile, lookups, cp);
+        list.Priority_CH2 = ResolvePriority(refs[1], fromFile, lookups, cp);
+    }
+    // Channels naming a scan list that went out of use name none.
+    if (dropped) UpdateScanListRefs(cp);
+}
+
+void ResolveGroupLists(Codeplug& cp) {
+    const bool fromFile = Imported(kPortGroupLists);
+    if (!fromFile && !Imported(kPortContacts)) return;
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    for (size_t i = 0; i < cp.GroupLists.size(); ++i)
+        if (IsUsed(cp.GroupLists[i].Valid))
+            ResolveContactMembers(cp.GroupLists[i], s.GroupMembers[i], fromFile, lookups);
+}
+
+void ResolveQuickCalls(Codeplug& cp) {
+    const bool fromFile = Imported(kPortQuickCalls);
+    for (QuickCall& q : cp.RadioSettings.OneKey.Quick_Calls) {
+        if (q.QC_Type == 1 && (fromFile || Imported(kPortDtmfCodes)))
+            q.QC_Code = static_cast<int16_t>(IsDtmfIndexValid(q.QC_Code, cp));
+        else if (q.QC_Type == 2 && (fromFile || Imported(kPortTwoToneCodes)))
+            q.QC_Code = static_cast<int16_t>(IsTwoToneIndexValid(q.QC_Code, cp));
+        else if (q.QC_Type == 3 && (fromFile || Imported(kPortFiveToneCodes)))
+            q.QC_Code = static_cast<int16_t>(IsFiveToneIndexValid(q.QC_Code, cp));
+    }
+}
+
+// "QuickCall n" names quick call n (1 to 4); anything else none.
+int32_t QuickCallTarget(const std::string& text) {
+    static constexpr std::string_view kWord = "QuickCall";
+    double v = 0;
+    if (text.size() <= 10 || text.compare(0, kWord.size(), kWord) != 0 || !CellNumber(text.substr(10), v)) return 0;
+    if (v < 0 || v > kQuickCallCount) return 0;
+    return static_cast<int32_t>(RoundHalfEven(v));
+}
+
+void ResolveOneKeys(Codeplug& cp) {
+    const bool fromFile = Imported(kPortOneKeys);
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    for (size_t k = 0; k < kOneKeyCount; ++k) {
+        OneKeyEntry& e = cp.RadioSettings.OneKey.One_Keys[k];
+        const bool quickCall = e.Key_Choice == 1;
+        const bool contact = e.Key_Choice == kContactCallKey;
+        if (!fromFile && !(quickCall && Imported(kPortQuickCalls)) && !(contact && Imported(kPortContacts))) continue;
+        const OneKeyRef& r = s.OneKeyRefs[k];
+        int32_t target = 0;
+        if (quickCall) {
+            target = QuickCallTarget(TrimFixedString(r.text));
+        } else if (contact) {
+            target = lookups.LookupContact(FileName(r.text, fromFile, true, kNameBytes), -1, 0,
+                                           NamesMayRepeat() ? r.radioId : -1, r.callType) +
+                     1;
+        }
+        e.Contact_No = target;
+    }
+}
+
+void ResolveOffsets(Codeplug& cp) {
+    if (!Imported(kPortRepeaterOffsets)) return;
+    OptionRecord& o = cp.RadioSettings.Options;
+    // A selection that named no offset stays as it was.
+    if (g_remembered.offsetA >= 0.001)
+        o.Auto_Rep_Offset_UHF = static_cast<uint8_t>(FindOffsetByValue(g_remembered.offsetA, cp));
+    if (g_remembered.offsetB >= 0.001)
+        o.Auto_Rep_Offset_VHF = static_cast<uint8_t>(FindOffsetByValue(g_remembered.offsetB, cp));
+}
+
+double OffsetOf(uint8_t ref, const Codeplug& cp) {
+    if (ref < 1 || ref > kAutoRepeaterOffsetCount) return 0.0;
+    return cp.AutoRepeaterOffsets[static_cast<size_t>(ref - 1)].Offset_Fre;
+}
+
+}  // namespace
+
+RememberedSelections& Remembered() { return g_remembered; }
+
+void SetCommitFaultForTest(int step) { g_faultStep = step; }
+
+void CaptureRefNames(int kind, const Codeplug& cp) {
+    ImportStaging& s = Staging();
+    switch (kind) {
+        case kPortChannels:
+            for (size_t i = 0; i < cp.Channels.size(); ++i)
+                if (IsUsed(cp.Channels[i].Valid)) CaptureChannel(s.ChannelRefs[i], cp.Channels[i], cp);
+            break;
+        case kPortZones:
+            for (size_t z = 0; z < cp.Zones.size(); ++z) {
+                const ZoneRecord& zone = cp.Zones[z];
+                if (!IsUsed(zone.Valid)) continue;
+                auto& refs = s.ZoneChannelRefs[z];
+                CaptureMembers(zone, kZoneMemberCount, refs, cp);
+                refs[0] = CaptureChannelRef(zone.Cur_CH, GetChannelName(zone.Cur_CH, "", cp), cp);
+                refs[1] = CaptureChannelRef(zone.Cur_Sub_CH, GetChannelName(zone.Cur_Sub_CH, "", cp), cp);
+            }
+            break;
+        case kPortScanLists:
+            for (size_t i = 0; i < cp.ScanLists.size(); ++i) {
+                const ScanListRecord& list = cp.ScanLists[i];
+                if (!IsUsed(list.Valid)) continue;
+                auto& refs = s.ScanChannelRefs[i];
+                CaptureMembers(list, kScanMemberCount, refs, cp);
+                refs[0] = CaptureChannelRef(list.Priority_CH1 - 2, GetChannelRefText(list.Priority_CH1, "", cp), cp);
+                refs[1] = CaptureChannelRef(list.Priority_CH2 - 2, GetChannelRefText(list.Priority_CH2, "", cp), cp);
+            }
+            break;
+        case kPortGroupLists:
+            for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
+                const GroupListRecord& g = cp.GroupLists[i];
+                if (!IsUsed(g.Valid)) continue;
+                GroupMemberRefs& refs = s.GroupMembers[i];
+                const int count = std::clamp<int>(g.Member_Count, 0, kGroupMemberCount);
+                for (int j = 0; j < count; ++j) {
+                    refs.names[static_cast<size_t>(j)] = GetContactName(g.Members[j], cp);
+                    refs.numbers[static_cast<size_t>(j)] = GetContactNumber(g.Members[j], cp);
+                }
+            }
+            break;
+        case kPortOneKeys: {
+            const OneKeySettings& keys = cp.RadioSettings.OneKey;
+            for (size_t k = 0; k < kOneKeyCount; ++k) {
+                const OneKeyEntry& e = keys.One_Keys[k];
+                OneKeyRef& r = s.OneKeyRefs[k];
+                r.text = ListLangText(kNoTargetText);
+                if (e.Contact_No <= 0) continue;
+                if (e.Key_Choice == 1 && e.Contact_No <= kQuickCallCount &&
+                    keys.Quick_Calls[static_cast<size_t>(e.Contact_No - 1)].QC_Type > 0) {
+                    r.text = "QuickCall " + std::to_string(e.Contact_No);
+                } else if (e.Key_Choice == kContactCallKey) {
+                    r.text = GetContactName(e.Contact_No - 1, cp);
+                    r.callType = GetContactCallType(e.Contact_No - 1, cp);
+                    r.radioId = GetContactNumber(e.Contact_No - 1, cp);
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void CommitStaging(int kind, Codeplug& cp) {
+    ImportStaging& s = Staging();
+    RadioSettingsRecord& rs = cp.RadioSettings;
+    switch (kind) {
+        case kPortChannels:
+            std::copy(s.Channels.begin(), s.Channels.begin() + kMemoryChannelCount, cp.Channels.begin());
+            for (size_t i = kMemoryChannelCount; i < cp.Channels.size(); ++i) {
+                if (IsUsed(s.Channels[i].Valid))
+                    cp.Channels[i] = s.Channels[i];
+                else if (IsUsed(cp.Channels[i].Valid))
+                    CaptureChannel(s.ChannelRefs[i], cp.Channels[i], cp);
+            }
+            break;
+        case kPortRadioIds: CopyEntries(s.RadioIds, cp.RadioIds); break;
+        case kPortZones:
+            g_remembered.zoneA = GetZoneName(rs.Options.Zone_A, cp);
+            g_remembered.zoneB = GetZoneName(rs.Options.Zone_B, cp);
+            CopyEntries(s.Zones, cp.Zones);
+            break;
+        case kPortScanLists: CopyEntries(s.ScanLists, cp.ScanLists); break;
+        case kPortAddressBook: CopyEntries(s.AddressBook, cp.AddressBook); break;
+        case kPortContacts: CopyEntries(s.Contacts, cp.Contacts); break;
+        case kPortPresetMessages: CopyEntries(s.PresetMessages, cp.PresetMessages); break;
+        // The FM VFO entry stays.
+        case kPortFmChannels: CopyEntries(s.FmChannels, cp.FmChannels); break;
+        case kPortGroupLists: CopyEntries(s.GroupLists, cp.GroupLists); break;
+        case kPortFiveToneCodes: CopyEntries(s.FiveToneCodes, rs.FiveTone.Tone_Codes); break;
+        case kPortTwoToneCodes: CopyEntries(s.TwoToneCodes, rs.TwoTone.Tone_Codes); break;
+        case kPortDtmfCodes: CopyEntries(s.DtmfCodes, rs.Dtmf.Dtmf_Codes); break;
+        case kPortQuickCalls: CopyEntries(s.QuickCalls, rs.OneKey.Quick_Calls); break;
+        case kPortStatusMessages: CopyEntries(s.StatusMessages, rs.OneKey.Status_Messages); break;
+        case kPortOneKeys: CopyEntries(s.OneKeys, rs.OneKey.One_Keys); break;
+        case kPortDigitalContacts: CopyEntries(s.DigitalContacts, cp.DigitalContactList); break;
+        case kPortRepeaterOffsets:
+            g_remembered.offsetA = OffsetOf(rs.Options.Auto_Rep_Offset_UHF, cp);
+            g_remembered.offsetB = OffsetOf(rs.Options.Auto_Rep_Offset_VHF, cp);
+            CopyEntries(s.AutoRepeaterOffsets, cp.AutoRepeaterOffsets);
+            break;
+        case kPortRoamChannels: CopyEntries(s.RoamChannels, cp.RoamChannels); break;
+        default: break;
+    }
+}
+
+void ResolveGroupMembers(int kind, Codeplug& cp) {
+    if (kind != kPortGroupLists) return;
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
+        GroupListRecord& g = cp.GroupLists[i];
+        g.Valid = ResolveContactMembers(g, s.GroupMembers[i], Imported(kPortGroupLists), lookups) > 0 ? 1 : 0;
+    }
+}
+
+void ResolveImportRefs(int kind, Codeplug& cp) {
+    switch (kind) {
+        case kPortChannels: ResolveChannels(cp); break;
+        case kPortZones: ResolveZones(cp); break;
+        case kPortScanLists: ResolveScanLists(cp); break;
+        case kPortGroupLists: ResolveGroupLists(cp); break;
+        case kPortQuickCalls: ResolveQuickCalls(cp); break;
+        case kPortOneKeys: ResolveOneKeys(cp); break;
+        case kPortRepeaterOffsets: ResolveOffsets(cp); break;
+        default: break;
+    }
+}
+
+bool FinishImport() {
+    bool any = false;
+    for (bool f : ImportedKindFlags) any = any || f;
+    if (!any) return true;
+    const RememberedSelections before = g_remembered;
+    Codeplug* doc = nullptr;
+    try {
+        doc = ScratchCopyOf(WorkingData());
+        if (!doc) throw std::bad_alloc();
+        ScopedListTextCache texts;
+        int steps = 0;
+        auto step = [&] {
+            if (g_faultStep > 0 && ++steps >= g_faultStep) throw std::bad_alloc();
+        };
+        for (int kind = 0; kind < kListPortKindCount; ++kind)
+            if (!Imported(kind)) {
+                CaptureRefNames(kind, *doc);
+                step();
+            }
+        for (int kind = 0; kind < kListPortKindCount; ++kind)
+            if (Imported(kind)) {
+                CommitStaging(kind, *doc);
+                step();
+            }
+        for (int kind = 0; kind < kListPortKindCount; ++kind)
+            if (Imported(kind)) {
+                ResolveGroupMembers(kind, *doc);
+                step();
+            }
+        for (int kind = 0; kind < kListPortKindCount; ++kind) {
+            ResolveImportRefs(kind, *doc);
+            step();
+        }
+        RemoveDuplicateMembers(*doc);
+        step();
+    } catch (const std::exception&) {
+        g_remembered = before;
+        MsgBox(GetLangText(kCommitFailedText), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    SwapCodeplug(*doc, WorkingData());
+    return true;
+}
+
+}  // namespace vq

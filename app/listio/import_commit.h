@@ -1,0 +1,47 @@
+// Committing an import: the kinds a run took go from the staging into the
+// document, and the references between lists, which list files carry as
+// names, are looked up again in the lists as they now are.
+//
+// The commit works on a scratch copy of WorkingData and swaps it in only when
+// every step succeeded, so a failure leaves the document, the saved copy and
+// the change state as they were. Only references the run can have changed
+// are looked up again: those held by an imported list and those pointing
+// into one. Everything else keeps its value.
+#pragma once
+
+#include <string>
+
+#include "datamodel/codeplug.h"
+
+namespace vq {
+
+// What points into a list, taken just before the list is replaced.
+struct RememberedSelections {
+    std::string zoneA, zoneB;         // names of the zones Zone_A and Zone_B
+    double offsetA = 0, offsetB = 0;  // the offsets Auto_Rep_Offset_UHF / VHF name
+};
+// Kept between runs; a commit of the kind overwrites its part.
+RememberedSelections& Remembered();
+
+// Commits the kinds of ImportedKindFlags into WorkingData. Nothing flagged:
+// nothing changes, true. False (after a message) when the commit failed and
+// WorkingData was left as it was.
+bool FinishImport();
+
+// The steps, on the document being committed. Each ignores a kind it has no
+// case for; the resolving steps read ImportedKindFlags.
+// The side table of a kind the run did not import, from its live records.
+void CaptureRefNames(int kind, const Codeplug& cp);
+// The kind's staging over the document's entries.
+void CommitStaging(int kind, Codeplug& cp);
+// Group-list members from their names (kind 8 only); a group list none of
+// whose members is found goes out of use.
+void ResolveGroupMembers(int kind, Codeplug& cp);
+// The references held by the kind's entries.
+void ResolveImportRefs(int kind, Codeplug& cp);
+
+// Test seam: the commit fails as an exhausted memory would after `step`
+// steps (0: never).
+void SetCommitFaultForTest(int step);
+
+}  // namespace vq

@@ -1,0 +1,116 @@
+#include "listio/list_transfer.h"
+
+#include "datamodel/lang_text.h"
+#include "datamodel/progress.h"
+#include "listio/import_commit.h"
+#include "listio/import_conflicts.h"
+#include "listio/list_export.h"
+#include "listio/list_import.h"
+
+namespace vq {
+namespace {
+
+constexpr int32_t kFirstBrowseCaption = 29110;
+constexpr int32_t kListSetText = 29104;
+constexpr int32_t kImportProgressText = 30603;
+constexpr int32_t kNotImportedText = 98230;
+constexpr int32_t kNotWrittenText = 98231;
+
+std::string FileListText(int32_t key, const std::vector<std::string>& files) {
+    std::string text = GetLangText(key);
+    for (const std::string& f : files) text += "\n" + f;
+    return text;
+}
+
+// The end of a run whose files were all read: the tally of changed
+// characters, then the commit.
+ImportRunResult Commit(bool anyFile) {
+    ReportReplacedCharacters();
+    ImportRunResult result;
+    result.failedFiles = FailedImportFiles();
+    if (anyFile && !FinishImport()) {
+        result.outcome = ImportOutcome::CommitFailed;
+        return result;
+    }
+    ImportCompleted = true;
+    return result;
+}
+
+}  // namespace
+
+std::string BoxFileName(std::string_view box) {
+    box = box.substr(0, box.find('\0'));
+    const size_t end = box.find_last_not_of(" \t");
+    return std::string(end == std::string_view::npos ? std::string_view() : box.substr(0, end + 1));
+}
+
+ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
+    BeginCheckedImportRun();
+    ResetProgress();
+    bool anyFile = false;
+    for (int kind = 0; kind < kListPortKindCount; ++kind)
+        if (!BoxFileName(boxes[static_cast<size_t>(kind)]).empty()) {
+            AddProgressStage(GetListRowLimit(kind));
+            anyFile = true;
+        }
+    if (ProgressStageCount > 0) ShowProgress(GetLangText(kImportProgressText));
+    for (int kind = 0; kind < kListPortKindCount; ++kind) {
+        const std::string name = BoxFileName(boxes[static_cast<size_t>(kind)]);
+        if (name.empty()) continue;
+        const int32_t stage = ProgressStage;
+        if (!ImportFromFile(kind, name)) {
+            EndShow_Progress();
+            return ImportRunResult{ImportOutcome::Stopped, FailedImportFiles()};
+        }
+        if (ProgressShown && ProgressStage == stage) NextProgressStage();
+    }
+    EndShow_Progress();
+    return Commit(anyFile);
+}
+
+ImportRunResult RunListImport(const std::string& listPath) {
+    BeginCheckedImportRun();
+    if (!ImportFromFileList(listPath)) return ImportRunResult{ImportOutcome::Stopped, FailedImportFiles()};
+    return Commit(true);
+}
+
+std::string ImportResultText(const ImportRunResult& result) {
+    std::string text = "Import Complete!";
+    if (!result.failedFiles.empty()) text += "\n" + FileListText(kNotImportedText, result.failedFiles);
+    return text;
+}
+
+bool HasConflictsToOffer() { return Conflicts().stop || Conflicts().renameAsked; }
+
+std::vector<std::string> RunBoxExport(const ListFileBoxes& boxes) {
+    std::vector<std::string> failed;
+    for (int kind = 0; kind < kListPortKindCount; ++kind) {
+        const std::string name = BoxFileName(boxes[static_cast<size_t>(kind)]);
+        if (!name.empty() && !ExportToFile(kind, name)) failed.push_back(name);
+    }
+    return failed;
+}
+
+std::vector<std::string> RunListExport(const std::string& listPath) {
+    std::vector<std::string> failed;
+    ExportToFileList(listPath, &failed);
+    return failed;
+}
+
+std::string ExportResultText(const std::vector<std::string>& failedFiles) {
+    return failedFiles.empty() ? std::string("Export Complete!") : FileListText(kNotWrittenText, failedFiles);
+}
+
+std::string ListFileFilter(int kind, bool forImport) {
+    std::string caption;
+    for (char c : GetLangText(kFirstBrowseCaption + kind))
+        if (c != '&') caption.push_back(c);
+    // File names on this system tell case apart.
+    std::string filter = caption + " (*.CSV *.csv)";
+    if (forImport && (kind == kPortContacts || kind == kPortDigitalContacts)) filter += ";;Down Contact List (*.cgi)";
+    return filter;
+}
+
+std::string ListSetFilter() { return GetLangText(kListSetText) + " (*.LST *.lst)"; }
+
+}  // namespace vq

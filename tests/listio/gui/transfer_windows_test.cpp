@@ -1,0 +1,269 @@
+// The import, export and conflict windows on real clicks: the pickers and
+// what a cancelled one leaves, the question before replacing a file, the
+// messages that end a run, and a conflict that keeps the import window open.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/lang_text.h"
+#include "listio/gui/frm_conflict.h"
+#include "listio/gui/frm_export.h"
+#include "listio/gui/frm_import.h"
+#include "listio/import_conflicts.h"
+#include "listio/list_file_text.h"
+#include "listio/list_import.h"
+#include "listio/list_set_file.h"
+#include "listio/list_transfer.h"
+#include "lists/list_state.h"
+#include "platform/codepage.h"
+#include "support/clear_lists.h"
+#include "support/gui/program_environment.h"
+#include "support/temp_folder.h"
+
+using namespace vq;
+
+namespace {
+
+std::string Line(std::initializer_list<std::string> cells) {
+    std::string line;
+    for (const std::string& c : cells) {
+        if (!line.empty()) line.push_back(',');
+        AppendCsvCell(line, c);
+    }
+    return line + "\r\n";
+}
+
+std::string T(int key) { return GetLangText(key); }
+
+}  // namespace
+
+class TransferWindowsTest : public QObject {
+    Q_OBJECT
+    test::ProgramEnvironment* environment = nullptr;
+    std::vector<std::string> Messages() const { return environment->messages.Texts(); }
+    std::string File(const std::string& name) const { return environment->folder.File(name); }
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        test::WriteFile(File(name), bytes);
+        return File(name);
+    }
+    static void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A radio-ID file of the rows given as number and name.
+    std::string RadioIds(const std::string& name, std::initializer_list<std::pair<int, const char*>> rows) const {
+        std::string file = Line({T(10100), T(10101), T(10103)});
+        int n = 0;
+        for (const auto& [id, text] : rows) file += Line({std::to_string(++n), std::to_string(id), text});
+        return Write(name, file);
+    }
+
+private slots:
+    void init() {
+        environment = new test::ProgramEnvironment;
+        SelectLanguage(1);
+        test::ClearLists(WorkingData());
+        SameName = 0;
+        ResetConflicts();
+    }
+    void cleanup() {
+        SetImportRowCheck(nullptr);
+        delete environment;
+    }
+
+    void importPickersOfferTheirFilesAndACancelKeepsTheBox() {
+        Frm_Import window;
+        window.show();
+        QStringList filters;
+        QString answer;
+        window.ChooseOpenFile = [&](const QString& filter) {
+            filters << filter;
+            return answer;
+        };
+        QLineEdit* contacts = window.rows.Text_File[kPortContacts];
+        contacts->setText("kept.csv");
+        Click(window.rows.CommandIn[kPortContacts]);
+        QCOMPARE(contacts->text(), QString("kept.csv"));
+        answer = "/tmp/picked.csv";
+        Click(window.rows.CommandIn[kPortChannels]);
+        QCOMPARE(window.rows.Text_File[kPortChannels]->text(), answer);
+        Click(window.rows.CommandIn[kPortDigitalContacts]);
+        QCOMPARE(filters.size(), 3);
+        QVERIFY(filters[0].endsWith(";;Down Contact List (*.cgi)"));
+        QVERIFY(filters[0].startsWith("Contacts (*.CSV"));
+        QVERIFY(!filters[1].contains(".cgi"));
+        QVERIFY(filters[2].contains(".cgi"));
+        // A cancelled list-set picker goes no further.
+        answer.clear();
+        Click(window.rows.Command_List);
+        QVERIFY(Messages().empty());
+    }
+
+    void exportPickerAsksBeforeReplacingAFile() {
+        Frm_Export window;
+        window.show();
+        QString answer;
+        window.ChooseSaveFile = [&](const QString&) { return answer; };
+        QLineEdit* box = window.rows.Text_File[kPortZones];
+        answer = QString::fromStdString(Write("old.csv", "x"));
+        environment->messages.QueueAnswer(MsgResult::No);
+        Click(window.rows.CommandIn[kPortZones]);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(Messages(), std::vector<std::string>{answer.toStdString() + "\n" + T(99120)});
+        environment->messages.QueueAnswer(MsgResult::Yes);
+        Click(window.rows.CommandIn[kPortZones]);
+        QCOMPARE(box->text(), answer);
+        answer = QString::fromStdString(File("new.csv"));
+        Click(window.rows.CommandIn[kPortZones]);
+        QCOMPARE(box->text(), answer);
+        QCOMPARE(Messages().size(), size_t{2});
+        answer.clear();
+        Click(window.rows.CommandIn[kPortZones]);
+        QCOMPARE(box->text(), QString::fromStdString(File("new.csv")));
+    }
+
+    void exportNamesTheFilesItCouldNotWrite() {
+        WorkingData().RadioIds[0].Valid = 1;
+        WorkingData().RadioIds[0].Name.Set("Me");
+        Frm_Export window;
+        window.show();
+        window.rows.Text_File[kPortRadioIds]->setText(QString::fromStdString(File("ids.csv")));
+        window.rows.Text_File[kPortZones]->setText(QString::fromStdString(File("no/such/folder/zones.csv")));
+        Click(window.rows.transfer);
+        QCOMPARE(Messages().back(), T(98231) + "\n" + File("no/such/folder/zones.csv"));
+        QVERIFY(!window.isVisible());
+        QVERIFY(test::ReadFile(File("ids.csv")).find("Me") != std::string::npos);
+
+        environment->messages.Clear();
+        Frm_Export again;
+        again.show();
+        again.rows.Text_File[kPortRadioIds]->setText(QString::fromStdString(File("ids2.csv")));
+        Click(again.rows.transfer);
+        QCOMPARE(Messages(), std::vector<std::string>{"Export Complete!"});
+    }
+
+    void emptyBoxesCompleteWithoutChange() {
+        const auto before = std::make_unique<Codeplug>(WorkingData());
+        Frm_Import window;
+        int imported = 0;
+        window.Imported = [&] { ++imported; };
+        window.show();
+        QVERIFY(!ImportCompleted);
+        Click(window.rows.transfer);
+        QCOMPARE(Messages(), std::vector<std::string>{"Import Complete!"});
+        QVERIFY(!window.isVisible());
+        QCOMPARE(imported, 1);
+        QVERIFY(ImportCompleted);
+        QVERIFY(WorkingData() == *before);
+    }
+
+    void aFailedFileIsNamedAndTheOthersAreTaken() {
+        Frm_Import window;
+        window.show();
+        window.rows.Text_File[kPortRadioIds]->setText(
+            QString::fromStdString(RadioIds("ids.csv", {{7, "Seven"}, {8, "Eight"}})));
+        const std::string broken = Write("broken.csv", "no header here\r\n1,2\r\n");
+        window.rows.Text_File[kPortPresetMessages]->setText(QString::fromStdString(broken) + "  ");
+        Click(window.rows.transfer);
+        const std::vector<std::string> shown = Messages();
+        QCOMPARE(shown.size(), size_t{2});
+        QCOMPARE(shown[0], "ImportFromFileError---6--" + broken);
+        QCOMPARE(shown[1], "Import Complete!\n" + T(98230) + "\n" + broken);
+        QCOMPARE(WorkingData().RadioIds[1].Name.Str(), std::string("Eight"));
+        QVERIFY(!window.isVisible());
+    }
+
+    void aConflictKeepsTheWindowOpenAndTheListsAsTheyWere() {
+        const auto before = std::make_unique<Codeplug>(WorkingData());
+        Frm_Import window;
+        std::vector<QStringList> shownLists;
+        window.RunModal = [&](QDialog& d) {
+            auto* list = qobject_cast<Frm_Conflict*>(&d);
+            QStringList lines;
+            for (int r = 0; list && r < list->MSFlexGrid1->rowCount(); ++r)
+                lines << list->MSFlexGrid1->item(r, 0)->text();
+            shownLists.push_back(lines);
+            return 1;
+        };
+        window.show();
+        const QString ids = QString::fromStdString(RadioIds("ids.csv", {{1001, "A"}, {1001, "B"}}));
+        window.rows.Text_File[kPortRadioIds]->setText(ids);
+        environment->messages.QueueAnswer(MsgResult::Ok);
+        environment->messages.QueueAnswer(MsgResult::Yes);
+        Click(window.rows.transfer);
+        QCOMPARE(Messages(), (std::vector<std::string>{T(99007), T(99011)}));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.rows.Text_File[kPortRadioIds]->text(), ids);
+        QVERIFY(!ImportCompleted);
+        QVERIFY(WorkingData() == *before);
+        QCOMPARE(shownLists.size(), size_t{1});
+        QCOMPARE(shownLists[0].size(), 2);
+        QCOMPARE(shownLists[0][0], QString::fromStdString(T(29211)));
+        QVERIFY(shownLists[0][1].startsWith(QString::fromStdString(T(99007) + "," + T(29111) + ":1001(")));
+
+        // No to the offer: no list.
+        environment->messages.Clear();
+        environment->messages.QueueAnswer(MsgResult::Ok);
+        environment->messages.QueueAnswer(MsgResult::No);
+        Click(window.rows.transfer);
+        QCOMPARE(shownLists.size(), size_t{1});
+        QVERIFY(window.isVisible());
+    }
+
+    void anEmptyConflictListShowsOnlyItsHeader() {
+        ResetConflicts();
+        Frm_Conflict list;
+        QCOMPARE(list.windowTitle(), QString::fromStdString(T(29210)));
+        QCOMPARE(list.MSFlexGrid1->rowCount(), 1);
+        QCOMPARE(list.MSFlexGrid1->item(0, 0)->text(), QString::fromStdString(T(29211)));
+        QCOMPARE(list.CommandClose->text(), QString::fromStdString(T(90002)));
+        AddConflictLine("one");
+        AddConflictLine("two");
+        Frm_Conflict filled;
+        QCOMPARE(filled.MSFlexGrid1->rowCount(), 3);
+        QCOMPARE(filled.MSFlexGrid1->item(2, 0)->text(), QString("two"));
+    }
+
+    void theListSetRoadBothWays() {
+        WorkingData().RadioIds[4].Valid = 1;
+        WorkingData().RadioIds[4].Radio_ID = 55;
+        WorkingData().RadioIds[4].Name.Set("Five");
+        const QString set = QString::fromStdString(File("all.LST"));
+        {
+            Frm_Export window;
+            window.show();
+            QStringList filters;
+            window.ChooseSaveFile = [&](const QString& filter) {
+                filters << filter;
+                return set;
+            };
+            // No to the question: nothing is written and the window stays.
+            environment->messages.QueueAnswer(MsgResult::No);
+            Click(window.rows.Command_List);
+            QVERIFY(!QFile::exists(set));
+            QCOMPARE(filters, QStringList{QString::fromStdString(T(29104)) + " (*.LST *.lst)"});
+            environment->messages.QueueAnswer(MsgResult::Yes);
+            Click(window.rows.Command_List);
+            QCOMPARE(Messages().back(), std::string("Export Complete!"));
+            QCOMPARE(Messages()[0], T(29131));
+        }
+        QVERIFY(QFile::exists(set));
+        test::ClearLists(WorkingData());
+        environment->messages.Clear();
+        Frm_Import window;
+        window.ChooseOpenFile = [&](const QString&) { return set; };
+        int imported = 0;
+        window.Imported = [&] { ++imported; };
+        window.show();
+        environment->messages.QueueAnswer(MsgResult::Yes);
+        Click(window.rows.Command_List);
+        QCOMPARE(Messages(), (std::vector<std::string>{T(29101), "Import Complete!"}));
+        QCOMPARE(imported, 1);
+        QCOMPARE(WorkingData().RadioIds[4].Name.Str(), std::string("Five"));
+        QCOMPARE(WorkingData().RadioIds[4].Radio_ID, 55);
+    }
+};
+
+QTEST_MAIN(TransferWindowsTest)
+#include "transfer_windows_test.moc"

@@ -1,0 +1,463 @@
+// Committing an import: the flagged kinds replace their lists, references
+// between lists follow by name, and only references the run can have changed
+// are looked up again; a failed commit leaves the document as it was.
+#include "listio/import_commit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/lang_text.h"
+#include "list_fill.h"
+#include "listio/import_refs.h"
+#include "listio/list_export.h"
+#include "listio_fixture.h"
+#include "lists/record_lookups.h"
+#include "support/clear_lists.h"
+
+namespace vq {
+namespace {
+
+class Commit : public test::ListIoTest {
+protected:
+    void SetUp() override {
+        test::ListIoTest::SetUp();
+        test::ClearLists(WorkingData());
+        Remembered() = RememberedSelections{};
+    }
+    void TearDown() override {
+        SetCommitFaultForTest(0);
+        SetCopyFaultForTest(false);
+        test::ListIoTest::TearDown();
+    }
+    Codeplug& W() { return WorkingData(); }
+    ImportStaging& S() { return Staging(); }
+    static void Flag(int kind) { ImportedKindFlags[static_cast<size_t>(kind)] = true; }
+
+    static void SetContact(ContactRecord& c, const char* name, int32_t id, int16_t callType) {
+        c = ContactRecord{};
+        c.Valid = 1;
+        c.Name.Set(name);
+        c.Radio_ID = id;
+        c.Call_Type = callType;
+    }
+    static void SetChannel(ChannelRecord& c, const char* name, double rx, int16_t type = 0) {
+        c.Valid = 1;
+        c.Name.Set(name);
+        c.RX_Fre = rx;
+        c.Offset_Dir = 0;
+        c.Offset_Fre = 0;
+        c.CH_Type = type;
+        c.ScanList = 255;
+    }
+    // Stages channel i of the file as a channel with the name and frequency.
+    void StageChannel(size_t i, const char* name, double rx) {
+        SetChannel(S().Channels[i], name, rx);
+        S().ChannelRefs[i].scanListName = T(20089);
+        S().ChannelRefs[i].groupListName = T(20089);
+    }
+    // Runs the commit and expects it to succeed.
+    void Finish() {
+        ASSERT_TRUE(FinishImport());
+        ASSERT_TRUE(Messages().empty()) << Messages()[0];
+    }
+};
+
+TEST_F(Commit, NothingFlaggedChangesNothingNotEvenRepeatedMembers) {
+    SetChannel(W().Channels[0], "A", 430);
+    ZoneRecord& z = W().Zones[0];
+    z.Valid = 1;
+    z.Member_Count = 2;
+    z.Members[0] = 0;
+    z.Members[1] = 0;
+    const auto before = std::make_unique<Codeplug>(W());
+    Finish();
+    EXPECT_TRUE(W() == *before);
+}
+
+TEST_F(Commit, ImportedContactsRepointChannelsGroupMembersAndKeysByName) {
+    SetContact(W().Contacts[0], "A", 10, 1);
+    SetContact(W().Contacts[1], "B", 20, 1);
+    SetContact(W().Contacts[2], "C", 30, 0);
+    SetChannel(W().Channels[0], "Ch B", 430);
+    W().Channels[0].Call_ID_Index = 1;
+    SetChannel(W().Channels[1], "Ch C", 431);
+    W().Channels[1].Call_ID_Index = 2;
+    GroupListRecord& g = W().GroupLists[0];
+    g.Valid = 1;
+    g.Name.Set("Team");
+    g.Member_Count = 2;
+    g.Members[0] = 1;
+    g.Members[1] = 0;
+    OneKeyEntry* keys = W().RadioSettings.OneKey.One_Keys;
+    keys[0].Key_Choice = 2;
+    keys[0].Contact_No = 2;  // B
+    keys[1].Key_Choice = 2;
+    keys[1].Contact_No = 3;  // C
+    keys[2].Key_Choice = 1;
+    keys[2].Contact_No = 3;  // a quick call: not the contacts' business
+    const auto before = std::make_unique<Codeplug>(W());
+
+    // The new list: B first, then A; C is gone.
+    SetContact(S().Contacts[0], "B", 20, 1);
+    SetContact(S().Contacts[1], "A", 10, 1);
+    Flag(kPortContacts);
+    Finish();
+
+    EXPECT_EQ(W().Channels[0].Call_ID_Index, 0);
+    // A contact no longer there: the first contact in use.
+    EXPECT_EQ(W().Channels[1].Call_ID_Index, 0);
+    EXPECT_EQ(W().GroupLists[0].Member_Count, 2);
+    EXPECT_EQ(W().GroupLists[0].Members[0], 0);
+    EXPECT_EQ(W().GroupLists[0].Members[1], 1);
+    EXPECT_EQ(keys[0].Contact_No, 1);
+    EXPECT_EQ(keys[1].Contact_No, 0);
+    EXPECT_EQ(keys[2].Contact_No, 3);
+    // Everything else as it was.
+    W().Channels[0].Call_ID_Index = before->Channels[0].Call_ID_Index;
+    W().Channels[1].Call_ID_Index = before->Channels[1].Call_ID_Index;
+    W().GroupLists = before->GroupLists;
+    W().Contacts = before->Contacts;
+    W().RadioSettings.OneKey = before->RadioSettings.OneKey;
+    EXPECT_TRUE(W() == *before);
+}
+
+TEST_F(Commit, ReferencesCompareAsTheStoredNames) {
+    // A file naming "Zoë" means the contact stored as "Zo?".
+    SetContact(S().Contacts[0], "First", 1, 0);
+    SetContact(S().Contacts[1], "Zo?", 2, 0);
+    Flag(kPortContacts);
+    StageChannel(0, "Ch", 430);
+    S().ChannelRefs[0].contactName = "Zoë";
+    // A name longer than the field names the entry holding its first bytes.
+    StageChannel(1, "Ch2", 431);
+    S().ChannelRefs[1].contactName = "Zo?" + std::string(20, ' ') + "tail";
+    Flag(kPortChannels);
+    Finish();
+    EXPECT_EQ(W().Channels[0].Call_ID_Index, 1);
+    EXPECT_EQ(W().Channels[1].Call_ID_Index, 1);
+}
+
+TEST_F(Commit, ZonesFollowTheirChannelsAndGoWhenNoneIsLeft) {
+    SetChannel(W().Channels[0], "A", 430);
+    SetChannel(W().Channels[1], "B", 431);
+    SetChannel(W().Channels[2], "C", 432);
+    SetChannel(W().Channels[3], "X", 433);
+    for (size_t i = 0; i < 3; ++i) {
+        ZoneRecord& z = W().Zones[i];
+        z.Valid = 1;
+        z.Name.Set("Z" + std::to_string(i));
+    }
+    ZoneRecord& kept = W().Zones[0];
+    kept.Member_Count = 2;
+    kept.Members[0] = 0;
+    kept.Members[1] = 1;
+    kept.Members[2] = 3;  // stale, beyond the count
+    kept.Cur_CH = 2;      // not a member
+    kept.Cur_Sub_CH = 1;
+    ZoneRecord& gone = W().Zones[1];
+    gone.Member_Count = 1;
+    gone.Members[0] = 3;
+    W().Zones[2].Member_Count = 1;
+    W().Zones[2].Members[0] = 2;
+    W().RadioSettings.Options.Zone_A = 1;
+    W().RadioSettings.Options.Zone_B = 2;
+
+    // The new channel list: C, A, B; X is gone.
+    StageChannel(0, "C", 432);
+    StageChannel(1, "A", 430);
+    StageChannel(2, "B", 431);
+    Flag(kPortChannels);
+    Finish();
+
+    EXPECT_EQ(kept.Valid, 1);
+    EXPECT_EQ(kept.Member_Count, 2);
+    EXPECT_EQ(kept.Members[0], 1);
+    EXPECT_EQ(kept.Members[1], 2);
+    EXPECT_EQ(kept.Cur_CH, 0);
+    EXPECT_EQ(kept.Cur_Sub_CH, 2);
+    EXPECT_EQ(gone.Valid, 0);
+    EXPECT_EQ(W().Zones[2].Members[0], 0);
+    // The zone selection that named the dropped zone moves to one in use.
+    EXPECT_EQ(W().RadioSettings.Options.Zone_A, 0);
+    EXPECT_EQ(W().RadioSettings.Options.Zone_B, 2);
+}
+
+TEST_F(Commit, ImportedZonesKeepTheSelectionsByName) {
+    SetChannel(W().Channels[0], "A", 430);
+    for (size_t i = 0; i < 2; ++i) {
+        ZoneRecord& z = W().Zones[i];
+        z.Valid = 1;
+        z.Name.Set(i ? "Second" : "First");
+        z.Member_Count = 1;
+        z.Members[0] = 0;
+    }
+    W().RadioSettings.Options.Zone_A = 1;
+    for (size_t i = 0; i < 3; ++i) {
+        S().Zones[i].Valid = 1;
+        S().Zones[i].Name.Set(i == 2 ? "Second" : "New" + std::to_string(i));
+        S().ZoneChannelRefs[i][2].name = "A";
+    }
+    Flag(kPortZones);
+    Finish();
+    EXPECT_EQ(W().RadioSettings.Options.Zone_A, 2);
+    EXPECT_EQ(W().RadioSettings.Options.Zone_B, 0);
+    EXPECT_EQ(Remembered().zoneA, "Second");
+}
+
+TEST_F(Commit, ScanListPriorityChannels) {
+    SetChannel(W().Channels[0], "A", 430);
+    SetChannel(W().Channels[1], "B", 431);
+    const std::string selected = GetChannelRefText(1, "");
+    struct Case {
+        int16_t sameName;
+        std::string name;
+        double rx;
+        int16_t want;
+    } cases[] = {
+        {0, T(2430), -1, 0},  {0, selected, -1, 1}, {0, "B", -1, 3},  {0, "Gone", -1, 0},  {1, T(2430), -1, 0},
+        {1, selected, -1, 1}, {1, "B", 431, 3},     {1, "B", 430, 0}, {1, "Gone", 430, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name + " " + std::to_string(k.sameName));
+        SameName = k.sameName;
+        BeginImportRun();
+        ScanListRecord& s = S().ScanLists[0];
+        s.Valid = 1;
+        s.Name.Set("Scan");
+        S().ScanChannelRefs[0][2] = ChannelRef{"A", 430, 430};
+        S().ScanChannelRefs[0][0] = ChannelRef{k.name, k.rx, k.rx};
+        S().ScanChannelRefs[0][1] = ChannelRef{"A", 430, 430};
+        Flag(kPortScanLists);
+        Finish();
+        EXPECT_EQ(W().ScanLists[0].Priority_CH1, k.want);
+        EXPECT_EQ(W().ScanLists[0].Priority_CH2, 2);
+        EXPECT_EQ(W().ScanLists[0].Members[0], 0);
+    }
+}
+
+TEST_F(Commit, OneTouchQuickCallTargets) {
+    struct Case {
+        const char* text;
+        int32_t want;
+    } cases[] = {{"QuickCall 3", 3}, {"QuickCall 5", 0}, {"QuickCall 4 ", 4}, {"QuickCall 2.5", 2},
+                 {"QuickCall3", 0},  {"QuickCall x", 0}, {"QuickCall -1", 0}, {"Quickcall 1", 0}};
+    for (const Case& k : cases) {
+        BeginImportRun();
+        S().OneKeys[0].Key_Choice = 1;
+        S().OneKeyRefs[0].text = k.text;
+        Flag(kPortOneKeys);
+        Finish();
+        EXPECT_EQ(W().RadioSettings.OneKey.One_Keys[0].Contact_No, k.want) << k.text;
+    }
+}
+
+TEST_F(Commit, SignallingCodeReferencesFallBackToCodesInUse) {
+    RadioSettingsRecord& rs = W().RadioSettings;
+    rs.TwoTone.Tone_Codes[2].Valid = 1;
+    rs.FiveTone.Tone_Codes[1].Valid = 1;
+    S().QuickCalls[0] = QuickCall{2, 5};  // a two-tone code not in use
+    S().QuickCalls[1] = QuickCall{2, 3};
+    S().QuickCalls[2] = QuickCall{3, 2};
+    Flag(kPortQuickCalls);
+    StageChannel(0, "A", 430);
+    S().Channels[0].RPGRCODE_5T = 7;  // not in use: the first code in use
+    S().Channels[0].RPGRCODE_2T = 2;
+    Flag(kPortChannels);
+    Finish();
+    EXPECT_EQ(rs.OneKey.Quick_Calls[0].QC_Code, 0);
+    EXPECT_EQ(rs.OneKey.Quick_Calls[1].QC_Code, 3);
+    EXPECT_EQ(rs.OneKey.Quick_Calls[2].QC_Code, 2);
+    EXPECT_EQ(W().Channels[0].RPGRCODE_5T, 1);
+    EXPECT_EQ(W().Channels[0].RPGRCODE_2T, 2);
+
+    rs.FiveTone.Tone_Codes[1].Valid = 0;
+    BeginImportRun();
+    StageChannel(0, "A", 430);
+    S().Channels[0].RPGRCODE_5T = 7;
+    Flag(kPortChannels);
+    Finish();
+    EXPECT_EQ(W().Channels[0].RPGRCODE_5T, 0);
+}
+
+TEST_F(Commit, GroupMembersUnderSameName) {
+    SameName = 1;
+    SetContact(W().Contacts[0], "Ops", 100, 1);
+    SetContact(W().Contacts[1], "Ops", 200, 1);
+    SetContact(W().Contacts[2], "Ops", 300, 0);  // no group call
+    GroupMemberRefs& m = S().GroupMembers[0];
+    m.names[0] = "Ops";
+    m.numbers[0] = 200;
+    m.names[1] = "Ops";
+    m.numbers[1] = -1;  // no number: by name alone
+    m.names[2] = "Ops";
+    m.numbers[2] = 300;  // only a private call has it
+    S().GroupLists[0].Name.Set("G");
+    // A group list whose members are all unknown goes out of use.
+    S().GroupLists[1].Valid = 1;
+    S().GroupMembers[1].names[0] = "Nobody";
+    Flag(kPortGroupLists);
+    Finish();
+    const GroupListRecord& g = W().GroupLists[0];
+    EXPECT_EQ(g.Valid, 1);
+    EXPECT_EQ(g.Member_Count, 2);
+    EXPECT_EQ(g.Members[0], 1);
+    EXPECT_EQ(g.Members[1], 0);
+    EXPECT_EQ(W().GroupLists[1].Valid, 0);
+}
+
+TEST_F(Commit, ChannelFileWithoutVfoRowsKeepsTheVfosAndTheirReferences) {
+    SetContact(W().Contacts[0], "A", 10, 1);
+    SetContact(W().Contacts[1], "B", 20, 1);
+    SetChannel(W().Channels[0], "A", 430);
+    W().ScanLists[4].Valid = 1;
+    W().ScanLists[4].Name.Set("S");
+    W().ScanLists[4].Member_Count = 1;
+    W().ScanLists[4].Members[0] = 0;
+    W().RadioIds[3].Valid = 1;
+    W().RadioIds[3].Name.Set("Me");
+    for (size_t v = kMemoryChannelCount; v < kChannelCount; ++v) {
+        SetChannel(W().Channels[v], "VFO", 430);
+        W().Channels[v].Call_ID_Index = 1;
+        W().Channels[v].ScanList = 4;
+        W().Channels[v].Own_ID = 3;
+        W().Channels[v].GroupID = 0;
+    }
+    const ChannelRecord vfoA = W().Channels[kMemoryChannelCount];
+    StageChannel(0, "A", 430);
+    Flag(kPortChannels);
+    Finish();
+    EXPECT_EQ(W().Channels[kMemoryChannelCount], vfoA);
+    EXPECT_EQ(W().Channels[0].Call_ID_Index, 0);
+
+    // With the contacts imported too, the VFO's contact follows its name.
+    BeginImportRun();
+    StageChannel(0, "A", 430);
+    Flag(kPortChannels);
+    SetContact(S().Contacts[0], "B", 20, 1);
+    SetContact(S().Contacts[1], "A", 10, 1);
+    Flag(kPortContacts);
+    Finish();
+    EXPECT_EQ(W().Channels[kMemoryChannelCount].Call_ID_Index, 0);
+    EXPECT_EQ(W().Channels[kMemoryChannelCount].ScanList, 4);
+    EXPECT_EQ(W().Channels[kMemoryChannelCount].Own_ID, 3);
+}
+
+TEST_F(Commit, RepeaterOffsetSelectionsFollowTheirValues) {
+    W().AutoRepeaterOffsets[0].Offset_Fre = 0.6;
+    W().AutoRepeaterOffsets[1].Offset_Fre = 5.0;
+    W().RadioSettings.Options.Auto_Rep_Offset_UHF = 2;
+    W().RadioSettings.Options.Auto_Rep_Offset_VHF = 0;
+    S().AutoRepeaterOffsets[0].Offset_Fre = 1.0;
+    S().AutoRepeaterOffsets[1].Offset_Fre = 0.6;
+    S().AutoRepeaterOffsets[2].Offset_Fre = 5.000001;  // the same in the file's 10 Hz steps
+    Flag(kPortRepeaterOffsets);
+    Finish();
+    EXPECT_EQ(W().RadioSettings.Options.Auto_Rep_Offset_UHF, 3);
+    EXPECT_EQ(W().RadioSettings.Options.Auto_Rep_Offset_VHF, 0);
+}
+
+// With every list filled at capacity.
+class CommitFull : public Commit {
+protected:
+    void SetUp() override {
+        Commit::SetUp();
+        SetSystemCodePage(CodePage::Gbk);
+        test::FillLists(W());
+    }
+};
+
+TEST_F(CommitFull, FmChannelsAloneLeaveEveryOtherListAsItWas) {
+    const auto before = std::make_unique<Codeplug>(W());
+    for (size_t i = 0; i < S().FmChannels.size(); ++i) {
+        S().FmChannels[i].Valid = i % 2 ? 1 : 0;
+        S().FmChannels[i].Fre = 88.0 + static_cast<double>(i) / 10;
+    }
+    Flag(kPortFmChannels);
+    Finish();
+    for (size_t i = 0; i < S().FmChannels.size(); ++i) EXPECT_EQ(W().FmChannels[i], S().FmChannels[i]);
+    std::copy(before->FmChannels.begin(), before->FmChannels.end(), W().FmChannels.begin());
+    EXPECT_TRUE(W() == *before);
+}
+
+TEST_F(CommitFull, AFailedCommitLeavesWorkingDataAsItWas) {
+    // A channel file from the document with the names changed: a commit
+    // would change most references.
+    const std::string path = folder.File("channels.csv");
+    ASSERT_TRUE(ExportToFile(kPortChannels, path));
+    const auto before = std::make_unique<Codeplug>(W());
+    BeginImportRun();
+    ASSERT_TRUE(ImportFromFile(kPortChannels, path));
+    for (size_t i = 0; i < S().Channels.size(); i += 3) S().Channels[i].Valid = 0;
+    ASSERT_TRUE(Taken(kPortChannels));
+    messages.Clear();
+
+    SetCopyFaultForTest(true);
+    EXPECT_FALSE(FinishImport());
+    SetCopyFaultForTest(false);
+    EXPECT_TRUE(W() == *before);
+    for (int step : {1, 17, 18, 19, 25, 37}) {
+        SetCommitFaultForTest(step);
+        EXPECT_FALSE(FinishImport()) << step;
+        ASSERT_TRUE(W() == *before) << "fault after step " << step;
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>(7, T(98232)));
+    SetCommitFaultForTest(0);
+    messages.Clear();
+    Finish();
+    EXPECT_FALSE(W() == *before);
+}
+
+// The indexed searches of a whole import answer as the linear ones do.
+TEST(RefLookupsTest, AgreeWithTheLinearSearches) {
+    const auto cp = NewCodeplug();
+    std::mt19937 rng(7);
+    const char* const names[] = {"a", "b", "c", "a ", "", "d"};
+    auto name = [&] { return names[rng() % 6]; };
+    auto fill = [&](auto& list) {
+        for (auto& e : list) {
+            e.Valid = static_cast<int16_t>(rng() % 3 == 0 ? 0 : 1);
+            e.Name.Set(name());
+        }
+    };
+    fill(cp->Channels);
+    fill(cp->Contacts);
+    fill(cp->RadioIds);
+    fill(cp->Zones);
+    fill(cp->ScanLists);
+    fill(cp->GroupLists);
+    for (ChannelRecord& c : cp->Channels) {
+        c.RX_Fre = 430 + static_cast<double>(rng() % 3);
+        c.Offset_Dir = static_cast<int16_t>(rng() % 3);
+        c.Offset_Fre = 5;
+    }
+    for (ContactRecord& c : cp->Contacts) {
+        c.Call_Type = static_cast<int16_t>(rng() % 3);
+        c.Radio_ID = static_cast<int32_t>(rng() % 4);
+    }
+    cp->Contacts[0].Valid = 0;
+    const RefLookups lookups(*cp);
+    for (int round = 0; round < 200; ++round) {
+        const std::string n = name();
+        const double rx = 430 + static_cast<double>(rng() % 3);
+        const double tx = rx + 5.0 * static_cast<double>(rng() % 3) - 5.0;
+        const auto radioId = static_cast<int32_t>(rng() % 4) - 1;
+        const auto callType = static_cast<int32_t>(rng() % 4) - 1;
+        const int fallBack = static_cast<int>(rng() % 2);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(lookups.FindChannelByName(n), FindChannelByName(n, *cp));
+        EXPECT_EQ(lookups.FindChannel(n, rx, tx), FindChannel(n, rx, tx, *cp));
+        EXPECT_EQ(lookups.LookupContact(n, -5, fallBack, radioId, callType),
+                  LookupContact(n, -5, fallBack, radioId, callType, *cp));
+        EXPECT_EQ(lookups.FindRadioId(n, -5), FindRadioId(n, -5, *cp));
+        EXPECT_EQ(lookups.FindZone(n, -5), FindZone(n, -5, *cp));
+        EXPECT_EQ(lookups.FindScanList(n, -5), FindScanList(n, -5, *cp));
+        EXPECT_EQ(lookups.FindGroupList(n, -5), FindGroupList(n, -5, *cp));
+    }
+}
+
+}  // namespace
+}  // namespace vq

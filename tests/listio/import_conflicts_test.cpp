@@ -1,0 +1,169 @@
+// Conflicts met while a list file is read: a repeated number stops the run,
+// a repeated name asks once per run and then numbers or keeps the names.
+#include "listio/import_conflicts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "listio/import_commit.h"
+#include "listio/list_columns.h"
+#include "listio/list_file_text.h"
+#include "listio/list_transfer.h"
+#include "listio_fixture.h"
+
+namespace vq {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+std::string Line(const Cells& cells) {
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i) line.push_back(',');
+        AppendCsvCell(line, cells[i]);
+    }
+    return line + "\r\n";
+}
+
+class Conflict : public test::ListIoTest {
+protected:
+    void SetUp() override {
+        test::ListIoTest::SetUp();
+        BeginCheckedImportRun();
+    }
+    // A channel file of the names, one row each.
+    std::string Channels(const Cells& names) {
+        std::string file = Line({T(10000), T(20001), T(20010)});
+        for (size_t i = 0; i < names.size(); ++i) file += Line({std::to_string(i + 1), names[i], "430"});
+        return file;
+    }
+    std::string StagedChannelName(size_t i) { return Staging().Channels[i].Name.Str(); }
+    const Cells& Lines() { return Conflicts().lines; }
+};
+
+TEST_F(Conflict, ARepeatedRadioIdStopsTheRunAndCommitsNothing) {
+    const std::string contacts = Line({"No.", "Radio ID", "Name"}) + Line({"1", "1001", "Ann"}) +
+                                 Line({"2", "1001", "Bob"}) + Line({"3", "1002", "Cy"});
+    const auto before = std::make_unique<Codeplug>(WorkingData());
+    ListFileBoxes boxes;
+    boxes[kPortRadioIds] = Write("ids.csv", Line({T(10100), T(10101), T(10103)}) + Line({"1", "7", "Me"}));
+    boxes[kPortContacts] = Write("contacts.csv", contacts);
+    const ImportRunResult result = RunBoxImport(boxes);
+    EXPECT_EQ(result.outcome, ImportOutcome::Stopped);
+    EXPECT_EQ(Messages(), Cells{T(99007)});
+    const std::string row = T(99012);
+    EXPECT_EQ(Lines(), Cells{T(99007) + "," + T(29115) + ":1001(" + row + "2," + row + "1)"});
+    EXPECT_TRUE(Conflicts().stop);
+    EXPECT_TRUE(HasConflictsToOffer());
+    EXPECT_TRUE(WorkingData() == *before);
+}
+
+TEST_F(Conflict, RepeatedChannelNamesMatterOnlyWithoutSameName) {
+    SameName = 1;
+    ASSERT_TRUE(Import(kPortChannels, Channels({"A", "A"})));
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(Messages().empty());
+
+    SameName = 0;
+    messages.QueueAnswer(MsgResult::No);
+    EXPECT_FALSE(Import(kPortChannels, Channels({"A", "A"})));
+    EXPECT_EQ(Messages(), Cells{ConflictMessage(kSameName)});
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_TRUE(Conflicts().renameAsked);
+    EXPECT_EQ(Conflicts().renameChoice, 0);
+}
+
+TEST_F(Conflict, NumberedNames) {
+    struct Case {
+        Cells staged;
+        std::string name, want;
+    } cases[] = {
+        {{"Home"}, "Home", "Home1"},
+        {{"Home", "Home1"}, "Home", "Home2"},
+        {{"Home", "Home1", "Home2", "Home3", "Home4", "Home5", "Home6", "Home7", "Home8", "Home9"}, "Home", "Home10"},
+        {{"Ch5"}, "Ch5", "Ch1"},
+        {{"Ch5", "Ch1"}, "Ch5", "Ch2"},
+        // The counter stays inside the 16-byte field: characters go at the front.
+        {{"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOPQRST", "BCDEFGHIJKLMNOP1"},
+        {{"中文中文中文中文"}, "中文中文中文中文", "文中文中文中文1"},
+    };
+    SetSystemCodePage(CodePage::Gbk);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        BeginCheckedImportRun();
+        ASSERT_TRUE(Import(kPortChannels, Channels(k.staged)));
+        EXPECT_EQ(RenameForImport(kPortChannels, k.name), k.want);
+    }
+    EXPECT_EQ(StagedNameLength(kPortContacts), 16);
+    EXPECT_EQ(StagedNameLength(kPortFmChannels), 0);
+    EXPECT_TRUE(IsStagedNameFree(kPortFmChannels, "anything"));
+}
+
+TEST_F(Conflict, NamesCompareAsTheirFieldHoldsThem) {
+    // Two names that differ only beyond byte 16 are one stored name.
+    messages.QueueAnswer(MsgResult::Yes);
+    messages.QueueAnswer(MsgResult::Yes);
+    ASSERT_TRUE(Import(kPortChannels, Channels({"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPXYZW"})));
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(StagedChannelName(0), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(StagedChannelName(1), "BCDEFGHIJKLMNOP1");
+}
+
+TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
+    // Yes, Yes: every later repeated name is numbered without a question, in
+    // the next file too.
+    messages.QueueAnswer(MsgResult::Yes);
+    messages.QueueAnswer(MsgResult::Yes);
+    const std::string ids = Line({T(10100), T(10101), T(10103)}) + Line({"1", "1", "Home"}) + Line({"2", "2", "Home"}) +
+                            Line({"3", "3", "Home"});
+    ListFileBoxes boxes;
+    boxes[kPortRadioIds] = Write("ids.csv", ids);
+    boxes[kPortZones] = Write("zones.csv", Line({T(10200), T(20211)}) + Line({"1", "Z"}) + Line({"2", "Z"}));
+    ImportRunResult result = RunBoxImport(boxes);
+    EXPECT_EQ(result.outcome, ImportOutcome::Completed);
+    EXPECT_EQ(Messages(), (Cells{ConflictMessage(kSameName), ConflictMessage(kAskRename)}));
+    EXPECT_EQ(Lines().size(), 3u);
+    const Codeplug& w = WorkingData();
+    EXPECT_EQ(w.RadioIds[1].Name.Str(), "Home1");
+    EXPECT_EQ(w.RadioIds[2].Name.Str(), "Home2");
+    EXPECT_EQ(w.Zones[1].Name.Str(), "Z1");
+
+    // Yes, No: the names stay as they are.
+    messages.Clear();
+    messages.QueueAnswer(MsgResult::Yes);
+    messages.QueueAnswer(MsgResult::No);
+    result = RunBoxImport(boxes);
+    EXPECT_EQ(result.outcome, ImportOutcome::Completed);
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(w.RadioIds[2].Name.Str(), "Home");
+    EXPECT_EQ(w.Zones[1].Name.Str(), "Z");
+    EXPECT_EQ(Conflicts().renameChoice, 2);
+}
+
+TEST_F(Conflict, RepeatedNamesOfOtherListsAreNoConflict) {
+    for (int kind : {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17})
+        for (int id = 0; id < 12; ++id) EXPECT_EQ(CheckImportConflict(kind, 2, id, "1"), kNoConflict) << kind;
+    // A number cell that is no number is not compared.
+    ASSERT_TRUE(Import(kPortRadioIds, Line({T(10100), T(10101), T(10103)}) + Line({"1", "x", "A"})));
+    EXPECT_EQ(CheckImportConflict(kPortRadioIds, 2, 1, "x"), kNoConflict);
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(Conflict, RowsPlacedByNumberAreComparedWhereverTheyLand) {
+    // The rows fill places 5 and 2; a later row with the name of place 5
+    // names that place, and a row that replaces place 2 takes its old name
+    // out of the comparison.
+    messages.QueueAnswer(MsgResult::Yes);
+    messages.QueueAnswer(MsgResult::No);
+    const std::string file = Line({T(10000), T(20001)}) + Line({"5", "A"}) + Line({"2", "B"}) + Line({"2", "C"}) +
+                             Line({"7", "B"}) + Line({"8", "A"});
+    ASSERT_TRUE(Import(kPortChannels, file));
+    const std::string row = T(99012);
+    EXPECT_EQ(Lines(), Cells{T(99008) + "," + T(29110) + ":A(" + row + "8," + row + "5)"});
+}
+
+}  // namespace
+}  // namespace vq
