@@ -2,10 +2,20 @@
 // case: every entry in use, nothing to stop early), and the store and load
 // roads of a full document (every list at capacity, 160,000 digital contacts
 // with texts) beside writing and reading as many bytes with plain file calls.
+// The side-by-side benchmarks time a save and a plain write + fsync + rename
+// (a load and a plain read) in turn within each iteration, so both meet the
+// same load of a shared machine, and report the medians and their ratio;
+// page_faults counts the minor faults of one save or load.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
@@ -42,12 +52,26 @@ struct FileFixture {
     }
 };
 
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+void FaultsPerIteration(benchmark::State& state, long before) {
+    state.counters["page_faults"] =
+        static_cast<double>(MinorFaults() - before) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+
 void BM_StoreFullDataFile(benchmark::State& state) {
     FileFixture f;
+    StoreDataFile();  // the first save may set up what later ones reuse
+    const long faults = MinorFaults();
     for (auto _ : state) {
         if (!StoreDataFile()) state.SkipWithError("the save failed");
         f.messages.Clear();
     }
+    FaultsPerIteration(state, faults);
     state.counters["bytes"] = static_cast<double>(test::ReadFile(DataFilePath).size());
 }
 BENCHMARK(BM_StoreFullDataFile)->Unit(benchmark::kMillisecond);
@@ -55,12 +79,114 @@ BENCHMARK(BM_StoreFullDataFile)->Unit(benchmark::kMillisecond);
 void BM_LoadFullDataFile(benchmark::State& state) {
     FileFixture f;
     StoreDataFile();
+    LoadDataFile(DataFilePath, true);
+    const long faults = MinorFaults();
     for (auto _ : state) {
         if (!LoadDataFile(DataFilePath, true)) state.SkipWithError("the load failed");
         f.messages.Clear();
     }
+    FaultsPerIteration(state, faults);
 }
 BENCHMARK(BM_LoadFullDataFile)->Unit(benchmark::kMillisecond);
+
+// What a careful writer of the same bytes cannot avoid: a temporary file,
+// one write, fsync, close and rename over the target.
+bool WriteFsyncRename(const std::string& path, const std::string& bytes) {
+    const std::string tmp = path + ".tmp";
+    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    const bool ok = done == bytes.size() && fsync(fd) == 0;
+    return close(fd) == 0 && ok && rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+bool PlainRead(const std::string& path, std::string& bytes) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    return done == bytes.size();
+}
+
+void BM_WriteFsyncRenameSameBytes(benchmark::State& state) {
+    FileFixture f;
+    StoreDataFile();
+    const std::string bytes = test::ReadFile(DataFilePath);
+    const std::string path = f.dir.File("plain.bin");
+    for (auto _ : state)
+        if (!WriteFsyncRename(path, bytes)) state.SkipWithError("the write failed");
+}
+BENCHMARK(BM_WriteFsyncRenameSameBytes)->Unit(benchmark::kMillisecond);
+
+double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Runs `ours` and `plain` in turn once per iteration and reports the median
+// of each and the ratio of the medians.
+template <class Ours, class Plain>
+void SideBySide(benchmark::State& state, const char* oursName, Ours ours, const char* plainName, Plain plain) {
+    std::vector<double> a, b;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        if (!ours()) state.SkipWithError(oursName);
+        auto t1 = std::chrono::steady_clock::now();
+        if (!plain()) state.SkipWithError(plainName);
+        auto t2 = std::chrono::steady_clock::now();
+        a.push_back(Millis(t1 - t0));
+        b.push_back(Millis(t2 - t1));
+    }
+    const double ma = Median(a), mb = Median(b);
+    state.counters[std::string(oursName) + "_ms"] = ma;
+    state.counters[std::string(plainName) + "_ms"] = mb;
+    state.counters["ratio"] = mb > 0 ? ma / mb : 0;
+}
+
+void BM_SaveBesideWriteFsyncRename(benchmark::State& state) {
+    FileFixture f;
+    StoreDataFile();
+    const std::string bytes = test::ReadFile(DataFilePath);
+    const std::string path = f.dir.File("plain.bin");
+    SideBySide(
+        state, "save",
+        [&] {
+            const bool ok = StoreDataFile();
+            f.messages.Clear();
+            return ok;
+        },
+        "write_fsync_rename", [&] { return WriteFsyncRename(path, bytes); });
+}
+BENCHMARK(BM_SaveBesideWriteFsyncRename)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_LoadBesidePlainRead(benchmark::State& state) {
+    FileFixture f;
+    StoreDataFile();
+    std::string bytes(test::ReadFile(DataFilePath).size(), '\0');
+    SideBySide(
+        state, "load",
+        [&] {
+            const bool ok = LoadDataFile(DataFilePath, true);
+            f.messages.Clear();
+            return ok;
+        },
+        "plain_read", [&] { return PlainRead(DataFilePath, bytes); });
+}
+BENCHMARK(BM_LoadBesidePlainRead)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The same number of bytes written and read whole with plain calls.
 void BM_PlainWriteSameBytes(benchmark::State& state) {

@@ -6,6 +6,7 @@
 // count and list over a full 160,000-entry digital contact list.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -13,9 +14,12 @@
 #include "datamodel/codeplug.h"
 #include "editors/channel_form.h"
 #include "editors/friend_form.h"
+#include "editors/scan_list_form.h"
+#include "editors/zone_form.h"
 #include "lists/contact_picker.h"
 #include "lists/friends.h"
 #include "lists/list_selection.h"
+#include "lists/record_lookups.h"
 #include "platform/message_box.h"
 #include "support/clear_lists.h"
 #include "support/full_codeplug.h"
@@ -116,5 +120,76 @@ void BM_FriendListLoad(benchmark::State& state) {
     test::ClearLists(WorkingData());
 }
 BENCHMARK(BM_FriendListLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The zone and scan-list editors on a codeplug at capacity (4000 used
+// channels, every zone with 250 members and every scan list with 50): the
+// form's load with the channel rows its window fills the two member lists
+// from, and a store of the full member list with its reference upkeep.
+namespace {
+
+using namespace vq;
+
+template <typename Form>
+Form& OpenForm(std::unique_ptr<Form>& form, int listType, int row) {
+    CurrentListType = static_cast<int16_t>(listType);
+    CurrentRowByList[static_cast<size_t>(listType)] = row;
+    form = std::make_unique<Form>();
+    form->Load();
+    return *form;
+}
+
+void BM_ZoneEditorLoad(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    test::FillFourKinds(WorkingData());
+    for (auto _ : state) {
+        std::unique_ptr<ZoneForm> form;
+        ZoneForm& f = OpenForm(form, 2, 125);
+        std::vector<ChannelPickRow> available, members;
+        ZoneMemberPickRows(f.ShownZone, available, members);
+        benchmark::DoNotOptimize(members.data());
+    }
+    test::ClearLists(WorkingData());
+}
+BENCHMARK(BM_ZoneEditorLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneEditorStore(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    test::FillFourKinds(WorkingData());
+    std::unique_ptr<ZoneForm> form;
+    ZoneForm& f = OpenForm(form, 2, 125);
+    for (int i = 0; i < f.ShownZone.Member_Count; ++i) f.Members.push_back(f.ShownZone.Members[i] + 1);
+    for (auto _ : state) benchmark::DoNotOptimize(f.StoreAndMove(EditMode::Close));
+    test::ClearLists(WorkingData());
+}
+BENCHMARK(BM_ZoneEditorStore)->Unit(benchmark::kMillisecond);
+
+void BM_ScanListEditorLoad(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    test::FillFourKinds(WorkingData());
+    for (auto _ : state) {
+        std::unique_ptr<ScanListForm> form;
+        ScanListForm& f = OpenForm(form, 3, 125);
+        std::vector<ChannelPickRow> members;
+        for (int i = 0; i < f.EditCopy.Member_Count; ++i)
+            members.push_back(MakeChannelPickRow(f.EditCopy.Members[i] + 1));
+        std::vector<ChannelPickRow> available = AllChannelPickRows();
+        benchmark::DoNotOptimize(available.data());
+    }
+    test::ClearLists(WorkingData());
+}
+BENCHMARK(BM_ScanListEditorLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ScanListEditorStore(benchmark::State& state) {
+    test::TempProgramFolder folder;
+    test::FillFourKinds(WorkingData());
+    std::unique_ptr<ScanListForm> form;
+    ScanListForm& f = OpenForm(form, 3, 125);
+    for (int i = 0; i < f.EditCopy.Member_Count; ++i) f.Members.push_back(f.EditCopy.Members[i] + 1);
+    for (auto _ : state) benchmark::DoNotOptimize(f.StoreAndMove(EditMode::Close));
+    test::ClearLists(WorkingData());
+}
+BENCHMARK(BM_ScanListEditorStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace

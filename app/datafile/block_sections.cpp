@@ -46,13 +46,20 @@ void FmChannelsSection(FieldIo& io, Codeplug& doc) {
 // The writer packs every used list first (the saved copy keeps the packed
 // form, as the working copy does after a save): a list is stored with the
 // members it has, in their order, whatever empty places lay between them.
+// A save stores every group list packed (members to the front, a list left
+// without members free) from a packed copy, leaving the document as it is;
+// the save packs the working copy the same way once the file is in place.
 void GroupListsSection(FieldIo& io, Codeplug& doc) {
+    std::array<GroupListRecord, kGroupListCount> packed;
+    std::span<GroupListRecord> lists(doc.GroupLists);
     if (!io.Reading()) {
+        packed = doc.GroupLists;
         std::string error;
-        if (!TrimGroupLists(doc.GroupLists, error)) io.Fail(error);
+        if (!TrimGroupLists(packed, error)) io.Fail(error);
+        lists = packed;
     }
     ListSection(
-        io, std::span(doc.GroupLists), ListForm{"Group list", 1, 1, 0},
+        io, std::span<GroupListRecord, kGroupListCount>(lists), ListForm{"Group list", 1, 1, 0},
         [](const GroupListRecord& g) { return IsUsed(g.Valid); },
         [](GroupListRecord& g, int i) {
             g.ID = static_cast<int16_t>(i + 1);

@@ -1,6 +1,10 @@
 // Sections 18-20: the two contact lists in their packed form, and the friend
 // marks of the digital contact list.
+#include <algorithm>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "datafile/body_sections.h"
 #include "datamodel/packed_contact.h"
@@ -15,21 +19,31 @@ constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
-// The packed form keeps texts as 7-bit codes: a character beyond them would
-// come back as "?".
-bool SevenBitText(std::u16string_view text) {
-    for (char16_t ch : text)
-        if (ch >= 127) return false;
-    return true;
+// Every text of a contact that holds a character beyond the 7-bit codes, in
+// field order, to `each(field, text)`.
+template <class Each>
+void WideTexts(const ContactRecord& c, Each each) {
+    const std::pair<const char*, std::u16string> texts[] = {
+        {"Name", c.Name.U16()},   {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
+        {"State", c.State.U16()}, {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
+    for (const auto& [field, text] : texts)
+        if (std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 127; })) each(field, text);
 }
 
-// What the packed form cannot carry is refused before anything is packed: a
-// call type or ring style beyond its two bits, a radio ID beyond 24 bits, a
-// text character beyond 7 bits, and a number that would put the contact
-// outside the list or onto another one when the file is read.
-void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char* label) {
+// Packs every used contact straight into the body after a length that is
+// filled in at the end, checking in the same pass what the packed form
+// cannot carry: a call type or ring style beyond its two bits, a radio ID
+// beyond 24 bits, a text character beyond 7 bits, and a number that would put
+// the contact outside the list or onto another one when the file is read.
+// The first such contact, in list order, refuses the save.
+void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char* label) {
+    BodyWriter& out = *io.Out();
     const int size = static_cast<int>(list.size());
+    const int32_t lengthAt = out.FileCursor;
+    int32_t length = 0;
+    io.L("image length", length, 3);
     std::vector<bool> taken(list.size());
+    uint8_t packed[kPackedContactMaxBytes];
     for (int i = 0; i < size; ++i) {
         const ContactRecord& c = list[static_cast<size_t>(i)];
         if (!IsUsed(c.Valid)) continue;
@@ -43,33 +57,32 @@ void CheckPackable(FieldIo& io, std::span<const ContactRecord> list, const char*
             refuse("Ring_Flag = " + Num(c.Ring_Flag) + " does not fit the data file (0 to 3)");
         if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
             refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) + ")");
-        const std::pair<const char*, const std::u16string> texts[] = {
-            {"Name", c.Name.U16()},   {"City", c.City.U16()},       {"Call_Sign", c.Call_Sign.U16()},
-            {"State", c.State.U16()}, {"Country", c.Country.U16()}, {"Remarks", c.Remarks.U16()}};
-        for (const auto& [field, text] : texts)
-            if (!SevenBitText(text))
-                refuse(std::string(field) + " = \"" + Utf16ToUtf8(text) +
-                       "\" has characters the data file cannot hold (contact texts are plain ASCII)");
+        bool replaced = false;
+        const int n = PackContactBytes(c, packed, replaced);
+        if (replaced) {
+            // Packed with "?" in their place when the user agreed.
+            FieldIo::Scope scope(io, label, i + 1);
+            WideTexts(c, [&](const char* field, const std::u16string& text) {
+                io.Unstorable(field, "= \"" + Utf16ToUtf8(text) +
+                                         "\" has characters the data file cannot hold (contact texts are plain ASCII)");
+            });
+        }
         if (c.ID < 1 || c.ID > size) refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
         if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");
         taken[static_cast<size_t>(c.ID - 1)] = true;
+        out.FileWriteBytes(std::string_view(reinterpret_cast<const char*>(packed), static_cast<size_t>(n)));
     }
+    // The byte that ends every image, then the length of it all.
+    out.FileWriteByte(0);
+    length = out.FileCursor - lengthAt - 3;
+    out.PatchLong(lengthAt, length, 3);
 }
 
 template <size_t N>
 void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char* label) {
     FieldIo::Scope scope(io, label);
     if (!io.Reading()) {
-        CheckPackable(io, list, label);
-        CompressContactList(list);
-        int32_t length = ContactImageLength;
-        io.L("image length", length, 3);
-        // The packed contacts, then the byte that ends every image. The image
-        // is reused from save to save, so that byte is written as 0 here
-        // rather than taken from whatever an earlier packing left there.
-        io.Out()->FileWriteBytes(
-            std::string_view(reinterpret_cast<const char*>(ContactImage().data()), static_cast<size_t>(length - 1)));
-        io.Out()->FileWriteByte(0);
+        WriteContacts(io, list, label);
         return;
     }
     int32_t length = 0;
@@ -87,19 +100,21 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
     }
     BodyReader& in = *io.In();
     const int32_t start = in.FileCursor;
-    if (length < 1 || static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
+    if (static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
         io.Fail("a contact image longer than the body");
-    // The contacts fill the image up to its last byte, which carries nothing.
-    // Each lands in the entry its number names; a contact cut short, a number
-    // outside the list or given twice means a damaged file.
+    // The contacts fill the image up to its last byte, which carries nothing;
+    // an image of length 0 or 1 holds none. Each contact lands in the entry
+    // its number names; a number outside the list or given twice means a
+    // damaged file. A contact that runs past the image is dropped, those
+    // before it kept, and reading goes on after the image.
     std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(in.FileImage.data()) + start,
-                                   static_cast<size_t>(length - 1));
+                                   static_cast<size_t>(std::max(length - 1, 0)));
     int32_t p = 0;
     size_t stored = 0;
     while (static_cast<size_t>(p) < image.size()) {
         if (stored == N) io.Fail("more contacts than the list holds");
         ContactRecord c;
-        if (!UnpackContact(image, p, c)) io.Fail("a packed contact runs past its image");
+        if (!UnpackContact(image, p, c)) break;
         if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
         ContactRecord& entry = list[static_cast<size_t>(c.ID - 1)];
         if (IsUsed(entry.Valid)) io.Fail("two contacts with the number " + Num(c.ID));

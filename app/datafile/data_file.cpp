@@ -1,5 +1,7 @@
 #include "datafile/data_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "datafile/body_sections.h"
@@ -12,6 +14,7 @@
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
 #include "lists/list_checks.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 
@@ -20,7 +23,9 @@ namespace {
 
 constexpr int kOldestReadVersion = 1231;
 
-void ShowFileError() { MsgBox(GetLangText(99113, "OTHER")); }
+void ShowFileError(std::string_view path, std::string_view reason = {}) { MsgBox(DataFileErrorText(path, reason)); }
+
+std::string OutOfMemory() { return std::strerror(ENOMEM); }
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -31,7 +36,7 @@ int VersionNumber(std::string_view version) {
 }
 
 // Parses the body of a file that passed CheckDataFileVersion into `doc`.
-bool ReadDataFileImage(std::string_view file, Codeplug& doc) {
+bool ReadDataFileImage(std::string_view file, Codeplug& doc, std::string_view path) {
     int32_t n = 0;
     try {
         BodyReader in(file);
@@ -40,28 +45,49 @@ bool ReadDataFileImage(std::string_view file, Codeplug& doc) {
     } catch (const BodyError&) {
     }
     if (n <= 0 || 9 + static_cast<size_t>(n) > file.size()) {
-        ShowFileError();
+        ShowFileError(path);
         return false;
     }
     return DeserializeData(file.substr(9, static_cast<size_t>(n)), VersionNumber(file.substr(0, 5)), doc);
 }
 
+// The container straight to the file: the head, the body and the trailer
+// written one after the other into the temporary file, which then replaces
+// the target.
 bool WriteDataFileImage(const std::string& path, std::string_view body) {
-    if (!WriteWholeFileAtomic(path, MakeDataFileImage(kFileVersionText, body))) {
-        ShowFileError();
+    BodyWriter head;
+    head.FileWriteBytes(kFileVersionText);
+    head.FileWriteLong(static_cast<int64_t>(body.size()), 4);
+    AtomicFileWriter file(path);
+    std::string reason;
+    if (!(file.Open(&reason) && file.Write(head.FileImage, &reason) && file.Write(body, &reason) &&
+          file.Write(kFileVersionText, &reason) && file.Commit(&reason))) {
+        ShowFileError(path, reason);
         return false;
     }
     return true;
 }
 
-// Makes a loaded scratch document the current one, in both copies.
-bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool quiet) {
+// The body of every save, kept for the run: its room is taken once, so a save
+// neither grows it nor faults in fresh pages.
+std::string& SaveBody() {
+    static std::string body;
+    return body;
+}
+
+// Makes a loaded document the current one, in both copies: `doc` is the
+// scratch document, or the saved copy itself when the load went straight into
+// it (`direct`).
+bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, bool quiet) {
     AdjustLoadedOptions(doc.RadioSettings.Options);
     RemoveDuplicateMembers(doc);
-    SwapCodeplug(doc, SavedData());
+    if (!direct) SwapCodeplug(doc, SavedData());
     if (!RestoreDataSnapshot()) {
-        SwapCodeplug(doc, SavedData());
-        ShowFileError();
+        if (direct)
+            CopyCodeplugLists(WorkingData(), SavedData());
+        else
+            SwapCodeplug(doc, SavedData());
+        ShowFileError(path, OutOfMemory());
         return false;
     }
     DataFilePath = path;
@@ -72,6 +98,28 @@ bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool quiet) {
 }
 
 }  // namespace
+
+std::string DataFileErrorText(std::string_view path, std::string_view reason) {
+    std::string text = GetLangText(99113, "OTHER");
+    if (path.empty()) return text;
+    text.append("\n").append(path);
+    if (!reason.empty()) text.append(": ").append(reason);
+    return text;
+}
+
+bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts) {
+    auto fill = [](std::string text, const std::string& one, const std::string& two = {}) {
+        if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, one);
+        if (const size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, two);
+        return text;
+    };
+    std::string text = fill(GetLangText(98260, "OTHER"), std::to_string(texts.count), CodePageName(SystemCodePage()));
+    for (const std::string& where : texts.first) text += "\n" + where;
+    if (texts.count > static_cast<int>(texts.first.size()))
+        text += "\n" + fill(GetLangText(98261, "OTHER"), std::to_string(texts.count - texts.first.size()));
+    text += "\n\n" + GetLangText(98262, "OTHER");
+    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes;
+}
 
 int ClassifyFileVersion(std::string_view version) {
     if (version.size() == 5 && version[0] == 'V' && IsAsciiDigit(version[1]) && IsAsciiDigit(version[2]) &&
@@ -85,9 +133,9 @@ int ClassifyFileVersion(std::string_view version) {
     return 1;
 }
 
-int CheckDataFileVersion(std::string_view file) {
+int CheckDataFileVersion(std::string_view file, std::string_view path) {
     if (file.size() < 5) {
-        ShowFileError();
+        ShowFileError(path);
         return 3;
     }
     std::string_view version = file.substr(0, 5);
@@ -103,39 +151,42 @@ int CheckDataFileVersion(std::string_view file) {
         in.FileReadLong(2);  // the band variant, checked with the body
         dataVersion = in.FileReadText(4, 0);
     } catch (const BodyError&) {
-        ShowFileError();
+        ShowFileError(path);
         return 3;
     }
     // The trailer repeats the version right after the body; a cut file fails here.
     if (n < 0 || 9 + n + 5 > static_cast<int64_t>(file.size()) ||
         file.substr(static_cast<size_t>(9 + n), 5) != version) {
-        ShowFileError();
+        ShowFileError(path);
         return 3;
     }
     if (CheckDataIdentity(model, dataVersion) != 0) {
-        ShowFileError();
+        ShowFileError(path);
         return 2;
     }
     return 0;
 }
 
-bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version) {
+bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version, UnstorableTexts* unstorable) {
+    // The body grows in `body` itself: with its whole room taken at once it
+    // never moves while it grows, and untouched room costs no memory.
     BodyWriter out;
+    out.FileImage = std::move(body);
+    out.FileImage.clear();
     FieldIo io(out, version);
+    io.StoreUnstorableAsQuestionMarks(unstorable);
+    bool written = false;
     try {
-        // The whole room at once: the body never moves while it grows, and
-        // untouched room costs no memory.
         out.FileImage.reserve(static_cast<size_t>(kMaxBodyLength));
         for (const BodySection& s : BodySections()) s.io(io, doc);
+        written = true;
     } catch (const BodyError& e) {
         error = std::string("SerializeData_Error: ") + e.what();
-        return false;
     } catch (const std::bad_alloc&) {
         error = "SerializeData_Error: out of memory";
-        return false;
     }
     body = std::move(out.FileImage);
-    return true;
+    return written;
 }
 
 bool DeserializeData(std::string_view body, int version, Codeplug& doc) {
@@ -162,45 +213,60 @@ std::string MakeDataFileImage(std::string_view version, std::string_view body) {
 }
 
 bool LoadDataFile(const std::string& path, bool quiet) {
-    std::string file;
-    if (!ReadWholeFile(path, file)) {
-        ShowFileError();
+    std::string file, reason;
+    if (!ReadWholeFile(path, file, &reason)) {
+        ShowFileError(path, reason);
         return false;
     }
-    int gate = CheckDataFileVersion(file);
+    int gate = CheckDataFileVersion(file, path);
     if (gate == 2 || gate == 3) return false;
     // The file fills a copy of the saved data: what it does not carry keeps
     // the saved values, and nothing current is touched before it has parsed.
-    Codeplug* doc = ScratchCopyOf(SavedData());
+    // When the saved copy equals the working copy (after start-up, a save, a
+    // load or a read), the saved copy itself is that copy: a failure takes it
+    // back from the untouched working copy, byte for byte, and no third
+    // document is filled. The legacy reader also moves recording contents, so
+    // it always reads into the scratch document.
+    Codeplug& saved = SavedData();
+    const bool direct = gate == 0 && SameBytes(saved, WorkingData());
+    Codeplug* doc = direct ? &saved : ScratchCopyOf(saved);
     if (!doc) {
-        ShowFileError();
+        ShowFileError(path, OutOfMemory());
         return false;
     }
-    bool parsed = gate == 1 ? LoadLegacyDataFile(file, *doc) : ReadDataFileImage(file, *doc);
-    return parsed && CommitLoadedDocument(path, *doc, quiet);
+    const bool parsed = gate == 1 ? LoadLegacyDataFile(file, *doc, path) : ReadDataFileImage(file, *doc, path);
+    if (!parsed) {
+        if (direct) CopyCodeplugLists(WorkingData(), saved);
+        return false;
+    }
+    return CommitLoadedDocument(path, *doc, direct, quiet);
 }
 
 bool StoreDataFile() {
-    // The snapshot is taken into a scratch copy and becomes SavedData only
-    // once the file is written. The identity stamp alone goes to the working
-    // copy at once; the change test does not look at it.
+    // The body is built straight from the working copy, the file written and
+    // put in place, and only then do the working copy (its group lists packed
+    // as the file holds them) and the saved copy change. The identity stamp
+    // alone goes to the working copy at once; the change test does not look
+    // at it.
     FillIdentityHeader();
-    Codeplug* doc = ScratchCopyOf(WorkingData());
-    if (!doc) {
-        MsgBox("GetCurAllData_Error");
-        return false;
-    }
-    std::string body, error;
-    if (!SerializeData(*doc, body, error)) {
+    Codeplug& working = WorkingData();
+    std::string& body = SaveBody();
+    std::string error;
+    UnstorableTexts unstorable;
+    if (!SerializeData(working, body, error, kCurrentFileVersion, CanAskQuestions() ? &unstorable : nullptr)) {
         MsgBox(error);
         return false;
     }
+    if (unstorable.count > 0 && !AskToStoreWithQuestionMarks(unstorable)) return false;
+    StagedSnapshot snapshot;
+    if (!PrepareSnapshot(snapshot)) {
+        MsgBox("GetCurAllData_Error");
+        return false;
+    }
     if (!WriteDataFileImage(DataFilePath, body)) return false;
-    SwapCodeplug(*doc, SavedData());
-    // The working copy takes the packed group lists the file and the saved
-    // copy hold, so the save leaves nothing to count as a change.
     std::string unused;
-    TrimGroupLists(WorkingData().GroupLists, unused);
+    TrimGroupLists(working.GroupLists, unused);
+    CommitSnapshot(snapshot);
     UpdateMainCaption();
     IsUntitled = false;
     MsgBox("Save File OK");

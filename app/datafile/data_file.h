@@ -4,9 +4,11 @@
 // Container: the version text (5 bytes, "V1238" when written), the body length
 // N (4 bytes, little-endian), the body (N bytes), the version text again.
 //
-// Both roads work on a scratch copy of the document and commit it only when
-// everything has succeeded, so a failed load or save leaves WorkingData,
-// SavedData, DataFilePath and the change state as they were.
+// A failed load or save leaves WorkingData, SavedData, DataFilePath and the
+// change state as they were: a load fills a copy of the saved data and
+// commits it only once the whole file has parsed; a save writes the file
+// straight from the working copy and changes the document only once the file
+// is in place.
 #pragma once
 
 #include <string>
@@ -27,14 +29,27 @@ int ClassifyFileVersion(std::string_view version);
 // Checks a whole file before its body is read: 0 passes (current format,
 // matching trailer, accepted identity), 1 legacy format, 2 identity refused,
 // 3 version refused, trailer mismatch or too short. Shows the message of a
-// refusal.
-int CheckDataFileVersion(std::string_view file);
+// refusal, naming `path` when given.
+int CheckDataFileVersion(std::string_view file, std::string_view path = {});
+
+// Language text 99113 (the data file cannot be opened or saved), then, when
+// `path` is given, a line with the file's name and the system's reason for
+// the failure where there is one: "<text>\n<path>: <reason>".
+std::string DataFileErrorText(std::string_view path = {}, std::string_view reason = {});
 
 // Builds the body of `doc` in the layout of `version` (saves always use the
-// current one; older layouts serve tests). Besides the body it changes `doc`
-// only as the sections say. A value that the file cannot hold makes it return
-// false with `error` naming it.
-bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version = kCurrentFileVersion);
+// current one; older layouts serve tests) into `body`, whose room is reused.
+// `doc` is left as it is (group lists are stored packed from a packed copy).
+// A value that the file cannot hold makes it return false with `error`
+// naming it. With `unstorable`, texts holding characters the file cannot
+// hold are written with "?" in their place and listed there instead.
+bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int version = kCurrentFileVersion,
+                   UnstorableTexts* unstorable = nullptr);
+
+// The question of a save that met such texts: how many, the first few by
+// list and number, and whether to save them with "?" in their place. True
+// for Yes.
+bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts);
 
 // Reads a body of the given version (1231 to 1238) into `doc`, which keeps
 // what the file does not carry. True when every section parsed and the last
@@ -54,7 +69,9 @@ bool LoadDataFile(const std::string& path, bool quiet);
 // Saves the working document to DataFilePath. On success SavedData holds
 // what was written, the caption is updated, the document is not untitled and
 // "Save File OK" is shown. On failure the previous file, SavedData and the
-// change state are as they were.
+// change state are as they were. Texts the file's code page cannot hold are
+// saved with "?" in their place when the user says so (the document keeps
+// them as they are); without windows to ask they refuse the save.
 bool StoreDataFile();
 
 // After a load, the message alert keeps only its lowest bit and the call

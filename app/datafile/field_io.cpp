@@ -90,12 +90,17 @@ void FieldIo::S(const char* name, float& field, int d, int n) {
     if (reader_) field = static_cast<float>(v);
 }
 
+void FieldIo::Unstorable(const char* name, const std::string& problem) {
+    if (!unstorable_) Refuse(name, problem);
+    unstorable_->Add(Where(name));
+}
+
 void FieldIo::WriteText(const char* name, const std::string& utf8, int w, int m) {
     // A character the file's code page lacks would come back as "?": refuse
-    // the save rather than lose the text silently.
+    // the save rather than lose the text silently, unless the user agreed.
     if (!CanEncode(TrimFixedString(utf8), SystemCodePage()))
-        Refuse(name, "\"" + utf8 + "\" has characters the data file cannot hold in its code page (" +
-                         CodePageName(SystemCodePage()) + ")");
+        Unstorable(name, "\"" + utf8 + "\" has characters the data file cannot hold in its code page (" +
+                             CodePageName(SystemCodePage()) + ")");
     size_t room = static_cast<size_t>(w > 0 ? w : m);
     size_t length = FileTextBytes(utf8).size();
     if ((w > 0 || m > 0) && length > room)

@@ -17,12 +17,33 @@ namespace vq {
 
 inline constexpr int kCurrentFileVersion = 1238;
 
+// Texts a save met that the data file cannot hold as they are: characters its
+// code page lacks (contact texts: characters beyond the 7-bit codes). How
+// many, and where the first few are, as "Channel 5: Name".
+struct UnstorableTexts {
+    static constexpr size_t kNamed = 5;
+    int count = 0;
+    std::vector<std::string> first;
+    void Add(std::string where) {
+        if (first.size() < kNamed) first.push_back(std::move(where));
+        ++count;
+    }
+};
+
 class FieldIo {
 public:
     FieldIo(BodyReader& reader, int version) : reader_(&reader), version_(version) {}
     FieldIo(BodyWriter& writer, int version) : writer_(&writer), version_(version) {}
 
     bool Reading() const { return reader_ != nullptr; }
+
+    // Writing: texts the file cannot hold as they are go into `texts` and
+    // are written with "?" in place of what the code page lacks. Without it
+    // (the default) such a text refuses the save.
+    void StoreUnstorableAsQuestionMarks(UnstorableTexts* texts) { unstorable_ = texts; }
+    // Notes such a text, naming it by the current entry; refuses the save
+    // (with `problem`) when they are not to be stored.
+    void Unstorable(const char* name, const std::string& problem);
     int Version() const { return version_; }
     // A field present "from V<fromVersion>": older files do not carry it and
     // the reader gives it its default instead.
@@ -99,6 +120,7 @@ private:
 
     BodyReader* reader_ = nullptr;
     BodyWriter* writer_ = nullptr;
+    UnstorableTexts* unstorable_ = nullptr;
     int version_;
     std::vector<Label> scopes_;
 };

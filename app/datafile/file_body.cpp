@@ -154,4 +154,12 @@ void BodyWriter::FileWriteText(std::string_view utf8, int w, int m) {
 
 void BodyWriter::FileWriteBytes(std::string_view bytes) { Append(bytes); }
 
+void BodyWriter::PatchLong(int32_t at, int64_t v, int n) {
+    if (n < 1 || n > 4) throw BodyError("a number width outside 1 to 4");
+    if (v < 0) throw BodyError("a negative number");
+    if (at < 0 || static_cast<size_t>(at) + static_cast<size_t>(n) > FileImage.size())
+        throw BodyError("a patch outside the body");
+    for (int i = 0; i < n; ++i) FileImage[static_cast<size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 255);
+}
+
 }  // namespace vq

@@ -79,6 +79,10 @@ public:
     // when shorter than m.
     void FileWriteText(std::string_view utf8, int w, int m);
     void FileWriteBytes(std::string_view bytes);
+    // Rewrites n bytes (1 to 4) already written at `at` with the n lowest
+    // bytes of v, as FileWriteLong would have: for a length known only once
+    // what it counts has been written.
+    void PatchLong(int32_t at, int64_t v, int n);
 
 private:
     void Append(std::string_view bytes);

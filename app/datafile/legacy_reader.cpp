@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "datafile/data_file.h"
 #include "datafile/file_body.h"
 #include "datamodel/band.h"
 #include "datamodel/fixed_text.h"
@@ -528,14 +529,14 @@ bool ReadLegacyFile(std::string_view file, Codeplug& doc) {
 
 }  // namespace
 
-bool LoadLegacyDataFile(std::string_view file, Codeplug& doc) {
+bool LoadLegacyDataFile(std::string_view file, Codeplug& doc, std::string_view path) {
     bool ok = false;
     try {
         ok = ReadLegacyFile(file, doc);
     } catch (const BodyError&) {
     } catch (const std::bad_alloc&) {
     }
-    if (!ok) MsgBox(GetLangText(99113, "OTHER"));
+    if (!ok) MsgBox(DataFileErrorText(path));
     return ok;
 }
 

@@ -33,11 +33,12 @@ inline constexpr size_t kLegacyOptionBytes = 240;
 
 // Reads the whole `file` into `doc`, a scratch copy of the saved data, and
 // checks its identity. When the file is refused (wrong identity, a value the
-// lists cannot take, or the file ends early) it shows language text 99113 and
-// returns false, `doc` partly filled; the caller commits `doc` on success.
+// lists cannot take, or the file ends early) it shows language text 99113
+// with the file's name `path` and returns false, `doc` partly filled; the
+// caller commits `doc` on success.
 // The counted lists are placed by the numbers their entries carry, into lists
 // whose other entries are free: a used entry numbered outside its list, or
 // two with the same number, refuse the file.
-bool LoadLegacyDataFile(std::string_view file, Codeplug& doc);
+bool LoadLegacyDataFile(std::string_view file, Codeplug& doc, std::string_view path = {});
 
 }  // namespace vq

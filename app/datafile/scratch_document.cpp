@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <type_traits>
 
 namespace vq {
 
 Codeplug* ScratchCopyOf(const Codeplug& from) {
-    static std::unique_ptr<Codeplug> scratch;
-    try {
-        if (!scratch) scratch = NewCodeplug();
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-    return CopyCodeplug(from, *scratch) ? scratch.get() : nullptr;
+    Codeplug* scratch = ScratchDocument();
+    return scratch && CopyCodeplug(from, *scratch) ? scratch : nullptr;
 }
 
 void SwapCodeplug(Codeplug& a, Codeplug& b) noexcept {

@@ -1,6 +1,8 @@
 #include "datamodel/codeplug.h"
 
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
@@ -21,6 +23,20 @@ std::unique_ptr<Codeplug>& SavedPtr() {
     return p;
 }
 
+uint64_t g_scratchUse = 0;
+
+// Only the recording contents allocate; staged first, a failure leaves the
+// target untouched.
+bool StageContents(const Codeplug& from, std::vector<RecordingContent>& contents) {
+    try {
+        if (g_copyFault) throw std::bad_alloc();
+        contents = from.RecordingContents;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Codeplug> NewCodeplug() { return std::make_unique<Codeplug>(); }
@@ -28,28 +44,57 @@ std::unique_ptr<Codeplug> NewCodeplug() { return std::make_unique<Codeplug>(); }
 Codeplug& WorkingData() { return *WorkingPtr(); }
 Codeplug& SavedData() { return *SavedPtr(); }
 
+Codeplug* ScratchDocument() {
+    static std::unique_ptr<Codeplug> scratch;
+    try {
+        if (!scratch) scratch = NewCodeplug();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    ++g_scratchUse;
+    return scratch.get();
+}
+
+uint64_t ScratchDocumentUse() { return g_scratchUse; }
+
+void CopyCodeplugLists(const CodeplugLists& from, CodeplugLists& to) noexcept {
+    static_assert(std::is_trivially_copyable_v<CodeplugLists>);
+    // Byte for byte, padding included, so copies compare equal with SameBytes.
+    if (&from != &to) std::memcpy(static_cast<void*>(&to), &from, sizeof(CodeplugLists));
+}
+
 bool CopyCodeplug(const Codeplug& from, Codeplug& to) {
     if (&from == &to) return true;
-    // Only the recording contents allocate; stage them first so that a failure
-    // leaves `to` untouched, then copy the plain parts, which cannot fail.
     std::vector<RecordingContent> contents;
-    try {
-        if (g_copyFault) throw std::bad_alloc();
-        contents = from.RecordingContents;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    static_cast<CodeplugLists&>(to) = static_cast<const CodeplugLists&>(from);
+    if (!StageContents(from, contents)) return false;
+    CopyCodeplugLists(from, to);
     to.RecordingContents.swap(contents);
     return true;
 }
 
+bool SameListBytes(const CodeplugLists& a, const CodeplugLists& b) {
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(CodeplugLists)) == 0;
+}
+
+bool SameBytes(const Codeplug& a, const Codeplug& b) {
+    return SameListBytes(a, b) && a.RecordingContents == b.RecordingContents;
+}
+
+bool PrepareSnapshot(StagedSnapshot& staged) { return StageContents(WorkingData(), staged.contents); }
+
+void CommitSnapshot(StagedSnapshot& staged) noexcept {
+    CopyCodeplugLists(WorkingData(), SavedData());
+    SavedData().RecordingContents.swap(staged.contents);
+}
+
 bool TakeDataSnapshot() {
     FillIdentityHeader();
-    if (!CopyCodeplug(WorkingData(), SavedData())) {
+    StagedSnapshot staged;
+    if (!PrepareSnapshot(staged)) {
         MsgBox("GetCurAllData_Error");
         return false;
     }
+    CommitSnapshot(staged);
     return true;
 }
 

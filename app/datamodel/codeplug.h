@@ -57,14 +57,40 @@ std::unique_ptr<Codeplug> NewCodeplug();
 Codeplug& WorkingData();
 Codeplug& SavedData();
 
-// Copies `from` into `to` whole, free entries included. All or nothing: on
-// failure `to` is exactly as it was and false is returned.
+// The third document of the run, which loads, reads and write packing work
+// on so that the working and saved copies change only once everything has
+// succeeded. Made on first use and kept: a fresh 36 MB document for every
+// exchange would cost more than the work itself. Every call starts a new use
+// and the caller fills the document first; null when memory runs out.
+Codeplug* ScratchDocument();
+// The use the last ScratchDocument call started: a caller that keeps the
+// document while others may run checks that its use is still the current one.
+uint64_t ScratchDocumentUse();
+
+// Copies `from` into `to` whole, free entries included, byte for byte. All or
+// nothing: on failure `to` is exactly as it was and false is returned.
 bool CopyCodeplug(const Codeplug& from, Codeplug& to);
+// The lists and blocks alone (not the recording contents); cannot fail.
+void CopyCodeplugLists(const CodeplugLists& from, CodeplugLists& to) noexcept;
+// Whether two documents (or their lists and blocks alone) are equal byte for
+// byte, as copies of each other are.
+bool SameBytes(const Codeplug& a, const Codeplug& b);
+bool SameListBytes(const CodeplugLists& a, const CodeplugLists& b);
 
 // Stamps the working identity header (product name, current BandVariant,
 // "V100") and copies WorkingData into SavedData. On failure shows
 // "GetCurAllData_Error", leaves SavedData as it was and returns false.
 bool TakeDataSnapshot();
+// The same copy in two steps, for a save that must not change the saved copy
+// before its file is in place: PrepareSnapshot copies the working recording
+// contents, the only part that can fail (false when memory runs out);
+// CommitSnapshot then copies the rest of WorkingData into SavedData and cannot
+// fail. Neither stamps the identity header.
+struct StagedSnapshot {
+    std::vector<RecordingContent> contents;
+};
+bool PrepareSnapshot(StagedSnapshot& staged);
+void CommitSnapshot(StagedSnapshot& staged) noexcept;
 // Copies SavedData back into WorkingData and takes the product name and band
 // variant from the restored identity header (re-parsing the band limits).
 bool RestoreDataSnapshot();

@@ -34,6 +34,53 @@ void AppendText(uint8_t* image, int32_t& position, int& bit, std::u16string_view
 
 bool Fits2Bits(int v) { return v >= 0 && v <= 3; }
 
+// The text stream of one contact, gathered in a 64-bit accumulator and
+// stored four bytes at a time: stream bit n is bit n mod 8 of byte n / 8.
+class StreamWriter {
+public:
+    explicit StreamWriter(uint8_t* out) : out_(out) {}
+    void Code(unsigned code) {
+        acc_ |= static_cast<uint64_t>(code) << bits_;
+        bits_ += 7;
+        if (bits_ >= 32) {
+            const uint32_t word = static_cast<uint32_t>(acc_);
+            out_[0] = static_cast<uint8_t>(word);
+            out_[1] = static_cast<uint8_t>(word >> 8);
+            out_[2] = static_cast<uint8_t>(word >> 16);
+            out_[3] = static_cast<uint8_t>(word >> 24);
+            out_ += 4;
+            acc_ >>= 32;
+            bits_ -= 32;
+        }
+    }
+    // A text and its end code; true when a character became "?".
+    template <size_t N>
+    bool Text(const FixedText<N>& field) {
+        const std::u16string_view text = field.Trimmed();
+        char16_t wide = 0;
+        for (char16_t ch : text) {
+            wide |= static_cast<char16_t>(ch >= 127 ? 0x80 : 0);
+            Code(CodeOf(ch));
+        }
+        Code(0);
+        return wide != 0;
+    }
+    // Stores what is left (the last byte padded with 0 bits) and returns the
+    // end of the stream.
+    uint8_t* Finish() {
+        for (; bits_ > 0; bits_ -= 8) {
+            *out_++ = static_cast<uint8_t>(acc_);
+            acc_ >>= 8;
+        }
+        return out_;
+    }
+
+private:
+    uint8_t* out_;
+    uint64_t acc_ = 0;
+    int bits_ = 0;
+};
+
 void ShowPackRefused(const std::string& details) { MsgBox("SetContacts_Compression_Error" + details); }
 
 ContactPackResult CompressList(std::span<const ContactRecord> list) {
@@ -51,6 +98,7 @@ ContactPackResult CompressList(std::span<const ContactRecord> list) {
         }
     }
     ContactImageLength = position + 1;
+    image[static_cast<size_t>(position)] = 0;  // the byte that ends every image
     if (result.refused > 0) {
         const ContactRecord& c = list[static_cast<size_t>(firstRefused)];
         ShowPackRefused(": " + std::to_string(result.refused) + " contact(s) not stored; the first is entry " +
@@ -103,25 +151,31 @@ bool NameToAnsiBytes(std::span<uint8_t> image, int32_t& position, int& bit, std:
     return true;
 }
 
+int PackContactBytes(const ContactRecord& c, uint8_t* out, bool& replaced) {
+    const uint32_t radioId = static_cast<uint32_t>(c.Radio_ID) & 0xFFFFFF;
+    const uint32_t id = static_cast<uint32_t>(c.ID) & 0xFFFFF;
+    out[0] = radioId & 0xFF;
+    out[1] = (radioId >> 8) & 0xFF;
+    out[2] = (radioId >> 16) & 0xFF;
+    out[3] = id & 0xFF;
+    out[4] = (id >> 8) & 0xFF;
+    out[5] = static_cast<uint8_t>((id >> 16) + (c.Call_Type & 3) * 16 + (c.Ring_Flag & 3) * 64);
+    StreamWriter stream(out + kPackedContactHead);
+    bool wide = stream.Text(c.Name);
+    wide |= stream.Text(c.City);
+    wide |= stream.Text(c.Call_Sign);
+    wide |= stream.Text(c.State);
+    wide |= stream.Text(c.Country);
+    wide |= stream.Text(c.Remarks);
+    replaced = wide;
+    return static_cast<int>(stream.Finish() - out);
+}
+
 bool PackContactInto(std::span<uint8_t> image, int32_t& position, const ContactRecord& c) {
     if (!Fits2Bits(c.Call_Type) || !Fits2Bits(c.Ring_Flag)) return false;
     if (position < 0 || image.size() < static_cast<size_t>(position) + kPackedContactHead + kStreamClear) return false;
-    uint8_t* p = image.data() + position;
-    const uint32_t radioId = static_cast<uint32_t>(c.Radio_ID) & 0xFFFFFF;
-    const uint32_t id = static_cast<uint32_t>(c.ID) & 0xFFFFF;
-    p[0] = radioId & 0xFF;
-    p[1] = (radioId >> 8) & 0xFF;
-    p[2] = (radioId >> 16) & 0xFF;
-    p[3] = id & 0xFF;
-    p[4] = (id >> 8) & 0xFF;
-    p[5] = static_cast<uint8_t>((id >> 16) + c.Call_Type * 16 + c.Ring_Flag * 64);
-    position += kPackedContactHead;
-    std::memset(image.data() + position, 0, kStreamClear);
-    int bit = 0;
-    for (std::u16string_view t : {c.Name.Trimmed(), c.City.Trimmed(), c.Call_Sign.Trimmed(), c.State.Trimmed(),
-                                  c.Country.Trimmed(), c.Remarks.Trimmed()})
-        AppendText(image.data(), position, bit, t);
-    if (bit > 0) ++position;
+    bool replaced = false;
+    position += PackContactBytes(c, image.data() + position, replaced);
     return true;
 }
 
@@ -149,27 +203,73 @@ bool UnpackText7(std::span<const uint8_t> data, int32_t& position, int& bit, std
     }
 }
 
+namespace {
+
+// Reads the text stream of one contact with a 64-bit accumulator, straight
+// into the fixed-width fields.
+class StreamReader {
+public:
+    StreamReader(const uint8_t* p, const uint8_t* end) : p_(p), end_(end) {}
+    // One text into `field` as SetU16 would store it: the first N characters,
+    // blanks after a shorter text. False when the data end before its code 0.
+    template <size_t N>
+    bool Text(FixedText<N>& field) {
+        size_t n = 0;
+        for (;;) {
+            if (bits_ < 7 && !Refill()) return false;
+            const unsigned code = static_cast<unsigned>(acc_ & 127);
+            acc_ >>= 7;
+            bits_ -= 7;
+            if (code == 0) break;
+            if (n < N) field.chars[n] = static_cast<char16_t>(code);
+            ++n;
+        }
+        for (; n < N; ++n) field.chars[n] = u' ';
+        return true;
+    }
+    // The byte after the last one the stream used.
+    const uint8_t* End() const { return p_ - bits_ / 8; }
+
+private:
+    bool Refill() {
+        if (end_ - p_ >= 4) {
+            const uint64_t word = p_[0] | (uint64_t{p_[1]} << 8) | (uint64_t{p_[2]} << 16) | (uint64_t{p_[3]} << 24);
+            acc_ |= word << bits_;
+            bits_ += 32;
+            p_ += 4;
+            return true;
+        }
+        if (p_ == end_) return false;
+        while (p_ < end_ && bits_ <= 56) {
+            acc_ |= static_cast<uint64_t>(*p_++) << bits_;
+            bits_ += 8;
+        }
+        return bits_ >= 7;
+    }
+
+    const uint8_t* p_;
+    const uint8_t* end_;
+    uint64_t acc_ = 0;
+    int bits_ = 0;
+};
+
+}  // namespace
+
 bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactRecord& c) {
     if (position < 0 || data.size() < static_cast<size_t>(position) + kPackedContactHead) return false;
     const uint8_t* p = data.data() + position;
-    c = ContactRecord{};
     c.Radio_ID = p[2] * 65536 + p[1] * 256 + p[0];
     c.ID = (p[5] & 15) * 65536 + p[4] * 256 + p[3];
-    c.Call_Type = (p[5] >> 4) & 3;
-    c.Ring_Flag = p[5] >> 6;
+    c.Call_Type = static_cast<int16_t>((p[5] >> 4) & 3);
+    c.Ring_Flag = static_cast<int16_t>(p[5] >> 6);
     c.Valid = 1;
-    int32_t pos = position + kPackedContactHead;
-    int bit = 0;
-    std::u16string text;
-    auto read = [&](auto& field) {
-        if (!UnpackText7(data, pos, bit, text)) return false;
-        field.SetU16(text);
-        return true;
-    };
-    if (!(read(c.Name) && read(c.City) && read(c.Call_Sign) && read(c.State) && read(c.Country) && read(c.Remarks)))
+    c.Friend = 0;
+    StreamReader stream(p + kPackedContactHead, data.data() + data.size());
+    if (!(stream.Text(c.Name) && stream.Text(c.City) && stream.Text(c.Call_Sign) && stream.Text(c.State) &&
+          stream.Text(c.Country) && stream.Text(c.Remarks)))
         return false;
-    if (bit > 0) ++pos;
-    position = pos;
+    // A last byte only partly used belongs to this contact.
+    position = static_cast<int32_t>(stream.End() - data.data());
     return true;
 }
 

@@ -32,6 +32,11 @@ inline int32_t ContactImageLength = 0;
 // "SetContacts_Compression_Error"; PackContactInto reports nothing.
 bool PackContactInto(std::span<uint8_t> image, int32_t& position, const ContactRecord& contact);
 bool PackContact(int32_t& position, const ContactRecord& contact);
+// Packs one contact into `out`, which has room for kPackedContactMaxBytes,
+// and returns the bytes it takes; only those bytes are written. Call_Type and
+// Ring_Flag must fit their two bits. `replaced` tells whether a text held a
+// character from code 127 on, packed as "?".
+int PackContactBytes(const ContactRecord& contact, uint8_t* out, bool& replaced);
 
 // Appends one text (as given) and its code 0 to the stream at position and
 // bit position (0-7); a character from code 127 on becomes "?". The bytes it

@@ -80,18 +80,6 @@ double TextValue(const std::string& text) {
 
 }  // namespace
 
-std::string ChoiceBox::Text() const {
-    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)] : std::string();
-}
-
-void ChoiceBox::SetItems(std::vector<std::string> texts) {
-    if (texts != items) {
-        items = std::move(texts);
-        ++revision;
-    }
-    index = -1;
-}
-
 ChannelForm::ChannelForm() : RecordForm(kChannelListType) {}
 
 std::string ChannelForm::Caption() const {

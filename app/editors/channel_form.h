@@ -16,22 +16,10 @@
 #include <vector>
 
 #include "datamodel/records.h"
+#include "editors/choice_box.h"
 #include "editors/record_form.h"
 
 namespace vq {
-
-// A drop-down list as the form sees it.
-struct ChoiceBox {
-    std::vector<std::string> items;
-    int index = -1;  // the selected entry, -1 none
-    bool enabled = true;
-    bool visible = true;
-    // Counts the refills, so a window refills its widget only when needed.
-    int revision = 0;
-
-    std::string Text() const;
-    void SetItems(std::vector<std::string> texts);
-};
 
 struct CheckBox {
     int16_t value = 0;  // as stored; any value but 0 shows ticked

@@ -13,17 +13,54 @@
 namespace vq {
 namespace {
 WriteFaultHook g_writeFault;
+FileStepFault g_stepFault;
+
+int StepFault(FileStep step, size_t written) { return g_stepFault ? g_stepFault(step, written) : 0; }
+
+// The file a path names: symbolic links (a chain of them too) are followed to
+// the last one's target, which need not exist yet. False, with `err`, when a
+// link cannot be read or the chain does not end.
+bool FollowLinks(std::string& path, int& err) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string target(256, '\0');
+        for (;;) {
+            const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+            if (n < 0) {
+                err = errno;
+                return false;
+            }
+            if (static_cast<size_t>(n) < target.size()) {
+                target.resize(static_cast<size_t>(n));
+                break;
+            }
+            target.resize(target.size() * 2);
+        }
+        // A relative target is relative to the link's folder.
+        if (!target.empty() && target.front() != '/') {
+            const size_t slash = path.rfind('/');
+            if (slash != std::string::npos) target.insert(0, path.substr(0, slash + 1));
+        }
+        path = target;
+    }
+    err = ELOOP;
+    return false;
 }
+}  // namespace
 
 bool FileExists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
     out.clear();
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (error) *error = std::strerror(errno);
+        return false;
+    }
     struct stat st {};
     if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[1 << 16];
@@ -31,6 +68,7 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
         ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
+            if (error) *error = std::strerror(errno);
             close(fd);
             out.clear();
             return false;
@@ -57,23 +95,45 @@ bool AtomicFileWriter::Fail(int err, std::string* error) {
 
 bool AtomicFileWriter::Open(std::string* error) {
     Fail(0, nullptr);
-    tmp_ = path_ + ".tmpXXXXXX";
+    if (int err = StepFault(FileStep::Open, 0)) return Fail(err, error);
+    target_ = path_;
+    if (int err = 0; !FollowLinks(target_, err)) return Fail(err, error);
+    struct stat st {};
+    const bool replacing = stat(target_.c_str(), &st) == 0;
+    // A file the user may not write is refused before anything is written, as
+    // the original platform refuses to open a read-only file: no write
+    // permission at all counts as read-only even where the system would let
+    // the user replace it (root).
+    if (replacing && access(target_.c_str(), W_OK) != 0) return Fail(errno, error);
+    if (replacing && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return Fail(EACCES, error);
+    tmp_ = target_ + ".tmpXXXXXX";
     fd_ = mkstemp(tmp_.data());
     if (fd_ < 0) {
         int err = errno;
         tmp_.clear();
         return Fail(err, error);
     }
-    // Keep the permissions a plain create would give.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd_, 0666 & ~mask);
+    if (replacing) {
+        // The file keeps its group where the user may set it (the system
+        // refuses a group the user is not in: the new file then has the
+        // user's), then its mode.
+        if (st.st_gid != getegid()) {
+            [[maybe_unused]] const int grouped = fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+        }
+        fchmod(fd_, st.st_mode & 07777);
+    } else {
+        // The permissions a plain create would give.
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd_, 0666 & ~mask);
+    }
     written_ = 0;
     return true;
 }
 
 bool AtomicFileWriter::Write(std::string_view bytes, std::string* error) {
     if (fd_ < 0) return Fail(EBADF, error);
+    if (int err = StepFault(FileStep::Write, written_)) return Fail(err, error);
     const size_t chunk = 1 << 20;
     size_t done = 0;
     while (done < bytes.size()) {
@@ -93,11 +153,13 @@ bool AtomicFileWriter::Write(std::string_view bytes, std::string* error) {
 bool AtomicFileWriter::Commit(std::string* error) {
     if (fd_ < 0) return Fail(EBADF, error);
     if (g_writeFault && !g_writeFault(written_)) return Fail(ENOSPC, error);
+    if (int err = StepFault(FileStep::Sync, written_)) return Fail(err, error);
     if (fsync(fd_) != 0) return Fail(errno, error);
     int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) return Fail(errno, error);
-    if (rename(tmp_.c_str(), path_.c_str()) != 0) return Fail(errno, error);
+    if (int err = StepFault(FileStep::Rename, written_)) return Fail(err, error);
+    if (rename(tmp_.c_str(), target_.c_str()) != 0) return Fail(errno, error);
     tmp_.clear();
     return true;
 }
@@ -108,6 +170,8 @@ bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::
 }
 
 void SetWriteFaultHook(WriteFaultHook hook) { g_writeFault = std::move(hook); }
+
+void SetFileStepFault(FileStepFault fault) { g_stepFault = std::move(fault); }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
     std::string r(folder);

@@ -1,6 +1,9 @@
 // Whole-file reads and writes. Writes go to a temporary file in the same
 // folder that is renamed over the target, so a failed write never damages the
-// file that was there.
+// file that was there. A write respects the file it replaces: a symbolic link
+// is followed and its target replaced (the link stays), the new file takes
+// the old one's mode (and group, where the user may set it), and a file the
+// user may not write is refused before anything is written.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +14,8 @@
 namespace vq {
 
 bool FileExists(const std::string& path);
-bool ReadWholeFile(const std::string& path, std::string& out);
+// On failure `error` (when given) receives the system's reason.
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
 // On failure `error` (when given) receives the system's reason.
 bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
@@ -34,6 +38,7 @@ private:
     bool Fail(int err, std::string* error);
 
     std::string path_;
+    std::string target_;  // path_ with its symbolic links followed
     std::string tmp_;
     int fd_ = -1;
     size_t written_ = 0;
@@ -44,6 +49,14 @@ private:
 // full disk would.
 using WriteFaultHook = std::function<bool(size_t written)>;
 void SetWriteFaultHook(WriteFaultHook hook);
+
+// Test seam: when set, asked before each step of an AtomicFileWriter (the
+// temporary file's creation, each Write call, the fsync, the rename) with the
+// bytes written so far; a non-zero result makes that step fail with that
+// system error number.
+enum class FileStep { Open, Write, Sync, Rename };
+using FileStepFault = std::function<int(FileStep step, size_t written)>;
+void SetFileStepFault(FileStepFault fault);
 
 std::string JoinPath(std::string_view folder, std::string_view name);
 

@@ -26,6 +26,8 @@ MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, cons
     return s->Show(text, buttons, icon, title);
 }
 
+bool CanAskQuestions() { return (g_service ? g_service : &g_default)->CanAsk(); }
+
 MessageService* SetMessageService(MessageService* service) {
     MessageService* prev = g_service;
     g_service = service;

@@ -16,6 +16,8 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) = 0;
+    // Whether a person is there to answer a question (windows are).
+    virtual bool CanAsk() const { return true; }
 };
 
 // Shows a message through the installed service. With none installed the
@@ -26,6 +28,10 @@ MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok, M
 // Installs `service` (not owned); nullptr restores the default. Returns the
 // previous one.
 MessageService* SetMessageService(MessageService* service);
+
+// Whether the installed service can put a question to a person: false
+// without windows, where a question that has no safe answer is not asked.
+bool CanAskQuestions();
 
 // Records every message; answers questions from a queue, else with Ok, Ok,
 // Yes, Yes and Cancel for the five button sets (Cancel or No throughout when
@@ -42,6 +48,8 @@ public:
     };
 
     MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+    // A recording service stands for no person unless a test says it does.
+    bool CanAsk() const override { return canAsk; }
 
     void QueueAnswer(MsgResult r) { answers_.push_back(r); }
     const std::vector<Entry>& Messages() const { return messages_; }
@@ -51,6 +59,7 @@ public:
         answers_.clear();
     }
     bool cancelByDefault = false;
+    bool canAsk = false;
 
 private:
     std::vector<Entry> messages_;

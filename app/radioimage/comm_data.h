@@ -16,8 +16,8 @@ inline constexpr uint32_t kImageBlockSize = 16;
 inline constexpr uint32_t kImageBlockCount = kImageSize / kImageBlockSize;
 
 // Nearly all of the image is untouched space, so it lives in pages the system
-// hands out zeroed on first use: clearing gives back only the pages written
-// since, and a fresh or cleared image costs no memory until it is written.
+// hands out zeroed on first use: a fresh image costs no memory until it is
+// written, and clearing zeroes only the pages that hold data.
 class CommImage : public MemoryImage {
 public:
     CommImage();
@@ -47,6 +47,10 @@ private:
 
 // The image of the run.
 CommImage& CommData();
+
+// Test seam: clearing without the process's page map, as on a system that
+// does not offer it (the pages are then given back to the system).
+void SetImagePageMapOffForTest(bool off);
 
 // Clears CommData; in the factory production window (AutoTestMode) the
 // production file's block map too.

@@ -1,7 +1,5 @@
 #include "radioimage/document_exchange.h"
 
-#include <new>
-
 #include "datamodel/main_window_hooks.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
@@ -10,29 +8,36 @@
 namespace vq {
 
 bool DocumentExchangeHooks::PackImage() {
-    packed_.reset();
-    std::unique_ptr<Codeplug> copy;
-    try {
-        copy = NewCodeplug();
-    } catch (const std::bad_alloc&) {
+    packed_ = nullptr;
+    Codeplug* copy = ScratchDocument();
+    if (!copy) {
         PackOK = false;
         return false;
     }
-    static_cast<CodeplugLists&>(*copy) = WorkingData();
+    CopyCodeplugLists(WorkingData(), *copy);
+    packedUse_ = ScratchDocumentUse();
     ImageJob job{*copy, CommData().Bytes(), TransferTargets, {}, this};
     const bool packed = vq::PackImage(job);
-    packed_ = std::move(copy);
+    packed_ = copy;
     return packed;
 }
 
 bool DocumentExchangeHooks::ApplyRead() { return ApplyRadioRead(); }
 
+const Codeplug* DocumentExchangeHooks::Packed() const {
+    return packed_ && packedUse_ == ScratchDocumentUse() ? packed_ : nullptr;
+}
+
+Codeplug* DocumentExchangeHooks::Packed() { return packed_ && packedUse_ == ScratchDocumentUse() ? packed_ : nullptr; }
+
 void DocumentExchangeHooks::ApplyWrite() {
-    if (!packed_) return;
-    const std::unique_ptr<Codeplug> packed = std::move(packed_);
-    CodeplugLists& working = WorkingData();
-    if (static_cast<const CodeplugLists&>(*packed) == working) return;
-    working = *packed;
+    Codeplug* packed = Packed();
+    packed_ = nullptr;
+    if (!packed) return;
+    Codeplug& working = WorkingData();
+    // Byte for byte first: the copy is a byte copy, so that is the quick answer.
+    if (SameListBytes(*packed, working) || static_cast<const CodeplugLists&>(*packed) == working) return;
+    CopyCodeplugLists(*packed, working);
     ShowListByData();
 }
 

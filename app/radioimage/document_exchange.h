@@ -1,12 +1,12 @@
 // The document's part of a read or a write from the radio, for the link
-// engine. A write packs a scratch copy of WorkingData, since packing tidies
-// what it packs (contact lists compacted, group lists cut at their first empty
-// member); only a write that went through makes that copy the working data, so
-// a failed or abandoned write leaves the document exactly as it was. A
-// completed read is taken in by ApplyRadioRead.
+// engine. A write packs a copy of WorkingData in the scratch document, since
+// packing tidies what it packs (contact lists compacted, group lists cut at
+// their first empty member); only a write that went through makes that copy
+// the working data, so a failed or abandoned write leaves the document
+// exactly as it was. A completed read is taken in by ApplyRadioRead.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 #include "datamodel/codeplug.h"
 #include "radiolink/exchange_hooks.h"
@@ -24,12 +24,14 @@ public:
     // now count as changed.
     void ApplyWrite() override;
 
-    // The copy the last packing packed, until a write takes it; null otherwise.
-    const Codeplug* Packed() const { return packed_.get(); }
-    Codeplug* Packed() { return packed_.get(); }
+    // The copy the last packing packed, until a write takes it (or another
+    // use of the scratch document overwrites it); null otherwise.
+    const Codeplug* Packed() const;
+    Codeplug* Packed();
 
 private:
-    std::unique_ptr<Codeplug> packed_;
+    Codeplug* packed_ = nullptr;
+    uint64_t packedUse_ = 0;
 };
 
 }  // namespace vq

@@ -1,7 +1,5 @@
 #include "radioimage/image_drivers.h"
 
-#include <new>
-
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
 #include "datamodel/main_window_hooks.h"
@@ -125,23 +123,21 @@ bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const 
     const BandState before;
     ModelReadOK = true;
     if (!GetModel(bandCode, bandText)) return false;
-    std::unique_ptr<Codeplug> scratch;
-    try {
-        scratch = NewCodeplug();
-    } catch (const std::bad_alloc&) {
+    Codeplug* scratch = ScratchDocument();
+    if (!scratch) {
         before.Restore();
         ModelReadOK = false;
         MsgBox("UnpackImage_Error");
         return false;
     }
-    static_cast<CodeplugLists&>(*scratch) = WorkingData();
+    CopyCodeplugLists(WorkingData(), *scratch);
     ImageJob job{*scratch, CommData().Bytes(), targets, {}};
     if (!UnpackImage(job)) {
         before.Restore();
         MsgBox(job.failure);
         return false;
     }
-    static_cast<CodeplugLists&>(WorkingData()) = *scratch;
+    CopyCodeplugLists(*scratch, WorkingData());
     IsUntitled = true;
     DataFilePath = "new.rdt";
     TakeDataSnapshot();

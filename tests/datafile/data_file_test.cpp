@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "datafile/body_sections.h"
@@ -309,20 +311,21 @@ TEST_F(DataFileTest, FailedLoadsChangeNothing) {
     badIndex[9 + fiveToneCodes + 1] = 101;  // the first code's number
     longCount[9 + fiveToneCodes] = static_cast<char>(255);
     const std::string versionMessage = "IsFileData_Ver_Error!\nSoft FileVersion:V1238\nOpen FileVersion:";
+    const std::string path = dir.File("damaged.rdt");
     const Case cases[] = {
-        {"missing file", "", FileError(), false},
-        {"empty file", "", FileError()},
-        {"only a version", "V1238", FileError()},
+        {"missing file", "", FileError(path, std::strerror(ENOENT)), false},
+        {"empty file", "", FileError(path)},
+        {"only a version", "V1238", FileError(path)},
         {"newer version", MakeDataFileImage("V1239", body), versionMessage + "V1239"},
         {"older version", MakeDataFileImage("V1230", body), versionMessage + "V1230"},
-        {"cut by one byte", file.substr(0, file.size() - 1), FileError()},
-        {"cut inside the body", file.substr(0, 40), FileError()},
-        {"different trailer", patched(file.size() - 1, "7"), FileError()},
-        {"wrong model", patched(9, "VQ-RK9"), FileError()},
-        {"model in lower case", patched(9, "vq-rk8"), FileError()},
-        {"wrong data version", patched(19, "V102"), FileError()},
-        {"body length 0", zeroLength, FileError()},
-        {"negative body length", negative, FileError()},
+        {"cut by one byte", file.substr(0, file.size() - 1), FileError(path)},
+        {"cut inside the body", file.substr(0, 40), FileError(path)},
+        {"different trailer", patched(file.size() - 1, "7"), FileError(path)},
+        {"wrong model", patched(9, "VQ-RK9"), FileError(path)},
+        {"model in lower case", patched(9, "vq-rk8"), FileError(path)},
+        {"wrong data version", patched(19, "V102"), FileError(path)},
+        {"body length 0", zeroLength, FileError(path)},
+        {"negative body length", negative, FileError(path)},
         {"one extra body byte", extra, "Get_FileData_Ver_Error"},
         {"unknown band variant", patched(17, std::string("\x0D\0", 2)), "Get_FileData_Ver_Error"},
         {"index outside its list", badIndex, "Get_FileData_Ver_Error"},
@@ -336,7 +339,6 @@ TEST_F(DataFileTest, FailedLoadsChangeNothing) {
     CopyCodeplug(SavedData(), *saved);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = dir.File("damaged.rdt");
         std::filesystem::remove(path);
         if (c.exists) WriteFile(path, c.bytes);
         DataFilePath = "previous.rdt";
@@ -360,16 +362,17 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
         const char* what;
         std::string folder;
         void (*prepare)(const std::string& folder);
-        std::string message;
+        std::string message;  // none: the file's message with the reason of `error`
+        int error = 0;
     };
     const Case cases[] = {
-        {"read-only folder", "readonly", [](const std::string& f) { chmod(f.c_str(), 0555); }, FileError()},
+        {"read-only folder", "readonly", [](const std::string& f) { chmod(f.c_str(), 0555); }, "", EACCES},
         {"disk full half-way", "full",
          [](const std::string&) {
              int calls = 0;
              SetWriteFaultHook([calls](size_t) mutable { return ++calls < 2; });
          },
-         FileError()},
+         "", ENOSPC},
         {"a value the file cannot hold", "value",
          [](const std::string&) { WorkingData().RadioSettings.Options.SMS_Alert = 300; },
          "SerializeData_Error: Options: SMS_Alert = 300 does not fit the data file (0 to 255)"},
@@ -396,7 +399,8 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
         messages.Clear();
         EXPECT_FALSE(StoreDataFile());
         SetWriteFaultHook(nullptr);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+        const std::string message = c.error ? FileError(DataFilePath, std::strerror(c.error)) : c.message;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{message});
         EXPECT_EQ(ReadFile(DataFilePath), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);  // no temporary left
         EXPECT_TRUE(SavedData() == *saved);
@@ -408,11 +412,11 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
     // root too, which the read-only folder does not stop).
     FillSettings(WorkingData(), 5);
     WriteFile(dir.File("plain"), "x");
-    for (const char* target : {"nowhere/data.rdt", "plain/data.rdt"}) {
+    for (auto [target, error] : {std::pair{"nowhere/data.rdt", ENOENT}, std::pair{"plain/data.rdt", ENOTDIR}}) {
         DataFilePath = dir.File(target);
         messages.Clear();
         EXPECT_FALSE(StoreDataFile()) << target;
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError()}) << target;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(DataFilePath, std::strerror(error))}) << target;
         EXPECT_TRUE(IsDataChanged());
     }
     EXPECT_EQ(ReadFile(dir.File("plain")), "x");

@@ -213,6 +213,10 @@ protected:
     }
 
     static std::string FileError() { return GetLangText(99113, "OTHER"); }
+    // The same text naming the file and, where the system gave one, its reason.
+    static std::string FileError(const std::string& path, const std::string& reason = {}) {
+        return DataFileErrorText(path, reason);
+    }
 
     TempProgramFolder program;
     TempDir dir;

@@ -292,7 +292,7 @@ TEST_F(LegacyReaderTest, TheFullFormHoldsEveryEntry) {
     WriteFile(path, file);
     messages.Clear();
     EXPECT_FALSE(LoadDataFile(path, true));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError()});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(path)});
 }
 
 // Every refusal shows text 99113 once and leaves both copies, the file name
@@ -335,7 +335,7 @@ TEST_F(LegacyReaderTest, RefusedFilesChangeNothing) {
         DataFilePath = "previous.rdt";
         messages.Clear();
         EXPECT_FALSE(LoadDataFile(path, false));
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError()});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(path)});
         EXPECT_TRUE(WorkingData() == *working);
         EXPECT_TRUE(SavedData() == *saved);
         EXPECT_EQ(DataFilePath, "previous.rdt");

@@ -284,8 +284,6 @@ TEST_F(ListSectionsTest, ContactsByNumberAndDamagedBodies) {
         {"a contact numbered 0", patched(image + 3, Bytes({0}))},
         {"a contact numbered 10001", patched(image + 3, Bytes({0x11, 0x27}))},
         {"an image longer than the body", patched(image - 3, Bytes({0xFF, 0xFF, 0x7F}))},
-        {"an image of length 0", patched(image - 3, Bytes({0, 0, 0}))},
-        {"an image ending inside a contact", patched(image - 3, Bytes({20, 0, 0}))},
         {"a friend index 160000", patched(friends, Bytes({1, 0, 0x00, 0x71, 0x02}))},
     };
     for (const auto& d : damaged) {
@@ -307,6 +305,61 @@ TEST_F(ListSectionsTest, ContactsByNumberAndDamagedBodies) {
     messages.Clear();
     EXPECT_FALSE(DeserializeData(full, kCurrentFileVersion, *read));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+}
+
+// A contact that runs past the end of its image is dropped, the contacts
+// before it are kept, and the sections after the image are read; an image of
+// length 0 holds no contacts.
+TEST_F(ListSectionsTest, AContactCutByTheEndOfItsImageIsDropped) {
+    // Contacts numbered 7 and 2, 12 bytes each (no texts), then the last byte.
+    for (int i : {0, 1}) {
+        doc->Contacts[static_cast<size_t>(i)].ID = i == 0 ? 7 : 2;
+        doc->Contacts[static_cast<size_t>(i)].Valid = 1;
+    }
+    doc->DigitalContactList[4].ID = 5;
+    doc->DigitalContactList[4].Valid = 1;
+    doc->DigitalContactList[4].Name.Set("After");
+    const std::string body = Body(*doc);
+    const size_t at = SectionStart(*doc, 18);
+    const std::string packed = body.substr(at + 3, 24);
+    ASSERT_EQ(body.substr(at, 3), Bytes({25, 0, 0}));
+    // The body with another contact image in place of the first one.
+    auto withImage = [&](const std::string& contacts) {
+        std::string image = contacts.empty() ? "" : contacts + std::string(1, '\0');
+        const auto n = static_cast<int>(image.size());
+        return body.substr(0, at) + Bytes({n, 0, 0}) + image + body.substr(at + 3 + 25);
+    };
+    const struct {
+        const char* what;
+        std::string body;
+        bool seven, two;
+    } cases[] = {
+        {"cut inside the last contact", withImage(packed.substr(0, 17)), true, false},
+        {"cut at the end of the first", withImage(packed.substr(0, 12)), true, false},
+        {"cut inside the first contact", withImage(packed.substr(0, 8)), false, false},
+        {"an image of length 0", withImage(""), false, false},
+        {"whole", body, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto read = NewCodeplug();
+        messages.Clear();
+        ASSERT_TRUE(DeserializeData(c.body, kCurrentFileVersion, *read));
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_EQ(read->Contacts[6].Valid, c.seven ? 1 : 0);
+        EXPECT_EQ(read->Contacts[1].Valid, c.two ? 1 : 0);
+        EXPECT_EQ(read->Contacts[1].Radio_ID, c.two ? 0 : 2);
+        EXPECT_EQ(read->DigitalContactList[4].Name.Str(), "After");
+    }
+
+    // Through the load road the document takes the contacts before the cut.
+    WriteFile(DataFilePath, MakeDataFileImage("V1238", cases[0].body));
+    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(WorkingData().Contacts[6].Valid, 1);
+    EXPECT_EQ(WorkingData().Contacts[1].Valid, 0);
+    EXPECT_EQ(WorkingData().DigitalContactList[4].Name.Str(), "After");
+    EXPECT_FALSE(IsDataChanged());
 }
 
 // A damaged file read through the load road changes nothing.

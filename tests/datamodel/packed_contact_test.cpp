@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,77 @@ TEST_F(PackedContactTest, UnpacksWhatWasPacked) {
     pos = 0;
     ASSERT_TRUE(UnpackContact(image, pos, back));
     EXPECT_EQ(back.Name.Str(), "Zo? ?");
+}
+
+// The packer and the contact unpacker gather the 7-bit codes a word at a time;
+// the code-by-code stream writer and reader must agree with them on texts of
+// every length the fields hold, wherever in a byte each text starts, and an
+// unpacked contact must hold exactly what was packed ("?" for wide characters).
+TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
+    std::mt19937 random(20261212);
+    const char16_t wide[] = {u'\u00e9', u'\u4e2d', 127};
+    auto text = [&](size_t most) {
+        std::u16string t(random() % (most + 1), u'a');
+        for (char16_t& ch : t) ch = random() % 20 == 0 ? wide[random() % 3] : static_cast<char16_t>(1 + random() % 126);
+        return t;
+    };
+    for (int k = 0; k < 3000; ++k) {
+        ContactRecord c = Contact(k + 1, static_cast<int32_t>(k * 7919 % 0x1000000), static_cast<int16_t>(k % 3),
+                                  static_cast<int16_t>(k % 4));
+        c.Name.SetU16(text(16));
+        c.City.SetU16(text(15));
+        c.Call_Sign.SetU16(text(8));
+        c.State.SetU16(text(16));
+        c.Country.SetU16(text(16));
+        c.Remarks.SetU16(text(16));
+        SCOPED_TRACE(k);
+
+        uint8_t packed[kPackedContactMaxBytes + 8];
+        bool replaced = false;
+        const int n = PackContactBytes(c, packed, replaced);
+        std::vector<uint8_t> reference(120, 0);
+        int32_t pos = kPackedContactHead;
+        int bit = 0;
+        bool anyWide = false;
+        for (std::u16string_view t : {c.Name.Trimmed(), c.City.Trimmed(), c.Call_Sign.Trimmed(), c.State.Trimmed(),
+                                      c.Country.Trimmed(), c.Remarks.Trimmed()}) {
+            ASSERT_TRUE(NameToAnsiBytes(reference, pos, bit, t));
+            anyWide |= std::any_of(t.begin(), t.end(), [](char16_t ch) { return ch >= 127; });
+        }
+        if (bit > 0) ++pos;
+        ASSERT_EQ(n, pos);
+        EXPECT_TRUE(std::equal(packed + kPackedContactHead, packed + n, reference.begin() + kPackedContactHead));
+        EXPECT_EQ(replaced, anyWide);
+
+        // Unpacked from data that go on past it, as a contact inside a list is.
+        std::vector<uint8_t> data(packed, packed + n);
+        data.insert(data.end(), {0x7F, 0xFF, 0x12, 0x34, 0x56});
+        int32_t at = 0;
+        ContactRecord back;
+        back.Friend = 1;
+        ASSERT_TRUE(UnpackContact(data, at, back));
+        EXPECT_EQ(at, n);
+        ContactRecord expected = c;
+        auto asPacked = [](auto& field) {
+            std::u16string t(field.Trimmed());
+            for (char16_t& ch : t) ch = ch >= 127 ? u'?' : ch;
+            field.SetU16(t);
+        };
+        asPacked(expected.Name);
+        asPacked(expected.City);
+        asPacked(expected.Call_Sign);
+        asPacked(expected.State);
+        asPacked(expected.Country);
+        asPacked(expected.Remarks);
+        EXPECT_TRUE(back == expected);
+
+        // Cut anywhere inside, it is not read.
+        for (int cut = 0; cut < n; ++cut) {
+            int32_t from = 0;
+            EXPECT_FALSE(UnpackContact(std::span(data).first(static_cast<size_t>(cut)), from, back)) << cut;
+            EXPECT_EQ(from, 0);
+        }
+    }
 }
 
 TEST_F(PackedContactTest, ContactsThatDoNotFitTheirBitsAreRefusedAndReported) {

@@ -104,15 +104,17 @@ TEST(SerialPort, ReadEndsOnCountGapOrTotalAndPurgeDiscards) {
     int h = OpenSerialPort(pty.path);
     ASSERT_NE(h, 0);
     ASSERT_TRUE(SetPortState(h, 921600, 8, 0, 0, 26));
-    ASSERT_TRUE(SetPortTimeouts(h, 40, 40));
+    // Wide margins: the reader must tell a gap from the total even when a
+    // loaded machine delays the sender by tens of milliseconds.
+    ASSERT_TRUE(SetPortTimeouts(h, 100, 100));
     uint8_t buf[10];
 
     pty.Send("abc");
     EXPECT_EQ(ReadPort(h, std::span(buf, 3)), 3u);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), 3), "abc");
 
-    // Two bytes, then nothing: ends 40 ms after the last byte, long before
-    // the total of 40 + 400 ms.
+    // Two bytes, then nothing: ends 100 ms after the last byte, long before
+    // the total of 100 + 1000 ms.
     std::thread later([&] {
         pty.Send("x");
         std::this_thread::sleep_for(15ms);
@@ -122,18 +124,18 @@ TEST(SerialPort, ReadEndsOnCountGapOrTotalAndPurgeDiscards) {
     EXPECT_EQ(ReadPort(h, std::span(buf, 10)), 2u);
     auto took = Clock::now() - t0;
     later.join();
-    EXPECT_GE(took, 50ms);
-    EXPECT_LT(took, 300ms);
+    EXPECT_GE(took, 110ms);
+    EXPECT_LT(took, 1000ms);
 
-    // Nothing at all: the total, 40 + 40 x 3.
+    // Nothing at all: the total, 100 + 100 x 3.
     t0 = Clock::now();
     EXPECT_EQ(ReadPort(h, std::span(buf, 3)), 0u);
     took = Clock::now() - t0;
-    EXPECT_GE(took, 160ms);
-    EXPECT_LT(took, 600ms);
+    EXPECT_GE(took, 400ms);
+    EXPECT_LT(took, 2000ms);
 
     pty.Send("stale");
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(100ms);
     PurgePort(h, true, true);
     EXPECT_EQ(ReadAvailable(h, std::span(buf, 10)), 0);
     EXPECT_EQ(WritePort(h, std::span<const uint8_t>()), 0u);

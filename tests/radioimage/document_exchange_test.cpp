@@ -83,5 +83,22 @@ TEST_F(DocumentExchange, AWriteThatFailsLeavesTheDocument) {
     EXPECT_TRUE(WorkingData() == *working);
 }
 
+// The packed copy lives in the scratch document that loads and reads share:
+// once another use has taken it, a late ApplyWrite takes nothing from it.
+TEST_F(DocumentExchange, APackedCopyLapsesWhenTheScratchDocumentIsTakenAgain) {
+    auto working = NewCodeplug();
+    *working = WorkingData();
+    DocumentExchangeHooks hooks;
+    ASSERT_TRUE(hooks.PackImage());
+    ASSERT_NE(hooks.Packed(), nullptr);
+    hooks.Packed()->Zones[0] = {};
+    Codeplug* other = ScratchDocument();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(hooks.Packed(), nullptr);
+    hooks.ApplyWrite();
+    EXPECT_TRUE(WorkingData() == *working);
+    EXPECT_EQ(repaints_, 0);
+}
+
 }  // namespace
 }  // namespace vq

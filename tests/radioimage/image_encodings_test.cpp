@@ -26,6 +26,29 @@ TEST(CommImage, ReadsZeroUntilWrittenAndClearsEveryWrittenByte) {
     EXPECT_EQ(image[0x800000], 7);
 }
 
+// Clearing zeroes the pages that hold data and keeps them, or, without the
+// process's page map, gives them back: either way every byte reads 0 after
+// it, pages only read or written with zeros included, again and again.
+TEST(CommImage, ClearsWithAndWithoutThePageMap) {
+    for (bool pageMapOff : {false, true}) {
+        SCOPED_TRACE(pageMapOff ? "without the page map" : "with the page map");
+        SetImagePageMapOffForTest(pageMapOff);
+        CommImage image;
+        for (int round = 0; round < 3; ++round) {
+            const uint32_t shift = static_cast<uint32_t>(round) * 0x1001;
+            for (uint32_t a = 0x2000000 + shift; a < 0x2100000; a += 4093) image[a] = static_cast<uint8_t>(a | 1);
+            std::fill(image.data() + 0x3000000, image.data() + 0x3000000 + 8192, 0);  // written, but zeros
+            EXPECT_EQ(image[0x5000000 + shift], 0);                                   // read only
+            image[kImageSize - 1 - shift] = 0xFF;
+            image.Clear();
+            EXPECT_EQ(std::count(image.data() + 0x2000000, image.data() + 0x2100000, 0), 0x100000);
+            EXPECT_EQ(image[kImageSize - 1 - shift], 0);
+            EXPECT_EQ(image[0x5000000 + shift], 0);
+        }
+    }
+    SetImagePageMapOffForTest(false);
+}
+
 TEST(HexDump, SixteenValuesALineWithBlanksBetween) {
     CommImage image;
     for (uint32_t i = 0; i < 64; ++i) image[0x800000 + i] = static_cast<uint8_t>(i * 5);

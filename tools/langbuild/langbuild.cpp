@@ -32,6 +32,25 @@ bool IsNumber(const std::string& s) {
     return true;
 }
 
+// A few keys are numbers written with a letter ("900C" of section MSG).
+bool IsKey(const std::string& s) {
+    if (s.empty() || s[0] < '0' || s[0] > '9') return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+    return true;
+}
+
+// Numbers in numeric order, then the keys with letters in text order.
+struct KeyOrder {
+    bool operator()(const std::string& a, const std::string& b) const {
+        const bool na = IsNumber(a);
+        const bool nb = IsNumber(b);
+        if (na != nb) return na;
+        if (na && a.size() != b.size()) return a.size() < b.size();
+        return a < b;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +60,7 @@ int main(int argc, char** argv) {
     }
     std::string cpName = argv[1];
     CodePage cp = cpName == "GBK" ? CodePage::Gbk : cpName == "BIG5" ? CodePage::Big5 : CodePage::Windows1252;
-    std::map<std::string, std::map<long, Entry>> sections;
+    std::map<std::string, std::map<std::string, Entry, KeyOrder>> sections;
     int errors = 0;
 
     for (int a = 3; a < argc; ++a) {
@@ -77,8 +96,8 @@ int main(int argc, char** argv) {
             }
             size_t eq = line.find('=');
             std::string key = eq == std::string::npos ? "" : line.substr(0, eq);
-            if (section.empty() || !IsNumber(key)) {
-                std::fprintf(stderr, "%s: expected <number>=<text> inside a section\n", where.c_str());
+            if (section.empty() || !IsKey(key)) {
+                std::fprintf(stderr, "%s: expected <key>=<text> inside a section\n", where.c_str());
                 ++errors;
                 continue;
             }
@@ -89,11 +108,13 @@ int main(int argc, char** argv) {
                              value.c_str());
                 ++errors;
             }
-            long k = std::stol(key);
+            // Leading zeros name the same key.
+            std::string k =
+                key.find_first_not_of('0') == std::string::npos ? "0" : key.substr(key.find_first_not_of('0'));
             auto [it, inserted] = sections[section].try_emplace(k, Entry{value, where});
             if (!inserted && it->second.value != value) {
-                std::fprintf(stderr, "%s: key %s/%ld already given as \"%s\" at %s\n", where.c_str(), section.c_str(),
-                             k, it->second.value.c_str(), it->second.origin.c_str());
+                std::fprintf(stderr, "%s: key %s/%s already given as \"%s\" at %s\n", where.c_str(), section.c_str(),
+                             k.c_str(), it->second.value.c_str(), it->second.origin.c_str());
                 ++errors;
             }
         }
@@ -108,7 +129,7 @@ int main(int argc, char** argv) {
         auto s = sections.find(name);
         if (s == sections.end()) continue;
         out += "[" + name + "]\r\n";
-        for (auto& [k, e] : s->second) out += std::to_string(k) + "=" + EncodeText(e.value, cp) + "\r\n";
+        for (auto& [k, e] : s->second) out += k + "=" + EncodeText(e.value, cp) + "\r\n";
         out += "\r\n";
     }
     std::string error;

@@ -83,6 +83,7 @@
 #include "settings/gui/frm_onekey.h"
 #include "settings/gui/frm_opt.h"
 #include "signalling/gui/frm_2tone.h"
+#include "signalling/gui/frm_5tone.h"
 #include "signalling/gui/frm_dtmf.h"
 
 namespace vq {
@@ -266,7 +267,10 @@ void FrmMain::BuildMenus() {
         Frm_Opt dialog(this);
         ShowModal(dialog);
     });
-    AddEntry(edit, "MnuView5Tone", 12022);
+    on(AddEntry(edit, "MnuView5Tone", 12022), this, [this] {
+        Frm5Tone dialog(this, RunModal);
+        ShowModal(dialog);
+    });
     on(AddEntry(edit, "MnuView2Tone", 12023), this, [this] {
         Frm2Tone dialog(this);
         ShowModal(dialog);
@@ -543,6 +547,9 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
             ShowModal(dialog);
         } else if (n == 21) {
             Frm_Opt dialog(this);
+            ShowModal(dialog);
+        } else if (n == 22) {
+            Frm5Tone dialog(this, RunModal);
             ShowModal(dialog);
         } else if (n == 23) {
             Frm2Tone dialog(this);

@@ -1,12 +1,17 @@
 #include "mainwindow/gui/list_editors.h"
 
 #include "editors/gui/frm_x_autorepfreq.h"
+#include "editors/gui/frm_x_cb.h"
 #include "editors/gui/frm_x_ch.h"
+#include "editors/gui/frm_x_contact.h"
 #include "editors/gui/frm_x_emg_code.h"
 #include "editors/gui/frm_x_fm.h"
 #include "editors/gui/frm_x_gcall.h"
+#include "editors/gui/frm_x_person.h"
+#include "editors/gui/frm_x_scan.h"
 #include "editors/gui/frm_x_sms.h"
 #include "editors/gui/frm_x_wanderch.h"
+#include "editors/gui/frm_x_zone.h"
 #include "mainwindow/gui/frm_main.h"
 
 namespace vq {
@@ -17,6 +22,30 @@ void RegisterListEditors(FrmMain& main) {
     main.SetListEditor(0, [](FrmMain& m, int32_t) {
         Frm_X_CH dialog(&m, m.RunModal);
         m.RunModal(dialog);
+    });
+    main.SetListEditor(1, [](FrmMain& m, int32_t) {
+        Frm_X_Person d(&m, m.RunModal);
+        m.RunModal(d);
+    });
+    main.SetListEditor(2, [](FrmMain& m, int32_t) {
+        Frm_X_Zone d(&m, m.RunModal);
+        m.RunModal(d);
+    });
+    main.SetListEditor(3, [](FrmMain& m, int32_t) {
+        Frm_X_Scan d(&m, m.RunModal);
+        m.RunModal(d);
+    });
+    main.SetListEditor(4, [](FrmMain& m, int32_t) {
+        Frm_X_CB d(&m, m.RunModal);
+        m.RunModal(d);
+    });
+    main.SetListEditor(5, [](FrmMain& m, int32_t) {
+        Frm_X_Contact d(5, &m, m.RunModal);
+        m.RunModal(d);
+    });
+    main.SetListEditor(17, [](FrmMain& m, int32_t) {
+        Frm_X_Contact d(17, &m, m.RunModal);
+        m.RunModal(d);
     });
     for (int messages = 9; messages <= 12; ++messages)
         main.SetListEditor(messages, [messages](FrmMain& m, int32_t) {

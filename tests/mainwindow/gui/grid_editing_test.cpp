@@ -310,6 +310,7 @@ private slots:
         QCOMPARE(Cell(0, 7, 8), QString("Edited"));
 
         // A list without an editor only repaints the row.
+        window->SetListEditor(2, {});
         cp.Zones[1].Valid = 1;
         cp.Zones[1].Name.Set("Behind");
         Show(2);

@@ -1,0 +1,48 @@
+// Small builders the record editors' windows share: labelled text boxes and
+// combo boxes at fixed places, the label placement beside a control, the
+// frame buttons' row, and the focus rules of text boxes (leaving for a message
+// box or a popup is not leaving the box).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace vq {
+
+class RecordEditor;
+
+QLabel* NewLabel(QWidget* parent, const QString& name);
+QLineEdit* NewTextBox(QWidget* parent, const QString& name, int x, int y, int width, int maxLength);
+QComboBox* NewChoice(QWidget* parent, const QString& name, int x, int y, int width);
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width);
+// Sizes the label to its text, centres it on the control's line and ends it
+// 100 twips before the control.
+void PlaceLabelBeside(QLabel* label, const QWidget* control);
+// Previous, Next, OK and Cancel in one row at `y` from `x`; returns the row's
+// bottom.
+int PlaceFrameButtons(RecordEditor& editor, int x, int y);
+// A focus-out that really leaves the box (not a switch to another window or
+// a popup).
+bool IsLeavingBox(const QEvent* event);
+
+// ---- The channel member lists of the zone and scan-list editors ----
+
+// A channel list view: the number and name columns shown with the channel
+// grid's headings, the sort keys hidden; `orderColumn` adds the hidden
+// column the member list is moved up and down by.
+QTreeWidget* NewChannelListView(QWidget* parent, const QString& name, bool orderColumn);
+// The selected row, or null when no row is selected.
+QTreeWidgetItem* SelectedRow(const QTreeWidget* view);
+// The 1-based channel number a row shows.
+int32_t RowChannel(const QTreeWidgetItem* item);
+
+}  // namespace vq

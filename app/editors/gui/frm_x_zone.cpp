@@ -1,0 +1,187 @@
+#include "editors/gui/frm_x_zone.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "datamodel/gui/form_language.h"
+#include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/text_entry.h"
+#include "editors/gui/editor_controls.h"
+#include "lists/gui/pick_lists.h"
+
+namespace vq {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+ComboEntry Entry(const ChoiceEntry& e) { return {Q(e.text), e.data}; }
+
+constexpr int kAvailable = 0;
+constexpr int kMembers = 1;
+constexpr int kCurrent = 1;
+constexpr int kSub = 2;
+constexpr int kNumberSortColumn = 2;
+constexpr int kNameSortColumn = 1;
+constexpr int kOrderColumn = 3;
+
+}  // namespace
+
+Frm_X_Zone::Frm_X_Zone(QWidget* parent, ModalRunner runModal)
+    : RecordEditor(std::make_unique<ZoneForm>(), parent, std::move(runModal)) {
+    setObjectName("Frm_X_Zone");
+    Label1 = NewLabel(this, "Label1_1");
+    Text1 = NewTextBox(this, "Text1_1", 150, 12, 200, ZoneForm::kNameBytes);
+    BindTextRule(Text1, TextRule{.maxBytes = ZoneForm::kNameBytes});
+    connect(Text1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Zone().Text1_Change(text.toStdString()); });
+    Text1->installEventFilter(this);
+
+    const int listX[2] = {10, 390};
+    for (int i = 0; i < 2; ++i) {
+        Label3[static_cast<size_t>(i)] = NewLabel(this, QStringLiteral("Label3_%1").arg(i));
+        Label3[static_cast<size_t>(i)]->move(listX[i], 50);
+        ListView1[static_cast<size_t>(i)] =
+            NewChannelListView(this, QStringLiteral("ListView1_%1").arg(i), i == kMembers);
+        ListView1[static_cast<size_t>(i)]->setGeometry(listX[i], 72, 300, 320);
+    }
+    CommandIn = NewButton(this, "CommandIn", ">>", 320, 170, 50);
+    CommandOut = NewButton(this, "CommandOut", "<<", 320, 220, 50);
+    connect(CommandIn, &QPushButton::clicked, this, &Frm_X_Zone::CommandIn_Click);
+    connect(CommandOut, &QPushButton::clicked, this, &Frm_X_Zone::CommandOut_Click);
+
+    Label5 = NewLabel(this, "Label5");
+    Label4 = NewLabel(this, "Label4");
+    Label5->setText("Order By");
+    Label4->setText("Order By");
+    Label5->move(10, 406);
+    Label4->move(390, 406);
+    struct Place {
+        const char* text;
+        int x, width;
+    };
+    const Place places[6] = {{"&ID", 460, 56},   {"&Name", 520, 56}, {"&Up", 580, 52},
+                             {"&Down", 636, 56}, {"&ID", 80, 70},    {"&Name", 155, 70}};
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* b = NewButton(this, QStringLiteral("Command_Order_%1").arg(i), places[i].text, places[i].x, 400,
+                                   places[i].width);
+        Command_Order[static_cast<size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Command_Order_Click(i); });
+    }
+
+    const int comboX[3] = {0, 150, 500};
+    for (int j = kCurrent; j <= kSub; ++j) {
+        Label2[static_cast<size_t>(j)] = NewLabel(this, QStringLiteral("Label2_%1").arg(j));
+        Combo1[static_cast<size_t>(j)] = NewChoice(this, QStringLiteral("Combo1_%1").arg(j), comboX[j], 444, 190);
+    }
+
+    const int bottom = PlaceFrameButtons(*this, 150, 490);
+    setFixedSize(700, bottom + 12);
+    PutButtonsLast(Combo1[kSub]);
+    Form_Load();
+    Text1->setFocus();
+}
+
+bool Frm_X_Zone::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        Zone().Text1_GotFocus();
+        ShowForm();
+        Text1->selectAll();
+    }
+    return RecordEditor::eventFilter(watched, event);
+}
+
+void Frm_X_Zone::SetEditorTexts() {
+    setWindowTitle(Q(Zone().Caption()));
+    Label1->setText(LangText(20211));
+    PlaceLabelBeside(Label1, Text1);
+    Label3[kAvailable]->setText(LangText(20201));
+    Label3[kMembers]->setText(LangText(20202));
+    for (QLabel* l : {Label3[0], Label3[1], Label4, Label5}) l->adjustSize();
+    for (int j = kCurrent; j <= kSub; ++j) {
+        Label2[static_cast<size_t>(j)]->setText(LangText(20220 + j));
+        PlaceLabelBeside(Label2[static_cast<size_t>(j)], Combo1[static_cast<size_t>(j)]);
+    }
+}
+
+void Frm_X_Zone::ShowForm() {
+    const ZoneForm& f = Zone();
+    if (Text1->text() != Q(f.Text1)) Text1->setText(Q(f.Text1));
+    if (shownLoad_ != f.Loads) ShowLoadedRow();
+}
+
+void Frm_X_Zone::ShowLoadedRow() {
+    const ZoneForm& f = Zone();
+    shownLoad_ = f.Loads;
+    if (f.IsFree()) {
+        FillAllChannelsListView(ListView1[kAvailable]);
+        ListView1[kMembers]->clear();
+        Combo1[kCurrent]->clear();
+        Combo1[kSub]->clear();
+        return;
+    }
+    FillZoneMemberListViews(ListView1[kAvailable], ListView1[kMembers], f.ShownZone);
+    FillComboFromListView(ListView1[kMembers], Combo1[kCurrent], Entry(f.WantedCurrent), {});
+    FillComboFromListView(ListView1[kMembers], Combo1[kSub], Entry(f.WantedSub), {});
+}
+
+void Frm_X_Zone::RefillCurrentChoices() {
+    const ComboEntry current = ComboSelection(Combo1[kCurrent]);
+    const ComboEntry sub = ComboSelection(Combo1[kSub]);
+    FillComboFromListView(ListView1[kMembers], Combo1[kSub], sub, current);
+    FillComboFromListView(ListView1[kMembers], Combo1[kCurrent], current, ComboSelection(Combo1[kSub]));
+}
+
+void Frm_X_Zone::CommandIn_Click() {
+    if (!ZoneForm::CanAddMember(SelectedRow(ListView1[kAvailable]) != nullptr,
+                                ListView1[kMembers]->topLevelItemCount()))
+        return;
+    MoveItemBetweenLists(ListView1[kAvailable], ListView1[kMembers]);
+    RefillCurrentChoices();
+}
+
+void Frm_X_Zone::CommandOut_Click() {
+    if (!ZoneForm::CanRemoveMember(SelectedRow(ListView1[kMembers]) != nullptr)) return;
+    MoveItemBetweenLists(ListView1[kMembers], ListView1[kAvailable]);
+    RefillCurrentChoices();
+}
+
+void Frm_X_Zone::Command_Order_Click(int index) {
+    QTreeWidget* members = ListView1[kMembers];
+    switch (index) {
+        case kMembersById: SortListView(members, kNumberSortColumn); break;
+        case kMembersByName: SortListView(members, kNameSortColumn); break;
+        case kUp:
+        case kDown: {
+            QTreeWidgetItem* row = SelectedRow(members);
+            if (!ZoneForm::CanMoveMember(row != nullptr)) return;
+            const int r = members->indexOfTopLevelItem(row) + 1;
+            if (index == kUp) {
+                MoveListItemUp(members, kOrderColumn, r);
+            } else {
+                MoveListItemDown(members, kOrderColumn, r);
+            }
+            break;
+        }
+        case kAvailableById: SortListView(ListView1[kAvailable], kNumberSortColumn); break;
+        case kAvailableByName: SortListView(ListView1[kAvailable], kNameSortColumn); break;
+        default: break;
+    }
+}
+
+void Frm_X_Zone::ReadControls() {
+    ZoneForm& f = Zone();
+    f.Members.clear();
+    const QTreeWidget* members = ListView1[kMembers];
+    for (int i = 0; i < members->topLevelItemCount(); ++i) f.Members.push_back(RowChannel(members->topLevelItem(i)));
+    f.CurrentChannel = ComboSelection(Combo1[kCurrent]).data;
+    f.CurrentSubChannel = ComboSelection(Combo1[kSub]).data;
+}
+
+void Frm_X_Zone::FocusBox(int box) {
+    if (box == 1) Text1->setFocus();
+}
+
+}  // namespace vq
