@@ -78,6 +78,9 @@
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
+#include "settings/gui/frm_alert.h"
+#include "settings/gui/frm_aprs.h"
+#include "settings/gui/frm_onekey.h"
 #include "settings/gui/frm_opt.h"
 #include "signalling/gui/frm_2tone.h"
 #include "signalling/gui/frm_5tone.h"
@@ -274,6 +277,10 @@ void FrmMain::BuildMenus() {
     });
     on(AddEntry(edit, "MnuViewDTMF", 12024), this, [this] {
         FrmDTMF dialog(this, RunModal);
+        ShowModal(dialog);
+    });
+    on(AddEntry(edit, "MnuViewAlert", 12026), this, [this] {
+        FrmAlert dialog(this);
         ShowModal(dialog);
     });
     // The grid runs these keys itself; the entries only show them.
@@ -550,8 +557,18 @@ void FrmMain::tvTreeView_NodeClick(const QString& key) {
         } else if (n == 24) {
             FrmDTMF dialog(this, RunModal);
             ShowModal(dialog);
+        } else if (n == 26) {
+            FrmAlert dialog(this);
+            ShowModal(dialog);
         } else if (n == 27) {
             MnuEMg_Click();
+        } else if (n == 28) {
+            Frm_OneKey dialog(this);
+            dialog.RunModal = RunModal;
+            ShowModal(dialog);
+        } else if (n == 29) {
+            Frm_APRS dialog(this);
+            ShowModal(dialog);
         } else if (n == 30) {
             Frm_Friend dialog(this);
             ShowModal(dialog);
