@@ -22,6 +22,8 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 28;
 constexpr double kNumberColumnTwips = 1411;
 constexpr double kNameColumnTwips = 5644;
+constexpr int kNameSortColumn = 1;
+constexpr int kNumberSortColumn = 2;
 constexpr int kOrderColumn = 3;
 
 }  // namespace
@@ -94,5 +96,27 @@ QTreeWidgetItem* SelectedRow(const QTreeWidget* view) {
 }
 
 int32_t RowChannel(const QTreeWidgetItem* item) { return item ? item->text(0).toInt() : -1; }
+
+void OrderMemberLists(QTreeWidget* available, QTreeWidget* members, int button, bool (*canMove)(bool memberSelected)) {
+    switch (button) {
+        case kMembersById: SortListView(members, kNumberSortColumn); break;
+        case kMembersByName: SortListView(members, kNameSortColumn); break;
+        case kUp:
+        case kDown: {
+            QTreeWidgetItem* row = SelectedRow(members);
+            if (!canMove(row != nullptr)) return;
+            const int r = members->indexOfTopLevelItem(row) + 1;
+            if (button == kUp) {
+                MoveListItemUp(members, kOrderColumn, r);
+            } else {
+                MoveListItemDown(members, kOrderColumn, r);
+            }
+            break;
+        }
+        case kAvailableById: SortListView(available, kNumberSortColumn); break;
+        case kAvailableByName: SortListView(available, kNameSortColumn); break;
+        default: break;
+    }
+}
 
 }  // namespace vq

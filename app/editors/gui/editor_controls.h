@@ -45,4 +45,11 @@ QTreeWidgetItem* SelectedRow(const QTreeWidget* view);
 // The 1-based channel number a row shows.
 int32_t RowChannel(const QTreeWidgetItem* item);
 
+// The six order buttons under the two lists, in their places.
+enum MemberOrderButton { kMembersById = 0, kMembersByName, kUp, kDown, kAvailableById, kAvailableByName };
+// An order button: sorts a list by number or name, or moves the selected
+// member one row up or down; `canMove` is told whether a member is selected
+// (and says why not when none is).
+void OrderMemberLists(QTreeWidget* available, QTreeWidget* members, int button, bool (*canMove)(bool memberSelected));
+
 }  // namespace vq

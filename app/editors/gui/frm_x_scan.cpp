@@ -23,9 +23,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kAvailable = 0;
 constexpr int kMembers = 1;
-constexpr int kNumberSortColumn = 2;
-constexpr int kNameSortColumn = 1;
-constexpr int kOrderColumn = 3;
 constexpr int kChoicesY = 332;
 
 }  // namespace
@@ -218,26 +215,7 @@ void Frm_X_Scan::CommandOut_Click() {
 }
 
 void Frm_X_Scan::Command_Order_Click(int index) {
-    QTreeWidget* members = ListView1[kMembers];
-    switch (index) {
-        case kMembersById: SortListView(members, kNumberSortColumn); break;
-        case kMembersByName: SortListView(members, kNameSortColumn); break;
-        case kUp:
-        case kDown: {
-            QTreeWidgetItem* row = SelectedRow(members);
-            if (!F::CanMoveMember(row != nullptr)) return;
-            const int r = members->indexOfTopLevelItem(row) + 1;
-            if (index == kUp) {
-                MoveListItemUp(members, kOrderColumn, r);
-            } else {
-                MoveListItemDown(members, kOrderColumn, r);
-            }
-            break;
-        }
-        case kAvailableById: SortListView(ListView1[kAvailable], kNumberSortColumn); break;
-        case kAvailableByName: SortListView(ListView1[kAvailable], kNameSortColumn); break;
-        default: break;
-    }
+    OrderMemberLists(ListView1[kAvailable], ListView1[kMembers], index, &F::CanMoveMember);
 }
 
 void Frm_X_Scan::ReadControls() {

@@ -23,9 +23,6 @@ constexpr int kAvailable = 0;
 constexpr int kMembers = 1;
 constexpr int kCurrent = 1;
 constexpr int kSub = 2;
-constexpr int kNumberSortColumn = 2;
-constexpr int kNameSortColumn = 1;
-constexpr int kOrderColumn = 3;
 
 }  // namespace
 
@@ -149,26 +146,7 @@ void Frm_X_Zone::CommandOut_Click() {
 }
 
 void Frm_X_Zone::Command_Order_Click(int index) {
-    QTreeWidget* members = ListView1[kMembers];
-    switch (index) {
-        case kMembersById: SortListView(members, kNumberSortColumn); break;
-        case kMembersByName: SortListView(members, kNameSortColumn); break;
-        case kUp:
-        case kDown: {
-            QTreeWidgetItem* row = SelectedRow(members);
-            if (!ZoneForm::CanMoveMember(row != nullptr)) return;
-            const int r = members->indexOfTopLevelItem(row) + 1;
-            if (index == kUp) {
-                MoveListItemUp(members, kOrderColumn, r);
-            } else {
-                MoveListItemDown(members, kOrderColumn, r);
-            }
-            break;
-        }
-        case kAvailableById: SortListView(ListView1[kAvailable], kNumberSortColumn); break;
-        case kAvailableByName: SortListView(ListView1[kAvailable], kNameSortColumn); break;
-        default: break;
-    }
+    OrderMemberLists(ListView1[kAvailable], ListView1[kMembers], index, &ZoneForm::CanMoveMember);
 }
 
 void Frm_X_Zone::ReadControls() {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "editors/gui/editor_controls.h"
 #include "editors/gui/record_editor.h"
 #include "editors/zone_form.h"
 
@@ -20,7 +21,7 @@ namespace vq {
 class Frm_X_Zone : public RecordEditor {
     Q_OBJECT
 public:
-    enum OrderButton { kMembersById = 0, kMembersByName, kUp, kDown, kAvailableById, kAvailableByName };
+    using enum MemberOrderButton;
 
     // Opens on CurrentRowByList[2].
     explicit Frm_X_Zone(QWidget* parent = nullptr, ModalRunner runModal = {});
