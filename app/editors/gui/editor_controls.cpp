@@ -97,6 +97,37 @@ QTreeWidgetItem* SelectedRow(const QTreeWidget* view) {
 
 int32_t RowChannel(const QTreeWidgetItem* item) { return item ? item->text(0).toInt() : -1; }
 
+MemberListWidgets AddMemberLists(QWidget* parent, int captionY, int listHeight, int inY, int orderY) {
+    MemberListWidgets w;
+    const int listX[2] = {10, 390};
+    for (int i = 0; i < 2; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        w.captions[n] = NewLabel(parent, QStringLiteral("Label3_%1").arg(i));
+        w.captions[n]->move(listX[i], captionY);
+        w.views[n] = NewChannelListView(parent, QStringLiteral("ListView1_%1").arg(i), i == 1);
+        w.views[n]->setGeometry(listX[i], captionY + 22, 300, listHeight);
+    }
+    w.in = NewButton(parent, "CommandIn", ">>", 320, inY, 50);
+    w.out = NewButton(parent, "CommandOut", "<<", 320, inY + 50, 50);
+
+    w.availableOrderBy = NewLabel(parent, "Label5");
+    w.membersOrderBy = NewLabel(parent, "Label4");
+    w.availableOrderBy->setText("Order By");
+    w.membersOrderBy->setText("Order By");
+    w.availableOrderBy->move(10, orderY + 6);
+    w.membersOrderBy->move(390, orderY + 6);
+    struct Place {
+        const char* text;
+        int x, width;
+    };
+    const Place places[6] = {{"&ID", 460, 56},   {"&Name", 520, 56}, {"&Up", 580, 52},
+                             {"&Down", 636, 56}, {"&ID", 80, 70},    {"&Name", 155, 70}};
+    for (int i = 0; i < 6; ++i)
+        w.order[static_cast<size_t>(i)] = NewButton(parent, QStringLiteral("Command_Order_%1").arg(i), places[i].text,
+                                                    places[i].x, orderY, places[i].width);
+    return w;
+}
+
 void OrderMemberLists(QTreeWidget* available, QTreeWidget* members, int button, bool (*canMove)(bool memberSelected)) {
     switch (button) {
         case kMembersById: SortListView(members, kNumberSortColumn); break;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 class QComboBox;
@@ -44,6 +45,21 @@ QTreeWidget* NewChannelListView(QWidget* parent, const QString& name, bool order
 QTreeWidgetItem* SelectedRow(const QTreeWidget* view);
 // The 1-based channel number a row shows.
 int32_t RowChannel(const QTreeWidgetItem* item);
+
+// The widgets of the two channel lists, in the order they take the focus.
+struct MemberListWidgets {
+    std::array<QLabel*, 2> captions{};
+    std::array<QTreeWidget*, 2> views{};  // available channels, members
+    QPushButton* in = nullptr;            // ">>"
+    QPushButton* out = nullptr;           // "<<"
+    QLabel* availableOrderBy = nullptr;   // "Order By" under the available channels
+    QLabel* membersOrderBy = nullptr;     // "Order By" under the members
+    std::array<QPushButton*, 6> order{};
+};
+// Lays the two lists side by side on `parent`: their captions at `captionY`,
+// the lists `listHeight` high below them, ">>" at `inY` with "<<" below it,
+// and the order buttons in a row at `orderY`. The caller connects them.
+MemberListWidgets AddMemberLists(QWidget* parent, int captionY, int listHeight, int inY, int orderY);
 
 // The six order buttons under the two lists, in their places.
 enum MemberOrderButton { kMembersById = 0, kMembersByName, kUp, kDown, kAvailableById, kAvailableByName };

@@ -42,37 +42,19 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent, ModalRunner runModal)
     Frame1 = new QWidget(this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(0, 44, 700, kChoicesY + 4 * 32 + 4);
-    const int listX[2] = {10, 390};
-    for (int i = 0; i < 2; ++i) {
-        Label3[static_cast<size_t>(i)] = NewLabel(Frame1, QStringLiteral("Label3_%1").arg(i));
-        Label3[static_cast<size_t>(i)]->move(listX[i], 4);
-        ListView1[static_cast<size_t>(i)] =
-            NewChannelListView(Frame1, QStringLiteral("ListView1_%1").arg(i), i == kMembers);
-        ListView1[static_cast<size_t>(i)]->setGeometry(listX[i], 26, 300, 260);
-    }
-    CommandIn = NewButton(Frame1, "CommandIn", ">>", 320, 110, 50);
-    CommandOut = NewButton(Frame1, "CommandOut", "<<", 320, 160, 50);
+    const MemberListWidgets lists = AddMemberLists(Frame1, 4, 260, 110, 294);
+    Label3 = lists.captions;
+    ListView1 = lists.views;
+    CommandIn = lists.in;
+    CommandOut = lists.out;
+    Label5 = lists.availableOrderBy;
+    Label4 = lists.membersOrderBy;
+    Command_Order = lists.order;
     connect(CommandIn, &QPushButton::clicked, this, &Frm_X_Scan::CommandIn_Click);
     connect(CommandOut, &QPushButton::clicked, this, &Frm_X_Scan::CommandOut_Click);
-
-    Label5 = NewLabel(Frame1, "Label5");
-    Label4 = NewLabel(Frame1, "Label4");
-    Label5->setText("Order By");
-    Label4->setText("Order By");
-    Label5->move(10, 300);
-    Label4->move(390, 300);
-    struct Place {
-        const char* text;
-        int x, width;
-    };
-    const Place places[6] = {{"&ID", 460, 56},   {"&Name", 520, 56}, {"&Up", 580, 52},
-                             {"&Down", 636, 56}, {"&ID", 80, 70},    {"&Name", 155, 70}};
-    for (int i = 0; i < 6; ++i) {
-        QPushButton* b = NewButton(Frame1, QStringLiteral("Command_Order_%1").arg(i), places[i].text, places[i].x, 294,
-                                   places[i].width);
-        Command_Order[static_cast<size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Command_Order_Click(i); });
-    }
+    for (int i = 0; i < 6; ++i)
+        connect(Command_Order[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command_Order_Click(i); });
 
     // Priority mode, both priority channels and the return channel on the
     // left; the four times on the right. The scan mode is never shown.

@@ -36,37 +36,19 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent, ModalRunner runModal)
             [this](const QString& text) { Zone().Text1_Change(text.toStdString()); });
     Text1->installEventFilter(this);
 
-    const int listX[2] = {10, 390};
-    for (int i = 0; i < 2; ++i) {
-        Label3[static_cast<size_t>(i)] = NewLabel(this, QStringLiteral("Label3_%1").arg(i));
-        Label3[static_cast<size_t>(i)]->move(listX[i], 50);
-        ListView1[static_cast<size_t>(i)] =
-            NewChannelListView(this, QStringLiteral("ListView1_%1").arg(i), i == kMembers);
-        ListView1[static_cast<size_t>(i)]->setGeometry(listX[i], 72, 300, 320);
-    }
-    CommandIn = NewButton(this, "CommandIn", ">>", 320, 170, 50);
-    CommandOut = NewButton(this, "CommandOut", "<<", 320, 220, 50);
+    const MemberListWidgets lists = AddMemberLists(this, 50, 320, 170, 400);
+    Label3 = lists.captions;
+    ListView1 = lists.views;
+    CommandIn = lists.in;
+    CommandOut = lists.out;
+    Label5 = lists.availableOrderBy;
+    Label4 = lists.membersOrderBy;
+    Command_Order = lists.order;
     connect(CommandIn, &QPushButton::clicked, this, &Frm_X_Zone::CommandIn_Click);
     connect(CommandOut, &QPushButton::clicked, this, &Frm_X_Zone::CommandOut_Click);
-
-    Label5 = NewLabel(this, "Label5");
-    Label4 = NewLabel(this, "Label4");
-    Label5->setText("Order By");
-    Label4->setText("Order By");
-    Label5->move(10, 406);
-    Label4->move(390, 406);
-    struct Place {
-        const char* text;
-        int x, width;
-    };
-    const Place places[6] = {{"&ID", 460, 56},   {"&Name", 520, 56}, {"&Up", 580, 52},
-                             {"&Down", 636, 56}, {"&ID", 80, 70},    {"&Name", 155, 70}};
-    for (int i = 0; i < 6; ++i) {
-        QPushButton* b = NewButton(this, QStringLiteral("Command_Order_%1").arg(i), places[i].text, places[i].x, 400,
-                                   places[i].width);
-        Command_Order[static_cast<size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Command_Order_Click(i); });
-    }
+    for (int i = 0; i < 6; ++i)
+        connect(Command_Order[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command_Order_Click(i); });
 
     const int comboX[3] = {0, 150, 500};
     for (int j = kCurrent; j <= kSub; ++j) {
