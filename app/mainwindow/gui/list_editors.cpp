@@ -15,63 +15,35 @@
 #include "mainwindow/gui/frm_main.h"
 
 namespace vq {
+namespace {
+
+// Opens `Editor` made from `args`, the main window and its modal runner,
+// through which the editor also opens its own dialogs (the contact picker).
+template <typename Editor, typename... Args>
+ListEditorOpener Open(Args... args) {
+    return [args...](FrmMain& m, int32_t) {
+        Editor dialog(args..., &m, m.RunModal);
+        m.RunModal(dialog);
+    };
+}
+
+}  // namespace
 
 // One opener per editor; a list type left out only has its row repainted.
-// Editors open their own dialogs (the contact picker) through RunModal too.
 void RegisterListEditors(FrmMain& main) {
-    main.SetListEditor(0, [](FrmMain& m, int32_t) {
-        Frm_X_CH dialog(&m, m.RunModal);
-        m.RunModal(dialog);
-    });
-    main.SetListEditor(1, [](FrmMain& m, int32_t) {
-        Frm_X_Person d(&m, m.RunModal);
-        m.RunModal(d);
-    });
-    main.SetListEditor(2, [](FrmMain& m, int32_t) {
-        Frm_X_Zone d(&m, m.RunModal);
-        m.RunModal(d);
-    });
-    main.SetListEditor(3, [](FrmMain& m, int32_t) {
-        Frm_X_Scan d(&m, m.RunModal);
-        m.RunModal(d);
-    });
-    main.SetListEditor(4, [](FrmMain& m, int32_t) {
-        Frm_X_CB d(&m, m.RunModal);
-        m.RunModal(d);
-    });
-    main.SetListEditor(5, [](FrmMain& m, int32_t) {
-        Frm_X_Contact d(5, &m, m.RunModal);
-        m.RunModal(d);
-    });
-    main.SetListEditor(17, [](FrmMain& m, int32_t) {
-        Frm_X_Contact d(17, &m, m.RunModal);
-        m.RunModal(d);
-    });
-    for (int messages = 9; messages <= 12; ++messages)
-        main.SetListEditor(messages, [messages](FrmMain& m, int32_t) {
-            Frm_X_SMS d(messages, &m);
-            m.RunModal(d);
-        });
-    main.SetListEditor(13, [](FrmMain& m, int32_t) {
-        Frm_X_FM d(&m);
-        m.RunModal(d);
-    });
-    main.SetListEditor(15, [](FrmMain& m, int32_t) {
-        Frm_X_GCall d(&m);
-        m.RunModal(d);
-    });
-    main.SetListEditor(16, [](FrmMain& m, int32_t) {
-        Frm_X_EMG_Code d(&m);
-        m.RunModal(d);
-    });
-    main.SetListEditor(18, [](FrmMain& m, int32_t) {
-        Frm_X_AutoRepFreq d(&m);
-        m.RunModal(d);
-    });
-    main.SetListEditor(19, [](FrmMain& m, int32_t) {
-        Frm_X_WanderCH d(&m);
-        m.RunModal(d);
-    });
+    main.SetListEditor(0, Open<Frm_X_CH>());
+    main.SetListEditor(1, Open<Frm_X_Person>());
+    main.SetListEditor(2, Open<Frm_X_Zone>());
+    main.SetListEditor(3, Open<Frm_X_Scan>());
+    main.SetListEditor(4, Open<Frm_X_CB>());
+    main.SetListEditor(5, Open<Frm_X_Contact>(5));
+    main.SetListEditor(17, Open<Frm_X_Contact>(17));
+    for (int messages = 9; messages <= 12; ++messages) main.SetListEditor(messages, Open<Frm_X_SMS>(messages));
+    main.SetListEditor(13, Open<Frm_X_FM>());
+    main.SetListEditor(15, Open<Frm_X_GCall>());
+    main.SetListEditor(16, Open<Frm_X_EMG_Code>());
+    main.SetListEditor(18, Open<Frm_X_AutoRepFreq>());
+    main.SetListEditor(19, Open<Frm_X_WanderCH>());
 }
 
 }  // namespace vq
