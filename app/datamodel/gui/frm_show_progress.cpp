@@ -13,9 +13,9 @@ namespace {
 QPointer<Frm_ShowProgress> g_window;
 
 // A long operation steps the bars up to a hundred times per stage. Drawing a
-// bar at once and letting the event loop run on every step made a refill of
-// the lists take ten times as long as the refill itself, so a new value only
-// marks the bar for drawing, and events run at most every kEventInterval.
+// bar at once and running the event loop on every step took 0.7 s of a refill
+// of every list that itself takes 40 ms, so a new value only marks the bar for
+// drawing, and events run at most every kEventIntervalMs.
 constexpr int kEventIntervalMs = 40;
 
 class WindowProgressView : public ProgressView {
