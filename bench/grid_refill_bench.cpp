@@ -1,6 +1,7 @@
 // Painting the list grids of the main window: one full page of 20,000 rows of
 // the digital contact list, and a refill of every grid with every list at
-// capacity (36,932 rows).
+// capacity (36,932 rows). A refill leaves the rows to be painted when shown;
+// reading every row of the page is what scrolling through all of it costs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -131,6 +132,19 @@ void BM_PaintContactPage(benchmark::State& state) {
     ContactListPage = 0;
 }
 BENCHMARK(BM_PaintContactPage)->Unit(benchmark::kMillisecond);
+
+void BM_PaintAndReadContactPage(benchmark::State& state) {
+    Data();
+    ContactListPage = 3;
+    for (auto _ : state) {
+        ReShow_GridData(17);
+        const ListGrid& grid = MainGrid(17);
+        for (int32_t row = 1; row < grid.Rows(); ++row) benchmark::DoNotOptimize(grid.Text(row, 3));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kContactPageRows);
+    ContactListPage = 0;
+}
+BENCHMARK(BM_PaintAndReadContactPage)->Unit(benchmark::kMillisecond);
 
 void BM_RefillAllGrids(benchmark::State& state) {
     Data();

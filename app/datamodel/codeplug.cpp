@@ -7,6 +7,7 @@
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
 #include "datamodel/identity.h"
+#include "platform/large_block.h"
 #include "platform/message_box.h"
 
 namespace vq {
@@ -38,6 +39,9 @@ bool StageContents(const Codeplug& from, std::vector<RecordingContent>& contents
 }
 
 }  // namespace
+
+void* Codeplug::operator new(std::size_t bytes) { return AllocateLargeBlock(bytes); }
+void Codeplug::operator delete(void* p, std::size_t bytes) noexcept { FreeLargeBlock(p, bytes); }
 
 std::unique_ptr<Codeplug> NewCodeplug() { return std::make_unique<Codeplug>(); }
 

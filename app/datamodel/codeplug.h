@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct CodeplugLists {
 // One copy of the whole document. About 36 MB: always kept on the heap.
 struct Codeplug : CodeplugLists {
     Codeplug() : RecordingContents(kRecordingCount) {}
+    // A document is tens of megabytes that all hold data; its pages come
+    // straight from the system (platform/large_block.h).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
     // Paired position by position with Recordings.
     std::vector<RecordingContent> RecordingContents;
     bool operator==(const Codeplug&) const = default;

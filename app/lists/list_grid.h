@@ -2,9 +2,16 @@
 // entry labels, and cell (r, c) of a data row what the row painter wrote. The
 // grids are plain data; a window shows one through an observer, so a refill
 // of 20,000 rows writes texts, not widgets.
+//
+// A grid with a row source can take rows as pending instead: a pending row is
+// painted by the source when one of its texts is first read or written, so a
+// refill of the 160,000-entry lists costs the rows on screen, not 20 MB of
+// texts nobody looks at. Labels are kept apart, so an unpainted row holds no
+// memory.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,12 +37,8 @@ public:
     // Empties every cell.
     void Clear();
 
-    const std::string& Text(int32_t row, int32_t col) const {
-        return cells_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
-    }
-    void SetText(int32_t row, int32_t col, std::string text) {
-        cells_[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)] = std::move(text);
-    }
+    const std::string& Text(int32_t row, int32_t col) const;
+    void SetText(int32_t row, int32_t col, std::string text);
     bool Contains(int32_t row, int32_t col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
 
     // Column widths in twips; 0 hides a column.
@@ -50,13 +53,32 @@ public:
 
     void SetObserver(Observer* o) { observer_ = o; }
 
+    // Paints data row `row` of the grid it is given (columns 1 to the last).
+    using RowSource = std::function<void(int32_t row, ListGrid& grid)>;
+    void SetRowSource(RowSource source) { source_ = std::move(source); }
+    // Rows first..last (clamped to the data rows) drop their texts and are
+    // painted by the row source when next used; without a source, nothing.
+    // The labels stay. Observers are told nothing: the caller resets or
+    // reports the rows as after any refill.
+    void MarkRowsPending(int32_t first, int32_t last);
+    bool RowPending(int32_t row) const { return Contains(row, 0) && pending_[static_cast<size_t>(row)]; }
+
 private:
+    void PaintPending(int32_t row) const;
+
     int32_t rows_ = 0;
     int32_t cols_ = 0;
-    std::vector<std::string> cells_;
+    // Column 0, and the other columns row by row; an empty row holds no texts.
+    std::vector<std::string> labels_;
+    mutable std::vector<std::vector<std::string>> cells_;
+    mutable std::vector<bool> pending_;
     std::vector<int> widths_;
     bool redraw_ = true;
+    // While a pending row is painted on demand (often from inside a view's
+    // read), the observer is not told of it.
+    mutable bool painting_ = false;
     Observer* observer_ = nullptr;
+    RowSource source_;
 };
 
 // The main window's grid of each list type (0-19).

@@ -1,35 +1,39 @@
 #include "lists/list_text_cache.h"
 
-#include <memory>
-#include <unordered_map>
-
 #include "datamodel/lang_text.h"
 
 namespace vq {
 namespace {
 
-std::unique_ptr<std::unordered_map<int32_t, std::string>> g_cache;
+ListTextCache* g_cache = nullptr;
 
 }  // namespace
 
-std::string ListLangText(int32_t key) {
-    if (!g_cache) return GetLangText(key);
-    auto it = g_cache->find(key);
-    if (it == g_cache->end()) it = g_cache->emplace(key, GetLangText(key)).first;
+const std::string& ListTextCache::Get(int32_t key) {
+    auto it = texts_.find(key);
+    if (it == texts_.end()) it = texts_.emplace(key, GetLangText(key)).first;
     return it->second;
 }
+
+std::string ListLangText(int32_t key) { return g_cache ? g_cache->Get(key) : GetLangText(key); }
 
 std::string TableText(TextTable table, int64_t value) {
     if (value < 0 || value >= table.count) return std::to_string(value);
     return ListLangText(table.first + static_cast<int32_t>(value));
 }
 
-ScopedListTextCache::ScopedListTextCache() : owner_(!g_cache) {
-    if (owner_) g_cache = std::make_unique<std::unordered_map<int32_t, std::string>>();
+ScopedListTextCache::ScopedListTextCache() : active_(!g_cache) {
+    if (!active_) return;
+    own_ = std::make_unique<ListTextCache>();
+    g_cache = own_.get();
+}
+
+ScopedListTextCache::ScopedListTextCache(ListTextCache& cache) : active_(!g_cache) {
+    if (active_) g_cache = &cache;
 }
 
 ScopedListTextCache::~ScopedListTextCache() {
-    if (owner_) g_cache.reset();
+    if (active_) g_cache = nullptr;
 }
 
 }  // namespace vq

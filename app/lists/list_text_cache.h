@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace vq {
 
@@ -34,17 +36,30 @@ inline constexpr TextTable kSendTypeTexts[] = {{10952, 3}, {11052, 3}, {11150, 3
 // text. Every lookup of a value in a text table goes through here.
 std::string TableText(TextTable table, int64_t value);
 
-// Activates the cache for its lifetime (nested scopes share the outer one).
-// Only for work that does not change the language in between.
+// Language texts looked up once and kept.
+class ListTextCache {
+public:
+    const std::string& Get(int32_t key);
+
+private:
+    std::unordered_map<int32_t, std::string> texts_;
+};
+
+// Activates a cache for its lifetime: a new one, or the one given (which may
+// outlive the scope, so rows painted later show the texts of their refill).
+// Nested scopes share the outer one. Only for work that does not change the
+// language in between.
 class ScopedListTextCache {
 public:
     ScopedListTextCache();
+    explicit ScopedListTextCache(ListTextCache& cache);
     ~ScopedListTextCache();
     ScopedListTextCache(const ScopedListTextCache&) = delete;
     ScopedListTextCache& operator=(const ScopedListTextCache&) = delete;
 
 private:
-    bool owner_;
+    std::unique_ptr<ListTextCache> own_;
+    bool active_;
 };
 
 }  // namespace vq

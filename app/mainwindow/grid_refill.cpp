@@ -1,5 +1,7 @@
 #include "mainwindow/grid_refill.h"
 
+#include <memory>
+
 #include "datamodel/codeplug.h"
 #include "datamodel/progress.h"
 #include "lists/list_grid.h"
@@ -14,12 +16,18 @@ namespace {
 constexpr int32_t kProgressThreshold = 10000;
 constexpr int32_t kRefillCaption = 30602;
 
-void PaintRows(int listType, bool stepProgress) {
+// Every row is repainted when it is next shown or read (ListGrid's pending
+// rows), so a refill is as quick for 20,000 rows as for 16; the rows keep the
+// language texts of their refill.
+void PaintRows(int listType, const std::shared_ptr<ListTextCache>& texts, bool stepProgress) {
     ListGrid& grid = MainGrid(listType);
-    for (int32_t row = 1; row < grid.Rows(); ++row) {
-        ShowListRow(listType, row, grid);
-        if (stepProgress) StepProgressItem();
-    }
+    grid.SetRowSource([listType, texts](int32_t row, ListGrid& g) {
+        ScopedListTextCache use(*texts);
+        ShowListRow(listType, row, g);
+    });
+    grid.MarkRowsPending(1, grid.Rows() - 1);
+    if (stepProgress)
+        for (int32_t row = 1; row < grid.Rows(); ++row) StepProgressItem();
 }
 
 }  // namespace
@@ -51,7 +59,8 @@ bool GetShowPro_Main(int rGrid, int32_t threshold) {
 
 void ReShow_GridData(int rGrid) {
     if (rGrid < 0 || rGrid >= kListTypeCount) return;
-    ScopedListTextCache texts;
+    const auto texts = std::make_shared<ListTextCache>();
+    ScopedListTextCache scope(*texts);
     ListGrid& grid = MainGrid(rGrid);
     const bool progress = GetShowPro_Main(rGrid, kProgressThreshold);
     if (progress) {
@@ -60,12 +69,13 @@ void ReShow_GridData(int rGrid) {
         ShowProgress(ListLangText(kRefillCaption));
     }
     grid.SetRedraw(false);
-    PaintRows(rGrid, progress);
+    PaintRows(rGrid, texts, progress);
     grid.SetRedraw(true);
 }
 
 void RefillAllGrids() {
-    ScopedListTextCache texts;
+    const auto texts = std::make_shared<ListTextCache>();
+    ScopedListTextCache scope(*texts);
     const bool progress = GetShowPro_Main(-1, kProgressThreshold);
     if (progress) {
         ResetProgress();
@@ -74,7 +84,7 @@ void RefillAllGrids() {
     }
     for (int t = 0; t < kListTypeCount; ++t) {
         MainGrid(t).SetRedraw(false);
-        PaintRows(t, progress);
+        PaintRows(t, texts, progress);
     }
     if (CurrentListType >= 0 && CurrentListType < kListTypeCount) MainGrid(CurrentListType).SetRedraw(true);
 }

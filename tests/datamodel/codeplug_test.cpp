@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
 #include "platform/message_box.h"
@@ -115,6 +117,20 @@ TEST(BandText, VariantsAndParsing) {
     EXPECT_EQ(BandRanges.BandRxHigh[0], before.BandRxHigh[0]);
     BandText = GetBandRangeText(0);
     ParseBandString();
+}
+
+// Documents come from blocks of their own; one made where another was freed
+// must still start with every byte zero.
+TEST(NewCodeplugTest, ADocumentMadeAfterAnotherWasFreedStartsEmpty) {
+    auto first = NewCodeplug();
+    std::memset(static_cast<void*>(static_cast<CodeplugLists*>(first.get())), 0xA5, sizeof(CodeplugLists));
+    first.reset();
+    auto doc = NewCodeplug();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(static_cast<const CodeplugLists*>(doc.get()));
+    size_t nonZero = 0;
+    for (size_t i = 0; i < sizeof(CodeplugLists); ++i) nonZero += bytes[i] != 0;
+    EXPECT_EQ(nonZero, 0u);
+    EXPECT_EQ(doc->RecordingContents.size(), static_cast<size_t>(kRecordingCount));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "datamodel/progress.h"
 #include "lists/list_grid.h"
 #include "lists/list_state.h"
+#include "lists/row_painter.h"
 #include "mainwindow/grid_layout.h"
 #include "support/temp_folder.h"
 
@@ -98,6 +99,30 @@ TEST_F(GridRefillTest, RefillShowsFactoryChannelsAndPages) {
     // A new set-up keeps labelling the page that is shown.
     SetupGrids();
     EXPECT_EQ(MainGrid(17).Text(1, 0), "60001");
+}
+
+// A refill leaves rows to be painted when they are shown or read; what they
+// show must be what painting them at once gives.
+TEST_F(GridRefillTest, RowsPaintedWhenReadMatchAnImmediatePaint) {
+    UseContacts(0, 20000);
+    WorkingData().DigitalContactList[19999].Name.Set("Last of the page");
+    WorkingData().Channels[1].Name.Set("Second");
+    RefillAllGrids();
+    for (int t = 0; t < kListTypeCount; ++t) EXPECT_TRUE(MainGrid(t).RowPending(MainGrid(t).Rows() - 1)) << t;
+
+    for (int t : {0, 5, 13, 16, 17}) {
+        ListGrid& grid = MainGrid(t);
+        ListGrid now;
+        now.Resize(grid.Rows(), grid.Cols());
+        for (int32_t row : {1, 2, 3, grid.Rows() - 1}) {
+            ShowListRow(t, row, now);
+            for (int32_t c = 1; c < grid.Cols(); ++c)
+                EXPECT_EQ(grid.Text(row, c), now.Text(row, c)) << t << " " << row << " " << c;
+        }
+    }
+    EXPECT_EQ(MainGrid(17).Text(20000, 3), "Last of the page");
+    EXPECT_EQ(MainGrid(0).Text(2, 8), "Second");
+    EXPECT_TRUE(MainGrid(17).RowPending(19999));
 }
 
 TEST_F(GridRefillTest, ProgressWindowForBigPagesOnly) {

@@ -1,6 +1,7 @@
 #include "datamodel/gui/frm_show_progress.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -11,9 +12,16 @@ namespace {
 
 QPointer<Frm_ShowProgress> g_window;
 
+// A long operation steps the bars up to a hundred times per stage. Drawing a
+// bar at once and running the event loop on every step took 0.7 s of a refill
+// of every list that itself takes 40 ms, so a new value only marks the bar for
+// drawing, and events run at most every kEventIntervalMs.
+constexpr int kEventIntervalMs = 40;
+
 class WindowProgressView : public ProgressView {
 public:
     void Open(const std::string& text) override {
+        sinceEvents_.invalidate();
         if (!g_window) {
             g_window = new Frm_ShowProgress(QApplication::activeWindow());
             g_window->setAttribute(Qt::WA_DeleteOnClose);
@@ -26,12 +34,25 @@ public:
         g_window->activateWindow();
     }
     void SetBar(int bar, int percent) override {
-        if (g_window && (bar == 0 || bar == 1)) g_window->ProgressBar1[bar]->setValue(percent);
+        if (!g_window || (bar != 0 && bar != 1)) return;
+        QProgressBar* b = g_window->ProgressBar1[bar];
+        // With updates off, setValue cannot draw at once; switching them on
+        // asks for one drawing when events next run.
+        b->setUpdatesEnabled(false);
+        b->setValue(percent);
+        b->setUpdatesEnabled(true);
     }
-    void ProcessEvents() override { QCoreApplication::processEvents(); }
+    void ProcessEvents() override {
+        if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventIntervalMs) return;
+        QCoreApplication::processEvents();
+        sinceEvents_.start();
+    }
     void Close() override {
         if (g_window) g_window->close();
     }
+
+private:
+    QElapsedTimer sinceEvents_;
 };
 
 }  // namespace
