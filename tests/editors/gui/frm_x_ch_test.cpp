@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
+#include <memory>
 
 #include "datamodel/channel_template.h"
 #include "datamodel/codeplug.h"
@@ -21,15 +22,14 @@
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
 #include "platform/program_folder.h"
-#include "support/clear_lists.h"
-#include "support/gui/program_environment.h"
+#include "support/gui/editor_environment.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
 
 class FrmXChTest : public QObject {
     Q_OBJECT
-    test::ProgramEnvironment* environment = nullptr;
+    std::unique_ptr<test::EditorEnvironment> environment;
 
     static ChannelRecord& UseChannel(int row, const char* name, int type = 0) {
         ChannelRecord& c = WorkingData().Channels[static_cast<size_t>(row - 1)];
@@ -52,17 +52,14 @@ class FrmXChTest : public QObject {
 
 private slots:
     void init() {
-        environment = new test::ProgramEnvironment;
-        test::ClearLists(WorkingData());
-        ResetListSelection();
+        environment = std::make_unique<test::EditorEnvironment>();
         ResetChannelTemplate();
         DefaultChannelMode = 0;
         SameName = 0;
     }
     void cleanup() {
-        test::ClearLists(WorkingData());
         DefaultChannelMode = 0;
-        delete environment;
+        environment.reset();
     }
 
     void boxesTakeOnlyTheirCharacters() {

@@ -9,21 +9,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/extended_switches.h"
 #include "datamodel/lang_text.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
-#include "support/clear_lists.h"
-#include "support/gui/program_environment.h"
+#include "support/gui/editor_environment.h"
 
 using namespace vq;
 using F = ContactForm;
 
 class FrmXContactTest : public QObject {
     Q_OBJECT
-    test::ProgramEnvironment* environment = nullptr;
+    std::unique_ptr<test::EditorEnvironment> environment;
 
     static void Type(QWidget* w, const QString& text) {
         for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -35,15 +35,12 @@ class FrmXContactTest : public QObject {
 
 private slots:
     void init() {
-        environment = new test::ProgramEnvironment;
-        test::ClearLists(WorkingData());
-        ResetListSelection();
+        environment = std::make_unique<test::EditorEnvironment>();
         ExtendedSwitches.fill(0);
     }
     void cleanup() {
-        test::ClearLists(WorkingData());
         ExtendedSwitches.fill(0);
-        delete environment;
+        environment.reset();
     }
 
     void textsTakePlainAsciiAndAllCallLocksTheNumber() {

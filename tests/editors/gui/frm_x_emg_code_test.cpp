@@ -6,29 +6,22 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 #include "datamodel/codeplug.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
-#include "support/clear_lists.h"
-#include "support/gui/program_environment.h"
+#include "support/gui/editor_environment.h"
 
 using namespace vq;
 
 class FrmXEmgCodeTest : public QObject {
     Q_OBJECT
-    test::ProgramEnvironment* environment = nullptr;
+    std::unique_ptr<test::EditorEnvironment> environment;
 
 private slots:
-    void init() {
-        environment = new test::ProgramEnvironment;
-        test::ClearLists(WorkingData());
-        ResetListSelection();
-    }
-    void cleanup() {
-        test::ClearLists(WorkingData());
-        delete environment;
-    }
+    void init() { environment = std::make_unique<test::EditorEnvironment>(); }
+    void cleanup() { environment.reset(); }
 
     void keysAreTypedCorrectedAndStored() {
         EncryptionCode& code = WorkingData().EncryptionCodes[6];

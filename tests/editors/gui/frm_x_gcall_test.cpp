@@ -7,19 +7,19 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
+#include <memory>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
-#include "support/clear_lists.h"
-#include "support/gui/program_environment.h"
+#include "support/gui/editor_environment.h"
 
 using namespace vq;
 
 class FrmXGCallTest : public QObject {
     Q_OBJECT
-    test::ProgramEnvironment* environment = nullptr;
+    std::unique_ptr<test::EditorEnvironment> environment;
 
     static void UseContact(int index, const char* name, int32_t id, int type) {
         ContactRecord& c = WorkingData().Contacts[static_cast<size_t>(index)];
@@ -42,15 +42,8 @@ class FrmXGCallTest : public QObject {
     }
 
 private slots:
-    void init() {
-        environment = new test::ProgramEnvironment;
-        test::ClearLists(WorkingData());
-        ResetListSelection();
-    }
-    void cleanup() {
-        test::ClearLists(WorkingData());
-        delete environment;
-    }
+    void init() { environment = std::make_unique<test::EditorEnvironment>(); }
+    void cleanup() { environment.reset(); }
 
     // Two group-call contacts share radio ID 700: both are offered, each as
     // itself, and the one moved in is the one stored.

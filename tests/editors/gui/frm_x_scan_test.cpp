@@ -8,20 +8,20 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
+#include <memory>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
-#include "support/clear_lists.h"
-#include "support/gui/program_environment.h"
+#include "support/gui/editor_environment.h"
 
 using namespace vq;
 using F = ScanListForm;
 
 class FrmXScanTest : public QObject {
     Q_OBJECT
-    test::ProgramEnvironment* environment = nullptr;
+    std::unique_ptr<test::EditorEnvironment> environment;
 
     static void UseChannels(int count) {
         for (int n = 1; n <= count; ++n) {
@@ -64,15 +64,8 @@ class FrmXScanTest : public QObject {
     static QString T(int key) { return QString::fromStdString(GetLangText(key)); }
 
 private slots:
-    void init() {
-        environment = new test::ProgramEnvironment;
-        test::ClearLists(WorkingData());
-        ResetListSelection();
-    }
-    void cleanup() {
-        test::ClearLists(WorkingData());
-        delete environment;
-    }
+    void init() { environment = std::make_unique<test::EditorEnvironment>(); }
+    void cleanup() { environment.reset(); }
 
     void priorityChoicesFollowTheMembers() {
         UseChannels(3);

@@ -9,31 +9,26 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
 #include "platform/codepage.h"
-#include "support/clear_lists.h"
-#include "support/gui/program_environment.h"
+#include "support/gui/editor_environment.h"
 
 using namespace vq;
 
 class FrmXSmsTest : public QObject {
     Q_OBJECT
-    test::ProgramEnvironment* environment = nullptr;
+    std::unique_ptr<test::EditorEnvironment> environment;
 
 private slots:
-    void init() {
-        environment = new test::ProgramEnvironment;
-        test::ClearLists(WorkingData());
-        ResetListSelection();
-    }
+    void init() { environment = std::make_unique<test::EditorEnvironment>(); }
     void cleanup() {
-        test::ClearLists(WorkingData());
         ResetSystemCodePage();
-        delete environment;
+        environment.reset();
     }
 
     void pasteIsCutTo200BytesAndLinesAreStoredWithCrLf() {

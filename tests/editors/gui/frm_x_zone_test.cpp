@@ -9,19 +9,19 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
+#include <memory>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
-#include "support/clear_lists.h"
-#include "support/gui/program_environment.h"
+#include "support/gui/editor_environment.h"
 
 using namespace vq;
 
 class FrmXZoneTest : public QObject {
     Q_OBJECT
-    test::ProgramEnvironment* environment = nullptr;
+    std::unique_ptr<test::EditorEnvironment> environment;
 
     static void UseChannel(int n, const std::string& name) {
         ChannelRecord& c = WorkingData().Channels[static_cast<size_t>(n - 1)];
@@ -64,15 +64,8 @@ class FrmXZoneTest : public QObject {
     std::vector<std::string> Messages() const { return environment->messages.Texts(); }
 
 private slots:
-    void init() {
-        environment = new test::ProgramEnvironment;
-        test::ClearLists(WorkingData());
-        ResetListSelection();
-    }
-    void cleanup() {
-        test::ClearLists(WorkingData());
-        delete environment;
-    }
+    void init() { environment = std::make_unique<test::EditorEnvironment>(); }
+    void cleanup() { environment.reset(); }
 
     void repeatsAndFreedChannelsAreNotShownAndCancelKeepsTheZone() {
         UseChannels(6);
