@@ -26,6 +26,10 @@ inline constexpr uint32_t DriverResultInstallFailure = 1603;
 struct DriverCallResult {
     uint32_t result = 0;
     uint32_t lastError = 0;
+    // A failure in plain words (what failed, why, and what was left), shown
+    // beside the codes; empty where the codes are all there is. A call that
+    // says why it failed has failed, whatever the package's state.
+    std::string failure = {};
 };
 
 struct DriverPathResult {

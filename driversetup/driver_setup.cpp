@@ -164,7 +164,9 @@ void DriverSetup::InstallDriverPackage() {
         } else {
             DriverPathResult path;
             if (env_.driver->HasFunction(kGetPathFunction)) path = env_.driver->GetPath(infPath_);
-            if (path.count > 0) {
+            // A call that says why it failed has failed, even with the
+            // package in place (a rules file that udev did not take).
+            if (path.count > 0 && call.failure.empty()) {
                 Message(text::kAlreadyInstalled);
                 success = true;
             } else {
@@ -173,7 +175,9 @@ void DriverSetup::InstallDriverPackage() {
                 std::snprintf(codes, sizeof codes, text::kInstallErrorCode, int32_t(call.lastError),
                               int32_t(path.lastError));
                 const char* name = InstallErrorName(call.result);
-                Message(std::string(codes) + (name ? name : text::kUnknownError));
+                std::string codesText = std::string(codes) + (name ? name : text::kUnknownError);
+                if (!call.failure.empty()) codesText += "\n" + call.failure;
+                Message(codesText);
             }
             Transfer();
         }
@@ -198,7 +202,8 @@ void DriverSetup::UninstallDriverPackage() {
         } else if (call.result == DriverResultAccessDenied) {
             Message(text::kRunAsRoot);
         } else {
-            Message(text::kUninstallFailed);
+            Message(call.failure.empty() ? std::string(text::kUninstallFailed)
+                                         : std::string(text::kUninstallFailed) + "\n" + call.failure);
         }
     }
     statusText_ = success ? text::kUninstalledStatus : text::kUninstallFailedStatus;

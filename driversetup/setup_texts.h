@@ -45,6 +45,20 @@ inline constexpr char kUnknownError[] = " unknown";
 inline constexpr char kInstalledStatus[] = "YP32 virtual com driver has been successfully installed.";
 inline constexpr char kInstallFailedStatus[] = "The installation of YP32 virtual com driver failed.";
 
+// Plain words shown beside the codes of a failed Install or Uninstall on
+// Linux; %1 and %2 are filled in order.
+inline constexpr char kInfUnreadable[] = "The driver information file %1 cannot be read: %2.";
+inline constexpr char kInfNamesNoDevice[] = "The driver information file %1 names no USB device.";
+inline constexpr char kRulesFolderMissing[] = "The rules folder %1 does not exist.";
+inline constexpr char kRulesNotWritten[] = "The rules file %1 cannot be written: %2.";
+inline constexpr char kRulesNotRemoved[] = "The rules file %1 cannot be removed: %2.";
+inline constexpr char kCommandNotStarted[] = "The command \"%1\" could not be started: %2.";
+// Followed by ": " and what the command wrote to its error output, or by ".".
+inline constexpr char kCommandExitStatus[] = "The command \"%1\" ended with exit status %2";
+inline constexpr char kCommandSignal[] = "The command \"%1\" was ended by signal %2.";
+inline constexpr char kRulesLeftInPlace[] = "The rules file %1 was left in place.";
+inline constexpr char kRulesRemoved[] = "The rules file %1 was removed.";
+
 inline constexpr char kUninstallSucceeded[] = "The uninstallation is successful";
 inline constexpr char kUninstallFailed[] = "The uninstallation of this driver failed";
 inline constexpr char kUninstalledStatus[] = "YP32 virtual com driver has been successfully uninstalled.";

@@ -17,14 +17,23 @@ namespace ypsetup {
 inline constexpr char kSystemRulesFolder[] = "/etc/udev/rules.d";
 inline constexpr char kRulesFileName[] = "70-yp32-virtual-com-port.rules";
 
+// How a command ended.
+struct CommandResult {
+    // Its exit status; -1 when it could not be started or was ended by a
+    // signal.
+    int status = 0;
+    int startError = 0;     // the system's error number when it could not be started
+    int signal = 0;         // the signal that ended it
+    std::string errorText;  // the first line it wrote to its error output
+};
+
 struct UdevSettings {
     std::string rulesFolder = kSystemRulesFolder;
     // True when the process may change the rules folder (the effective user
     // is root).
     std::function<bool()> isRoot;
-    // Runs a command given as its argument vector; returns its exit status,
-    // or -1 when it could not be started.
-    std::function<int(const std::vector<std::string>&)> run;
+    // Runs a command given as its argument vector and tells how it ended.
+    std::function<CommandResult(const std::vector<std::string>&)> run;
 };
 
 // The defaults: the system rules folder, the effective user ID, and commands
@@ -47,7 +56,10 @@ public:
     std::string RulesPath() const;
 
 private:
-    void Reload();
+    // Has udev reload its rules and re-trigger tty devices; "" when both
+    // commands succeeded, otherwise the first failure in plain words, with
+    // `error` the system's error number when the command could not start.
+    std::string Reload(int& error);
     UdevSettings settings_;
 };
 

@@ -62,7 +62,7 @@ bool WriteDataFileImage(const std::string& path, std::string_view body) {
     std::string reason;
     if (!(file.Open(&reason) && file.Write(head.FileImage, &reason) && file.Write(body, &reason) &&
           file.Write(kFileVersionText, &reason) && file.Commit(&reason))) {
-        ShowFileError(path, reason);
+        MsgBox(DataFileSaveErrorText(path, reason));
         return false;
     }
     return true;
@@ -107,17 +107,27 @@ std::string DataFileErrorText(std::string_view path, std::string_view reason) {
     return text;
 }
 
+std::string DataFileSaveErrorText(std::string_view path, std::string_view reason) {
+    std::string text = GetLangText(98265, "OTHER");
+    text.append("\n").append(path);
+    if (!reason.empty()) text.append(": ").append(reason);
+    return text;
+}
+
 bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts) {
     auto fill = [](std::string text, const std::string& one, const std::string& two = {}) {
         if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, one);
         if (const size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, two);
         return text;
     };
-    std::string text = fill(GetLangText(98260, "OTHER"), std::to_string(texts.count), CodePageName(SystemCodePage()));
+    // One text has wordings of its own ("1 text holds", "Save it").
+    const bool one = texts.count == 1;
+    std::string text =
+        fill(GetLangText(one ? 98263 : 98260, "OTHER"), std::to_string(texts.count), CodePageName(SystemCodePage()));
     for (const std::string& where : texts.first) text += "\n" + where;
     if (texts.count > static_cast<int>(texts.first.size()))
         text += "\n" + fill(GetLangText(98261, "OTHER"), std::to_string(texts.count - texts.first.size()));
-    text += "\n\n" + GetLangText(98262, "OTHER");
+    text += "\n\n" + GetLangText(one ? 98264 : 98262, "OTHER");
     return MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes;
 }
 

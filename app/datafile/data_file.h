@@ -32,10 +32,16 @@ int ClassifyFileVersion(std::string_view version);
 // refusal, naming `path` when given.
 int CheckDataFileVersion(std::string_view file, std::string_view path = {});
 
-// Language text 99113 (the data file cannot be opened or saved), then, when
-// `path` is given, a line with the file's name and the system's reason for
-// the failure where there is one: "<text>\n<path>: <reason>".
+// Language text 99113 (the data file cannot be opened or saved), shown when a
+// load fails, then, when `path` is given, a line with the file's name and the
+// system's reason for the failure where there is one: "<text>\n<path>: <reason>".
 std::string DataFileErrorText(std::string_view path = {}, std::string_view reason = {});
+
+// Language text 98265 (the data file cannot be saved), then a line with the
+// file's name and the system's reason for the failure where there is one:
+// "<text>\n<path>: <reason>". Saves that fail at the disk or the file show
+// it; the load text above would blame the file's contents.
+std::string DataFileSaveErrorText(std::string_view path, std::string_view reason = {});
 
 // Builds the body of `doc` in the layout of `version` (saves always use the
 // current one; older layouts serve tests) into `body`, whose room is reused.

@@ -106,7 +106,11 @@ bool AtomicFileWriter::Open(std::string* error) {
     // the user replace it (root).
     if (replacing && access(target_.c_str(), W_OK) != 0) return Fail(errno, error);
     if (replacing && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return Fail(EACCES, error);
-    tmp_ = target_ + ".tmpXXXXXX";
+    // A short name of its own in the target's folder: the rename then stays
+    // within one file system, and a target whose name is as long as the
+    // folder allows can still be replaced.
+    const size_t slash = target_.rfind('/');
+    tmp_ = (slash == std::string::npos ? std::string() : target_.substr(0, slash + 1)) + ".tmpXXXXXX";
     fd_ = mkstemp(tmp_.data());
     if (fd_ < 0) {
         int err = errno;

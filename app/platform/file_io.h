@@ -1,6 +1,7 @@
 // Whole-file reads and writes. Writes go to a temporary file in the same
 // folder that is renamed over the target, so a failed write never damages the
-// file that was there. A write respects the file it replaces: a symbolic link
+// file that was there; its name is short and of its own (not the target's
+// name lengthened), so any name the folder takes can be written. A write respects the file it replaces: a symbolic link
 // is followed and its target replaced (the link stays), the new file takes
 // the old one's mode (and group, where the user may set it), and a file the
 // user may not write is refused before anything is written.

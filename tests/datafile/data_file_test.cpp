@@ -12,6 +12,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/fixture.h"
 #include "datamodel/defaults.h"
+#include "support/file_faults.h"
 
 namespace vq {
 namespace {
@@ -362,7 +363,7 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
         const char* what;
         std::string folder;
         void (*prepare)(const std::string& folder);
-        std::string message;  // none: the file's message with the reason of `error`
+        std::string message;  // none: the save's message with the reason of `error`
         int error = 0;
     };
     const Case cases[] = {
@@ -383,7 +384,6 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
     SetSystemCodePage(CodePage::Gbk);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.folder == "readonly" && geteuid() == 0) continue;  // permissions do not stop root
         const std::string folder = dir.File(c.folder);
         std::filesystem::create_directories(folder);
         DataFilePath = folder + "/data.rdt";
@@ -397,9 +397,12 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
         captions = 0;
         c.prepare(folder);
         messages.Clear();
-        EXPECT_FALSE(StoreDataFile());
+        {
+            test::WithoutPermissionOverride asAnyUser;  // root too is held to the folder's permissions
+            EXPECT_FALSE(StoreDataFile());
+        }
         SetWriteFaultHook(nullptr);
-        const std::string message = c.error ? FileError(DataFilePath, std::strerror(c.error)) : c.message;
+        const std::string message = c.error ? SaveError(DataFilePath, std::strerror(c.error)) : c.message;
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{message});
         EXPECT_EQ(ReadFile(DataFilePath), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);  // no temporary left
@@ -416,7 +419,7 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
         DataFilePath = dir.File(target);
         messages.Clear();
         EXPECT_FALSE(StoreDataFile()) << target;
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(DataFilePath, std::strerror(error))}) << target;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(DataFilePath, std::strerror(error))}) << target;
         EXPECT_TRUE(IsDataChanged());
     }
     EXPECT_EQ(ReadFile(dir.File("plain")), "x");

@@ -217,6 +217,10 @@ protected:
     static std::string FileError(const std::string& path, const std::string& reason = {}) {
         return DataFileErrorText(path, reason);
     }
+    // The text of a save that failed at the disk or the file.
+    static std::string SaveError(const std::string& path, const std::string& reason) {
+        return DataFileSaveErrorText(path, reason);
+    }
 
     TempProgramFolder program;
     TempDir dir;

@@ -9,6 +9,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
+#include "datamodel/lang_text.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -52,17 +53,20 @@ protected:
     }
     void TearDown() override {
         ResetSystemCodePage();
+        SelectLanguage(1);
         DataFileFixture::TearDown();
     }
     std::string Question(int count, const std::string& codePage, const std::vector<std::string>& named, int more) {
-        std::string text = std::to_string(count) +
-                           " texts hold characters that this data file cannot store in its code page (" + codePage +
-                           "):";
+        const bool one = count == 1;
+        std::string text = std::to_string(count) + (one ? " text holds" : " texts hold") +
+                           " characters that this data file cannot store in its code page (" + codePage + "):";
         for (const std::string& n : named) text += "\n" + n;
         if (more > 0) text += "\nand " + std::to_string(more) + " more";
         return text +
-               "\n\nSave them with \"?\" in place of those characters? The document keeps them as they "
-               "are. With No, nothing is saved.";
+               (one ? "\n\nSave it with \"?\" in place of those characters? The document keeps it as it is."
+                    : "\n\nSave them with \"?\" in place of those characters? The document keeps them as "
+                      "they are.") +
+               " With No, nothing is saved.";
     }
 };
 
@@ -144,6 +148,43 @@ TEST_F(SaveQuestionTest, AskedForExactlyTheTextsTheCodePageLacks) {
                                                                                                              : "中");
             EXPECT_EQ(ReadFile(DataFilePath), MakeDataFileImage("V1238", test::Body(*expected)));
         }
+    }
+}
+
+// One text and several, in each language of the program.
+TEST_F(SaveQuestionTest, TheQuestionReadsRightForOneTextAndForMany) {
+    struct Case {
+        int language;
+        int count;
+        std::string head, tail;
+    };
+    const Case cases[] = {
+        {1, 1, "1 text holds characters that this data file cannot store in its code page (Windows-1252):",
+         "Save it with \"?\" in place of those characters? The document keeps it as it is. With No, nothing is "
+         "saved."},
+        {1, 2, "2 texts hold characters that this data file cannot store in its code page (Windows-1252):",
+         "Save them with \"?\" in place of those characters? The document keeps them as they are. With No, nothing "
+         "is saved."},
+        {2, 1, "有一处文本含有本数据文件的代码页（Windows-1252）无法保存的字符：",
+         "是否以“?”代替这些字符进行保存？程序中的数据保持不变。选择“否”则不保存。"},
+        {2, 2, "有 2 处文本含有本数据文件的代码页（Windows-1252）无法保存的字符：",
+         "是否以“?”代替这些字符进行保存？程序中的数据保持不变。选择“否”则不保存。"},
+        {3, 1, "有一處文字含有本資料檔的字碼頁（Windows-1252）無法儲存的字元：",
+         "是否以「?」代替這些字元進行儲存？程式中的資料保持不變。選擇「否」則不儲存。"},
+        {3, 2, "有 2 處文字含有本資料檔的字碼頁（Windows-1252）無法儲存的字元：",
+         "是否以「?」代替這些字元進行儲存？程式中的資料保持不變。選擇「否」則不儲存。"},
+    };
+    SetSystemCodePage(CodePage::Windows1252);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + ", " + std::to_string(c.count));
+        SelectLanguage(c.language);
+        CopyCodeplug(Fresh(), WorkingData());
+        Put(WorkingData(), {"中文", c.count > 1 ? "们" : "", ""});
+        messages.Clear();
+        messages.QueueAnswer(MsgResult::No);
+        EXPECT_FALSE(StoreDataFile());
+        const std::string names = c.count > 1 ? "\nChannel 5: Name\nZone 3: Name" : "\nChannel 5: Name";
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.head + names + "\n\n" + c.tail});
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(FileRespectTest, AReadOnlyFileIsRefusedBeforeAnythingIsWritten) {
         messages.Clear();
         EXPECT_FALSE(StoreDataFile());
         SetFileStepFault(nullptr);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(name, std::strerror(EACCES))});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(name, std::strerror(EACCES))});
         EXPECT_EQ(steps, 0);
         EXPECT_EQ(ReadFile(path), before);
         EXPECT_EQ(ModeOf(path), 0444u);

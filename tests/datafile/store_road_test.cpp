@@ -87,7 +87,7 @@ TEST_F(StoreRoadTest, AFailureAtEveryStepOfTheFileChangesNothing) {
         EXPECT_FALSE(StoreDataFile());
         SetFileStepFault(nullptr);
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(DataFilePath, std::strerror(c.error))});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(DataFilePath, std::strerror(c.error))});
         EXPECT_EQ(ReadFile(DataFilePath), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
         EXPECT_TRUE(SavedData() == *saved);

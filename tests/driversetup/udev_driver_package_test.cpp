@@ -3,8 +3,12 @@
 #include "udev_driver_package.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "carried_package.h"
 #include "driver_setup.h"
@@ -59,7 +63,7 @@ protected:
             std::string line;
             for (const std::string& arg : command) line += (line.empty() ? "" : " ") + arg;
             commands.push_back(line);
-            return reloadStatus;
+            return failingCommand > 0 && line == kReload[failingCommand - 1] ? failure : CommandResult{};
         };
         return settings;
     }
@@ -67,7 +71,8 @@ protected:
     TempTree tree;
     std::string inf;
     bool root = true;
-    int reloadStatus = 0;
+    size_t failingCommand = 0;  // 1 the reload, 2 the trigger, 0 none
+    CommandResult failure;
     std::vector<std::string> commands;
 };
 
@@ -129,16 +134,168 @@ TEST_F(UdevStandIn, FailuresGiveTheirCodes) {
     EXPECT_EQ(unwritable.lastError, uint32_t(ENOENT));
 }
 
-TEST_F(UdevStandIn, AReloadThatFailsDoesNotFailTheInstall) {
-    for (const int status : {1, -1}) {  // udevadm failing, or missing
-        reloadStatus = status;
+// The rules folder and the rules file are named with the system's reason
+// beside the codes of the failure.
+TEST_F(UdevStandIn, AFileFailureIsNamedBesideTheCodes) {
+    UdevSettings elsewhere = Settings();
+    elsewhere.rulesFolder = tree / "no-such-folder";
+    const DriverCallResult noFolder = UdevDriverPackage(elsewhere).Install(inf, 0x14);
+    EXPECT_EQ(noFolder.result, 1603u);
+    EXPECT_EQ(noFolder.lastError, uint32_t(ENOENT));
+    EXPECT_EQ(noFolder.failure, "The rules folder " + (tree / "no-such-folder") + " does not exist.");
+    EXPECT_FALSE(std::filesystem::exists(tree / "no-such-folder"));
+    EXPECT_TRUE(commands.empty());
+
+    WriteFile(tree / "plain", "x");
+    elsewhere.rulesFolder = tree / "plain";
+    const DriverCallResult notAFolder = UdevDriverPackage(elsewhere).Install(inf, 0x14);
+    EXPECT_EQ(notAFolder.lastError, uint32_t(ENOTDIR));
+    EXPECT_EQ(notAFolder.failure, "The rules file " + (tree / "plain/70-yp32-virtual-com-port.rules") +
+                                      " cannot be written: " + std::strerror(ENOTDIR) + ".");
+
+    const DriverCallResult noInf = UdevDriverPackage(Settings()).Install(tree / "package/missing.inf", 0x14);
+    EXPECT_EQ(noInf.failure, "The driver information file " + (tree / "package/missing.inf") +
+                                 " cannot be read: " + std::strerror(ENOENT) + ".");
+
+    // Through the dialog: the Part's two boxes, the plain words beside the codes.
+    elsewhere.rulesFolder = tree / "no-such-folder";
+    UdevDriverPackage missing(elsewhere);
+    RecordedMessages messages;
+    FakeProbe probe;
+    MakeFolder(tree / "tmp");
+    DriverSetup setup({tree / "tmp", &missing, &probe, &messages, &EmbeddedPackage()});
+    ASSERT_TRUE(setup.OnInitDialog());
+    messages.texts.clear();
+    setup.InstallDriverPackage();
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"The installation of this driver failed.",
+                                                        "Error Code:2 and 2;ERROR_INSTALL_FAILURE\nThe rules folder " +
+                                                            (tree / "no-such-folder") + " does not exist."}));
+    EXPECT_EQ(setup.StatusText(), "The installation of YP32 virtual com driver failed.");
+    setup.CloseInstaller();
+}
+
+// udev must take the rule for the install to succeed: a reload or trigger
+// that cannot start or fails is a failed install that names the command and
+// its error and says the rules file stayed; the same after an uninstall says
+// the file went.
+TEST_F(UdevStandIn, AFailedReloadFailsTheInstallAndSaysTheFileStayed) {
+    const std::string reload = "The command \"udevadm control --reload-rules\" ";
+    const std::string trigger = "The command \"udevadm trigger --subsystem-match=tty --action=change\" ";
+    struct Case {
+        const char* what;
+        size_t command;
+        CommandResult ran;
+        uint32_t lastError;
+        std::string words;
+    };
+    const Case cases[] = {
+        {"udevadm missing",
+         1,
+         {-1, ENOENT, 0, ""},
+         ENOENT,
+         reload + "could not be started: " + std::strerror(ENOENT) + "."},
+        {"reload refused",
+         1,
+         {1, 0, 0, "Failed to send reload request: Connection refused"},
+         0,
+         reload + "ended with exit status 1: Failed to send reload request: Connection refused"},
+        {"reload silent", 1, {2, 0, 0, ""}, 0, reload + "ended with exit status 2."},
+        {"trigger failed",
+         2,
+         {1, 0, 0, "Failed to scan devices"},
+         0,
+         trigger + "ended with exit status 1: Failed to scan devices"},
+        {"reload killed", 1, {-1, 0, 9, ""}, 0, reload + "was ended by signal 9."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        failingCommand = c.command;
+        failure = c.ran;
         commands.clear();
         UdevDriverPackage driver(Settings());
-        EXPECT_EQ(driver.Install(inf, 0x14).result, 0u);
+        const DriverCallResult installed = driver.Install(inf, 0x14);
+        EXPECT_EQ(installed.result, 1603u);
+        EXPECT_EQ(installed.lastError, c.lastError);
+        EXPECT_EQ(installed.failure, c.words + " The rules file " + driver.RulesPath() + " was left in place.");
         EXPECT_EQ(ReadFile(driver.RulesPath()), kExpectedRules);
-        EXPECT_EQ(commands, kReload);
-        EXPECT_EQ(driver.Uninstall(inf, 0x4).result, 0u);
+        // A failed reload is not followed by a trigger.
+        EXPECT_EQ(commands, std::vector<std::string>(kReload.begin(), kReload.begin() + long(c.command)));
+        commands.clear();
+
+        const DriverCallResult removed = driver.Uninstall(inf, 0x4);
+        EXPECT_EQ(removed.result, 1603u);
+        EXPECT_EQ(removed.failure, c.words + " The rules file " + driver.RulesPath() + " was removed.");
+        EXPECT_TRUE(ListTree(tree / "rules").empty());
     }
+
+    // Through the dialog: a failure, not "This driver has been installed.",
+    // though the rules file is in place.
+    failingCommand = 1;
+    failure = {1, 0, 0, "Failed to send reload request: Connection refused"};
+    UdevDriverPackage driver(Settings());
+    RecordedMessages messages;
+    FakeProbe probe;
+    MakeFolder(tree / "tmp");
+    DriverSetup setup({tree / "tmp", &driver, &probe, &messages, &EmbeddedPackage()});
+    ASSERT_TRUE(setup.OnInitDialog());
+    messages.texts.clear();
+    setup.InstallDriverPackage();
+    const std::string words = reload + "ended with exit status 1: Failed to send reload request: Connection " +
+                              "refused The rules file " + driver.RulesPath() + " was left in place.";
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"The installation of this driver failed.",
+                                                        "Error Code:0 and 0;ERROR_INSTALL_FAILURE\n" + words}));
+    EXPECT_EQ(setup.StatusText(), "The installation of YP32 virtual com driver failed.");
+    EXPECT_GT(driver.GetPath(setup.InfPath()).count, 0u);
+    messages.texts.clear();
+    setup.UninstallDriverPackage();
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{"The uninstallation of this driver failed\n" + reload +
+                                       "ended with exit status 1: Failed to send reload request: Connection refused "
+                                       "The rules file " +
+                                       driver.RulesPath() + " was removed."});
+    EXPECT_EQ(setup.StatusText(), "The uninstallation of YP32 virtual com driver fail.");
+    setup.CloseInstaller();
+}
+
+// The real runner, with the commands found through a PATH of the test's own:
+// no udevadm there, then one that fails with a message, then one that works.
+TEST_F(UdevStandIn, TheSystemRunnerTellsHowTheCommandEnded) {
+    MakeFolder(tree / "bin");
+    const char* const oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    ::setenv("PATH", (tree / "bin").c_str(), 1);
+    UdevSettings settings = SystemUdevSettings();
+    settings.rulesFolder = tree / "rules";
+    settings.isRoot = [] { return true; };
+    UdevDriverPackage driver(settings);
+
+    const DriverCallResult missing = driver.Install(inf, 0x14);
+    EXPECT_EQ(missing.result, 1603u);
+    EXPECT_EQ(missing.lastError, uint32_t(ENOENT));
+    EXPECT_EQ(missing.failure, "The command \"udevadm control --reload-rules\" could not be started: " +
+                                   std::string(std::strerror(ENOENT)) + ". The rules file " + driver.RulesPath() +
+                                   " was left in place.");
+
+    const std::string udevadm = tree / "bin/udevadm";
+    WriteFile(udevadm,
+              "#!/bin/sh\necho \"$*\" >> \"$0.log\"\necho >&2\necho '  Failed to send reload request: "
+              "Connection refused' >&2\nexit 1\n");
+    ::chmod(udevadm.c_str(), 0755);
+    const DriverCallResult refused = driver.Install(inf, 0x14);
+    EXPECT_EQ(refused.lastError, 0u);
+    EXPECT_EQ(refused.failure,
+              "The command \"udevadm control --reload-rules\" ended with exit status 1: Failed to send reload "
+              "request: Connection refused The rules file " +
+                  driver.RulesPath() + " was left in place.");
+
+    WriteFile(udevadm, "#!/bin/sh\necho \"$*\" >> \"$0.log\"\n");
+    const DriverCallResult installed = driver.Install(inf, 0x14);
+    ::setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(installed.result, 0u);
+    EXPECT_EQ(installed.failure, "");
+    EXPECT_EQ(ReadFile(udevadm + ".log"),
+              "control --reload-rules\ncontrol --reload-rules\ntrigger --subsystem-match=tty --action=change\n");
+    EXPECT_EQ(ReadFile(driver.RulesPath()), kExpectedRules);
 }
 
 TEST_F(UdevStandIn, WithoutRootTheInstallerAsksForIt) {
