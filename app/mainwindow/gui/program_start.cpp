@@ -18,6 +18,8 @@ std::unique_ptr<FrmMain> StartProgram(const CommandLine& line) {
     // and writes stay in the C locale, whatever the user's decimal separator.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramTitle);
+    // Lets the desktop match the window to the installed menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.vqrk8.VQ_RK8"));
     if (!line.folder.empty()) SetProgramFolder(line.folder);
     InstallQtMessageService();
     InstallProgressWindow();
