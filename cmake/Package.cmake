@@ -21,9 +21,10 @@ exchanges lists with CSV files and writes it back to the radio.
 YP_ComDriverSetup sets up the programming cable's USB serial port.")
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts in the program's Chinese languages; udevadm for the driver
-# installer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, udev")
+# Qt's own texts in the program's Chinese languages. The driver installer's
+# udevadm is not named: every desktop system has it, and a recommendation
+# would pull udev (and a systemd update) into a container.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
