@@ -27,8 +27,8 @@ constexpr int kHelpKey = 2503;        // --help
 constexpr int kVersionKey = 2504;     // --version
 constexpr int kFolderKey = 2505;      // --folder DIR
 constexpr int kUnknownKey = 2506;     // "unknown option %1"
-constexpr int kNeedsValueKey = 2507;  // "option %1 needs a folder"
-constexpr int kSecondFileKey = 2508;  // "only one data file can be opened: %1"
+constexpr int kNeedsValueKey = 2507;  // "option %1 needs a value"
+constexpr int kSecondFileKey = 2508;  // "only one data file can be opened (%1 ...)"
 
 bool IsQtOption(std::string_view name, const std::string_view* table, size_t count) {
     for (size_t i = 0; i < count; ++i)
