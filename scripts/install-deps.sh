@@ -2,6 +2,10 @@
 # Installs the Debian 12 packages the build, the program and the tests need,
 # when any of them is missing. qt6-translations-l10n carries Qt's own texts
 # (standard buttons, file dialogs) in the program's Chinese languages.
+# The installation and its test: rsvg-convert renders the icon's sizes,
+# dpkg-shlibdeps finds the package's dependencies, desktop-file-validate,
+# appstreamcli and update-mime-database check the desktop's files, and
+# xwininfo finds the started program's main window.
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info x11-utils
 )
 
 missing=()

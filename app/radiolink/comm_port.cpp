@@ -42,7 +42,7 @@ void ShowOpenFailure(const std::string& reason) {
 
 }  // namespace
 
-std::string SetupFilePath() { return ProgramPath("language/mysetup.ini"); }
+std::string SetupFilePath() { return SettingsWritePath("language/mysetup.ini"); }
 
 int32_t OpenPort(const std::string& path, std::string* reason) {
     if (path.empty()) {

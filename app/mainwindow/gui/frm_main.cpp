@@ -763,7 +763,7 @@ bool FrmMain::SaveDataFile() {
 
 // The file the next start opens.
 void FrmMain::RememberLastFile(const std::string& path) {
-    WriteProfileString("language", "LastFile", path, ProgramPath("language/mysetup.ini"));
+    WriteProfileString("language", "LastFile", path, SettingsWritePath("language/mysetup.ini"));
 }
 
 void FrmMain::mnuFileExit_Click() { close(); }
