@@ -36,6 +36,17 @@ void ClosePort();
 // false. Any other kind gives false without a message.
 bool StartCommSession();
 
+// Language text 2002, then the device and `reason` on a line of their own
+// (the text alone when there is no reason).
+std::string OpenFailureText(const std::string& reason);
+
+// For a Retry: closes the port and opens comPort again by its path, with the
+// line set as StartCommSession sets it and the time-outs the exchange had, so
+// an adapter unplugged and plugged back (a new device behind the same path)
+// carries on. False, with the port closed and the system's reason, when the
+// path cannot be opened or set up; nothing is shown.
+bool ReopenPort(std::string* reason = nullptr);
+
 // True while an exchange holds the port.
 bool ExchangeRunning();
 // Starts an exchange of `kind`: refused (text 2002, "busy") while another

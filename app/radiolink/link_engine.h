@@ -72,6 +72,9 @@ private:
     void ReadNextBlock();
     void WriteNextBlock();
     void FinishTransfer(bool success);
+    // Retry: the port opened again by its path (asking again while it
+    // cannot be), then RestartTransfer.
+    void RetryTransfer();
     void RestartTransfer();
     void CommEnd(bool success);
     // The ends that skip CommEnd: the port closes, the state is reset, the
@@ -107,6 +110,9 @@ private:
     MemoryImage* image_;
     ExchangeHooks& hooks_;
     bool running_ = false;
+    // A block of a write went out: a write that ends early has left part of
+    // the new data in the radio.
+    bool wroteBlocks_ = false;
 };
 
 }  // namespace vq
