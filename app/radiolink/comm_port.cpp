@@ -113,12 +113,11 @@ bool StartCommSession() {
     return ok;
 }
 
-bool ReopenPort(std::string* reason) {
-    // The time-outs the exchange ran with go on with it.
-    const PortTimeouts timeouts =
-        PortHandle != 0 ? GetPortTimeouts(PortHandle) : PortTimeouts{kLinkTimeoutMs, kLinkTimeoutMs};
-    if (LogEnabled) LogText("关闭串口");
-    ClosePort();
+bool ReopenPort(const PortTimeouts& timeouts, std::string* reason) {
+    if (PortHandle != 0) {
+        if (LogEnabled) LogText("关闭串口");
+        ClosePort();
+    }
     if (comPort.empty()) {
         if (reason) *reason = std::strerror(ENOENT);
         return false;

@@ -261,6 +261,9 @@ void LinkEngine::MissingReply() {
         case StateIdentify:
         case StateRead:
         case StateWrite:
+            // The port goes while the user checks the cable: an adapter held
+            // open would come back under another name when plugged in again.
+            driver_.Release();
             if (MsgBox(GetLangText(2003), MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgResult::Retry)
                 RetryTransfer();
             else
@@ -388,8 +391,9 @@ void LinkEngine::RetryTransfer() {
     // The old descriptor may name a device that is gone (an adapter pulled
     // out and plugged back in comes back as a new device at the same path):
     // resending into it would never reach the radio.
+    if (!running_) return;  // given up while the question was open
     std::string reason;
-    while (!ReopenPort(&reason)) {
+    while (!driver_.Reopen(&reason)) {
         if (MsgBox(OpenFailureText(reason), MsgButtons::RetryCancel, MsgIcon::Exclamation) != MsgResult::Retry) {
             CommEnd(false);
             return;

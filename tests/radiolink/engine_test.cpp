@@ -34,8 +34,15 @@ public:
         ++shutdowns;
         PortHandle = 0;
     }
+    void Release() override { PortHandle = 0; }
+    bool Reopen(std::string*) override {
+        ++reopens;
+        PortHandle = 99;
+        return true;
+    }
     std::vector<Sent> sent;
     int shutdowns = 0;
+    int reopens = 0;
 };
 
 Bytes Identity(uint8_t band = 0) {

@@ -56,7 +56,9 @@ protected:
         radio->SetRecordings({{.recordNo = 4, .duration = 3, .data = Pattern(40 * 16 + 5, 9)}});
         // Each Retry question finds the cable as `replug` leaves it.
         messages.beforeAnswer = [this](const std::string& text) {
-            if (text == GetLangText(2003) && replug) replug();
+            if (text != GetLangText(2003)) return;
+            portsDuringTheQuestion.push_back(PortHandle);
+            if (replug) replug();
         };
     }
     void TearDown() override {
@@ -130,6 +132,7 @@ protected:
     test::PortLink link{radio->DevicePath()};
     test::RecordingHooks hooks;
     std::function<void()> replug;
+    std::vector<int32_t> portsDuringTheQuestion;
 };
 
 }  // namespace
@@ -169,6 +172,9 @@ TEST_F(ReplugTest, RetryAfterAReplugFinishesTheReadAndTheWrite) {
         EXPECT_EQ(radio->Count(SimFrame::Write), 64);
         ExpectIdle();
     }
+    // While the user is asked, the port is let go: an adapter held open
+    // would come back under another device name.
+    EXPECT_EQ(portsDuringTheQuestion, (std::vector<int32_t>{0, 0}));
 }
 
 TEST_F(ReplugTest, RetryAfterAReplugFinishesARecordingDownloadAndAPictureWrite) {
