@@ -186,6 +186,12 @@ inline void CheckCells(const QWidget* w, QStringList& problems) {
     }
 }
 
+inline bool Encloses(const QWidget* frame, const QWidget* inside) {
+    const bool isFrame =
+        qobject_cast<const QGroupBox*>(frame) || (qstrcmp(frame->metaObject()->className(), "QFrame") == 0);
+    return isFrame && frame->geometry().contains(inside->geometry());
+}
+
 inline void CheckChildren(const QWidget* parent, QStringList& problems) {
     QList<const QWidget*> shown;
     for (QObject* o : parent->children()) {
@@ -198,6 +204,9 @@ inline void CheckChildren(const QWidget* parent, QStringList& problems) {
     if (!IsComposite(parent)) {
         for (qsizetype i = 0; i < shown.size(); ++i)
             for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                // A frame drawn around a control (a group box behind a label)
+                // encloses it rather than lying over it.
+                if (Encloses(shown[i], shown[j]) || Encloses(shown[j], shown[i])) continue;
                 const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
                 // A shared border line is not an overlap.
                 if (both.width() > 1 && both.height() > 1)
