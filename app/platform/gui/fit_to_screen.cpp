@@ -62,13 +62,27 @@ void FitWindowToScreen(QWidget* window, const QList<QWidget*>& buttonRow) {
 
     // The band of the button row, from the top of its highest button down.
     int rowTop = size.height();
+    int rowBottom = 0;
     int rowLeft = size.width();
     for (const QWidget* b : buttonRow) {
         rowTop = std::min(rowTop, b->y());
+        rowBottom = std::max(rowBottom, b->geometry().bottom());
         rowLeft = std::min(rowLeft, b->x());
     }
-    const int contentHeight = std::max(rowTop - kMargin, 0);
-    const int shiftUp = size.height() - fitted.height();
+    // Where the layout goes on beside or below the row (a frame under the
+    // buttons), all of it scrolls and the row moves to the window's foot.
+    bool besideOrBelow = false;
+    for (const QObject* o : window->children()) {
+        const auto* child = qobject_cast<const QWidget*>(o);
+        if (child && !child->isWindow() && !buttonRow.contains(const_cast<QWidget*>(child)) &&
+            child->geometry().bottom() >= rowTop)
+            besideOrBelow = true;
+    }
+    const int contentHeight = besideOrBelow ? size.height() : std::max(rowTop - kMargin, 0);
+    const int bottomGap = besideOrBelow ? kMargin : size.height() - rowBottom - 1;
+    const int newRowTop = fitted.height() - bottomGap - (rowBottom - rowTop + 1);
+    const int shiftUp = rowTop - newRowTop;
+    const int scrollHeight = besideOrBelow ? newRowTop - kMargin : newRowTop;
     const int shiftLeft = std::clamp(size.width() - fitted.width(), 0, std::max(rowLeft - kMargin, 0));
     const int shiftRight = std::max(fitted.width() - size.width(), 0);
 
@@ -94,7 +108,7 @@ void FitWindowToScreen(QWidget* window, const QList<QWidget*>& buttonRow) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content);
-    scroll->setGeometry(0, 0, fitted.width(), std::max(rowTop - shiftUp, 0));
+    scroll->setGeometry(0, 0, fitted.width(), std::max(scrollHeight, 0));
     scroll->lower();
     for (QWidget* b : buttonRow) b->move(b->x() - shiftLeft + shiftRight, b->y() - shiftUp);
 

@@ -202,6 +202,14 @@ inline void CheckChildren(const QWidget* parent, QStringList& problems) {
         CheckCells(w, problems);
     }
     if (!IsComposite(parent)) {
+        // Nothing reaches out of its parent, where it would be cut off (a
+        // scroll area's viewport shows the rest of its content on demand).
+        const QRect room = parent->rect().adjusted(-1, -1, 1, 1);
+        const bool viewport = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        for (const QWidget* w : shown)
+            if (!viewport && !room.contains(w->geometry()))
+                problems << QStringLiteral("%1 (%2) reaches out of %3 (%4)")
+                                .arg(Describe(w), Rect(w->geometry()), Describe(parent), Rect(parent->rect()));
         for (qsizetype i = 0; i < shown.size(); ++i)
             for (qsizetype j = i + 1; j < shown.size(); ++j) {
                 // A frame drawn around a control (a group box behind a label)
