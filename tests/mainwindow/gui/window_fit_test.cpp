@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -56,6 +57,7 @@
 #include "settings/gui/frm_aprs.h"
 #include "settings/gui/frm_onekey.h"
 #include "settings/gui/frm_opt.h"
+#include "settings/gui/two_row_tabs.h"
 #include "signalling/gui/frm_2tone.h"
 #include "signalling/gui/frm_5tone.h"
 #include "signalling/gui/frm_5tone_def_ts.h"
@@ -254,7 +256,27 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QApplication::processEvents();
-        const QStringList problems = window_fit::Problems(w, AreaOfThisRun());
+        QStringList problems = window_fit::Problems(w, AreaOfThisRun());
+        // Every page of its tab controls.
+        auto checkPage = [&](const QString& tabs, int page) {
+            QApplication::processEvents();
+            for (const QString& p : window_fit::Problems(w, AreaOfThisRun()))
+                problems << QStringLiteral("%1 page %2: %3").arg(tabs).arg(page).arg(p);
+        };
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isEnabled()) continue;
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                checkPage(tabs->objectName(), page);
+            }
+        }
+        for (TwoRowTabs* tabs : w->findChildren<TwoRowTabs*>()) {
+            for (int page = 0; page < tabs->Count(); ++page) {
+                tabs->SetCurrentIndex(page);
+                checkPage(tabs->objectName(), page);
+            }
+        }
+        problems.removeDuplicates();
         w->hide();
         if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(QStringLiteral("\n  "))));
     }
