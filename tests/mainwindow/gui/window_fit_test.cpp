@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/extended_switches.h"
 #include "datamodel/gui/frm_language.h"
 #include "datamodel/gui/frm_model.h"
 #include "datamodel/gui/frm_show_progress.h"
@@ -192,6 +193,19 @@ class WindowFitTest : public QObject {
             {"Frm_APRS", [] { return Make<Frm_APRS>(); }},
             {"Frm_OneKey", [] { return Make<Frm_OneKey>(); }},
             {"Frm_Opt", [] { return Make<Frm_Opt>(); }},
+            {"Frm_Opt every switch",
+             [] {
+                 // GPS, Bluetooth and recording options shown too.
+                 ExtendedSwitches.fill(1);
+                 return Make<Frm_Opt>();
+             }},
+            {"FrmMain every switch",
+             [] {
+                 ExtendedSwitches.fill(1);
+                 auto w = std::make_shared<FrmMain>();
+                 w->RunModal = [](QDialog&) { return 0; };
+                 return Opened{w, w.get()};
+             }},
             {"Frm2Tone", [] { return Make<Frm2Tone>(); }},
             {"Frm5Tone", [=] { return Make<Frm5Tone>(nullptr, noModal); }},
             {"FrmSpecial",
@@ -232,9 +246,11 @@ private slots:
         test::ClearLists(WorkingData());
         FillWideTexts(WorkingData());
         ResetListSelection();
+        ExtendedSwitches.fill(0);
     }
     void cleanupTestCase() {
         test::ClearLists(WorkingData());
+        ExtendedSwitches.fill(0);
         SelectLanguage(1);
         environment.reset();
     }
