@@ -13,6 +13,7 @@
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
 #include "lists/gui/frm_contact_sel.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -183,6 +184,7 @@ void Frm_X_CH::BuildControls() {
     CommandOK->setGeometry(560, buttonsY, 100, 28);
     CommandCancel->setGeometry(670, buttonsY, 100, 28);
     setFixedSize(790, buttonsY + 40);
+    FitWindowToScreen(this, {Command_Prev, Command_Next, CommandOK, CommandCancel});
     PutButtonsLast(Check1[F::kDirectMode]);
 }
 
@@ -305,6 +307,7 @@ void Frm_X_CH::ShowForm() {
     }
     Command_Prev->setVisible(f.PrevNextVisible);
     Command_Next->setVisible(f.PrevNextVisible);
+    WidenChoicesToEntries(this);
 }
 
 }  // namespace vq

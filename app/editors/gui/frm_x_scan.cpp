@@ -13,6 +13,7 @@
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
 #include "lists/gui/pick_lists.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -78,6 +79,7 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent, ModalRunner runModal)
 
     const int bottom = PlaceFrameButtons(*this, 150, Frame1->y() + Frame1->height() + 8);
     setFixedSize(700, bottom + 12);
+    FitWindowToScreen(this, {Command_Prev, Command_Next, CommandOK, CommandCancel});
     PutButtonsLast(Combo1[F::kTxResume]);
     Form_Load();
     Text1->setFocus();

@@ -12,6 +12,7 @@
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
 #include "lists/gui/pick_lists.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -58,6 +59,7 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent, ModalRunner runModal)
 
     const int bottom = PlaceFrameButtons(*this, 150, 490);
     setFixedSize(700, bottom + 12);
+    FitWindowToScreen(this, {Command_Prev, Command_Next, CommandOK, CommandCancel});
     PutButtonsLast(Combo1[kSub]);
     Form_Load();
     Text1->setFocus();

@@ -21,6 +21,7 @@
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/tone_output.h"
 #include "settings/gui/two_row_tabs.h"
 #include "settings/option_entries.h"
@@ -145,6 +146,7 @@ void Frm_Opt::BuildControls() {
     connect(CommandOK, &QPushButton::clicked, this, &Frm_Opt::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &Frm_Opt::CommandCancel_Click);
     setFixedSize(kWindowWidth, placeHolder->geometry().bottom() + 8);
+    FitWindowToScreen(this, {placeHolder});
 }
 
 void Frm_Opt::BuildPage(int page) {

@@ -18,6 +18,7 @@
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/lang_text.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/gui/twips.h"
 #include "signalling/gui/frm_5tone_def_ts.h"
 #include "signalling/gui/frm_5tone_grid.h"
@@ -230,6 +231,7 @@ void Frm5Tone::BuildControls() {
     Text1->setReadOnly(true);
     Text1->setGeometry(960, 6, 200, framesY + 96 - 6);
     setFixedSize(1170, framesY + 106);
+    FitWindowToScreen(this, {Command1, Command4, CommandOK, CommandCancel});
 }
 
 void Frm5Tone::BuildGrid() {
@@ -394,6 +396,7 @@ void Frm5Tone::ShowForm() {
         syncingGrid_ = false;
     }
     ShowEditors();
+    WidenChoicesToEntries(this);
 }
 
 void Frm5Tone::ShowEditors() {
@@ -423,7 +426,7 @@ void Frm5Tone::ShowEditors() {
     MSHFlexGrid1->scrollTo(cell);
     syncingGrid_ = false;
     const QRect r = MSHFlexGrid1->visualRect(cell);
-    const QPoint at = MSHFlexGrid1->viewport()->mapTo(this, r.topLeft());
+    const QPoint at = MSHFlexGrid1->viewport()->mapTo(editor->parentWidget(), r.topLeft());
     const bool fullHeight = editor == Text3 || editor == Text6;
     editor->setGeometry(at.x(), at.y(), r.width(), fullHeight ? r.height() : editor->sizeHint().height());
     editor->show();
