@@ -5,6 +5,7 @@
 
 #include "datamodel/conversions.h"
 #include "lists/list_text_cache.h"
+#include "platform/ascii_form.h"
 
 namespace vq {
 namespace {
@@ -39,24 +40,25 @@ int32_t ToLong(double value) {
 
 uint8_t ToByte(double value) { return static_cast<uint8_t>(Whole(value, 0, 255)); }
 
-std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, bool& changed) {
-    changed = false;
+std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, size_t& replaced) {
+    replaced = 0;
     if (IsAscii(text)) return std::string(text);
+    // 7-bit fields take the nearest ASCII form of a letter before a "?".
+    if (asciiOnly) return AsciiForm(text, replaced);
     const CodePage cp = SystemCodePage();
-    if (!asciiOnly && CanEncode(text, cp)) return std::string(text);
+    if (CanEncode(text, cp)) return std::string(text);
     std::u16string wide = Utf8ToUtf16(text);
     std::u16string out;
     out.reserve(wide.size());
     for (size_t i = 0; i < wide.size(); ++i) {
         std::u16string_view unit(&wide[i], 1);
         if (wide[i] >= 0xD800 && wide[i] < 0xDC00 && i + 1 < wide.size()) unit = std::u16string_view(&wide[i], 2);
-        bool keep = unit.size() == 1 && wide[i] < 0x80;
-        if (!keep && !asciiOnly) keep = CanEncode(Utf16ToUtf8(unit), cp);
-        if (keep) {
+        if ((unit.size() == 1 && wide[i] < 0x80) || CanEncode(Utf16ToUtf8(unit), cp)) {
             out.append(unit);
         } else {
+            // One "?" per character, whatever its length in bytes.
             out.push_back(u'?');
-            changed = true;
+            ++replaced;
         }
         i += unit.size() - 1;
     }
@@ -65,8 +67,8 @@ std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, b
 
 namespace {
 
-std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, bool& changed) {
-    std::string t = ReplaceUnstorableCharacters(text, asciiOnly, changed);
+std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& replaced) {
+    std::string t = ReplaceUnstorableCharacters(text, asciiOnly, replaced);
     if (t.size() > bytes || !IsAscii(t)) t = TruncateToBytes(t, static_cast<int>(bytes));
     return Utf8ToUtf16(t);
 }
@@ -74,15 +76,15 @@ std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, bool& ch
 }  // namespace
 
 std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes) {
-    bool changed = false;
-    std::u16string t = Fit(text, asciiOnly, bytes, changed);
-    if (changed) NoteReplacedCell();
+    size_t replaced = 0;
+    std::u16string t = Fit(text, asciiOnly, bytes, replaced);
+    if (replaced > 0) NoteReplacedCharacters(replaced);
     return t;
 }
 
 std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes) {
-    bool changed = false;
-    return Fit(text, asciiOnly, bytes, changed);
+    size_t replaced = 0;
+    return Fit(text, asciiOnly, bytes, replaced);
 }
 
 std::vector<std::string> SplitMemberCell(std::string_view cell) {

@@ -36,9 +36,9 @@ int16_t ToInteger(double value);
 int32_t ToLong(double value);
 uint8_t ToByte(double value);
 
-// Counts a cell whose text had characters replaced (defined by the import
-// driver, which knows the file and line).
-void NoteReplacedCell();
+// Counts characters of a cell that were replaced by "?" (defined by the
+// import driver, which knows the file and line).
+void NoteReplacedCharacters(size_t count);
 
 // The text as the data file holds it (characters replaced, cut to `bytes`
 // bytes of the system code page at a character boundary), as UTF-16.

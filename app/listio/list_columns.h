@@ -118,9 +118,10 @@ std::string FiveToneStandardName(int number);
 // equal.
 int FiveToneStandardIndex(std::string_view name);
 
-// A text as the data file can hold it: with `asciiOnly` (contact texts) every
-// character beyond 7-bit ASCII, otherwise every character outside the system
-// code page, becomes "?". `changed` tells whether anything was replaced.
-std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, bool& changed);
+// A text as the data file can hold it: with `asciiOnly` (contact texts) the
+// nearest ASCII form of every character beyond 7-bit ASCII, "?" where there
+// is none; otherwise every character outside the system code page becomes
+// one "?". `replaced` counts the "?" put in.
+std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, size_t& replaced);
 
 }  // namespace vq

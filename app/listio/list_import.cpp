@@ -22,7 +22,7 @@ namespace {
 // Texts of the import's own messages.
 constexpr int32_t kRowsLeftOutText = 98220;
 constexpr int32_t kFailedLineText = 98221;
-constexpr int32_t kReplacedCellsText = 98222;
+constexpr int32_t kReplacedCharactersText = 98222;
 constexpr int32_t kFirstReplacedText = 98223;
 constexpr int32_t kLineWordText = 98224;
 constexpr int32_t kImportProgressText = 30603;
@@ -318,8 +318,11 @@ bool FileImport::Run() {
 
 }  // namespace
 
-void NoteReplacedCell() {
-    if (g_tally.cells++ == 0) {
+void NoteReplacedCharacters(size_t count) {
+    if (count == 0) return;
+    const bool first = g_tally.characters == 0;
+    g_tally.characters += static_cast<int64_t>(count);
+    if (first) {
         g_tally.firstFile = g_currentFile;
         g_tally.firstLine = g_currentLine;
     }
@@ -328,8 +331,8 @@ void NoteReplacedCell() {
 const ReplacedCharacterTally& ReplacedCharacters() { return g_tally; }
 
 void ReportReplacedCharacters() {
-    if (g_tally.cells > 0)
-        MsgBox(GetLangText(kReplacedCellsText) + " " + std::to_string(g_tally.cells) + "\n" +
+    if (g_tally.characters > 0)
+        MsgBox(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_tally.characters) + "\n" +
                GetLangText(kFirstReplacedText) + " " + g_tally.firstFile + ", " + GetLangText(kLineWordText) + " " +
                std::to_string(g_tally.firstLine));
     g_tally = ReplacedCharacterTally{};

@@ -52,16 +52,16 @@ using ImportRowCheck =
     std::function<bool(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells)>;
 void SetImportRowCheck(ImportRowCheck check);
 
-// Cells of the run whose characters the data file cannot hold were replaced
-// by "?": how many, and the first file and line concerned.
+// Characters of the run that the data file cannot hold were replaced by "?":
+// how many, and the first file and line concerned.
 struct ReplacedCharacterTally {
-    int32_t cells = 0;
+    int64_t characters = 0;
     std::string firstFile;
     int32_t firstLine = 0;
 };
 const ReplacedCharacterTally& ReplacedCharacters();
-// Tells the user once how many cells the run changed, then starts counting
-// afresh; nothing when none changed.
+// Tells the user once how many characters the run replaced, then starts
+// counting afresh; nothing when none was.
 void ReportReplacedCharacters();
 
 }  // namespace vq

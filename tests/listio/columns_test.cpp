@@ -40,8 +40,10 @@ TEST_F(Columns, ChannelHeaderFollowsTheFileOrder) {
     for (int32_t k = 20028; k <= 20037; ++k) expected.push_back(T(k));
     for (int32_t k : {20040, 20041, 20042, 20043, 20039, 20045, 20046, 20047, 20048, 20002, 20099, 20049, 19900})
         expected.push_back(T(k));
+    // The relay switch follows the classic 36 columns.
+    expected.push_back(T(20044));
     EXPECT_EQ(Split(BuildExportHeader(kPortChannels)), expected);
-    ASSERT_EQ(expected.size(), 36u);
+    ASSERT_EQ(expected.size(), 37u);
 
     SameName = 1;
     expected.insert(expected.begin() + static_cast<long>(numberPlace), T(20025) + " " + T(20510));
@@ -152,14 +154,14 @@ TEST_F(Columns, ContactNoticeKeepsFriends) {
     }
 }
 
-TEST_F(Columns, ContactTextsBeyondAsciiBecomeQuestionMarks) {
+TEST_F(Columns, ContactTextsBeyondAsciiTakeTheirAsciiFormElseQuestionMarks) {
     const std::string file =
-        "\"" + T(10500) + "\",\"Radio ID\",\"Name\",\"City\"\r\n1,100,Al,Rome\r\n2,101,Zoë,Paris\r\n";
+        "\"" + T(10500) + "\",\"Radio ID\",\"Name\",\"City\"\r\n1,100,Al,Rome\r\n2,101,Zoë,Pa¶ris\r\n";
     ASSERT_TRUE(Import(kPortContacts, EncodeText(file, CodePage::Windows1252), "contacts.csv"));
     EXPECT_EQ(S().Contacts[0].Name.Str(), "Al");
-    EXPECT_EQ(S().Contacts[1].Name.Str(), "Zo?");
-    EXPECT_EQ(S().Contacts[1].City.Str(), "Paris");
-    EXPECT_EQ(ReplacedCharacters().cells, 1);
+    EXPECT_EQ(S().Contacts[1].Name.Str(), "Zoe");
+    EXPECT_EQ(S().Contacts[1].City.Str(), "Pa?ris");
+    EXPECT_EQ(ReplacedCharacters().characters, 1);
     EXPECT_EQ(ReplacedCharacters().firstLine, 3);
     EXPECT_TRUE(Messages().empty());
     ReportReplacedCharacters();
@@ -170,13 +172,13 @@ TEST_F(Columns, ContactTextsBeyondAsciiBecomeQuestionMarks) {
     EXPECT_EQ(Messages().size(), 1u);
     // A file that fails does not count its cells.
     ASSERT_TRUE(Import(kPortContacts, EncodeText(file + "3,x,Zoë,Paris\r\n4,-5,Bad,Id\r\n", CodePage::Windows1252)));
-    EXPECT_EQ(ReplacedCharacters().cells, 0);
+    EXPECT_EQ(ReplacedCharacters().characters, 0);
 }
 
 TEST_F(Columns, OtherTextsKeepWhatTheCodePageHolds) {
     ImportCell(kPortRadioIds, 1, 2, "Zoë 中");
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "Zoë ?");
-    EXPECT_EQ(ReplacedCharacters().cells, 1);
+    EXPECT_EQ(ReplacedCharacters().characters, 1);
     SetSystemCodePage(CodePage::Gbk);
     // Cut to the field's 16 bytes, never inside a double-byte character.
     ImportCell(kPortRadioIds, 2, 2, "一二三四五六七八九");

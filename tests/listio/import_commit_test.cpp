@@ -126,15 +126,15 @@ TEST_F(Commit, ImportedContactsRepointChannelsGroupMembersAndKeysByName) {
 }
 
 TEST_F(Commit, ReferencesCompareAsTheStoredNames) {
-    // A file naming "Zoë" means the contact stored as "Zo?".
+    // A file naming "Zoë" means the contact stored as "Zoe".
     SetContact(S().Contacts[0], "First", 1, 0);
-    SetContact(S().Contacts[1], "Zo?", 2, 0);
+    SetContact(S().Contacts[1], "Zoe", 2, 0);
     Flag(kPortContacts);
     StageChannel(0, "Ch", 430);
     S().ChannelRefs[0].contactName = "Zoë";
     // A name longer than the field names the entry holding its first bytes.
     StageChannel(1, "Ch2", 431);
-    S().ChannelRefs[1].contactName = "Zo?" + std::string(20, ' ') + "tail";
+    S().ChannelRefs[1].contactName = "Zoe" + std::string(20, ' ') + "tail";
     Flag(kPortChannels);
     Finish();
     EXPECT_EQ(W().Channels[0].Call_ID_Index, 1);
