@@ -49,6 +49,8 @@ enum ChannelColumnId : int16_t {
     kContactCallType = 34,
     kRanging = 35,
     kDirectMode = 36,
+    // Beyond the classic layout: files without it keep the cleared value.
+    kRelay = 37,
 };
 
 constexpr int32_t kOff = 20050;
@@ -94,7 +96,8 @@ std::string Coded(int id, int value, int extra) {
         case kTalkAround:
         case kLoneWorker:
         case kRanging:
-        case kDirectMode: return CodedText(kSwitches, value, kOff);
+        case kDirectMode:
+        case kRelay: return CodedText(kSwitches, value, kOff);
         case kEncryptType: return CodedText(kEncryptTypes, value, 20086);
         case kEncryptKey: return value != 0 ? std::to_string(value) : CellText(kOff);
         default: return {};
@@ -458,6 +461,15 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return Coded(kDirectMode, Working(i).Direct_Mode, 0); },
      [](R& t, V cell) { Staged(t).Direct_Mode = static_cast<uint8_t>(SwitchValue(cell)); }},
+    // The relay switch has no column in the classic layout, so a round trip
+    // through such a file would clear it; it follows that layout's columns.
+    {kRelay,
+     LangCaption(20044),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kRelay, Working(i).Relay, 0); },
+     [](R& t, V cell) { Staged(t).Relay = SwitchValue(cell); }},
 };
 
 }  // namespace
