@@ -1,5 +1,6 @@
 #include "platform/ascii_form.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -29,7 +30,14 @@ public:
     // when it has no such form.
     const std::optional<std::string>& Form(UChar32 c) {
         auto [it, added] = forms_.try_emplace(c);
-        if (!added || !transform_) return it->second;
+        if (!added) return it->second;
+        // An accent left over from a decomposed letter (one that has no
+        // composed form) goes; its letter stays.
+        if (u_charType(c) == U_NON_SPACING_MARK) {
+            it->second.emplace();
+            return it->second;
+        }
+        if (!transform_) return it->second;
         icu::UnicodeString text(c);
         transform_->transliterate(text);
         std::string form;
@@ -69,9 +77,23 @@ UChar32 Next(std::string_view s, size_t& i) {
 
 }  // namespace
 
-std::string AsciiForm(std::string_view utf8, size_t& replaced) {
+std::string AsciiForm(std::string_view text, size_t& replaced) {
     replaced = 0;
-    if (IsAscii(utf8)) return std::string(utf8);
+    if (IsAscii(text)) return std::string(text);
+    // Letters written as a base and an accent ("u" and U+0308) are composed
+    // first, so they take the same form as the composed letter.
+    std::string utf8;
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+        icu::UnicodeString u =
+            icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+        if (U_SUCCESS(status) && !nfc->isNormalized(u, status)) {
+            const icu::UnicodeString composed = nfc->normalize(u, status);
+            if (U_SUCCESS(status)) composed.toUTF8String(utf8);
+        }
+        if (utf8.empty()) utf8.assign(text);
+    }
     std::lock_guard lock(g_mutex);
     static LatinAscii forms;
     std::string out;

@@ -10,6 +10,6 @@ namespace vq {
 // ASCII form ("München" "Munchen", "ß" "ss", "Ærø" "Aero", "Łukasz"
 // "Lukasz"); any character that has none becomes one "?". `replaced` counts
 // those "?". ASCII texts come back unchanged.
-std::string AsciiForm(std::string_view utf8, size_t& replaced);
+std::string AsciiForm(std::string_view text, size_t& replaced);
 
 }  // namespace vq
