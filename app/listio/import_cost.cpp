@@ -121,13 +121,17 @@ int32_t NamedRefs(std::span<const ChannelRef> members) {
     return CountIf(members, [](const ChannelRef& r) { return !TrimFixedString(r.name).empty(); });
 }
 
-bool InSomeZone(int32_t channel, const Codeplug& cp) {
+// Per channel: whether some zone in use holds it.
+std::vector<bool> ZoneMembers(const Codeplug& cp) {
+    std::vector<bool> held(cp.Channels.size(), false);
     for (const ZoneRecord& z : cp.Zones) {
         if (!IsUsed(z.Valid)) continue;
         const int count = std::clamp<int>(z.Member_Count, 0, kZoneMemberCount);
-        if (std::find(z.Members, z.Members + count, channel) != z.Members + count) return true;
+        for (int j = 0; j < count; ++j)
+            if (z.Members[j] >= 0 && static_cast<size_t>(z.Members[j]) < held.size())
+                held[static_cast<size_t>(z.Members[j])] = true;
     }
-    return false;
+    return held;
 }
 
 // A name as the list it names stores it, for comparing with what the lookup
@@ -143,6 +147,7 @@ void ChannelLosses(const Codeplug& before, const Codeplug& after, ImportCost& co
     ImportLoss zone{kChannelsLoseZoneText}, scan{kChannelsLoseScanListText}, contact{kChannelsLoseContactText};
     const ImportStaging& s = Staging();
     const std::string noScanList = TrimFixedString(GetLangText(kNoScanListText));
+    const std::vector<bool> zonedBefore = ZoneMembers(before), zonedAfter = ZoneMembers(after);
     for (size_t i = 0; i < after.Channels.size(); ++i) {
         const ChannelRecord& now = after.Channels[i];
         if (!IsUsed(now.Valid)) continue;
@@ -151,8 +156,7 @@ void ChannelLosses(const Codeplug& before, const Codeplug& after, ImportCost& co
         const bool same = !fromFile || (i >= static_cast<size_t>(kMemoryChannelCount) && !IsUsed(s.Channels[i].Valid) &&
                                         IsUsed(before.Channels[i].Valid));
         const std::string name = Utf16ToUtf8(now.Name.Trimmed());
-        const auto n = static_cast<int32_t>(i);
-        if (same && InSomeZone(n, before) && !InSomeZone(n, after)) Note(zone, name);
+        if (same && zonedBefore[i] && !zonedAfter[i]) Note(zone, name);
         const ChannelRefCells& refs = s.ChannelRefs[i];
         const std::string wantedList = same ? TrimFixedString(GetScanListName(before.Channels[i].ScanList, before))
                                             : Stored(refs.scanListName, true, false);
