@@ -54,6 +54,7 @@ enum ChannelColumnId : int16_t {
 constexpr int32_t kOff = 20050;
 constexpr int32_t kOn = 20085;
 constexpr int16_t kUserToneDefault = 2511;
+constexpr int32_t kNoTone = 10050;
 
 // Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
 // digital family (bit 0 set) has the digital busy-lock texts.
@@ -142,6 +143,10 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
         if (text.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
         return;
     }
+    // Empty or the export's text for no tone; any other text is no tone
+    // the channel can hold.
+    if (!text.empty() && !IsCellText(text, kNoTone))
+        throw ListCellError(RangeText(kUserToneLowest, kUserToneHighest) + ", D000N - D777I, " + CellText(kNoTone));
     type = 0;
     ctcss = 0;
     dcs = 0;

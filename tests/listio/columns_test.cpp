@@ -67,7 +67,7 @@ TEST_F(Columns, ChannelTones) {
         const char* cell;
         int16_t type, ctcss, dcs, user;
     } cases[] = {
-        {"D023N", 2, 0, 19, 700}, {"D023I", 2, 0, 531, 700}, {"d023N", 0, 0, 0, 700}, {"100", 1, 13, 0, 700},
+        {"D023N", 2, 0, 19, 700}, {"D023I", 2, 0, 531, 700}, {"", 0, 0, 0, 700},    {"100", 1, 13, 0, 700},
         {" 62.5 ", 1, 0, 0, 700}, {"123.4", 1, 51, 0, 1234}, {"Off", 0, 0, 0, 700},
     };
     for (const Case& k : cases) {
@@ -82,7 +82,7 @@ TEST_F(Columns, ChannelTones) {
     }
     // A tone beyond what the editor takes as a user tone, or a DCS code
     // without its three octal digits, fails.
-    for (const char* bad : {"5000", "49.9", "260.1", "D9", "D089N"})
+    for (const char* bad : {"5000", "49.9", "260.1", "D9", "D089N", "d023N", "1e999", "Of"})
         EXPECT_THROW(ImportCell(kPortChannels, 5, 8, bad), ListCellError) << bad;
 }
 
