@@ -67,11 +67,13 @@ inline void FillLists(Codeplug& d) {
         d.GroupLists[i].Valid = 1;
         d.GroupLists[i].Name.Set(Text("Group list", i, 35));
     }
+    // Receive 410-435 MHz, so that both frequencies of every offset stay in
+    // the first band, as the channel editor keeps them.
     for (size_t i = 0; i < d.Channels.size(); ++i) {
         ChannelRecord& c = d.Channels[i];
         c.Valid = 1;
         c.Name.Set(i % 7 == 0 ? std::string(Wide().eight) : Text("Ch", i, 16));
-        c.RX_Fre = static_cast<double>(40000000 + 625 * static_cast<int64_t>(i)) / 100000;
+        c.RX_Fre = static_cast<double>(41000000 + 625 * static_cast<int64_t>(i)) / 100000;
         c.Offset_Dir = static_cast<int16_t>(i % 3);
         c.Offset_Fre = c.Offset_Dir == 0 ? 0 : static_cast<double>(500000 + i) / 100000;
         c.CH_Type = static_cast<int16_t>(i % 4);

@@ -83,7 +83,7 @@ TEST_F(SetImport, AnExportedSetComesBackIntoAFreshDocumentUnderEitherSameName) {
         const auto original = std::make_unique<Codeplug>(WorkingData());
         const std::string list = ExportSet();
         InitAllData();
-        ASSERT_TRUE(ImportSet(list));
+        ASSERT_TRUE(ImportSet(list)) << (Messages().empty() ? "" : Messages().back());
         EXPECT_TRUE(Messages().empty()) << Messages()[0];
         EXPECT_EQ(test::CarriedDifference(*original, WorkingData()), "");
     }

@@ -170,7 +170,9 @@ private slots:
         Click(window.rows.transfer);
         const std::vector<std::string> shown = Messages();
         QCOMPARE(shown.size(), size_t{2});
-        QCOMPARE(shown[0], "ImportFromFileError---6--" + broken);
+        // Said in words, with the routine's code beside them.
+        QVERIFY(shown[0].rfind(T(98285), 0) == 0);
+        QVERIFY(shown[0].find("(ImportFromFileError---6--" + broken + ")") != std::string::npos);
         QCOMPARE(shown[1], "Import Complete!\n" + T(98230) + "\n" + broken);
         QCOMPARE(WorkingData().RadioIds[1].Name.Str(), std::string("Eight"));
         QVERIFY(!window.isVisible());
@@ -290,6 +292,7 @@ private slots:
         WorkingData().Channels[0].Valid = 1;
         WorkingData().Channels[0].Name.Set("One");
         WorkingData().Channels[0].RX_Fre = 430;
+        WorkingData().Channels[0].Define_CTCSS = 670;
         BuildDefaultListEntries();
         const std::string set = File("all.LST");
         QVERIFY(ExportToFileList(set));
