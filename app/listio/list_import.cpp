@@ -324,6 +324,11 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         StepProgress();
         ++counter;
     }
+    if (counter == 0) {
+        // No line at all: no header either.
+        RefuseHeader(HeaderMatch{}, {});
+        return Outcome::Refused;
+    }
     return Outcome::Read;
 }
 
@@ -362,6 +367,10 @@ Outcome FileImport::ReadPage(std::string_view text) {
         cells.assign(1, std::move(next));
     }
     // A record that no "<br/>" closed is not imported.
+    if (counter == 0) {
+        RefuseHeader(HeaderMatch{}, cells);
+        return Outcome::Refused;
+    }
     return Outcome::Read;
 }
 
