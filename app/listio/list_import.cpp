@@ -54,7 +54,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> g_ignoredColumns;
 // Where the cell being stored comes from, for the tally.
 std::string g_currentFile;
 int32_t g_currentLine = 0;
-std::string g_currentCaption;
+// The caption of the column being stored; null outside a cell.
+const std::string* g_currentCaption = nullptr;
 
 // A file the run did not take, named once however many steps refused it.
 void NoteFailedFile(const std::string& fileName) {
@@ -201,14 +202,14 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
-        g_currentCaption = captions_[i];
+        g_currentCaption = &captions_[i];
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
             problems_.push_back({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what()});
         }
     }
-    g_currentCaption.clear();
+    g_currentCaption = nullptr;
     if (!columns_ || !columns_->finishRow) return;
     try {
         columns_->finishRow(target);
@@ -484,7 +485,7 @@ void NoteCutCell() {
     if (g_tally.cutCells++ == 0) {
         g_tally.firstCutFile = g_currentFile;
         g_tally.firstCutLine = g_currentLine;
-        g_tally.firstCutCaption = g_currentCaption;
+        g_tally.firstCutCaption = g_currentCaption ? *g_currentCaption : std::string();
     }
 }
 
