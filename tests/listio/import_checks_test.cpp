@@ -286,6 +286,28 @@ TEST_F(ImportChecks, CutAndReplacedTextsAreToldOnceInOneMessage) {
     EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "a remark longer");
 }
 
+TEST_F(ImportChecks, EveryExportedHeaderIsItsOwnKindsInEveryLanguage) {
+    for (int language : {1, 2, 3})
+        for (int16_t same : {0, 1})
+            for (uint8_t switches : {0, 1}) {
+                SelectLanguage(language);
+                SameName = same;
+                ExtendedSwitches.fill(switches);
+                for (int kind = 0; kind < kListPortKindCount; ++kind) {
+                    SCOPED_TRACE("language " + std::to_string(language) + ", SameName " + std::to_string(same) +
+                                 ", kind " + std::to_string(kind));
+                    const std::string header = BuildExportHeader(kind);
+                    CsvCells cells;
+                    SplitCsvLine(header, cells);
+                    const HeaderMatch m = MatchHeader(kind, header, cells.cells);
+                    EXPECT_TRUE(m.identified) << header;
+                    EXPECT_EQ(m.betterKind, -1) << header;
+                    EXPECT_EQ(m.known + 1, static_cast<int>(cells.cells.size())) << header;
+                }
+            }
+    SelectLanguage(1);
+}
+
 TEST_F(ImportChecks, AContactPageRefusedForAWideRecordIsNamedOnce) {
     std::string wide = "\"" + GetLangText(10500) + "\",Radio ID,Name<br/>1";
     for (int i = 0; i < 100; ++i) wide += ",x";
