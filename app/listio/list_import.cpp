@@ -133,6 +133,9 @@ private:
     // a message saying what was expected when not.
     bool TakeHeader(std::string_view line, const std::vector<std::string>& cells);
     void RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells);
+    void NoteProblem(CellProblem problem) {
+        if (problemCount_++ < kNamedCells) problems_.push_back(std::move(problem));
+    }
     void RefuseCells();
 
     int kind_;
@@ -145,7 +148,9 @@ private:
     std::vector<const ListColumn*> storing_;
     // Per header position: its caption as the file writes it.
     std::vector<std::string> captions_;
+    // The first cells the file's columns could not store, and how many.
     std::vector<CellProblem> problems_;
+    size_t problemCount_ = 0;
     CsvCells split_;
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
@@ -206,7 +211,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
-            problems_.push_back({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what()});
+            NoteProblem({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what()});
         }
     }
     g_currentCaption = nullptr;
@@ -214,7 +219,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     try {
         columns_->finishRow(target);
     } catch (const ListCellError& e) {
-        problems_.push_back({g_currentLine, std::string(), std::string(), e.what()});
+        NoteProblem({g_currentLine, std::string(), std::string(), e.what()});
     }
 }
 
@@ -267,8 +272,8 @@ void FileImport::RefuseCells() {
         if (!p.caption.empty()) text += ": " + Quoted(p.cell);
         text += "; " + GetLangText(kTakesText) + " " + p.takes;
     }
-    if (problems_.size() > kNamedCells)
-        text += "\n" + GetLangText(kMoreCellsText) + " " + std::to_string(problems_.size() - kNamedCells);
+    if (problemCount_ > kNamedCells)
+        text += "\n" + GetLangText(kMoreCellsText) + " " + std::to_string(problemCount_ - kNamedCells);
     MsgBox(text);
 }
 
@@ -442,6 +447,7 @@ bool FileImport::Run() {
             SevenColumnMode = true;
             rowsLeftOut_ = false;
             problems_.clear();
+            problemCount_ = 0;
             outcome = ReadSevenFieldRecords(text) ? Outcome::Read : Outcome::Refused;
         }
         if (outcome == Outcome::Stopped) return false;
