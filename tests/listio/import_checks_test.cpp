@@ -112,16 +112,21 @@ TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
         {kPortQuickCalls, {T(30311)}, {T(30351)}, 30312, "", "100", "101"},
         {kPortOneKeys, {T(30332)}, {T(30370)}, 30336, "", "100", "-1"},
     };
+    // The factory document, saved; a refused file leaves it so, a taken one
+    // is undone before the next cell.
+    ASSERT_TRUE(TakeDataSnapshot());
+    const std::string before = Serialized();
+    ASSERT_FALSE(before.empty());
     for (const NumberColumn& c : columns) {
         const std::string caption = CaptionText(c);
         Cells header = c.captions;
         header.push_back(caption);
         for (const std::string& cell : {c.inside, std::string(), c.outside, std::string("abc"), std::string("1e999")}) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + caption + " \"" + cell + "\"");
-            InitAllData();
-            ASSERT_TRUE(TakeDataSnapshot());
-            const std::string before = Serialized();
-            ASSERT_FALSE(before.empty());
+            if (IsDataChanged()) {
+                InitAllData();
+                ASSERT_TRUE(TakeDataSnapshot());
+            }
             Cells row = c.others;
             row.push_back(cell);
             const ImportRunResult r = Run(c.kind, Line(header) + Line(row));
