@@ -35,13 +35,17 @@ bool IsWritten(const ListKindColumns& t, const ListColumn& c) {
     return true;
 }
 
-// Indexed by ListPortKind; see IdentifyingColumns.
-constexpr int16_t kNameAndFirst[] = {1, 2};
+// Indexed by ListPortKind; see IdentifyingColumns. Ids 1 and 2 are the name
+// and receive frequency of a channel, and the name and members of a zone, a
+// scan list or a group list; id 1 of the other kinds is the column that puts
+// an entry in use (radio ID, number, text, frequency, code, first tone, call
+// type, offset), and id 2 of a one-touch key its function.
+constexpr int16_t kFirstTwo[] = {1, 2};
 constexpr int16_t kFirst[] = {1};
 constexpr int16_t kKeyFunction[] = {2};
 const std::array<std::span<const int16_t>, kListPortKindCount> kIdentifying = {
-    kNameAndFirst, kFirst, kNameAndFirst, kNameAndFirst, kFirst, kFirst,       kFirst, kFirst, kNameAndFirst,
-    kFirst,        kFirst, kFirst,        kFirst,        kFirst, kKeyFunction, kFirst, kFirst, kFirst,
+    kFirstTwo, kFirst, kFirstTwo, kFirstTwo, kFirst, kFirst,       kFirst, kFirst, kFirstTwo,
+    kFirst,    kFirst, kFirst,    kFirst,    kFirst, kKeyFunction, kFirst, kFirst, kFirst,
 };
 
 constexpr int32_t kFirstBrowseCaption = 29110;

@@ -54,7 +54,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> g_ignoredColumns;
 // Where the cell being stored comes from, for the tally.
 std::string g_currentFile;
 int32_t g_currentLine = 0;
-std::string g_currentCaption;
+// The caption of the column being stored; null outside a cell.
+const std::string* g_currentCaption = nullptr;
 
 // A file the run did not take, named once however many steps refused it.
 void NoteFailedFile(const std::string& fileName) {
@@ -132,6 +133,9 @@ private:
     // a message saying what was expected when not.
     bool TakeHeader(std::string_view line, const std::vector<std::string>& cells);
     void RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells);
+    void NoteProblem(CellProblem problem) {
+        if (problemCount_++ < kNamedCells) problems_.push_back(std::move(problem));
+    }
     void RefuseCells();
 
     int kind_;
@@ -144,7 +148,9 @@ private:
     std::vector<const ListColumn*> storing_;
     // Per header position: its caption as the file writes it.
     std::vector<std::string> captions_;
+    // The first cells the file's columns could not store, and how many.
     std::vector<CellProblem> problems_;
+    size_t problemCount_ = 0;
     CsvCells split_;
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
@@ -201,19 +207,19 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
-        g_currentCaption = captions_[i];
+        g_currentCaption = &captions_[i];
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
-            problems_.push_back({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what()});
+            NoteProblem({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what()});
         }
     }
-    g_currentCaption.clear();
+    g_currentCaption = nullptr;
     if (!columns_ || !columns_->finishRow) return;
     try {
         columns_->finishRow(target);
     } catch (const ListCellError& e) {
-        problems_.push_back({g_currentLine, std::string(), std::string(), e.what()});
+        NoteProblem({g_currentLine, std::string(), std::string(), e.what()});
     }
 }
 
@@ -266,8 +272,8 @@ void FileImport::RefuseCells() {
         if (!p.caption.empty()) text += ": " + Quoted(p.cell);
         text += "; " + GetLangText(kTakesText) + " " + p.takes;
     }
-    if (problems_.size() > kNamedCells)
-        text += "\n" + GetLangText(kMoreCellsText) + " " + std::to_string(problems_.size() - kNamedCells);
+    if (problemCount_ > kNamedCells)
+        text += "\n" + GetLangText(kMoreCellsText) + " " + std::to_string(problemCount_ - kNamedCells);
     MsgBox(text);
 }
 
@@ -324,6 +330,11 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         StepProgress();
         ++counter;
     }
+    if (counter == 0) {
+        // No line at all: no header either.
+        RefuseHeader(HeaderMatch{}, {});
+        return Outcome::Refused;
+    }
     return Outcome::Read;
 }
 
@@ -362,6 +373,10 @@ Outcome FileImport::ReadPage(std::string_view text) {
         cells.assign(1, std::move(next));
     }
     // A record that no "<br/>" closed is not imported.
+    if (counter == 0) {
+        RefuseHeader(HeaderMatch{}, cells);
+        return Outcome::Refused;
+    }
     return Outcome::Read;
 }
 
@@ -432,6 +447,7 @@ bool FileImport::Run() {
             SevenColumnMode = true;
             rowsLeftOut_ = false;
             problems_.clear();
+            problemCount_ = 0;
             outcome = ReadSevenFieldRecords(text) ? Outcome::Read : Outcome::Refused;
         }
         if (outcome == Outcome::Stopped) return false;
@@ -478,7 +494,7 @@ void NoteCutCell() {
     if (g_tally.cutCells++ == 0) {
         g_tally.firstCutFile = g_currentFile;
         g_tally.firstCutLine = g_currentLine;
-        g_tally.firstCutCaption = g_currentCaption;
+        g_tally.firstCutCaption = g_currentCaption ? *g_currentCaption : std::string();
     }
 }
 

@@ -112,16 +112,21 @@ TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
         {kPortQuickCalls, {T(30311)}, {T(30351)}, 30312, "", "100", "101"},
         {kPortOneKeys, {T(30332)}, {T(30370)}, 30336, "", "100", "-1"},
     };
+    // The factory document, saved; a refused file leaves it so, a taken one
+    // is undone before the next cell.
+    ASSERT_TRUE(TakeDataSnapshot());
+    const std::string before = Serialized();
+    ASSERT_FALSE(before.empty());
     for (const NumberColumn& c : columns) {
         const std::string caption = CaptionText(c);
         Cells header = c.captions;
         header.push_back(caption);
         for (const std::string& cell : {c.inside, std::string(), c.outside, std::string("abc"), std::string("1e999")}) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + caption + " \"" + cell + "\"");
-            InitAllData();
-            ASSERT_TRUE(TakeDataSnapshot());
-            const std::string before = Serialized();
-            ASSERT_FALSE(before.empty());
+            if (IsDataChanged()) {
+                InitAllData();
+                ASSERT_TRUE(TakeDataSnapshot());
+            }
             Cells row = c.others;
             row.push_back(cell);
             const ImportRunResult r = Run(c.kind, Line(header) + Line(row));
@@ -284,6 +289,28 @@ TEST_F(ImportChecks, CutAndReplacedTextsAreToldOnceInOneMessage) {
     EXPECT_EQ(Messages()[0], T(98222) + " 1\n" + T(98223) + " " + path + ", " + T(98224) + " 2\n\n" + T(98291) +
                                  " 1\n" + T(98292) + " " + path + ", " + T(98224) + " 2, \"Remarks\"");
     EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "a remark longer");
+}
+
+TEST_F(ImportChecks, EveryExportedHeaderIsItsOwnKindsInEveryLanguage) {
+    for (int language : {1, 2, 3})
+        for (int16_t same : {0, 1})
+            for (uint8_t switches : {0, 1}) {
+                SelectLanguage(language);
+                SameName = same;
+                ExtendedSwitches.fill(switches);
+                for (int kind = 0; kind < kListPortKindCount; ++kind) {
+                    SCOPED_TRACE("language " + std::to_string(language) + ", SameName " + std::to_string(same) +
+                                 ", kind " + std::to_string(kind));
+                    const std::string header = BuildExportHeader(kind);
+                    CsvCells cells;
+                    SplitCsvLine(header, cells);
+                    const HeaderMatch m = MatchHeader(kind, header, cells.cells);
+                    EXPECT_TRUE(m.identified) << header;
+                    EXPECT_EQ(m.betterKind, -1) << header;
+                    EXPECT_EQ(m.known + 1, static_cast<int>(cells.cells.size())) << header;
+                }
+            }
+    SelectLanguage(1);
 }
 
 TEST_F(ImportChecks, AContactPageRefusedForAWideRecordIsNamedOnce) {
