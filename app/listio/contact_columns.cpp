@@ -13,21 +13,11 @@ namespace {
 using R = ImportRowTarget;
 using V = std::string_view;
 
-// Radio IDs are 24-bit numbers.
-constexpr int32_t kLargestRadioId = 16777215;
-
-// A radio ID cell: a number gives the ID and puts the entry in use, anything
-// else leaves it free with ID 0; a number that is no radio ID fails.
+// A radio ID cell: a number gives the ID and puts the entry in use, an empty
+// cell leaves it free with ID 0; anything else fails.
 bool StoreRadioId(V cell, int32_t& id) {
-    double v = 0;
-    if (!CellNumber(TrimAndCutNul(cell), v)) {
-        id = 0;
-        return false;
-    }
-    const int32_t n = ToLong(v);
-    if (n < 0 || n > kLargestRadioId) throw ListCellError("the radio ID lies outside 0 to 16777215");
-    id = n;
-    return true;
+    id = 0;
+    return RangedWhole(cell, kRadioIds, id);
 }
 
 // ---- Radio IDs ----
@@ -80,7 +70,7 @@ const ListColumn kAddressBookTable[] = {
          }
          // A call number is up to 14 digits; anything else is not one.
          if (number.size() > decltype(a.Number)::kLength || !IsInAlphabet(number, "0123456789"))
-             throw ListCellError("the address-book number is not up to 14 digits");
+             throw ListCellError(DigitsText(decltype(a.Number)::kLength));
          StoreCellText(a.Number, number, false, true);
          a.Number_Len = static_cast<int16_t>(number.size());
          a.Valid = 1;

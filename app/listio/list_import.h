@@ -52,16 +52,26 @@ using ImportRowCheck =
     std::function<bool(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells)>;
 void SetImportRowCheck(ImportRowCheck check);
 
-// Cells of the run whose characters the data file cannot hold were replaced
-// by "?": how many, and the first file and line concerned.
+// Characters of the run that the data file cannot hold were replaced by "?":
+// how many, and the first file and line concerned; and cells whose text was
+// cut to its field (bytes of the code page, or 7-bit characters): how many,
+// and the first file, line and column.
 struct ReplacedCharacterTally {
-    int32_t cells = 0;
+    int64_t characters = 0;
     std::string firstFile;
     int32_t firstLine = 0;
+    int32_t cutCells = 0;
+    std::string firstCutFile;
+    int32_t firstCutLine = 0;
+    std::string firstCutCaption;
 };
 const ReplacedCharacterTally& ReplacedCharacters();
-// Tells the user once how many cells the run changed, then starts counting
-// afresh; nothing when none changed.
+// The header captions of the run's files that their list does not know (the
+// columns were not read), per file.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
+// Tells the user once, in one message, how many characters the run replaced,
+// how many cells it cut and which columns it did not read, then starts
+// counting afresh; nothing when there is nothing to tell.
 void ReportReplacedCharacters();
 
 }  // namespace vq

@@ -23,6 +23,7 @@ enum class ImportOutcome {
     Completed,     // committed; files that failed are left out
     Stopped,       // a conflict or a damaged list-set file stopped the run
     CommitFailed,  // nothing changed
+    Declined,      // No to the question before the commit: nothing changed
 };
 struct ImportRunResult {
     ImportOutcome outcome = ImportOutcome::Completed;

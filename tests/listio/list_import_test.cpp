@@ -71,7 +71,7 @@ TEST_F(ListImport, RowNumberCellsPlaceRowsInsideTheList) {
 }
 
 TEST_F(ListImport, RowsBeyondTheListAreLeftOutAndTheUserIsTold) {
-    std::string file = "\"" + T(10000) + "\",\"" + T(20001) + "\"\r\n";
+    std::string file = "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n";
     for (int i = 1; i <= 5000; ++i) file += std::to_string(i) + ",C" + std::to_string(i) + "\r\n";
     const std::string path = Write("channels.csv", file);
     ASSERT_TRUE(ImportFromFile(kPortChannels, path));
@@ -84,11 +84,14 @@ TEST_F(ListImport, RowsBeyondTheListAreLeftOutAndTheUserIsTold) {
 TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     const std::string header = "\"" + T(10100) + "\",\"" + T(10101) + "\",\"" + T(10103) + "\"\r\n";
     const std::string path = Write("ids.csv", header + "1,100,Base\r\n\r\n2,16777216,Far\r\n");
-    ASSERT_TRUE(ImportFromFile(kPortRadioIds, path));
+    // A cell its field cannot hold ends the run.
+    EXPECT_FALSE(ImportFromFile(kPortRadioIds, path));
     EXPECT_FALSE(Taken(kPortRadioIds));
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "");
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ImportFromFileErrorr---1--" + path + "\n" + T(98221) + " 4"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{T(98280) + " (ImportFromFileErrorr---1--" + path + ")\n" + path +
+                                                   ", " + T(98224) + " 4, \"" + T(10101) + "\": \"16777216\"; " +
+                                                   T(98281) + " 0 - 16777215"});
 
     // An earlier file of the kind in the same run is not kept either.
     messages.Clear();
@@ -104,8 +107,12 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     ASSERT_TRUE(ImportFromFile(kPortChannels, unknown));
     ASSERT_TRUE(ImportFromFile(18, unknown));
     EXPECT_FALSE(Taken(kPortChannels));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"ImportFromFileError---0--" + unknown,
-                                                    "ImportFromFileError---18--" + unknown}));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0].rfind(T(98285), 0), 0u) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("ImportFromFileError---0--" + unknown), std::string::npos);
+    EXPECT_EQ(Messages()[1], "ImportFromFileError---18--" + unknown);
+    // Each file not taken is named once.
+    EXPECT_EQ(FailedImportFiles(), (std::vector<std::string>{path, folder.File("missing.csv"), unknown}));
 }
 
 TEST_F(ListImport, HeaderColumnsAreFoundByCaptionWhereverTheyStand) {
