@@ -35,6 +35,12 @@ protected:
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
     void LoadRow() override;
+
+private:
+    // The frequency as shown at load: a stored frequency between the
+    // box's 10 kHz steps stays as it is while the box still shows it.
+    std::string loadedText_;
+    bool scanUnshown_ = false;
 };
 
 }  // namespace vq

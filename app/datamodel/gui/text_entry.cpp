@@ -116,6 +116,19 @@ void BindTextRule(QLineEdit* box, const TextRule& rule) {
     }
 }
 
+void ShowStoredText(QLineEdit* box, const QString& text, int maxLength) {
+    static constexpr char kLimit[] = "vqLengthLimit";
+    if (!box->property(kLimit).isValid()) {
+        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& edited) {
+            const int limit = box->property(kLimit).toInt();
+            if (box->maxLength() > limit && edited.size() <= limit) box->setMaxLength(limit);
+        });
+    }
+    box->setProperty(kLimit, maxLength);
+    box->setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
+    if (box->text() != text) box->setText(text);
+}
+
 void BindTextRule(QPlainTextEdit* box, const TextRule& rule) {
     box->installEventFilter(new KeyRuleFilter(box, rule, true));
     auto last = std::make_shared<QString>(box->toPlainText());
