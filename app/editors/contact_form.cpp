@@ -152,7 +152,8 @@ EntryBefore ContactForm::NoteBefore() const { return {ContactEditBuffer.Valid, C
 std::optional<StoreRefusal> ContactForm::CheckBeforeFreeing() {
     // The contact list keeps one group-call contact.
     if (ListType() == kContactListType && IsLastType1Contact(ContactEditIndex) &&
-        (TrimFixedString(Text1[kNumberBox]).empty() || ChosenCallType() != kGroupCall))
+        (TrimFixedString(Text1[kNumberBox]).empty() ||
+         Chosen(kCallTypeCombo, ContactEditBuffer.Call_Type) != kGroupCall))
         return StoreRefusal{99006, kNumberBox};
     return std::nullopt;
 }
@@ -166,8 +167,15 @@ void ContactForm::Free() {
     Entry() = ContactEditBuffer;
 }
 
+int16_t ContactForm::Chosen(int combo, int16_t stored) const {
+    const auto c = static_cast<size_t>(combo);
+    const int shown = Combo1[c].index;
+    return keepStored_[c] && shown == loadedChoice_[c] ? stored : static_cast<int16_t>(std::max(shown, 0));
+}
+
 std::optional<StoreRefusal> ContactForm::Check() {
-    if (!IsNumberUnique(ContactEditIndex, ListType(), TrimFixedString(Text1[kNumberBox]), ChosenCallType()))
+    const int callType = Chosen(kCallTypeCombo, ContactEditBuffer.Call_Type);
+    if (!IsNumberUnique(ContactEditIndex, ListType(), TrimFixedString(Text1[kNumberBox]), callType))
         return StoreRefusal{99001, kNumberBox};
     if (SameName <= 0 && !IsNameUnique(ContactEditIndex, ListType(), TrimFixedString(Text1[kNameBox])))
         return StoreRefusal{99000, kNameBox};
@@ -185,14 +193,9 @@ void ContactForm::WriteBack() {
     StoreFixedText(b.State, TrimFixedString(Text1[kStateBox]));
     StoreFixedText(b.Country, TrimFixedString(Text1[kCountryBox]));
     StoreFixedText(b.Remarks, TrimFixedString(Text1[kRemarksBox]));
-    auto chosen = [this](int combo, int16_t stored) {
-        const auto c = static_cast<size_t>(combo);
-        const int shown = Combo1[c].index;
-        return keepStored_[c] && shown == loadedChoice_[c] ? stored : static_cast<int16_t>(std::max(shown, 0));
-    };
     const int16_t storedCallType = b.Call_Type;
-    b.Ring_Flag = chosen(kRingCombo, b.Ring_Flag);
-    b.Call_Type = chosen(kCallTypeCombo, b.Call_Type);
+    b.Ring_Flag = Chosen(kRingCombo, b.Ring_Flag);
+    b.Call_Type = Chosen(kCallTypeCombo, b.Call_Type);
     // Only private calls can be friends: a contact made a group or all call
     // loses its mark (a mark the store holds as it is stays).
     if (b.Call_Type > kPrivateCall && b.Call_Type != storedCallType) b.Friend = 0;

@@ -64,6 +64,11 @@ private:
     void FillEditorChoices();
     void ShowRecord();
     int ChosenCallType() const { return Combo1[kCallTypeCombo].index; }
+    // The stored value of a choice that still shows the entry it showed at
+    // load for a value it has no entry for (or could not take, as an all call
+    // while another contact holds the all-call ID); otherwise the position
+    // chosen.
+    int16_t Chosen(int combo, int16_t stored) const;
     // The number as loaded, and the entries the two choices showed at load
     // with whether they stand for a stored value they cannot show: a stored
     // ID, call type or ring setting the boxes cannot take stays until the
