@@ -161,7 +161,8 @@ void Frm_APRS::ShowForm() {
 void Frm_APRS::ShowBoxes() {
     for (int i = 0; i < kAprsBoxCount; ++i) {
         QLineEdit* t = Text1[static_cast<size_t>(i)];
-        if (t->text() != Q(form_.Text1[static_cast<size_t>(i)])) t->setText(Q(form_.Text1[static_cast<size_t>(i)]));
+        // A stored value longer than its box takes shows whole.
+        ShowStoredText(t, Q(form_.Text1[static_cast<size_t>(i)]), AprsForm::MaxLength(i));
     }
 }
 

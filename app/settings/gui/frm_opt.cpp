@@ -299,16 +299,21 @@ void Frm_Opt::ShowBoxes() {
     auto set = [](QLineEdit* box, const std::string& text) {
         if (box->text() != Q(text)) box->setText(Q(text));
     };
+    // A stored value longer than its box takes shows whole, so that it is
+    // kept until the user edits it.
+    auto whole = [](QLineEdit* box, const std::string& text, int maxLength) {
+        ShowStoredText(box, Q(text), maxLength);
+    };
     for (int i = 0; i < kPowerOnBoxCount; ++i) set(Text1[static_cast<size_t>(i)], form_.Text1[static_cast<size_t>(i)]);
-    set(Text2, form_.Text2);
+    whole(Text2, form_.Text2, kPasswordMaxLength);
     set(Text3, form_.Text3);
     for (int i = 0; i < kFrequencyBoxCount; ++i)
-        set(Text4[static_cast<size_t>(i)], form_.Text4[static_cast<size_t>(i)]);
+        whole(Text4[static_cast<size_t>(i)], form_.Text4[static_cast<size_t>(i)], kFrequencyBoxMaxLength);
     for (int i = 0; i < kToneBoxCount; ++i) {
-        set(Text5[static_cast<size_t>(i)], form_.Text5[static_cast<size_t>(i)]);
-        set(Text6[static_cast<size_t>(i)], form_.Text6[static_cast<size_t>(i)]);
+        whole(Text5[static_cast<size_t>(i)], form_.Text5[static_cast<size_t>(i)], kToneFrequencyMaxLength);
+        whole(Text6[static_cast<size_t>(i)], form_.Text6[static_cast<size_t>(i)], kToneDurationMaxLength);
     }
-    set(Text7, form_.Text7);
+    whole(Text7, form_.Text7, kGpsTextMaxLength);
 }
 
 void Frm_Opt::ReadBoxes() {
