@@ -109,6 +109,9 @@ bool ContactForm::IsAllCallFree() const {
 void ContactForm::Combo1_Click(int index, int entry) {
     ChoiceBox& c = Combo1[static_cast<size_t>(index)];
     c.Select(entry);
+    // A choice made stores its entry; the ring setting follows the call type.
+    keepStored_[static_cast<size_t>(index)] = false;
+    if (index == kCallTypeCombo) keepStored_[kRingCombo] = false;
     if (index != kCallTypeCombo) return;
     const int type = c.index;
     ChoiceBox& ring = Combo1[kRingCombo];
