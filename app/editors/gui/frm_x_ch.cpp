@@ -12,6 +12,7 @@
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
+#include "editors/gui/editor_controls.h"
 #include "lists/gui/frm_contact_sel.h"
 
 namespace vq {
@@ -185,7 +186,11 @@ void Frm_X_CH::BuildControls() {
     CommandOK->setGeometry(560, buttonsY, 100, 28);
     CommandCancel->setGeometry(670, buttonsY, 100, 28);
     setFixedSize(790, buttonsY + 40);
-    PutButtonsLast(Check1[F::kDirectMode]);
+    // Tab follows the layout: the name and the rows above the groups, then
+    // the analog group, then the digital group, each row by row.
+    std::vector<QWidget*> top = TabStopsOf(Frame1);
+    top.insert(top.begin(), Text3);
+    PutButtonsLast(ChainTabsByRows(nullptr, {top, TabStopsOf(Frame2[1]), TabStopsOf(Frame2[0])}));
 }
 
 bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
