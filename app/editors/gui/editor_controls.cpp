@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <algorithm>
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
@@ -75,42 +74,6 @@ int PlaceFrameButtons(RecordEditor& editor, int x, int y) {
 bool IsLeavingBox(const QEvent* event) {
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-QWidget* ChainTabsByRows(QWidget* previous, const std::vector<std::vector<QWidget*>>& sections) {
-    for (std::vector<QWidget*> section : sections) {
-        if (section.empty()) continue;
-        // Positions in the section's common window, so that controls of
-        // nested frames compare.
-        QWidget* window = section.front()->window();
-        auto centre = [window](const QWidget* w) { return w->mapTo(window, QPoint(0, w->height() / 2)); };
-        // Top to bottom, then cut into rows where a centre lies more than
-        // half a control's height below the row's first; each row left to
-        // right.
-        std::stable_sort(section.begin(), section.end(),
-                         [&](const QWidget* a, const QWidget* b) { return centre(a).y() < centre(b).y(); });
-        for (auto rowStart = section.begin(); rowStart != section.end();) {
-            const int top = centre(*rowStart).y();
-            const int tolerance = (*rowStart)->height() / 2;
-            auto rowEnd = std::find_if(rowStart, section.end(),
-                                       [&](const QWidget* w) { return centre(w).y() - top > tolerance; });
-            std::stable_sort(rowStart, rowEnd,
-                             [&](const QWidget* a, const QWidget* b) { return centre(a).x() < centre(b).x(); });
-            rowStart = rowEnd;
-        }
-        for (QWidget* w : section) {
-            if (previous) QWidget::setTabOrder(previous, w);
-            previous = w;
-        }
-    }
-    return previous;
-}
-
-std::vector<QWidget*> TabStopsOf(const QWidget* parent) {
-    std::vector<QWidget*> stops;
-    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if ((w->focusPolicy() & Qt::TabFocus) != 0) stops.push_back(w);
-    return stops;
 }
 
 QTreeWidget* NewChannelListView(QWidget* parent, const QString& name, bool orderColumn) {

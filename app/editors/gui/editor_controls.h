@@ -7,7 +7,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 class QComboBox;
 class QEvent;
@@ -35,15 +34,6 @@ int PlaceFrameButtons(RecordEditor& editor, int x, int y);
 // A focus-out that really leaves the box (not a switch to another window or
 // a popup).
 bool IsLeavingBox(const QEvent* event);
-
-// The Tab order of a window laid out in sections (the top of the window, then
-// each group box in turn): within a section row by row, top to bottom, and
-// left to right within a row, as the eye reads it. `sections` lists each
-// section's controls in any order; the chain starts after `previous` (null:
-// at the first control) and the last control of the chain is returned.
-QWidget* ChainTabsByRows(QWidget* previous, const std::vector<std::vector<QWidget*>>& sections);
-// The direct children of `parent` that take the focus by Tab.
-std::vector<QWidget*> TabStopsOf(const QWidget* parent);
 
 // ---- The channel member lists of the zone and scan-list editors ----
 

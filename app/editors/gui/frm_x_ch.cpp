@@ -11,6 +11,7 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
 #include "lists/gui/frm_contact_sel.h"

@@ -13,6 +13,7 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
 
@@ -113,6 +114,12 @@ void Frm_APRS::BuildControls() {
     CommandOK->setGeometry(510, bottom, 95, 28);
     CommandCancel->setGeometry(615, bottom, 95, 28);
     setFixedSize(720, bottom + 40);
+    // Tab follows the layout row by row: the boxes and lists above the tabs,
+    // the tab strip, each page's frame, then OK and Cancel.
+    std::vector<QWidget*> top = TabStopsOf(this);
+    std::erase_if(top, [this](const QWidget* w) { return w == CommandOK || w == CommandCancel || w == SSTab1; });
+    ChainTabsByRows(
+        nullptr, {top, {SSTab1->tabBar()}, TabStopsOf(Frame1[0]), TabStopsOf(Frame1[1]), {CommandOK, CommandCancel}});
 
     for (int i = 0; i < kAprsListCount; ++i)
         connect(Combo1[static_cast<size_t>(i)], &QComboBox::activated, this, [this, i](int entry) {

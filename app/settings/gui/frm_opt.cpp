@@ -19,6 +19,7 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
 #include "platform/tone_output.h"
@@ -145,6 +146,15 @@ void Frm_Opt::BuildControls() {
     connect(CommandOK, &QPushButton::clicked, this, &Frm_Opt::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &Frm_Opt::CommandCancel_Click);
     setFixedSize(kWindowWidth, placeHolder->geometry().bottom() + 8);
+    // Tab follows each page's layout row by row, a group on a page after the
+    // page's own rows.
+    std::vector<std::vector<QWidget*>> sections;
+    for (QGroupBox* page : Frame3) {
+        sections.push_back(TabStopsOf(page));
+        for (const QGroupBox* group : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+            sections.push_back(TabStopsOf(group));
+    }
+    ChainTabsByRows(nullptr, sections);
 }
 
 void Frm_Opt::BuildPage(int page) {
