@@ -436,7 +436,6 @@ private slots:
         }
     }
 
-
     void aboutAndModelCommands() {
         window->Menu("MnuHelpAbout")->trigger();
         Button("TAbout")->trigger();
