@@ -125,8 +125,12 @@ void ShowStoredText(QLineEdit* box, const QString& text, int maxLength) {
         });
     }
     box->setProperty(kLimit, maxLength);
-    box->setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
+    // The limit grows before the text is set and shrinks after it, so that
+    // neither the old text nor the new one is ever cut on the way.
+    const int limit = std::max(maxLength, static_cast<int>(text.size()));
+    if (limit > box->maxLength()) box->setMaxLength(limit);
     if (box->text() != text) box->setText(text);
+    box->setMaxLength(limit);
 }
 
 void BindTextRule(QPlainTextEdit* box, const TextRule& rule) {
