@@ -38,6 +38,11 @@ void FmChannelForm::LoadRow() {
     }
 }
 
+void FmChannelForm::Combo1_Click(int entry) {
+    Combo1Index = entry;
+    scanUnshown_ = false;
+}
+
 void FmChannelForm::Text1_LostFocus(const std::string& text) { Text1 = FormatFmFreq(text); }
 
 EntryBefore FmChannelForm::NoteBefore() const { return {Element(Row()).Valid}; }
@@ -53,7 +58,7 @@ void FmChannelForm::WriteBack() {
     double mhz = 0;
     ReadNumber(Text1, mhz);
     if (!used || Text1 != loadedText_) c.Fre = mhz;
-    if (!(used && scanUnshown_ && Combo1Index == 0)) c.Scan = static_cast<int16_t>(Row() == kVfoRow ? 0 : Combo1Index);
+    if (!(used && scanUnshown_)) c.Scan = static_cast<int16_t>(Row() == kVfoRow ? 0 : Combo1Index);
     c.Valid = 1;
 }
 

@@ -23,6 +23,8 @@ public:
     int Combo1Index = 1;
     bool Combo1Enabled = true;
 
+    // The scan choice picked by the user: stored as chosen.
+    void Combo1_Click(int entry);
     // Leaving the frequency box: "#0.00" within 76-108 MHz (warning 2001
     // when clamped), empty for a text that is no number.
     void Text1_LostFocus(const std::string& text);

@@ -34,7 +34,7 @@ Frm_X_FM::Frm_X_FM(QWidget* parent, ModalRunner runModal)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setGeometry(150, 50, 120, 24);
-    connect(Combo1, &QComboBox::activated, this, [this](int entry) { Fm().Combo1Index = entry; });
+    connect(Combo1, &QComboBox::activated, this, [this](int entry) { Fm().Combo1_Click(entry); });
 
     Command_Prev->setGeometry(12, 96, 90, 28);
     Command_Next->setGeometry(108, 96, 90, 28);

@@ -274,6 +274,17 @@ private slots:
              [](Codeplug& cp) { cp.Zones[1].Cur_CH = 0; },
              {}},
             {"scan list with settings without an entry", 3, 1, Opener<Frm_X_Scan>(), none, {}},
+            // Stated: a priority channel that is not a member becomes none.
+            {"scan list whose priority channel is not a member (re-checked)",
+             3,
+             1,
+             Opener<Frm_X_Scan>(),
+             [](Codeplug& cp) { cp.ScanLists[0].Priority_CH1 = 0; },
+             {},
+             [](Codeplug& cp) {
+                 cp.ScanLists[0].Priority_Mode = 1;
+                 cp.ScanLists[0].Priority_CH1 = 2 + 2;  // channel 3
+             }},
             {"group list", 15, 1, Opener<Frm_X_GCall>(), none, {}},
             {"friends", 17, 1, Opener<Frm_Friend>(), none, {}},
         };

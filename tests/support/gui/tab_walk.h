@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
 #include <vector>
 
 namespace vq::test {
