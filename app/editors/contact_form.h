@@ -41,6 +41,7 @@ public:
     void Text1_Change(int box, const std::string& text);
     // Leaving the number box: normalised, clamped to 16776415 but for the
     // all-call ID, which makes the contact an all-call contact when it can.
+    // A box that still holds the stored ID is left as it is.
     void Text1_LostFocus(int box);
     // A choice picked (by the user or the program); the call type's rule
     // runs every time.
@@ -63,6 +64,18 @@ private:
     void FillEditorChoices();
     void ShowRecord();
     int ChosenCallType() const { return Combo1[kCallTypeCombo].index; }
+    // The stored value of a choice that still shows the entry it showed at
+    // load for a value it has no entry for (or could not take, as an all call
+    // while another contact holds the all-call ID); otherwise the position
+    // chosen.
+    int16_t Chosen(int combo, int16_t stored) const;
+    // The number as loaded, and the entries the two choices showed at load
+    // with whether they stand for a stored value they cannot show: a stored
+    // ID, call type or ring setting the boxes cannot take stays until the
+    // user changes that box.
+    std::string loadedNumber_;
+    std::array<int, 2> loadedChoice_{};
+    std::array<bool, 2> keepStored_{};
 };
 
 }  // namespace vq

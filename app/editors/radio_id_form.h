@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editors/choice_box.h"
@@ -30,7 +31,7 @@ public:
     // Entering an empty name box proposes the entry's default name.
     void Text1_GotFocus(int box);
     // Leaving the number box: no leading zeros, "" for a non-number, then
-    // 1 to 16776415.
+    // 1 to 16776415. A box that still holds the stored ID is left as it is.
     void Text1_LostFocus(int box);
 
 protected:
@@ -41,6 +42,12 @@ protected:
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
     void LoadRow() override;
+
+private:
+    // The ID as loaded, and the stored colour code when the choice cannot
+    // show it: both stay until the user changes them.
+    std::string loadedNumber_;
+    std::optional<int16_t> unshownColourCode_;
 };
 
 }  // namespace vq

@@ -43,7 +43,9 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent) {
     BuildControls();
     SetAlertCaptions();
     form_.Form_Load();
-    for (int k = 0; k < kAlarmTextBoxes; ++k)
+    // A stored number longer than the box takes shows whole.
+    ShowStoredText(Text1[0], Q(form_.Text1[0]), kAlarmNumberMaxLength);
+    for (int k = 1; k < kAlarmTextBoxes; ++k)
         Text1[static_cast<size_t>(k)]->setText(Q(form_.Text1[static_cast<size_t>(k)]));
     ShowForm();
     WidenColumns();

@@ -14,6 +14,7 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
 #include "platform/gui/fit_to_screen.h"
@@ -117,6 +118,12 @@ void Frm_APRS::BuildControls() {
     CommandOK->setGeometry(510, bottom, 95, 28);
     CommandCancel->setGeometry(615, bottom, 95, 28);
     setFixedSize(720, bottom + 40);
+    // Tab follows the layout row by row: the boxes and lists above the tabs,
+    // the tab strip, each page's frame, then OK and Cancel.
+    std::vector<QWidget*> top = TabStopsOf(this);
+    std::erase_if(top, [this](const QWidget* w) { return w == CommandOK || w == CommandCancel || w == SSTab1; });
+    ChainTabsByRows(
+        nullptr, {top, {SSTab1->tabBar()}, TabStopsOf(Frame1[0]), TabStopsOf(Frame1[1]), {CommandOK, CommandCancel}});
 
     for (int i = 0; i < kAprsListCount; ++i)
         connect(Combo1[static_cast<size_t>(i)], &QComboBox::activated, this, [this, i](int entry) {
@@ -197,7 +204,8 @@ void Frm_APRS::ShowForm() {
 void Frm_APRS::ShowBoxes() {
     for (int i = 0; i < kAprsBoxCount; ++i) {
         QLineEdit* t = Text1[static_cast<size_t>(i)];
-        if (t->text() != Q(form_.Text1[static_cast<size_t>(i)])) t->setText(Q(form_.Text1[static_cast<size_t>(i)]));
+        // A stored value longer than its box takes shows whole.
+        ShowStoredText(t, Q(form_.Text1[static_cast<size_t>(i)]), AprsForm::MaxLength(i));
     }
 }
 

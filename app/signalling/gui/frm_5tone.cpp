@@ -16,6 +16,7 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/lang_text.h"
 #include "platform/gui/fit_to_screen.h"
@@ -150,6 +151,11 @@ void Frm5Tone::BuildControls() {
     Check1->setObjectName("Check1");
     Check1->setGeometry(330, 10 + 10 * kRowStep, 200, kBoxHeight);
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) { form_.ChooseSideTone(on); });
+    // Tab takes the own ID and the options row by row, left to right.
+    std::vector<QWidget*> options(Combo1.begin() + 1, Combo1.end());
+    options.push_back(Text2);
+    options.push_back(Check1);
+    ChainTabsByRows(nullptr, {options});
 
     // The information-code area.
     Frame2 = new QGroupBox(this);
