@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "datamodel/field_rules.h"
 #include "editors/choice_box.h"
 #include "editors/record_form.h"
 
@@ -17,7 +18,7 @@ public:
     enum Box { kNumberBox = 0, kNameBox = 1 };
     static constexpr int kNumberChars = 8;
     static constexpr int kNameBytes = 16;
-    static constexpr int32_t kHighestId = 16776415;
+    static constexpr int32_t kHighestId = kHighestRadioId;
 
     // Edits CurrentRowByList[1]. Call Load() to show it.
     RadioIdForm();

@@ -91,7 +91,7 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "");
     EXPECT_EQ(Messages(), std::vector<std::string>{T(98280) + " (ImportFromFileErrorr---1--" + path + ")\n" + path +
                                                    ", " + T(98224) + " 4, \"" + T(10101) + "\": \"16777216\"; " +
-                                                   T(98281) + " 0 - 16777215"});
+                                                   T(98281) + " 1 - 16776415"});
 
     // An earlier file of the kind in the same run is not kept either.
     messages.Clear();
