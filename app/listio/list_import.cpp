@@ -41,6 +41,7 @@ constexpr int32_t kFirstCutText = 98292;
 constexpr int32_t kUnreadableText = 98293;
 constexpr int32_t kWideRecordText = 98294;
 constexpr int32_t kNoSuchListText = 98295;
+constexpr int32_t kDamagedListSetText = 98296;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -93,6 +94,11 @@ std::string RoutineText(const char* routine, int kind, const std::string& fileNa
 }
 
 std::string LineText(int32_t line) { return "\n" + GetLangText(kFailedLineText) + " " + std::to_string(line); }
+
+// A list-set file that cannot be read or is damaged.
+std::string ListSetRefusal(const std::string& listPath) {
+    return GetLangText(kDamagedListSetText) + " (ImportFromFileListError)\n" + listPath;
+}
 
 // A refusal in words, with the routine's code beside them.
 std::string RefusalText(int32_t wordsKey, const char* routine, int kind, const std::string& fileName) {
@@ -570,14 +576,14 @@ bool ImportFromFile(int kind, const std::string& fileName) {
 bool ImportFromFileList(const std::string& listPath) {
     std::string bytes;
     if (!ReadWholeFile(listPath, bytes)) {
-        MsgBox("ImportFromFileListError");
+        MsgBox(ListSetRefusal(listPath));
         return false;
     }
     const std::string text = DecodeListFileBytes(std::move(bytes));
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {
-        MsgBox("ImportFromFileListError");
+        MsgBox(ListSetRefusal(listPath));
         return false;
     }
     if (count <= 0) return false;
@@ -585,7 +591,7 @@ bool ImportFromFileList(const std::string& listPath) {
     for (int32_t i = 0; i < count; ++i) {
         int32_t kind = 0;
         if (fields.AtEnd() || !NumberTextToLong(fields.Next(), kind) || fields.AtEnd()) {
-            MsgBox("ImportFromFileListError");
+            MsgBox(ListSetRefusal(listPath));
             return false;
         }
         entries.push_back({kind, fields.Next()});

@@ -216,7 +216,9 @@ TEST_F(ListImport, ListSetFilesRoundTripFromAnotherFolder) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(ImportFromFileList(Write("short.LST", "2\r\n1,\"x.csv\"\r\n")));
     EXPECT_FALSE(ImportFromFileList(Write("bad.LST", "1\r\nx,\"x.csv\"\r\n")));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"ImportFromFileListError", "ImportFromFileListError"}));
+    const std::string damaged = T(98296) + " (ImportFromFileListError)\n";
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{damaged + folder.File("short.LST"), damaged + folder.File("bad.LST")}));
 }
 
 }  // namespace
