@@ -18,6 +18,8 @@ struct WholeRange {
 
 // Channels.
 inline constexpr WholeRange kColourCodes{0, 15};
+// Time slots as files and the editor number them (the channel keeps 0, 1).
+inline constexpr WholeRange kTimeSlotNumbers{1, 2};
 // 0 off, then the 32 encryption codes.
 inline constexpr WholeRange kEncryptionKeyNumbers{0, 32};
 // 0 none, then the 16 two-tone decode entries.
@@ -36,9 +38,15 @@ inline constexpr double kUserToneHighest = 260.0;
 inline constexpr WholeRange kQuickCallCodeNumbers{0, 100};
 inline constexpr WholeRange kKeyMessageNumbers{0, 100};
 
-// Radio IDs are 24-bit numbers.
-inline constexpr WholeRange kRadioIds{0, 16777215};
-// A radio ID or -1 for none, as references to contacts carry them.
+// Radio IDs as the editors take them: the radio's own IDs 1 to 16776415;
+// contacts 0 to 16776415, or 16777215, the ID of the all-call contact.
+inline constexpr int32_t kHighestRadioId = 16776415;
+inline constexpr int32_t kAllCallId = 16777215;
+inline constexpr WholeRange kOwnRadioIds{1, kHighestRadioId};
+inline constexpr WholeRange kContactIds{0, kHighestRadioId};
+constexpr bool IsContactId(double id) { return kContactIds.Holds(id) || id == kAllCallId; }
+// Any 24-bit radio ID or -1 for none, as references to contacts carry them
+// to be looked up.
 inline constexpr WholeRange kRadioIdsOrNone{-1, 16777215};
 
 // Roaming channels: a colour code or 16, "follow the channel".

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "datamodel/field_rules.h"
 #include "datamodel/records.h"
 #include "editors/choice_box.h"
 #include "editors/record_form.h"
@@ -23,8 +24,8 @@ public:
     // The maximum length of each box: characters of the number, bytes of the
     // texts.
     static constexpr std::array<int, kBoxCount> kBoxLength = {8, 16, 15, 8, 16, 16, 16};
-    static constexpr int32_t kHighestId = 16776415;
-    static constexpr int32_t kAllCallId = 16777215;
+    static constexpr int32_t kHighestId = kHighestRadioId;
+    static constexpr int32_t kAllCallId = vq::kAllCallId;
 
     // Edits CurrentRowByList[listType] of Contacts (5) or, on the page
     // ContactListPage, of DigitalContactList (17). Call Load() to show it.

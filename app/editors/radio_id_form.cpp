@@ -11,7 +11,6 @@ namespace vq {
 namespace {
 
 constexpr int kRadioIdListType = 1;
-constexpr int kColourCodes = 16;
 
 RadioIdRecord& Entry(int32_t index) { return WorkingData().RadioIds[static_cast<size_t>(index)]; }
 
@@ -21,7 +20,7 @@ RadioIdForm::RadioIdForm() : RecordForm(kRadioIdListType) {}
 
 void RadioIdForm::LoadRow() {
     std::vector<std::string> codes;
-    for (int i = 0; i < kColourCodes; ++i) codes.push_back(std::to_string(i));
+    for (int i = kColourCodes.low; i <= kColourCodes.high; ++i) codes.push_back(std::to_string(i));
     Combo1.SetItems(std::move(codes));
     Combo1.Select(0);
     const RadioIdRecord& r = Entry(RecordIndex());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "datamodel/field_rules.h"
 #include "editors/choice_box.h"
 #include "editors/record_form.h"
 
@@ -18,7 +19,7 @@ public:
     enum Box { kNumberBox = 0, kNameBox = 1 };
     static constexpr int kNumberChars = 8;
     static constexpr int kNameBytes = 16;
-    static constexpr int32_t kHighestId = 16776415;
+    static constexpr int32_t kHighestId = kHighestRadioId;
 
     // Edits CurrentRowByList[1]. Call Load() to show it.
     RadioIdForm();

@@ -360,7 +360,11 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kSlot, Working(i).Slot, 0); },
-     [](R& t, V cell) { Staged(t).Slot = TrimAndCutNul(cell) == "2" ? 1 : 0; }},
+     [](R& t, V cell) {
+         // The file numbers the slots 1 and 2, the channel 0 and 1.
+         int32_t n = 0;
+         Staged(t).Slot = RangedWhole(cell, kTimeSlotNumbers, n) ? static_cast<int16_t>(n - 1) : 0;
+     }},
     {kScanList,
      LangCaption(20036),
      {},

@@ -13,11 +13,23 @@ namespace {
 using R = ImportRowTarget;
 using V = std::string_view;
 
-// A radio ID cell: a number gives the ID and puts the entry in use, an empty
-// cell leaves it free with ID 0; anything else fails.
+// A radio ID cell: a number the editor takes gives the ID and puts the entry
+// in use, an empty cell leaves it free with ID 0; anything else fails.
 bool StoreRadioId(V cell, int32_t& id) {
     id = 0;
-    return RangedWhole(cell, kRadioIds, id);
+    return RangedWhole(cell, kOwnRadioIds, id);
+}
+
+// A contact's radio ID: also 0, and the all-call ID.
+bool StoreContactId(V cell, int32_t& id) {
+    id = 0;
+    const std::string text = TrimAndCutNul(cell);
+    if (text.empty()) return false;
+    double v = 0;
+    if (!CellNumber(text, v) || !IsContactId(RoundHalfEven(v)))
+        throw ListCellError(RangeText(kContactIds.low, kContactIds.high) + ", " + std::to_string(kAllCallId));
+    id = static_cast<int32_t>(RoundHalfEven(v));
+    return true;
 }
 
 // ---- Radio IDs ----
@@ -127,7 +139,7 @@ struct ContactTable {
          [](int32_t i) { return std::to_string(W(i).Radio_ID); },
          [](R& t, V cell) {
              ContactRecord& c = StagedContact(t);
-             c.Valid = StoreRadioId(cell, c.Radio_ID) ? 1 : 0;
+             c.Valid = StoreContactId(cell, c.Radio_ID) ? 1 : 0;
          }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
          [](R& t, V cell) { StoreContactText(StagedContact(t).Call_Sign, cell); }},

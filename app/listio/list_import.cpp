@@ -38,6 +38,10 @@ constexpr int32_t kExportOnceText = 98289;
 constexpr int32_t kIgnoredColumnsText = 98290;
 constexpr int32_t kCutCellsText = 98291;
 constexpr int32_t kFirstCutText = 98292;
+constexpr int32_t kUnreadableText = 98293;
+constexpr int32_t kWideRecordText = 98294;
+constexpr int32_t kNoSuchListText = 98295;
+constexpr int32_t kDamagedListSetText = 98296;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -91,6 +95,16 @@ std::string RoutineText(const char* routine, int kind, const std::string& fileNa
 
 std::string LineText(int32_t line) { return "\n" + GetLangText(kFailedLineText) + " " + std::to_string(line); }
 
+// A list-set file that cannot be read or is damaged.
+std::string ListSetRefusal(const std::string& listPath) {
+    return GetLangText(kDamagedListSetText) + " (ImportFromFileListError)\n" + listPath;
+}
+
+// A refusal in words, with the routine's code beside them.
+std::string RefusalText(int32_t wordsKey, const char* routine, int kind, const std::string& fileName) {
+    return GetLangText(wordsKey) + " (" + RoutineText(routine, kind, fileName) + ")";
+}
+
 // A headerless contact record: seven fields, the first (the radio ID) a
 // number.
 bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
@@ -128,7 +142,7 @@ private:
     void Store(int32_t row, const std::vector<std::string>& cells);
     void Split(std::string_view line);
     void StepProgress();
-    void Fail(const char* routine, int32_t line);
+    void Fail(int32_t wordsKey, const char* routine, int32_t line);
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
     bool TakeHeader(std::string_view line, const std::vector<std::string>& cells);
@@ -347,7 +361,7 @@ Outcome FileImport::ReadPage(std::string_view text) {
         std::string field = fields.Next();
         g_currentLine = fields.Line();
         if (cells.size() >= static_cast<size_t>(kMaxCsvCells)) {
-            MsgBox(RoutineText("ImportFromFileError---", kind_, fileName_) + LineText(g_currentLine));
+            MsgBox(RefusalText(kWideRecordText, "ImportFromFileError---", kind_, fileName_) + LineText(g_currentLine));
             return Outcome::Refused;
         }
         const size_t cut = field.find(kBreak);
@@ -423,18 +437,18 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     return true;
 }
 
-void FileImport::Fail(const char* routine, int32_t line) {
+void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line) {
     // The file is not taken at all.
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = false;
     NoteFailedFile(fileName_);
-    MsgBox(RoutineText(routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()));
+    MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()));
 }
 
 bool FileImport::Run() {
     std::string bytes;
     if (!ReadWholeFile(fileName_, bytes)) {
-        Fail("ImportFromFileErrorr---", 0);
+        Fail(kUnreadableText, "ImportFromFileErrorr---", 0);
         return true;
     }
     const std::string text = DecodeListFileBytes(std::move(bytes));
@@ -461,7 +475,7 @@ bool FileImport::Run() {
         }
     } catch (const ListCellError&) {
         g_tally = before;
-        Fail("ImportFromFileErrorr---", g_currentLine);
+        Fail(kRefusedCellsText, "ImportFromFileErrorr---", g_currentLine);
         return true;
     }
     if (!problems_.empty()) {
@@ -553,7 +567,7 @@ int32_t RowNumberFromText(int kind, std::string_view text) {
 bool ImportFromFile(int kind, const std::string& fileName) {
     SevenColumnMode = false;
     if (GetListRowLimit(kind) < 0) {
-        MsgBox(RoutineText("ImportFromFileError---", kind, fileName));
+        MsgBox(RefusalText(kNoSuchListText, "ImportFromFileError---", kind, fileName));
         NoteFailedFile(fileName);
         return true;
     }
@@ -565,14 +579,14 @@ bool ImportFromFile(int kind, const std::string& fileName) {
 bool ImportFromFileList(const std::string& listPath) {
     std::string bytes;
     if (!ReadWholeFile(listPath, bytes)) {
-        MsgBox("ImportFromFileListError");
+        MsgBox(ListSetRefusal(listPath));
         return false;
     }
     const std::string text = DecodeListFileBytes(std::move(bytes));
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {
-        MsgBox("ImportFromFileListError");
+        MsgBox(ListSetRefusal(listPath));
         return false;
     }
     if (count <= 0) return false;
@@ -580,7 +594,7 @@ bool ImportFromFileList(const std::string& listPath) {
     for (int32_t i = 0; i < count; ++i) {
         int32_t kind = 0;
         if (fields.AtEnd() || !NumberTextToLong(fields.Next(), kind) || fields.AtEnd()) {
-            MsgBox("ImportFromFileListError");
+            MsgBox(ListSetRefusal(listPath));
             return false;
         }
         entries.push_back({kind, fields.Next()});

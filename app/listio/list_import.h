@@ -6,9 +6,12 @@
 // ImportFromFileList), then ReportReplacedCharacters, and when every call
 // returned true the commit of the flagged kinds.
 //
-// A file is taken whole or not at all: a cell the list cannot take or a file
-// that cannot be read leaves the kind unflagged with nothing staged, and its
-// message names the line. Messages are shown through MsgBox.
+// A file is taken whole or not at all. A file that cannot be read, or whose
+// header lacks the captions that identify the kind's files, leaves the kind
+// unflagged with nothing staged and the run goes on; a file with cells their
+// fields cannot hold (checked by the rules the editors apply) does the same
+// and ends the run, so nothing of it is committed. Every refusal says what
+// the file is and what was expected. Messages are shown through MsgBox.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +34,9 @@ void BeginImportRun();
 // in the order tried.
 const std::vector<std::string>& FailedImportFiles();
 
-// Imports one file into the staging of `kind`. False only when the row
-// check stopped the run; true otherwise, also after a failure it reported.
+// Imports one file into the staging of `kind`. False when the row check
+// stopped the run or a cell was refused; true otherwise, also after another
+// failure it reported.
 bool ImportFromFile(int kind, const std::string& fileName);
 // Imports every entry of a list-set file in file order, with the progress
 // window. False when the file is empty, unreadable or damaged (reported as

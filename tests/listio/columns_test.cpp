@@ -194,7 +194,7 @@ TEST_F(Columns, RadioIdsAndNumbers) {
         const char* cell;
         int16_t valid;
         int32_t id;
-    } cases[] = {{"12.5", 1, 12}, {"13.5", 1, 14}, {"", 0, 0}, {"16777215", 1, 16777215}};
+    } cases[] = {{"12.5", 1, 12}, {"13.5", 1, 14}, {"", 0, 0}, {"16776415", 1, 16776415}};
     for (const Case& k : cases) {
         ImportCell(kPortRadioIds, 1, 1, k.cell);
         EXPECT_EQ(S().RadioIds[0].Valid, k.valid) << k.cell;
@@ -202,7 +202,14 @@ TEST_F(Columns, RadioIdsAndNumbers) {
         ImportCell(kPortDigitalContacts, 7, 1, k.cell);
         EXPECT_EQ(S().DigitalContacts[6].Radio_ID, k.id) << k.cell;
     }
-    for (const char* bad : {"16777216", "-1", "1e12", "x", "1e999"}) {
+    // The editors' rules: own IDs from 1, contacts from 0 and the all-call ID.
+    ImportCell(kPortContacts, 1, 1, "0");
+    EXPECT_EQ(S().Contacts[0].Valid, 1);
+    ImportCell(kPortContacts, 1, 1, "16777215");
+    EXPECT_EQ(S().Contacts[0].Radio_ID, 16777215);
+    EXPECT_THROW(ImportCell(kPortRadioIds, 1, 1, "0"), ListCellError);
+    EXPECT_THROW(ImportCell(kPortRadioIds, 1, 1, "16777215"), ListCellError);
+    for (const char* bad : {"16776416", "16777214", "16777216", "-1", "1e12", "x", "1e999"}) {
         EXPECT_THROW(ImportCell(kPortRadioIds, 1, 1, bad), ListCellError) << bad;
         EXPECT_THROW(ImportCell(kPortContacts, 1, 1, bad), ListCellError) << bad;
     }

@@ -56,7 +56,7 @@ inline void FillLists(Codeplug& d) {
     for (size_t i = 0; i < d.RadioIds.size(); ++i) {
         RadioIdRecord& r = d.RadioIds[i];
         r.Valid = 1;
-        r.Radio_ID = static_cast<int32_t>(16777215 - i * 67);
+        r.Radio_ID = static_cast<int32_t>(16776415 - i * 67);
         r.Name.Set(Text("Radio", i, 16));
     }
     for (size_t i = 0; i < d.ScanLists.size(); ++i) {
@@ -127,7 +127,7 @@ inline void FillLists(Codeplug& d) {
             ContactRecord& c = list[i];
             c.Valid = 1;
             c.Call_Type = static_cast<int16_t>(i % 3);
-            c.Radio_ID = static_cast<int32_t>((i * 104729) % 16777216);
+            c.Radio_ID = static_cast<int32_t>((i * 104729) % 16776416);
             c.Name.Set(Text("Contact", i, 16, true));
             c.City.Set(Text("City", i + 1, 15, true));
             c.Call_Sign.Set(Text("C", i + 2, 8, true));

@@ -91,7 +91,7 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "");
     EXPECT_EQ(Messages(), std::vector<std::string>{T(98280) + " (ImportFromFileErrorr---1--" + path + ")\n" + path +
                                                    ", " + T(98224) + " 4, \"" + T(10101) + "\": \"16777216\"; " +
-                                                   T(98281) + " 0 - 16777215"});
+                                                   T(98281) + " 1 - 16776415"});
 
     // An earlier file of the kind in the same run is not kept either.
     messages.Clear();
@@ -100,7 +100,8 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     ASSERT_TRUE(ImportFromFile(kPortRadioIds, folder.File("missing.csv")));
     EXPECT_FALSE(Taken(kPortRadioIds));
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ImportFromFileErrorr---1--" + folder.File("missing.csv")});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{T(98293) + " (ImportFromFileErrorr---1--" + folder.File("missing.csv") + ")"});
 
     messages.Clear();
     const std::string unknown = Write("unknown.csv", "\"what\",\"ever\"\r\n1,2\r\n");
@@ -110,7 +111,7 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0].rfind(T(98285), 0), 0u) << Messages()[0];
     EXPECT_NE(Messages()[0].find("ImportFromFileError---0--" + unknown), std::string::npos);
-    EXPECT_EQ(Messages()[1], "ImportFromFileError---18--" + unknown);
+    EXPECT_EQ(Messages()[1], T(98295) + " (ImportFromFileError---18--" + unknown + ")");
     // Each file not taken is named once.
     EXPECT_EQ(FailedImportFiles(), (std::vector<std::string>{path, folder.File("missing.csv"), unknown}));
 }
@@ -169,7 +170,8 @@ TEST_F(ListImport, ContactPagesReadRecordsBetweenBreaks) {
     const std::string path = Write("wide.cgi", wide + "<br/>");
     ASSERT_TRUE(ImportFromFile(kPortContacts, path));
     EXPECT_FALSE(Taken(kPortContacts));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ImportFromFileError---5--" + path + "\n" + T(98221) + " 1"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{T(98294) + " (ImportFromFileError---5--" + path + ")\n" + T(98221) + " 1"});
 }
 
 TEST_F(ListImport, ARowCheckCanStopTheRun) {
@@ -214,7 +216,9 @@ TEST_F(ListImport, ListSetFilesRoundTripFromAnotherFolder) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(ImportFromFileList(Write("short.LST", "2\r\n1,\"x.csv\"\r\n")));
     EXPECT_FALSE(ImportFromFileList(Write("bad.LST", "1\r\nx,\"x.csv\"\r\n")));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"ImportFromFileListError", "ImportFromFileListError"}));
+    const std::string damaged = T(98296) + " (ImportFromFileListError)\n";
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{damaged + folder.File("short.LST"), damaged + folder.File("bad.LST")}));
 }
 
 }  // namespace
