@@ -454,6 +454,13 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return FormatFixed(Working(i).Define_CTCSS / 10.0, 1); },
      [](R& t, V cell) {
          const std::string text = TrimAndCutNul(cell);
+         // A channel read from a radio can hold no user tone at all; its
+         // export writes 0, which must import back as it was.
+         double hz = -1;
+         if (CellNumber(text, hz) && hz == 0) {
+             Staged(t).Define_CTCSS = 0;
+             return;
+         }
          Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text);
      }},
     {kTwoToneDecode,

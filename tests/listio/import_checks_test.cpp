@@ -94,6 +94,8 @@ TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
         {kPortChannels, channel, channelCells, 20099, "", "0", "-1"},
         {kPortChannels, channel, channelCells, 20002, "", "260", "260.1"},
         {kPortChannels, channel, channelCells, 20002, "", "50", "-1"},
+        // 0 is what a channel without a user tone exports.
+        {kPortChannels, channel, channelCells, 20002, "", "0", "49.9"},
         {kPortChannels, channel, channelCells, 20023, "", "50", "49.9"},
         {kPortChannels, channel, channelCells, 20030, "", "16", "17"},
         {kPortChannels, channel, channelCells, 20031, "", "24", "0"},
