@@ -241,12 +241,10 @@ std::string ContactFailure(const ImageJob& job, uint32_t slot, uint32_t digitalA
 }
 
 bool UnpackContacts(ImageJob& job) {
-    // Channels still wait for the contact records they name; only those
-    // records have references to resolve.
-    std::vector<bool> awaited(kContactCount);
-    for (const ChannelRecord& c : job.doc.Channels)
-        if (IsUsed(c.Valid) && c.Contact_Ref >= 0 && c.Contact_Ref < kContactCount)
-            awaited[static_cast<size_t>(c.Contact_Ref)] = true;
+    // Where each record of the radio was placed (-1: not placed); the
+    // references follow all of them in one pass at the end.
+    std::vector<int32_t> placedAt(kContactCount, -1);
+    bool ok = true;
     for (uint32_t a = 0; a < kContactCount; ++a) {
         ContactRecord& c = job.doc.Contacts[a];
         const bool free = job.image[kContactSlotTable + 4 * a + 3] > 0x7F || UseBit(job.image, kContactBitmap, a);
@@ -256,11 +254,13 @@ bool UnpackContacts(ImageJob& job) {
         // it and where a read fetches it.
         if (!ContactFromImage(c, job.image, ContactAddress(a))) {
             job.failure = ContactFailure(job, a, kDigitalStream);
-            return false;
+            ok = false;
+            break;
         }
-        if (awaited[a]) RemapContactIndex(static_cast<int32_t>(a), static_cast<int32_t>(a), job.doc);
+        placedAt[a] = static_cast<int32_t>(a);
     }
-    return true;
+    RemapContactIndexes(placedAt, job.doc);
+    return ok;
 }
 
 // Reads byte after byte through the banked mapping of the digital stream.
