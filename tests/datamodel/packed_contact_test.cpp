@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,7 +106,12 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
     const char16_t wide[] = {u'\u00e9', u'\u4e2d', 127};
     auto text = [&](size_t most) {
         std::u16string t(random() % (most + 1), u'a');
-        for (char16_t& ch : t) ch = random() % 20 == 0 ? wide[random() % 3] : static_cast<char16_t>(1 + random() % 126);
+        // Now and then a NUL that ends the text early, the characters after
+        // it (wide ones too) not part of it.
+        for (char16_t& ch : t)
+            ch = random() % 20 == 0   ? wide[random() % 3]
+                 : random() % 40 == 0 ? u'\0'
+                                      : static_cast<char16_t>(1 + random() % 126);
         return t;
     };
     for (int k = 0; k < 3000; ++k) {
@@ -120,8 +126,11 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
         SCOPED_TRACE(k);
 
         uint8_t packed[kPackedContactMaxBytes + 8];
+        std::fill(std::begin(packed), std::end(packed), uint8_t{0xEE});
         bool replaced = false;
         const int n = PackContactBytes(c, packed, replaced);
+        // Only the contact's own bytes are written.
+        EXPECT_TRUE(std::all_of(packed + n, std::end(packed), [](uint8_t b) { return b == 0xEE; }));
         std::vector<uint8_t> reference(120, 0);
         int32_t pos = kPackedContactHead;
         int bit = 0;
