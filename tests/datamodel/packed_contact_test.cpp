@@ -176,6 +176,28 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
     }
 }
 
+// Data written elsewhere may hold texts longer than their fields: the
+// reader keeps what fits and goes on to the text's end code.
+TEST_F(PackedContactTest, TextsLongerThanTheirFieldsAreCutAndPassed) {
+    std::vector<uint8_t> data(200, 0);
+    int32_t pos = kPackedContactHead;
+    int bit = 0;
+    const std::u16string texts[] = {std::u16string(40, u'N'), u"City", std::u16string(9, u'S'), u"", u"Country", u"R"};
+    for (const std::u16string& t : texts) ASSERT_TRUE(NameToAnsiBytes(data, pos, bit, t));
+    const int32_t end = pos + (bit > 0 ? 1 : 0);
+    data.resize(static_cast<size_t>(end) + 3, 0x55);
+    int32_t at = 0;
+    ContactRecord c;
+    ASSERT_TRUE(UnpackContact(data, at, c));
+    EXPECT_EQ(at, end);
+    EXPECT_EQ(c.Name.U16(), std::u16string(16, u'N'));
+    EXPECT_EQ(c.City.U16(), u"City");
+    EXPECT_EQ(c.Call_Sign.U16(), std::u16string(8, u'S'));
+    EXPECT_EQ(c.State.U16(), u"");
+    EXPECT_EQ(c.Country.U16(), u"Country");
+    EXPECT_EQ(c.Remarks.U16(), u"R");
+}
+
 TEST_F(PackedContactTest, ContactsThatDoNotFitTheirBitsAreRefusedAndReported) {
     std::vector<uint8_t> image(200, 0xEE);
     int32_t pos = 0;
