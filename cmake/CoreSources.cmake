@@ -20,6 +20,10 @@ target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR}/app)
 # The alert tones play through ALSA (app/platform/tone_output.cpp).
 find_package(ALSA REQUIRED)
 target_link_libraries(vq_core PUBLIC ALSA::ALSA)
+# The save's fingerprint of the digital contact list (app/datafile/
+# contact_sections.cpp) uses xxHash's header alone (XXH_INLINE_ALL).
+find_path(XXHASH_INCLUDE_DIR xxhash.h REQUIRED)
+target_include_directories(vq_core PRIVATE ${XXHASH_INCLUDE_DIR})
 
 # Subsystem folders depend one way (cmake/CheckDependencies.cmake). Checked
 # before the core compiles, and again whenever a source under app/ or tests/
