@@ -41,6 +41,14 @@ KeptPacking& KeptDigitalPacking() {
     return kept;
 }
 
+// The number in the head of the packed contact at `p`, as UnpackContact
+// reads it; 0 when the head does not fit.
+int32_t PackedContactNumber(std::span<const uint8_t> image, int32_t p) {
+    if (p < 0 || image.size() < static_cast<size_t>(p) + kPackedContactHead) return 0;
+    const uint8_t* h = image.data() + p;
+    return (h[5] & 15) * 65536 + h[4] * 256 + h[3];
+}
+
 XXH128_hash_t Fingerprint(std::span<const ContactRecord> list) { return XXH3_128bits(list.data(), list.size_bytes()); }
 
 // Every text of a contact that holds a character beyond the 7-bit codes, in
@@ -128,7 +136,38 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
     }
     int32_t length = 0;
     io.L("image length", length, 3);
+    BodyReader& in = *io.In();
+    const int32_t start = in.FileCursor;
+    if (static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
+        io.Fail("a contact image longer than the body");
+    // The contacts fill the image up to its last byte, which carries nothing;
+    // an image of length 0 or 1 holds none. Each contact lands in the entry
+    // its number names; a number outside the list or given twice means a
+    // damaged file. A contact that runs past the image is dropped, those
+    // before it kept, and reading goes on after the image. A contact is
+    // unpacked straight into the free entry its head names, and the entries
+    // no contact filled are cleared after, so each entry is written once.
+    std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(in.FileImage.data()) + start,
+                                   static_cast<size_t>(std::max(length - 1, 0)));
+    std::vector<bool> filled(N);
+    ContactRecord spare;
+    int32_t p = 0;
+    size_t stored = 0;
+    while (static_cast<size_t>(p) < image.size()) {
+        if (stored == N) io.Fail("more contacts than the list holds");
+        const int32_t id = PackedContactNumber(image, p);
+        const bool straight = id >= 1 && id <= static_cast<int32_t>(N) && !filled[static_cast<size_t>(id - 1)];
+        ContactRecord& c = straight ? list[static_cast<size_t>(id - 1)] : spare;
+        if (!UnpackContact(image, p, c)) break;
+        if (!straight) {
+            if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
+            io.Fail("two contacts with the number " + Num(c.ID));
+        }
+        filled[static_cast<size_t>(id - 1)] = true;
+        ++stored;
+    }
     for (size_t i = 0; i < N; ++i) {
+        if (filled[i]) continue;
         ContactRecord& c = list[i];
         c.ID = static_cast<int32_t>(i + 1);
         c.Valid = 0;
@@ -138,29 +177,6 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
         for (auto* t : {&c.Name, &c.State, &c.Country, &c.Remarks}) t->SetU16({});
         c.City.SetU16({});
         c.Call_Sign.SetU16({});
-    }
-    BodyReader& in = *io.In();
-    const int32_t start = in.FileCursor;
-    if (static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
-        io.Fail("a contact image longer than the body");
-    // The contacts fill the image up to its last byte, which carries nothing;
-    // an image of length 0 or 1 holds none. Each contact lands in the entry
-    // its number names; a number outside the list or given twice means a
-    // damaged file. A contact that runs past the image is dropped, those
-    // before it kept, and reading goes on after the image.
-    std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(in.FileImage.data()) + start,
-                                   static_cast<size_t>(std::max(length - 1, 0)));
-    int32_t p = 0;
-    size_t stored = 0;
-    while (static_cast<size_t>(p) < image.size()) {
-        if (stored == N) io.Fail("more contacts than the list holds");
-        ContactRecord c;
-        if (!UnpackContact(image, p, c)) break;
-        if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
-        ContactRecord& entry = list[static_cast<size_t>(c.ID - 1)];
-        if (IsUsed(entry.Valid)) io.Fail("two contacts with the number " + Num(c.ID));
-        entry = c;
-        ++stored;
     }
     in.FileCursor = start + length;
 }
