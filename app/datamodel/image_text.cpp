@@ -80,8 +80,36 @@ void StoreField(std::span<char16_t> field, const uint8_t* bytes, size_t n, bool 
         for (size_t i = kept + 1; i < width; ++i) field[i] = u' ';
         return;
     }
-    std::u16string text = Utf8ToUtf16(DecodeField(std::string(reinterpret_cast<const char*>(bytes), n), false));
-    StoreChars(field, text);
+    // Decoded straight into characters on the stack, with the NUL the
+    // decoded text ends with.
+    const std::string_view view(reinterpret_cast<const char*>(bytes), n);
+    std::array<char16_t, kMostDirectBytes + 1> chars;
+    const size_t units = DecodeBytesToUtf16(view.substr(0, FitToCharBoundary(view, n, ImageCodePage())),
+                                            ImageCodePage(), chars.data(), kMostDirectBytes);
+    if (units == kNotConverted) {
+        StoreChars(field, Utf8ToUtf16(DecodeField(std::string(view), false)));
+        return;
+    }
+    chars[units] = u'\0';
+    StoreChars(field, std::u16string_view(chars.data(), units + 1));
+}
+
+// The text's bytes in the image code page, cut before the first character
+// that would pass `width`, into `out`; kNotConverted when the text must take
+// the road through a text (a width beyond the stack buffer, no converter).
+size_t EncodeField(std::u16string_view text, int width, std::array<uint8_t, kMostDirectBytes + 2>& out) {
+    if (width > kMostDirectBytes) return kNotConverted;
+    if (AllAscii(text)) {
+        // ASCII is its own encoding, one byte a character.
+        const size_t n = std::min(text.size(), static_cast<size_t>(width));
+        for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(text[i]);
+        return n;
+    }
+    // Encoding two bytes past the width is enough to see where it cuts.
+    char* bytes = reinterpret_cast<char*>(out.data());
+    const size_t n = EncodeUtf16Prefix(text, ImageCodePage(), bytes, static_cast<size_t>(width) + 2);
+    if (n == kNotConverted) return n;
+    return FitToCharBoundary(std::string_view(bytes, n), static_cast<size_t>(width), ImageCodePage());
 }
 
 // Gathers a field's bytes on the stack and stores them; the bytes consumed as
@@ -149,25 +177,28 @@ int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> 
 }
 
 void WriteImageTextPadded(std::span<uint8_t> image, uint32_t offset, std::u16string_view text, int width) {
-    if (!AllAscii(text)) {
+    if (width <= 0) return;
+    std::array<uint8_t, kMostDirectBytes + 2> bytes;
+    const size_t n = EncodeField(text, width, bytes);
+    if (n == kNotConverted) {
         WriteImageTextPadded(image, offset, Utf16ToUtf8(text), width);
         return;
     }
-    // ASCII is its own encoding, one byte a character.
     for (int i = 0; i < width; ++i) {
         const uint64_t a = uint64_t{offset} + static_cast<uint32_t>(i);
         if (a >= image.size()) return;
-        image[a] = static_cast<size_t>(i) < text.size() ? static_cast<uint8_t>(text[static_cast<size_t>(i)]) : 0x00;
+        image[a] = static_cast<size_t>(i) < n ? bytes[static_cast<size_t>(i)] : uint8_t{0x00};
     }
 }
 
 int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::u16string_view text, int width) {
     if (width <= 0) return 0;
-    if (!AllAscii(text)) return WriteBankedImageText(image, start, Utf16ToUtf8(text), width);
-    const size_t n = std::min(text.size(), static_cast<size_t>(width));
+    std::array<uint8_t, kMostDirectBytes + 2> bytes;
+    const size_t n = EncodeField(text, width, bytes);
+    if (n == kNotConverted) return WriteBankedImageText(image, start, Utf16ToUtf8(text), width);
     for (size_t i = 0; i < n; ++i) {
         const uint32_t a = NextBankedAddress(start, static_cast<uint32_t>(i));
-        if (a < image.size()) image[a] = static_cast<uint8_t>(text[i]);
+        if (a < image.size()) image[a] = bytes[i];
     }
     return static_cast<int32_t>(n);
 }

@@ -124,6 +124,7 @@ TEST(ImageText, StraightConversionsEqualTheRoadThroughAText) {
         "ABCDEFGHIJKLMNO\xD6\xD0\xCE\xC4",    // a double-byte character at the field's end
         "\x81\x20\x41\x80\xFE",               // not GBK
         "\xD6\xD0 \xCE\xC4  ",
+        "\x80\xD6\x7F\x81",  // a byte no character starts with, a trail byte the lead cannot take
         "",
     };
     const uint32_t starts[] = {0, 100000 - 5};  // from the start, and 5 bytes before a bank's used part ends
@@ -159,6 +160,7 @@ TEST(ImageText, StraightConversionsEqualTheRoadThroughAText) {
         u"A\U0001F600B",
         std::u16string(u"AB\0CD", 5),
         u"\u00FF\u007F",
+        u"\uD55C\uAD6D X",  // Hangul: not in GBK
     };
     for (const std::u16string& w : writes) {
         FixedText<16> field;
