@@ -8,8 +8,11 @@
 // channels wait for their contacts and the references are resolved.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
+#include <span>
+#include <string>
 
 #include "datamodel/band.h"
 #include "platform/codepage.h"
@@ -116,16 +119,34 @@ BENCHMARK(BM_UnpackEveryKindBothContactListsFull)->Unit(benchmark::kMillisecond)
 
 // A write's packing and a read's unpacking of the same document in turn: the
 // figure the exchange's goal is set on.
-void BM_PackAndUnpackEveryKindBothContactListsFull(benchmark::State& state) {
-    auto cp = EveryKindBothContactLists(0);
-    auto doc = EveryKindBothContactLists(1);
+void PackAndUnpack(benchmark::State& state, Codeplug& cp, Codeplug& doc) {
     ClearImage();
     for (auto _ : state) {
-        PackEveryKind(state, *cp);
-        UnpackEveryKind(state, *doc);
+        PackEveryKind(state, cp);
+        UnpackEveryKind(state, doc);
     }
 }
+
+void BM_PackAndUnpackEveryKindBothContactListsFull(benchmark::State& state) {
+    PackAndUnpack(state, *EveryKindBothContactLists(0), *EveryKindBothContactLists(1));
+}
 BENCHMARK(BM_PackAndUnpackEveryKindBothContactListsFull)->Unit(benchmark::kMillisecond);
+
+// The same with every contact's name in Chinese characters (16 bytes of the
+// image's code page), which go through the code page converter.
+void BM_PackAndUnpackEveryKindBothContactListsFull_ChineseNames(benchmark::State& state) {
+    auto cp = EveryKindBothContactLists(0);
+    const std::u16string names = u"\u4e2d\u6587\u8054\u7cfb\u4eba\u540d\u5b57\u6d4b";
+    for (std::span<ContactRecord> list :
+         {std::span<ContactRecord>(cp->Contacts), std::span<ContactRecord>(cp->DigitalContactList)})
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::u16string name = names;
+            std::rotate(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(i % names.size()), name.end());
+            list[i].Name.SetU16(name);
+        }
+    PackAndUnpack(state, *cp, *EveryKindBothContactLists(1));
+}
+BENCHMARK(BM_PackAndUnpackEveryKindBothContactListsFull_ChineseNames)->Unit(benchmark::kMillisecond);
 
 // The whole read step with both lists: band, unpacking into a scratch copy of
 // a document that holds other data, commit, snapshot.
