@@ -131,6 +131,10 @@ int32_t ReadField(std::span<char16_t> field, std::span<const uint8_t> image, int
     return stopped ? taken + 1 : width;
 }
 
+// Whether `width` bytes from `start` all lie in the used part of one bank,
+// where the banked addresses are the plain ones.
+bool InOneBank(uint32_t start, int width) { return start % kBankSize + static_cast<uint32_t>(width) <= kBankUsed; }
+
 }  // namespace
 
 CodePage ImageCodePage() { return CodePage::Gbk; }
@@ -173,6 +177,7 @@ int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> 
         StoreChars(field, Utf8ToUtf16(text));
         return consumed;
     }
+    if (InOneBank(start, width)) return ReadField(field, image, width, [&](uint32_t i) { return uint64_t{start} + i; });
     return ReadField(field, image, width, [&](uint32_t i) { return uint64_t{NextBankedAddress(start, i)}; });
 }
 
@@ -196,6 +201,10 @@ int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::u16s
     std::array<uint8_t, kMostDirectBytes + 2> bytes;
     const size_t n = EncodeField(text, width, bytes);
     if (n == kNotConverted) return WriteBankedImageText(image, start, Utf16ToUtf8(text), width);
+    if (InOneBank(start, width) && uint64_t{start} + n <= image.size()) {
+        std::copy_n(bytes.begin(), n, image.begin() + start);
+        return static_cast<int32_t>(n);
+    }
     for (size_t i = 0; i < n; ++i) {
         const uint32_t a = NextBankedAddress(start, static_cast<uint32_t>(i));
         if (a < image.size()) image[a] = bytes[i];
