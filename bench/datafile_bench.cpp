@@ -5,7 +5,9 @@
 // The side-by-side benchmarks time a save and a plain write + fsync + rename
 // (a load and a plain read) in turn within each iteration, so both meet the
 // same load of a shared machine, and report the medians and their ratio;
-// page_faults counts the minor faults of one save or load.
+// page_faults counts the minor faults of one save or load. A save of an
+// unchanged digital contact list writes the packing kept from the last save;
+// the save after one contact changed packs the list again.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -172,6 +174,26 @@ void BM_SaveBesideWriteFsyncRename(benchmark::State& state) {
         "write_fsync_rename", [&] { return WriteFsyncRename(path, bytes); });
 }
 BENCHMARK(BM_SaveBesideWriteFsyncRename)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// A save after one digital contact changed: the whole list is packed again.
+void BM_SaveAfterOneContactChangedBesideWriteFsyncRename(benchmark::State& state) {
+    FileFixture f;
+    StoreDataFile();
+    const std::string bytes = test::ReadFile(DataFilePath);
+    const std::string path = f.dir.File("plain.bin");
+    ContactRecord& c = WorkingData().DigitalContactList[80000];
+    int k = 0;
+    SideBySide(
+        state, "save",
+        [&] {
+            c.Name.Set("Changed " + std::to_string(k++ % 2));
+            const bool ok = StoreDataFile();
+            f.messages.Clear();
+            return ok;
+        },
+        "write_fsync_rename", [&] { return WriteFsyncRename(path, bytes); });
+}
+BENCHMARK(BM_SaveAfterOneContactChangedBesideWriteFsyncRename)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_LoadBesidePlainRead(benchmark::State& state) {
     FileFixture f;

@@ -24,6 +24,10 @@ target_link_libraries(vq_core PUBLIC ALSA::ALSA)
 # ICU's Latin-ASCII transform (app/platform/ascii_form.cpp).
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 target_link_libraries(vq_core PUBLIC ICU::i18n ICU::uc)
+# The save's fingerprint of the digital contact list (app/datafile/
+# contact_sections.cpp) uses xxHash's header alone (XXH_INLINE_ALL).
+find_path(XXHASH_INCLUDE_DIR xxhash.h REQUIRED)
+target_include_directories(vq_core PRIVATE ${XXHASH_INCLUDE_DIR})
 
 # Subsystem folders depend one way (cmake/CheckDependencies.cmake). Checked
 # before the core compiles, and again whenever a source under app/ or tests/

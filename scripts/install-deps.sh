@@ -12,7 +12,7 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev
   qt6-translations-l10n
-  zlib1g-dev libminizip-dev libasound2-dev libicu-dev
+  zlib1g-dev libminizip-dev libasound2-dev libicu-dev libxxhash-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth

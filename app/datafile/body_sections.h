@@ -48,6 +48,9 @@ void AddressBookSection(FieldIo& io, Codeplug& doc);
 // The two contact lists and the friend marks.
 void ContactsSection(FieldIo& io, Codeplug& doc);
 void DigitalContactsSection(FieldIo& io, Codeplug& doc);
+// Forgets the packed digital contacts kept from the last save, so the next
+// save packs them afresh (for tests that compare the two).
+void DropKeptDigitalContactPacking();
 void FriendMarksSection(FieldIo& io, Codeplug& doc);
 
 // The remaining lists and blocks.

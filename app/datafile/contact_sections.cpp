@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 #include "datafile/body_sections.h"
 #include "datamodel/packed_contact.h"
 #include "lists/friends.h"
@@ -18,6 +21,35 @@ constexpr int32_t kLargestRadioId = 0xFFFFFF;
 constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
 
 std::string Num(int64_t v) { return std::to_string(v); }
+
+// The packed digital contacts of the last save that packed them without a
+// refusal or a replaced character, kept with a 128-bit fingerprint of the
+// whole list they were packed from (every byte of every entry). A save whose
+// list has the same fingerprint writes these bytes instead of packing 160,000
+// contacts again. The fingerprint sees every change, whichever path made it
+// (an editor, an import, a read, a paste, a delete, a load), so the kept
+// bytes can never stand for another list; a change to a byte the packing
+// ignores (a free entry, a friend mark) only costs one packing more.
+struct KeptPacking {
+    XXH128_hash_t fingerprint{};
+    std::string bytes;  // the contacts and the byte that ends the image
+    bool kept = false;
+};
+
+KeptPacking& KeptDigitalPacking() {
+    static KeptPacking kept;
+    return kept;
+}
+
+// The number in the head of the packed contact at `p`, as UnpackContact
+// reads it; 0 when the head does not fit.
+int32_t PackedContactNumber(std::span<const uint8_t> image, int32_t p) {
+    if (p < 0 || image.size() < static_cast<size_t>(p) + kPackedContactHead) return 0;
+    const uint8_t* h = image.data() + p;
+    return (h[5] & 15) * 65536 + h[4] * 256 + h[3];
+}
+
+XXH128_hash_t Fingerprint(std::span<const ContactRecord> list) { return XXH3_128bits(list.data(), list.size_bytes()); }
 
 // Every text of a contact that holds a character beyond the 7-bit codes, in
 // field order, to `each(field, text)`.
@@ -36,18 +68,29 @@ void WideTexts(const ContactRecord& c, Each each) {
 // beyond 24 bits, a text character beyond 7 bits, and a number that would put
 // the contact outside the list or onto another one when the file is read.
 // The first such contact, in list order, refuses the save.
-void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char* label) {
+void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char* label, KeptPacking* keep) {
     BodyWriter& out = *io.Out();
     const int size = static_cast<int>(list.size());
     const int32_t lengthAt = out.FileCursor;
     int32_t length = 0;
     io.L("image length", length, 3);
+    XXH128_hash_t fingerprint{};
+    if (keep) {
+        fingerprint = Fingerprint(list);
+        if (keep->kept && XXH128_isEqual(fingerprint, keep->fingerprint)) {
+            out.FileWriteBytes(keep->bytes);
+            out.PatchLong(lengthAt, static_cast<int64_t>(keep->bytes.size()), 3);
+            return;
+        }
+    }
+    bool clean = true;  // nothing refused, no character replaced
     std::vector<bool> taken(list.size());
     uint8_t packed[kPackedContactMaxBytes];
     for (int i = 0; i < size; ++i) {
         const ContactRecord& c = list[static_cast<size_t>(i)];
         if (!IsUsed(c.Valid)) continue;
         auto refuse = [&](const std::string& what) {
+            clean = false;
             FieldIo::Scope scope(io, label, i + 1);
             io.Fail(what);
         };
@@ -60,6 +103,7 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
         bool replaced = false;
         const int n = PackContactBytes(c, packed, replaced);
         if (replaced) {
+            clean = false;
             // Packed with "?" in their place when the user agreed.
             FieldIo::Scope scope(io, label, i + 1);
             WideTexts(c, [&](const char* field, const std::u16string& text) {
@@ -76,18 +120,54 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
     out.FileWriteByte(0);
     length = out.FileCursor - lengthAt - 3;
     out.PatchLong(lengthAt, length, 3);
+    if (keep && clean) {
+        keep->bytes.assign(out.FileImage, static_cast<size_t>(lengthAt) + 3, static_cast<size_t>(length));
+        keep->fingerprint = fingerprint;
+        keep->kept = true;
+    }
 }
 
 template <size_t N>
-void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char* label) {
+void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char* label, KeptPacking* keep = nullptr) {
     FieldIo::Scope scope(io, label);
     if (!io.Reading()) {
-        WriteContacts(io, list, label);
+        WriteContacts(io, list, label, keep);
         return;
     }
     int32_t length = 0;
     io.L("image length", length, 3);
+    BodyReader& in = *io.In();
+    const int32_t start = in.FileCursor;
+    if (static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
+        io.Fail("a contact image longer than the body");
+    // The contacts fill the image up to its last byte, which carries nothing;
+    // an image of length 0 or 1 holds none. Each contact lands in the entry
+    // its number names; a number outside the list or given twice means a
+    // damaged file. A contact that runs past the image is dropped, those
+    // before it kept, and reading goes on after the image. A contact is
+    // unpacked straight into the free entry its head names, and the entries
+    // no contact filled are cleared after, so each entry is written once.
+    std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(in.FileImage.data()) + start,
+                                   static_cast<size_t>(std::max(length - 1, 0)));
+    std::vector<bool> filled(N);
+    ContactRecord spare;
+    int32_t p = 0;
+    size_t stored = 0;
+    while (static_cast<size_t>(p) < image.size()) {
+        if (stored == N) io.Fail("more contacts than the list holds");
+        const int32_t id = PackedContactNumber(image, p);
+        const bool straight = id >= 1 && id <= static_cast<int32_t>(N) && !filled[static_cast<size_t>(id - 1)];
+        ContactRecord& c = straight ? list[static_cast<size_t>(id - 1)] : spare;
+        if (!UnpackContact(image, p, c)) break;
+        if (!straight) {
+            if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
+            io.Fail("two contacts with the number " + Num(c.ID));
+        }
+        filled[static_cast<size_t>(id - 1)] = true;
+        ++stored;
+    }
     for (size_t i = 0; i < N; ++i) {
+        if (filled[i]) continue;
         ContactRecord& c = list[i];
         c.ID = static_cast<int32_t>(i + 1);
         c.Valid = 0;
@@ -98,29 +178,6 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
         c.City.SetU16({});
         c.Call_Sign.SetU16({});
     }
-    BodyReader& in = *io.In();
-    const int32_t start = in.FileCursor;
-    if (static_cast<size_t>(start) + static_cast<size_t>(length) > in.FileImage.size())
-        io.Fail("a contact image longer than the body");
-    // The contacts fill the image up to its last byte, which carries nothing;
-    // an image of length 0 or 1 holds none. Each contact lands in the entry
-    // its number names; a number outside the list or given twice means a
-    // damaged file. A contact that runs past the image is dropped, those
-    // before it kept, and reading goes on after the image.
-    std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(in.FileImage.data()) + start,
-                                   static_cast<size_t>(std::max(length - 1, 0)));
-    int32_t p = 0;
-    size_t stored = 0;
-    while (static_cast<size_t>(p) < image.size()) {
-        if (stored == N) io.Fail("more contacts than the list holds");
-        ContactRecord c;
-        if (!UnpackContact(image, p, c)) break;
-        if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
-        ContactRecord& entry = list[static_cast<size_t>(c.ID - 1)];
-        if (IsUsed(entry.Valid)) io.Fail("two contacts with the number " + Num(c.ID));
-        entry = c;
-        ++stored;
-    }
     in.FileCursor = start + length;
 }
 
@@ -129,7 +186,13 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
 void ContactsSection(FieldIo& io, Codeplug& doc) { ContactSection(io, doc.Contacts, "Contact"); }
 
 void DigitalContactsSection(FieldIo& io, Codeplug& doc) {
-    ContactSection(io, doc.DigitalContactList, "Digital contact");
+    ContactSection(io, doc.DigitalContactList, "Digital contact", &KeptDigitalPacking());
+}
+
+void DropKeptDigitalContactPacking() {
+    KeptPacking& kept = KeptDigitalPacking();
+    kept.kept = false;
+    std::string().swap(kept.bytes);
 }
 
 // A mark counts only on a used private contact.

@@ -47,6 +47,16 @@ int32_t ReadBankedImageText(std::string& text, std::span<const uint8_t> image, u
 // Returns the bytes written.
 int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::string_view text, int width);
 
+// The same four conversions straight between the image's bytes and the
+// characters of a record's fixed text (FixedText::chars), without a text in
+// between. A read leaves in `field` what storing the text the readers above
+// return would leave; a write takes the field's trimmed text (Trimmed()) and
+// writes what the writers above write for it.
+void ReadImageTextField(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t offset, int width);
+int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t start, int width);
+void WriteImageTextPadded(std::span<uint8_t> image, uint32_t offset, std::u16string_view text, int width);
+int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::u16string_view text, int width);
+
 // ---- Texts ----
 
 // Leading and trailing blanks removed, then cut before the first NUL.

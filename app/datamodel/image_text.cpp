@@ -1,5 +1,6 @@
 // Texts in the radio's memory image.
 #include <algorithm>
+#include <array>
 
 #include "datamodel/conversions.h"
 
@@ -39,6 +40,101 @@ bool CollectField(std::span<const uint8_t> image, int width, AddressOf at, std::
     return false;
 }
 
+// The longest field the straight conversions gather on the stack; a wider
+// one goes through a text.
+constexpr int kMostDirectBytes = 64;
+
+bool AllAscii(const uint8_t* bytes, size_t n) {
+    uint8_t any = 0;
+    for (size_t i = 0; i < n; ++i) any |= bytes[i];
+    return any < 0x80;
+}
+
+bool AllAscii(std::u16string_view text) {
+    char16_t any = 0;
+    for (char16_t ch : text) any |= ch;
+    return any < 0x80;
+}
+
+// Stores `text` in `field` as FixedText::SetU16 does: the first characters
+// that fit (never half of a surrogate pair), blanks after.
+void StoreChars(std::span<char16_t> field, std::u16string_view text) {
+    const size_t width = field.size();
+    size_t n = std::min(text.size(), width);
+    if (n == width && n > 0 && text.size() > width && text[n - 1] >= 0xD800 && text[n - 1] < 0xDC00) --n;
+    std::copy_n(text.begin(), n, field.begin());
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), u' ');
+}
+
+// The bytes of one field, read as CollectField reads them, into `field` as
+// Set(DecodeField(...)) would store them. Plain ASCII, the common case, is
+// copied as it stands: the decoded text is the bytes and a NUL.
+void StoreField(std::span<char16_t> field, const uint8_t* bytes, size_t n, bool tookWholeWidth) {
+    if (tookWholeWidth)
+        while (n > 0 && bytes[n - 1] == ' ') --n;
+    if (AllAscii(bytes, n)) {
+        const size_t width = field.size();
+        const size_t kept = std::min(n, width);
+        for (size_t i = 0; i < kept; ++i) field[i] = bytes[i];
+        if (kept < width) field[kept] = u'\0';
+        for (size_t i = kept + 1; i < width; ++i) field[i] = u' ';
+        return;
+    }
+    // Decoded straight into characters on the stack, with the NUL the
+    // decoded text ends with.
+    const std::string_view view(reinterpret_cast<const char*>(bytes), n);
+    std::array<char16_t, kMostDirectBytes + 1> chars;
+    const size_t units = DecodeBytesToUtf16(view.substr(0, FitToCharBoundary(view, n, ImageCodePage())),
+                                            ImageCodePage(), chars.data(), kMostDirectBytes);
+    if (units == kNotConverted) {
+        StoreChars(field, Utf8ToUtf16(DecodeField(std::string(view), false)));
+        return;
+    }
+    chars[units] = u'\0';
+    StoreChars(field, std::u16string_view(chars.data(), units + 1));
+}
+
+// The text's bytes in the image code page, cut before the first character
+// that would pass `width`, into `out`; kNotConverted when the text must take
+// the road through a text (a width beyond the stack buffer, no converter).
+size_t EncodeField(std::u16string_view text, int width, std::array<uint8_t, kMostDirectBytes + 2>& out) {
+    if (width > kMostDirectBytes) return kNotConverted;
+    if (AllAscii(text)) {
+        // ASCII is its own encoding, one byte a character.
+        const size_t n = std::min(text.size(), static_cast<size_t>(width));
+        for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(text[i]);
+        return n;
+    }
+    // Encoding two bytes past the width is enough to see where it cuts.
+    char* bytes = reinterpret_cast<char*>(out.data());
+    const size_t n = EncodeUtf16Prefix(text, ImageCodePage(), bytes, static_cast<size_t>(width) + 2);
+    if (n == kNotConverted) return n;
+    return FitToCharBoundary(std::string_view(bytes, n), static_cast<size_t>(width), ImageCodePage());
+}
+
+// Gathers a field's bytes on the stack and stores them; the bytes consumed as
+// ReadBankedImageText counts them.
+template <typename AddressOf>
+int32_t ReadField(std::span<char16_t> field, std::span<const uint8_t> image, int width, AddressOf at) {
+    std::array<uint8_t, kMostDirectBytes> bytes;
+    int taken = 0;
+    bool stopped = false;
+    for (; taken < width; ++taken) {
+        const uint64_t a = at(static_cast<uint32_t>(taken));
+        if (a >= image.size() || IsStopByte(image[a])) {
+            stopped = true;
+            break;
+        }
+        bytes[static_cast<size_t>(taken)] = image[a];
+    }
+    StoreField(field, bytes.data(), static_cast<size_t>(taken), !stopped);
+    return stopped ? taken + 1 : width;
+}
+
+// Whether `width` bytes from `start` all lie in the used part of one bank,
+// where the banked addresses are the plain ones.
+bool InOneBank(uint32_t start, int width) { return start % kBankSize + static_cast<uint32_t>(width) <= kBankUsed; }
+
 }  // namespace
 
 CodePage ImageCodePage() { return CodePage::Gbk; }
@@ -64,6 +160,56 @@ int32_t ReadBankedImageText(std::string& text, std::span<const uint8_t> image, u
         image, width, [&](uint32_t i) { return uint64_t{NextBankedAddress(start, i)}; }, bytes, taken);
     text = DecodeField(bytes, !stopped);
     return stopped ? taken + 1 : width;
+}
+
+void ReadImageTextField(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t offset, int width) {
+    if (width > kMostDirectBytes) {
+        StoreChars(field, Utf8ToUtf16(ReadImageTextField(image, offset, width)));
+        return;
+    }
+    ReadField(field, image, width, [&](uint32_t i) { return uint64_t{offset} + i; });
+}
+
+int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t start, int width) {
+    if (width > kMostDirectBytes) {
+        std::string text;
+        const int32_t consumed = ReadBankedImageText(text, image, start, width);
+        StoreChars(field, Utf8ToUtf16(text));
+        return consumed;
+    }
+    if (InOneBank(start, width)) return ReadField(field, image, width, [&](uint32_t i) { return uint64_t{start} + i; });
+    return ReadField(field, image, width, [&](uint32_t i) { return uint64_t{NextBankedAddress(start, i)}; });
+}
+
+void WriteImageTextPadded(std::span<uint8_t> image, uint32_t offset, std::u16string_view text, int width) {
+    if (width <= 0) return;
+    std::array<uint8_t, kMostDirectBytes + 2> bytes;
+    const size_t n = EncodeField(text, width, bytes);
+    if (n == kNotConverted) {
+        WriteImageTextPadded(image, offset, Utf16ToUtf8(text), width);
+        return;
+    }
+    for (int i = 0; i < width; ++i) {
+        const uint64_t a = uint64_t{offset} + static_cast<uint32_t>(i);
+        if (a >= image.size()) return;
+        image[a] = static_cast<size_t>(i) < n ? bytes[static_cast<size_t>(i)] : uint8_t{0x00};
+    }
+}
+
+int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::u16string_view text, int width) {
+    if (width <= 0) return 0;
+    std::array<uint8_t, kMostDirectBytes + 2> bytes;
+    const size_t n = EncodeField(text, width, bytes);
+    if (n == kNotConverted) return WriteBankedImageText(image, start, Utf16ToUtf8(text), width);
+    if (InOneBank(start, width) && uint64_t{start} + n <= image.size()) {
+        std::copy_n(bytes.begin(), n, image.begin() + start);
+        return static_cast<int32_t>(n);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t a = NextBankedAddress(start, static_cast<uint32_t>(i));
+        if (a < image.size()) image[a] = bytes[i];
+    }
+    return static_cast<int32_t>(n);
 }
 
 void WriteImageTextPadded(std::span<uint8_t> image, uint32_t offset, std::string_view text, int width) {

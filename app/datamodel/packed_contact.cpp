@@ -1,6 +1,7 @@
 #include "datamodel/packed_contact.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "datamodel/codeplug.h"
@@ -34,51 +35,106 @@ void AppendText(uint8_t* image, int32_t& position, int& bit, std::u16string_view
 
 bool Fits2Bits(int v) { return v >= 0 && v <= 3; }
 
-// The text stream of one contact, gathered in a 64-bit accumulator and
-// stored four bytes at a time: stream bit n is bit n mod 8 of byte n / 8.
+// The text stream of one contact in two steps: the codes of its six texts,
+// one byte each, each text ended by code 0, then every eight codes squeezed
+// into seven bytes at once. Stream bit n is bit n mod 8 of byte n / 8, so
+// code k takes bits 7k..7k+6. Characters are taken four at a time as the
+// lanes of a 64-bit word (on a little-endian machine, one at a time on
+// another), and a text that holds a character from code 127 on anywhere in
+// its field one at a time.
 class StreamWriter {
 public:
-    explicit StreamWriter(uint8_t* out) : out_(out) {}
-    void Code(unsigned code) {
-        acc_ |= static_cast<uint64_t>(code) << bits_;
-        bits_ += 7;
-        if (bits_ >= 32) {
-            const uint32_t word = static_cast<uint32_t>(acc_);
-            out_[0] = static_cast<uint8_t>(word);
-            out_[1] = static_cast<uint8_t>(word >> 8);
-            out_[2] = static_cast<uint8_t>(word >> 16);
-            out_[3] = static_cast<uint8_t>(word >> 24);
-            out_ += 4;
-            acc_ >>= 32;
-            bits_ -= 32;
-        }
-    }
-    // A text and its end code; true when a character became "?".
+    // A text's codes and its end code; true when a character became "?".
     template <size_t N>
     bool Text(const FixedText<N>& field) {
-        const std::u16string_view text = field.Trimmed();
-        char16_t wide = 0;
-        for (char16_t ch : text) {
-            wide |= static_cast<char16_t>(ch >= 127 ? 0x80 : 0);
-            Code(CodeOf(ch));
+        const size_t n = field.Trimmed().size();
+        uint8_t* codes = codes_ + count_;
+        codes[n] = 0;
+        count_ += n + 1;
+        // All N characters, so the loops have fixed lengths; the codes past
+        // the text are overwritten by its end code and the next text.
+        if (kLanes && FourAtATime(field.chars.data(), N, codes)) {
+            codes[n] = 0;
+            return false;
         }
-        Code(0);
-        return wide != 0;
+        bool wide = false;
+        for (size_t i = 0; i < N; ++i) {
+            const char16_t ch = field.chars[i];
+            wide |= i < n && ch >= 127;
+            codes[i] = ch < 127 ? static_cast<uint8_t>(ch) : uint8_t{63};
+        }
+        codes[n] = 0;
+        return wide;
     }
-    // Stores what is left (the last byte padded with 0 bits) and returns the
-    // end of the stream.
-    uint8_t* Finish() {
-        for (; bits_ > 0; bits_ -= 8) {
-            *out_++ = static_cast<uint8_t>(acc_);
-            acc_ >>= 8;
+    // Packs the codes into `out` and returns the bytes written: 7 x codes / 8
+    // rounded up, the last byte padded with 0 bits.
+    int Finish(uint8_t* out) {
+        std::memset(codes_ + count_, 0, 8);
+        uint8_t packed[kStreamBytes + 8];
+        for (size_t k = 0; k < count_; k += 8) {
+            const uint64_t w = Load64(codes_ + k);
+            uint64_t v = (w & 0x007F007F007F007Full) | ((w & 0x7F007F007F007F00ull) >> 1);
+            v = (v & 0x00003FFF00003FFFull) | ((v & 0x3FFF00003FFF0000ull) >> 2);
+            v = (v & 0x000000000FFFFFFFull) | ((v & 0x0FFFFFFF00000000ull) >> 4);
+            Store64(packed + k / 8 * 7, v);
         }
-        return out_;
+        const int bytes = static_cast<int>((7 * count_ + 7) / 8);
+        std::memcpy(out, packed, static_cast<size_t>(bytes));
+        return bytes;
     }
 
 private:
-    uint8_t* out_;
-    uint64_t acc_ = 0;
-    int bits_ = 0;
+    static constexpr bool kLanes = std::endian::native == std::endian::little;
+    // The most codes: 87 characters and 6 end codes, a text's fixed loop
+    // running on past them, and 8 zero codes after.
+    static constexpr size_t kMostCodes = 87 + 6 + 16 + 8;
+    static constexpr size_t kStreamBytes = (kMostCodes + 7) / 8 * 7;
+
+    // Byte i of the word is byte i of memory, whatever the machine.
+    static uint64_t Load64(const uint8_t* at) {
+        if constexpr (kLanes) {
+            uint64_t w;
+            std::memcpy(&w, at, 8);
+            return w;
+        }
+        uint64_t w = 0;
+        for (int i = 0; i < 8; ++i) w |= uint64_t{at[i]} << (8 * i);
+        return w;
+    }
+    static void Store64(uint8_t* at, uint64_t w) {
+        if constexpr (kLanes) {
+            std::memcpy(at, &w, 8);
+            return;
+        }
+        for (int i = 0; i < 8; ++i) at[i] = static_cast<uint8_t>(w >> (8 * i));
+    }
+
+    // The codes of all `count` characters when none is from code 127 on;
+    // false (codes partly written) otherwise.
+    static bool FourAtATime(const char16_t* chars, size_t count, uint8_t* codes) {
+        uint64_t beyond = 0;
+        size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            uint64_t x;
+            std::memcpy(&x, chars + i, 8);
+            // A lane from 128 on has a high bit; 127 carries into bit 7.
+            beyond |= (x & 0xFF80FF80FF80FF80ull) |
+                      (((x & 0x007F007F007F007Full) + 0x0001000100010001ull) & 0x0080008000800080ull);
+            uint64_t y = x & 0x00FF00FF00FF00FFull;
+            y = (y | (y >> 8)) & 0x0000FFFF0000FFFFull;
+            y = (y | (y >> 16)) & 0xFFFFFFFFull;
+            const uint32_t four = static_cast<uint32_t>(y);
+            std::memcpy(codes + i, &four, 4);
+        }
+        for (; i < count; ++i) {
+            beyond |= chars[i] >= 127;
+            codes[i] = static_cast<uint8_t>(chars[i]);
+        }
+        return beyond == 0;
+    }
+
+    uint8_t codes_[kMostCodes];
+    size_t count_ = 0;
 };
 
 void ShowPackRefused(const std::string& details) { MsgBox("SetContacts_Compression_Error" + details); }
@@ -160,7 +216,7 @@ int PackContactBytes(const ContactRecord& c, uint8_t* out, bool& replaced) {
     out[3] = id & 0xFF;
     out[4] = (id >> 8) & 0xFF;
     out[5] = static_cast<uint8_t>((id >> 16) + (c.Call_Type & 3) * 16 + (c.Ring_Flag & 3) * 64);
-    StreamWriter stream(out + kPackedContactHead);
+    StreamWriter stream;
     bool wide = stream.Text(c.Name);
     wide |= stream.Text(c.City);
     wide |= stream.Text(c.Call_Sign);
@@ -168,7 +224,7 @@ int PackContactBytes(const ContactRecord& c, uint8_t* out, bool& replaced) {
     wide |= stream.Text(c.Country);
     wide |= stream.Text(c.Remarks);
     replaced = wide;
-    return static_cast<int>(stream.Finish() - out);
+    return kPackedContactHead + stream.Finish(out + kPackedContactHead);
 }
 
 bool PackContactInto(std::span<uint8_t> image, int32_t& position, const ContactRecord& c) {

@@ -1,6 +1,7 @@
 #include "lists/reference_upkeep.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "datamodel/main_window_hooks.h"
 #include "lists/channel_refs.h"
@@ -327,6 +328,37 @@ void RemapContactIndex(int32_t oldIndex, int32_t newIndex, Codeplug& cp) {
         if (!IsUsed(g.Valid)) continue;
         const int n = MemberPlaces(g.Member_Count, kGroupMemberCount);
         std::replace(g.Members, g.Members + n, oldIndex, newIndex);
+    }
+}
+
+void RemapContactIndexes(std::span<const int32_t> newIndexOf, Codeplug& cp) {
+    const auto size = static_cast<int64_t>(newIndexOf.size());
+    const auto placed = [&](int64_t v) { return v >= 0 && v < size && newIndexOf[static_cast<size_t>(v)] >= 0; };
+    // A channel takes the first remapping of its record and stops waiting.
+    for (ChannelRecord& c : cp.Channels)
+        if (IsUsed(c.Valid) && placed(c.Contact_Ref)) {
+            c.Call_ID_Index = newIndexOf[static_cast<size_t>(c.Contact_Ref)];
+            c.Contact_Ref = -1;
+        }
+    // Keys and members keep following: one moved from a onto b > a is moved
+    // again when b's turn comes. Where each value ends, from the last record
+    // back, so every chain is walked once.
+    std::vector<int32_t> endOf(newIndexOf.size());
+    for (int64_t a = size - 1; a >= 0; --a) {
+        const int32_t b = newIndexOf[static_cast<size_t>(a)];
+        if (b < 0)
+            endOf[static_cast<size_t>(a)] = static_cast<int32_t>(a);
+        else
+            endOf[static_cast<size_t>(a)] = b > a && placed(b) ? endOf[static_cast<size_t>(b)] : b;
+    }
+    for (OneKeyEntry& k : cp.RadioSettings.OneKey.One_Keys)
+        if (k.Key_Choice == kContactCallKey && placed(int64_t{k.Contact_No} - 1))
+            k.Contact_No = endOf[static_cast<size_t>(k.Contact_No - 1)] + 1;
+    for (GroupListRecord& g : cp.GroupLists) {
+        if (!IsUsed(g.Valid)) continue;
+        const int n = MemberPlaces(g.Member_Count, kGroupMemberCount);
+        for (int j = 0; j < n; ++j)
+            if (placed(g.Members[j])) g.Members[j] = endOf[static_cast<size_t>(g.Members[j])];
     }
 }
 

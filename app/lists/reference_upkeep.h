@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "datamodel/codeplug.h"
 
@@ -64,6 +65,13 @@ void SwapEntryRefs(int32_t a, int32_t b, int listType, Codeplug& cp = WorkingDat
 // contact-call one-touch keys aimed at number oldIndex + 1 aim at
 // newIndex + 1; members of used group lists equal to oldIndex become newIndex.
 void RemapContactIndex(int32_t oldIndex, int32_t newIndex, Codeplug& cp = WorkingData());
+// The same for every contact of a read in one pass over channels, one-touch
+// keys and group lists: newIndexOf[old] is the contact the radio's record
+// `old` became, or -1 for a record that was not placed. The result equals
+// RemapContactIndex(old, newIndexOf[old]) for every placed record in
+// ascending order of `old` (a member or key moved onto a later record's
+// number follows that record's remapping too).
+void RemapContactIndexes(std::span<const int32_t> newIndexOf, Codeplug& cp = WorkingData());
 
 // Code number n (1-based) itself when it names a code in use (DTMF 1-16 with
 // a length, two-tone 1-24, five-tone 1-100), else 0.

@@ -2,8 +2,10 @@
 
 #include <iconv.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -33,6 +35,10 @@ struct Converter {
 std::mutex g_convMutex;
 Converter g_decoders[3];
 Converter g_encoders[3];
+// The same code pages to and from UTF-16 in the machine's byte order.
+Converter g_wideDecoders[3];
+Converter g_wideEncoders[3];
+constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 iconv_t Get(Converter& c, const char* to, const char* from) {
     if (c.cd == reinterpret_cast<iconv_t>(-1)) c.cd = iconv_open(to, from);
@@ -83,6 +89,56 @@ std::string Convert(iconv_t cd, std::string_view in, SkipFn skip) {
     return out;
 }
 
+// Runs iconv over `in` into `out` (room bytes), replacing an invalid or
+// unconvertible input unit by `question` as Convert does, and stops where
+// the room ends. Returns the bytes written, or kNotConverted when `cd` is
+// missing or `stopAtRoom` is false and the room ran out.
+template <typename SkipFn>
+size_t ConvertInto(iconv_t cd, std::string_view in, char* out, size_t room, std::string_view question, SkipFn skip,
+                   bool stopAtRoom) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) return kNotConverted;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char* dst = out;
+    size_t dstLeft = room;
+    while (srcLeft > 0) {
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        if (r != static_cast<size_t>(-1)) break;
+        if (errno == E2BIG) {
+            if (!stopAtRoom) return kNotConverted;
+            break;
+        }
+        size_t n = skip(std::string_view(src, srcLeft));
+        if (n == 0 || n > srcLeft) n = 1;
+        if (dstLeft < question.size()) {
+            if (!stopAtRoom) return kNotConverted;
+            break;
+        }
+        src += n;
+        srcLeft -= n;
+        std::memcpy(dst, question.data(), question.size());
+        dst += question.size();
+        dstLeft -= question.size();
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return static_cast<size_t>(dst - out);
+}
+
+// One "?" in UTF-16 of the machine's byte order.
+constexpr char16_t kWideQuestion = u'?';
+
+// The UTF-16 unit or pair at the start of `s` (bytes in the machine's order)
+// that the encoder could not take: one "?" for a whole pair, as for the
+// character its UTF-8 form would have been.
+size_t Utf16UnitLength(std::string_view s) {
+    if (s.size() < 4) return 2;
+    char16_t a, b;
+    std::memcpy(&a, s.data(), 2);
+    std::memcpy(&b, s.data() + 2, 2);
+    return a >= 0xD800 && a < 0xDC00 && b >= 0xDC00 && b < 0xE000 ? 4 : 2;
+}
+
 size_t Utf8UnitLength(std::string_view s) {
     unsigned char c = static_cast<unsigned char>(s[0]);
     size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
@@ -127,6 +183,28 @@ std::string EncodeText(std::string_view utf8, CodePage cp) {
     std::lock_guard lock(g_convMutex);
     int i = static_cast<int>(cp);
     return Convert(Get(g_encoders[i], IconvName(cp), "UTF-8"), utf8, Utf8UnitLength);
+}
+
+size_t DecodeBytesToUtf16(std::string_view bytes, CodePage cp, char16_t* out, size_t room) {
+    if (IsAscii(bytes)) {
+        if (bytes.size() > room) return kNotConverted;
+        for (size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<char16_t>(bytes[i]);
+        return bytes.size();
+    }
+    std::lock_guard lock(g_convMutex);
+    const int i = static_cast<int>(cp);
+    const size_t n =
+        ConvertInto(Get(g_wideDecoders[i], kUtf16, IconvName(cp)), bytes, reinterpret_cast<char*>(out), room * 2,
+                    std::string_view(reinterpret_cast<const char*>(&kWideQuestion), 2), OneByte, false);
+    return n == kNotConverted ? n : n / 2;
+}
+
+size_t EncodeUtf16Prefix(std::u16string_view text, CodePage cp, char* out, size_t room) {
+    std::lock_guard lock(g_convMutex);
+    const int i = static_cast<int>(cp);
+    return ConvertInto(Get(g_wideEncoders[i], IconvName(cp), kUtf16),
+                       std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2), out, room, "?",
+                       Utf16UnitLength, true);
 }
 
 bool CanEncode(std::string_view utf8, CodePage cp) {

@@ -15,6 +15,18 @@ std::string DecodeBytes(std::string_view bytes, CodePage cp);
 // UTF-8 to bytes in `cp`; characters the code page lacks become "?".
 std::string EncodeText(std::string_view utf8, CodePage cp);
 
+// The same two conversions straight between bytes in `cp` and UTF-16, into
+// buffers the caller owns, without a text in between. DecodeBytesToUtf16
+// gives what Utf8ToUtf16(DecodeBytes(bytes, cp)) gives; `out` has room for
+// `room` units (one a byte is always enough). EncodeUtf16Prefix gives the
+// first bytes of EncodeText(Utf16ToUtf8(text), cp), whole characters only, as
+// many as `room` bytes hold. Both return the units or bytes written, or
+// kNotConverted when the converter is missing or the room ran out while
+// decoding; the caller then takes the road through a text.
+inline constexpr size_t kNotConverted = static_cast<size_t>(-1);
+size_t DecodeBytesToUtf16(std::string_view bytes, CodePage cp, char16_t* out, size_t room);
+size_t EncodeUtf16Prefix(std::u16string_view text, CodePage cp, char* out, size_t room);
+
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 

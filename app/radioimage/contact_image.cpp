@@ -24,19 +24,20 @@ constexpr uint64_t kNoKey = UINT64_MAX;
 
 // The six texts of a contact, in the order both record forms hold them: the
 // offset in a 100-byte contact record, the bytes written, and the bytes read
-// back (the text and the byte that ends it, with room to spare).
+// back (the text and the byte that ends it, with room to spare). Both ways
+// convert straight between the image's bytes and the field's characters.
 struct ContactText {
     uint8_t offset;
     int width;
     int readWidth;
-    std::string (*get)(const ContactRecord&);
-    void (*set)(ContactRecord&, const std::string&);
+    std::u16string_view (*get)(const ContactRecord&);
+    std::span<char16_t> (*field)(ContactRecord&);
 };
 
-#define TEXT(name, offset, width, readWidth)                                           \
-    ContactText {                                                                      \
-        offset, width, readWidth, [](const ContactRecord& c) { return c.name.Str(); }, \
-            [](ContactRecord& c, const std::string& t) { c.name.Set(t); }              \
+#define TEXT(name, offset, width, readWidth)                                               \
+    ContactText {                                                                          \
+        offset, width, readWidth, [](const ContactRecord& c) { return c.name.Trimmed(); }, \
+            [](ContactRecord& c) { return std::span<char16_t>(c.name.chars); }             \
     }
 const std::array<ContactText, 6> kTexts = {
     TEXT(Name, 1, 16, 18),   TEXT(City, 19, 15, 16),    TEXT(Call_Sign, 40, 8, 9),
@@ -93,7 +94,7 @@ public:
         at_ = NextBankedAddress(at_, 1);
     }
     // The text's bytes (at most `width`, whole characters) and a 0x00.
-    void Text(const std::string& text, int width) {
+    void Text(std::u16string_view text, int width) {
         at_ = NextBankedAddress(at_, static_cast<uint32_t>(WriteBankedImageText(image_, at_, text, width)));
         Put(0x00);
     }
@@ -225,7 +226,7 @@ bool ContactFromImage(ContactRecord& c, ConstImageBytes image, uint32_t a) {
     if (!ReadBcd(image, a + kRadioIdOffset, 4, id)) return false;
     c.Radio_ID = static_cast<int32_t>(id);
     c.Call_Type = image[a];
-    for (const ContactText& t : kTexts) t.set(c, ReadImageTextField(image, a + t.offset, t.readWidth));
+    for (const ContactText& t : kTexts) ReadImageTextField(t.field(c), image, a + t.offset, t.readWidth);
     c.Ring_Flag = static_cast<int16_t>(image[a + kRingOffset] & 0x0F);
     return true;
 }
@@ -241,12 +242,10 @@ std::string ContactFailure(const ImageJob& job, uint32_t slot, uint32_t digitalA
 }
 
 bool UnpackContacts(ImageJob& job) {
-    // Channels still wait for the contact records they name; only those
-    // records have references to resolve.
-    std::vector<bool> awaited(kContactCount);
-    for (const ChannelRecord& c : job.doc.Channels)
-        if (IsUsed(c.Valid) && c.Contact_Ref >= 0 && c.Contact_Ref < kContactCount)
-            awaited[static_cast<size_t>(c.Contact_Ref)] = true;
+    // Where each record of the radio was placed (-1: not placed); the
+    // references follow all of them in one pass at the end.
+    std::vector<int32_t> placedAt(kContactCount, -1);
+    bool ok = true;
     for (uint32_t a = 0; a < kContactCount; ++a) {
         ContactRecord& c = job.doc.Contacts[a];
         const bool free = job.image[kContactSlotTable + 4 * a + 3] > 0x7F || UseBit(job.image, kContactBitmap, a);
@@ -256,11 +255,13 @@ bool UnpackContacts(ImageJob& job) {
         // it and where a read fetches it.
         if (!ContactFromImage(c, job.image, ContactAddress(a))) {
             job.failure = ContactFailure(job, a, kDigitalStream);
-            return false;
+            ok = false;
+            break;
         }
-        if (awaited[a]) RemapContactIndex(static_cast<int32_t>(a), static_cast<int32_t>(a), job.doc);
+        placedAt[a] = static_cast<int32_t>(a);
     }
-    return true;
+    RemapContactIndexes(placedAt, job.doc);
+    return ok;
 }
 
 // Reads byte after byte through the banked mapping of the digital stream.
@@ -272,10 +273,8 @@ public:
         at_ = NextBankedAddress(at_, 1);
         return b;
     }
-    std::string Text(int width) {
-        std::string text;
-        at_ = NextBankedAddress(at_, static_cast<uint32_t>(ReadBankedImageText(text, image_, at_, width)));
-        return text;
+    void Text(std::span<char16_t> field, int width) {
+        at_ = NextBankedAddress(at_, static_cast<uint32_t>(ReadBankedImageText(field, image_, at_, width)));
     }
 
 private:
@@ -309,7 +308,7 @@ void UnpackDigitalContacts(ImageJob& job) {
         const uint8_t flags = in.Get();
         c.Ring_Flag = static_cast<int16_t>(flags & 0x0F);
         c.Friend = static_cast<uint8_t>(flags >> 4);
-        for (const ContactText& t : kTexts) t.set(c, in.Text(t.readWidth));
+        for (const ContactText& t : kTexts) in.Text(t.field(c), t.readWidth);
         c.Valid = 1;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datamodel/conversions.h"
+#include "datamodel/fixed_text.h"
 
 namespace vq {
 namespace {
@@ -105,6 +106,81 @@ TEST(ImageText, TheImageCodePageIsGbk) {
                                 4, CodePage::Windows1252),
               4u);
     EXPECT_EQ(FitToCharBoundary("AB", 9, CodePage::Big5), 2u);
+}
+
+// The straight conversions between image bytes and a field's characters
+// against the road through a text (read, then Set; Str, then write), on
+// plain and banked fields, the banked ones starting just before a bank's end.
+TEST(ImageText, StraightConversionsEqualTheRoadThroughAText) {
+    const std::string reads[] = {
+        std::string("AB \0zz", 6),
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+        "ABCDEFGHIJKLMN    ",
+        "   ",
+        "\xFF"
+        "ABC",
+        "ABC\xFF",
+        "\xD6\xD0\xCE\xC4ABCDEFGHIJKLMNOPQ",  // GBK
+        "ABCDEFGHIJKLMNO\xD6\xD0\xCE\xC4",    // a double-byte character at the field's end
+        "\x81\x20\x41\x80\xFE",               // not GBK
+        "\xD6\xD0 \xCE\xC4  ",
+        "\x80\xD6\x7F\x81",  // a byte no character starts with, a trail byte the lead cannot take
+        "",
+    };
+    const uint32_t starts[] = {0, 100000 - 5};  // from the start, and 5 bytes before a bank's used part ends
+    for (const std::string& r : reads) {
+        for (int width : {3, 8, 9, 16, 17, 18}) {
+            for (uint32_t start : starts) {
+                std::vector<uint8_t> image(0x40000 + 64, 0);
+                for (size_t i = 0; i < r.size(); ++i) image[NextBankedAddress(start, static_cast<uint32_t>(i))] = r[i];
+                const std::string label = "bytes \"" + r + "\" width " + std::to_string(width);
+                FixedText<16> straight, road;
+                FixedText<8> straight8, road8;
+                ReadImageTextField(straight.chars, image, start, width);
+                road.Set(ReadImageTextField(image, start, width));
+                EXPECT_EQ(straight, road) << label;
+                std::string text;
+                const int32_t consumed = ReadBankedImageText(text, image, start, width);
+                road8.Set(text);
+                EXPECT_EQ(ReadBankedImageText(straight8.chars, image, start, width), consumed) << label;
+                EXPECT_EQ(straight8, road8) << label;
+            }
+        }
+    }
+    const std::u16string writes[] = {
+        u"",
+        u"ABC",
+        u"ABCDEFGHIJKLMNOP",
+        u"AB  ",
+        u"中文ABC",
+        u"ABCDEFGHIJKLMNO中",
+        u"Caf\u00e9 \u20ac",
+        u"A\xD800B",
+        u"\xDC00",
+        u"A\U0001F600B",
+        std::u16string(u"AB\0CD", 5),
+        u"\u00FF\u007F",
+        u"\uD55C\uAD6D X",  // Hangul: not in GBK
+    };
+    for (const std::u16string& w : writes) {
+        FixedText<16> field;
+        field.SetU16(w);
+        for (int width : {0, 1, 3, 8, 15, 16}) {
+            for (uint32_t start : starts) {
+                const std::string label = "text " + field.Str() + " width " + std::to_string(width);
+                std::vector<uint8_t> straight(0x40000 + 64, 0xAA), road = straight;
+                WriteImageTextPadded(straight, start, field.Trimmed(), width);
+                WriteImageTextPadded(road, start, field.Str(), width);
+                EXPECT_EQ(straight, road) << label;
+                std::fill(straight.begin(), straight.end(), 0xAA);
+                std::fill(road.begin(), road.end(), 0xAA);
+                EXPECT_EQ(WriteBankedImageText(straight, start, field.Trimmed(), width),
+                          WriteBankedImageText(road, start, field.Str(), width))
+                    << label;
+                EXPECT_EQ(straight, road) << label;
+            }
+        }
+    }
 }
 
 }  // namespace

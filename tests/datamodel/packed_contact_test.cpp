@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,7 +106,12 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
     const char16_t wide[] = {u'\u00e9', u'\u4e2d', 127};
     auto text = [&](size_t most) {
         std::u16string t(random() % (most + 1), u'a');
-        for (char16_t& ch : t) ch = random() % 20 == 0 ? wide[random() % 3] : static_cast<char16_t>(1 + random() % 126);
+        // Now and then a NUL that ends the text early, the characters after
+        // it (wide ones too) not part of it.
+        for (char16_t& ch : t)
+            ch = random() % 20 == 0   ? wide[random() % 3]
+                 : random() % 40 == 0 ? u'\0'
+                                      : static_cast<char16_t>(1 + random() % 126);
         return t;
     };
     for (int k = 0; k < 3000; ++k) {
@@ -120,8 +126,11 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
         SCOPED_TRACE(k);
 
         uint8_t packed[kPackedContactMaxBytes + 8];
+        std::fill(std::begin(packed), std::end(packed), uint8_t{0xEE});
         bool replaced = false;
         const int n = PackContactBytes(c, packed, replaced);
+        // Only the contact's own bytes are written.
+        EXPECT_TRUE(std::all_of(packed + n, std::end(packed), [](uint8_t b) { return b == 0xEE; }));
         std::vector<uint8_t> reference(120, 0);
         int32_t pos = kPackedContactHead;
         int bit = 0;
@@ -165,6 +174,28 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
             EXPECT_EQ(from, 0);
         }
     }
+}
+
+// Data written elsewhere may hold texts longer than their fields: the
+// reader keeps what fits and goes on to the text's end code.
+TEST_F(PackedContactTest, TextsLongerThanTheirFieldsAreCutAndPassed) {
+    std::vector<uint8_t> data(200, 0);
+    int32_t pos = kPackedContactHead;
+    int bit = 0;
+    const std::u16string texts[] = {std::u16string(40, u'N'), u"City", std::u16string(9, u'S'), u"", u"Country", u"R"};
+    for (const std::u16string& t : texts) ASSERT_TRUE(NameToAnsiBytes(data, pos, bit, t));
+    const int32_t end = pos + (bit > 0 ? 1 : 0);
+    data.resize(static_cast<size_t>(end) + 3, 0x55);
+    int32_t at = 0;
+    ContactRecord c;
+    ASSERT_TRUE(UnpackContact(data, at, c));
+    EXPECT_EQ(at, end);
+    EXPECT_EQ(c.Name.U16(), std::u16string(16, u'N'));
+    EXPECT_EQ(c.City.U16(), u"City");
+    EXPECT_EQ(c.Call_Sign.U16(), std::u16string(8, u'S'));
+    EXPECT_EQ(c.State.U16(), u"");
+    EXPECT_EQ(c.Country.U16(), u"Country");
+    EXPECT_EQ(c.Remarks.U16(), u"R");
 }
 
 TEST_F(PackedContactTest, ContactsThatDoNotFitTheirBitsAreRefusedAndReported) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "datamodel/main_window_hooks.h"
@@ -526,6 +529,65 @@ TEST(RemapContactIndex, WaitingChannelsOneTouchKeysAndGroupMembersFollow) {
     // A channel follows one remapping only.
     RemapContactIndex(2, 5, *cp);
     EXPECT_EQ(waiting.Call_ID_Index, 2);
+}
+
+// The one-pass remapping of a read against the remapping contact by contact
+// in ascending order, on a document whose references name records that move,
+// merge into one contact, stay, vanish, or move onto a later record's number
+// (which then moves again).
+TEST(RemapContactIndexes, EqualsTheRemappingContactByContact) {
+    constexpr int kRecords = 40;
+    std::mt19937 random(7);
+    const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<int32_t> newIndexOf(kRecords);
+        for (int32_t& n : newIndexOf) {
+            switch (any(0, 3)) {
+                case 0: n = -1; break;                                            // vanishes
+                case 1: n = static_cast<int32_t>(&n - newIndexOf.data()); break;  // stays
+                default: n = any(0, kRecords + 5); break;  // moves or merges, maybe onto a record still to come
+            }
+        }
+        auto cp = NewCodeplug();
+        // References inside, at the edges of and outside the table.
+        const auto reference = [&] { return any(-2, kRecords + 2); };
+        for (ChannelRecord& c : cp->Channels) {
+            c.Valid = static_cast<int16_t>(any(0, 3) > 0);
+            c.Contact_Ref = reference();
+            c.Call_ID_Index = any(0, 99);
+        }
+        for (OneKeyEntry& k : cp->RadioSettings.OneKey.One_Keys) {
+            k.Key_Choice = static_cast<int16_t>(any(1, 3));
+            k.Contact_No = reference() + 1;
+        }
+        for (GroupListRecord& g : cp->GroupLists) {
+            g.Valid = static_cast<int16_t>(any(0, 3) > 0);
+            g.Member_Count = static_cast<int16_t>(any(-1, kGroupMemberCount + 1));
+            for (int32_t& m : g.Members) m = reference();
+        }
+        auto expected = std::make_unique<Codeplug>(*cp);
+        for (int32_t a = 0; a < kRecords; ++a)
+            if (newIndexOf[static_cast<size_t>(a)] >= 0)
+                RemapContactIndex(a, newIndexOf[static_cast<size_t>(a)], *expected);
+
+        RemapContactIndexes(newIndexOf, *cp);
+
+        for (size_t i = 0; i < cp->Channels.size(); ++i) {
+            ASSERT_EQ(cp->Channels[i].Contact_Ref, expected->Channels[i].Contact_Ref)
+                << "round " << round << " channel " << i;
+            ASSERT_EQ(cp->Channels[i].Call_ID_Index, expected->Channels[i].Call_ID_Index)
+                << "round " << round << " channel " << i;
+        }
+        for (size_t k = 0; k < std::size(cp->RadioSettings.OneKey.One_Keys); ++k)
+            ASSERT_EQ(cp->RadioSettings.OneKey.One_Keys[k].Contact_No,
+                      expected->RadioSettings.OneKey.One_Keys[k].Contact_No)
+                << "round " << round << " key " << k;
+        for (size_t g = 0; g < cp->GroupLists.size(); ++g)
+            ASSERT_EQ(std::vector<int32_t>(std::begin(cp->GroupLists[g].Members), std::end(cp->GroupLists[g].Members)),
+                      std::vector<int32_t>(std::begin(expected->GroupLists[g].Members),
+                                           std::end(expected->GroupLists[g].Members)))
+                << "round " << round << " group list " << g;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// A save keeps the packed digital contacts it wrote and writes them again
+// while the list stays the same. Whatever changes the list (the contact
+// editor, a delete, a cut, a list import, a read from the radio, a load; the
+// list has no paste) must make the next save pack it afresh: each save here
+// is compared with a save of the same document by a program that kept
+// nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "datafile/body_sections.h"
+#include "datafile/data_file.h"
+#include "datamodel/band.h"
+#include "datamodel/codeplug.h"
+#include "datamodel/defaults.h"
+#include "datamodel/document_state.h"
+#include "datamodel/extended_switches.h"
+#include "datamodel/lang_text.h"
+#include "editors/contact_form.h"
+#include "listio/import_staging.h"
+#include "listio/list_export.h"
+#include "listio/list_import.h"
+#include "listio/list_kinds.h"
+#include "listio/list_transfer.h"
+#include "lists/list_edit.h"
+#include "lists/list_selection.h"
+#include "lists/list_state.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "radioimage/comm_data.h"
+#include "radioimage/image_converter.h"
+#include "radioimage/image_drivers.h"
+#include "support/temp_folder.h"
+
+namespace vq {
+namespace {
+
+constexpr int kDigitalList = 17;  // the digital contact list's list type
+constexpr int kUsed = 300;
+
+void UseDigital(Codeplug& cp, int index, const std::string& name, int32_t id) {
+    ContactRecord& c = cp.DigitalContactList[static_cast<size_t>(index)];
+    c.ID = index + 1;
+    c.Valid = 1;
+    c.Call_Type = static_cast<int16_t>(index % 3);
+    c.Radio_ID = id;
+    c.Ring_Flag = static_cast<int16_t>(index % 2);
+    c.Name.Set(name);
+    c.City.Set("City " + std::to_string(index));
+    c.Call_Sign.Set("BG" + std::to_string(index));
+    c.State.Set("State");
+    c.Country.Set("Country");
+    c.Remarks.Set("Remarks " + std::to_string(index % 7));
+}
+
+class KeptContactPacking : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetSystemCodePage(CodePage::Windows1252);
+        SelectLanguage(1);
+        SameName = 0;
+        ExtendedSwitches.fill(0);
+        InitAllData();
+        BeginImportRun();
+        ResetListSelection();
+        for (int i = 0; i < kUsed; ++i) UseDigital(WorkingData(), i, "Contact " + std::to_string(i), 1000 + i);
+        DropKeptDigitalContactPacking();
+    }
+    void TearDown() override {
+        DropKeptDigitalContactPacking();
+        ResetListSelection();
+        ExtendedSwitches.fill(0);
+        ResetSystemCodePage();
+    }
+
+    // Saves the working document as `name` and returns the file's bytes.
+    std::string Save(const std::string& name) {
+        DataFilePath = folder.File(name);
+        EXPECT_TRUE(StoreDataFile()) << testing::PrintToString(messages.Texts());
+        messages.Clear();
+        return test::ReadFile(DataFilePath);
+    }
+
+    // Saves once so the packing is kept, lets `change` change the list, then
+    // saves again: the file must equal a save that kept nothing, and differ
+    // from the first one.
+    void ExpectFreshAfter(const std::string& path, const std::function<void()>& change) {
+        SCOPED_TRACE(path);
+        const std::string before = Save("before.rdt");
+        change();
+        const std::string kept = Save("kept.rdt");
+        DropKeptDigitalContactPacking();
+        const std::string fresh = Save("fresh.rdt");
+        EXPECT_TRUE(kept == fresh) << "the kept packing was stale";
+        EXPECT_FALSE(kept == before) << "the change did not reach the file";
+        // And with nothing changed, the kept packing is written as it stands.
+        EXPECT_TRUE(Save("again.rdt") == fresh);
+    }
+
+    static std::unique_ptr<ContactForm> OpenEditor(int row) {
+        CurrentListType = kDigitalList;
+        CurrentRowByList[kDigitalList] = row;
+        ContactListPage = 0;
+        auto form = std::make_unique<ContactForm>(kDigitalList);
+        form->Load();
+        return form;
+    }
+
+    test::TempProgramFolder folder;
+    ScopedRecordingMessages messages;
+};
+
+TEST_F(KeptContactPacking, EveryPathThatChangesTheListIsPackedAfresh) {
+    ExpectFreshAfter("editor", [] {
+        auto form = OpenEditor(5);
+        form->Text1_Change(ContactForm::kNameBox, "Edited");
+        ASSERT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+        ASSERT_EQ(WorkingData().DigitalContactList[4].Name.Str(), "Edited");
+    });
+    ExpectFreshAfter("delete", [] {
+        DeleteListEntry(kDigitalList, 20);
+        ASSERT_EQ(WorkingData().DigitalContactList[19].Valid, 0);
+    });
+    ExpectFreshAfter("cut", [] { ASSERT_TRUE(CutListEntry(kDigitalList, 30)); });
+    ExpectFreshAfter("import", [this] {
+        // The list as exported, one name changed, imported back.
+        const std::string path = folder.File("digital.csv");
+        ASSERT_TRUE(ExportToFile(kPortDigitalContacts, path));
+        std::string file = test::ReadFile(path);
+        const size_t at = file.find("Contact 77");
+        ASSERT_NE(at, std::string::npos);
+        file.replace(at, 10, "Imported 7");
+        test::WriteFile(path, file);
+        ListFileBoxes boxes;
+        boxes[kPortDigitalContacts] = path;
+        ASSERT_EQ(RunBoxImport(boxes).outcome, ImportOutcome::Completed);
+        ASSERT_EQ(WorkingData().DigitalContactList[77].Name.Str(), "Imported 7");
+    });
+    ExpectFreshAfter("read", [] {
+        // A radio whose digital list holds other contacts.
+        auto radio = NewCodeplug();
+        for (int i = 0; i < kUsed / 2; ++i) UseDigital(*radio, i, "Radio " + std::to_string(i), 5000 + i);
+        const TransferTargetFlags digital{1, 0};
+        ClearImage();
+        ImageJob pack{*radio, CommData().Bytes(), digital, {}};
+        ASSERT_TRUE(PackImage(pack));
+        ModelReadOK = true;
+        ASSERT_TRUE(ApplyRadioRead(digital, 0, GetBandRangeText(0)));
+        ASSERT_EQ(WorkingData().DigitalContactList[0].Name.Str(), "Radio 0");
+    });
+    ExpectFreshAfter("load", [this] {
+        // Another file saved, our list saved again (and kept), then the other
+        // file loaded.
+        ContactRecord& c = WorkingData().DigitalContactList[3];
+        const int32_t id = c.Radio_ID;
+        c.Radio_ID = 99;
+        const std::string other = folder.File("other.rdt");
+        DataFilePath = other;
+        ASSERT_TRUE(StoreDataFile());
+        c.Radio_ID = id;
+        Save("ours.rdt");
+        ASSERT_TRUE(LoadDataFile(other, true));
+        ASSERT_EQ(WorkingData().DigitalContactList[3].Radio_ID, 99);
+    });
+}
+
+}  // namespace
+}  // namespace vq
