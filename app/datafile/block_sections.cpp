@@ -5,29 +5,21 @@
 #include "datafile/group_lists.h"
 #include "datafile/saved_lists.h"
 #include "datamodel/band.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
 
 void PresetMessagesSection(FieldIo& io, Codeplug& doc) {
     ListSection(
         io, std::span(doc.PresetMessages), ListForm{"Preset message", 1, 1, 0}, CountSavedPresetMessages, kUsedEntry,
-        EachEntry([](MessageRecord& m, int i) {
-            m.ID = static_cast<int16_t>(i + 1);
-            m.Valid = 0;
-            m.Text_Slot = static_cast<int16_t>(i);
-        }),
-        [](MessageRecord& m) { m.Valid = 1; }, [&io](MessageRecord& m) { io.Z("Text", m.Text, kMessageTextLength); });
+        EachEntry(ResetPresetMessageEntry), [](MessageRecord& m) { m.Valid = 1; },
+        [&io](MessageRecord& m) { io.Z("Text", m.Text, kMessageTextLength); });
 }
 
 void FmChannelsSection(FieldIo& io, Codeplug& doc) {
     ListSection(
         io, std::span(doc.FmChannels), ListForm{"FM channel", 1, 1, 0}, CountSavedFmChannels, kUsedEntry,
-        EachEntry([](FmChannel& f, int i) {
-            f.ID = static_cast<int16_t>(i + 1);
-            f.Valid = 0;
-            f.Scan = 0;
-        }),
-        [](FmChannel& f) { f.Valid = 1; },
+        EachEntry(ResetFmChannelEntry), [](FmChannel& f) { f.Valid = 1; },
         [&io](FmChannel& f) {
             io.B("Scan", f.Scan);
             io.S("Fre", f.Fre, 2, 2);
@@ -51,14 +43,7 @@ void GroupListsSection(FieldIo& io, Codeplug& doc) {
     }
     ListSection(
         io, std::span<GroupListRecord, kGroupListCount>(lists), ListForm{"Group list", 1, 1, 0}, CountSavedGroupLists,
-        kUsedEntry, EachEntry([](GroupListRecord& g, int i) {
-            g.ID = static_cast<int16_t>(i + 1);
-            g.Valid = 0;
-            g.Name.Set("");
-            g.Member_Count = 0;
-            for (int32_t& m : g.Members) m = -1;
-        }),
-        [](GroupListRecord& g) { g.Valid = 1; },
+        kUsedEntry, EachEntry(ResetGroupListEntry), [](GroupListRecord& g) { g.Valid = 1; },
         [&io](GroupListRecord& g) {
             io.Z("Name", g.Name, 35);
             io.B("Member_Count", g.Member_Count);

@@ -2,6 +2,7 @@
 // settings (quick calls, status messages, one-touch entries).
 #include "datafile/body_sections.h"
 #include "datafile/saved_lists.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
 
@@ -170,12 +171,8 @@ void QuickCallsSection(FieldIo& io, Codeplug& doc) {
 void StatusMessagesSection(FieldIo& io, Codeplug& doc) {
     ListSection(
         io, std::span(doc.RadioSettings.OneKey.Status_Messages), ListForm{"Status message", 1, 1, 0},
-        CountSavedStatusMessages, kUsedEntry, EachEntry([](StatusMessage& m, int i) {
-            m.Valid = 0;
-            m.ID = static_cast<int16_t>(i + 1);
-            m.Text.Set("");
-        }),
-        [](StatusMessage& m) { m.Valid = 1; }, [&io](StatusMessage& m) { io.Z("Text", m.Text, 32); });
+        CountSavedStatusMessages, kUsedEntry, EachEntry(ResetStatusMessage), [](StatusMessage& m) { m.Valid = 1; },
+        [&io](StatusMessage& m) { io.Z("Text", m.Text, 32); });
 }
 
 void OneKeySection(FieldIo& io, Codeplug& doc) {

@@ -3,6 +3,7 @@
 #include "datafile/body_sections.h"
 #include "datafile/saved_lists.h"
 #include "datamodel/band.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
 namespace {
@@ -78,19 +79,10 @@ void PttIdCodesSection(FieldIo& io, Codeplug& doc) {
 }
 
 void FiveToneCodesSection(FieldIo& io, Codeplug& doc) {
+    // A read leaves the codes' texts as they were.
     ListSection(
         io, std::span(doc.RadioSettings.FiveTone.Tone_Codes), ListForm{"Five-tone code", 1, 1, 1},
-        CountSavedFiveToneCodes, kUsedEntry, EachEntry([](FiveToneCode& c, int i) {
-            // The text is left as it was.
-            c.ID = static_cast<int16_t>(i + 1);
-            c.Valid = 0;
-            c.Code_Len = 0;
-            c.Code.Set("");
-            c.Standard = 0;
-            c.Period = 70;
-            c.Carried = 0;
-        }),
-        [](FiveToneCode& c) { c.Valid = 1; },
+        CountSavedFiveToneCodes, kUsedEntry, EachEntry(ResetFiveToneCode), [](FiveToneCode& c) { c.Valid = 1; },
         [&io](FiveToneCode& c) {
             io.B("Carried", c.Carried);
             io.B("Standard", c.Standard);
@@ -149,14 +141,7 @@ void TwoToneSection(FieldIo& io, Codeplug& doc) {
     }
     ListSection(
         io, std::span(t.Tone_Codes), ListForm{"Two-tone code", 1, 1, 1}, CountSavedTwoToneCodes, kUsedEntry,
-        EachEntry([](TwoToneCode& c, int i) {
-            c.ID = static_cast<int16_t>(i + 1);
-            c.Valid = 0;
-            c.Tone_A = 0;
-            c.Tone_B = 0;
-            c.Name.Set("");
-        }),
-        [](TwoToneCode& c) { c.Valid = 1; },
+        EachEntry(ResetTwoToneCode), [](TwoToneCode& c) { c.Valid = 1; },
         [&io](TwoToneCode& c) {
             io.S("Tone_A", c.Tone_A, 1, 2);
             io.S("Tone_B", c.Tone_B, 1, 2);
