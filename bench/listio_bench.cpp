@@ -1,6 +1,7 @@
 // List files: export of the full digital contact list and reading it into the
 // staging, each beside writing and reading the same bytes with plain file
-// calls; preparing the 4002 staged channels of an import while "Channel 1"
+// calls; reading 160,000 digital contacts from a UTF-8 file whose texts take
+// their ASCII forms; preparing the 4002 staged channels of an import while "Channel 1"
 // to "Channel 4000" are in use; and a whole import run of both contact lists
 // at capacity, conflict check, commit and references included, into a
 // document whose channels, group lists and keys point at the contacts.
@@ -81,6 +82,38 @@ void BM_ImportDigitalContacts(benchmark::State& state) {
                             static_cast<int64_t>(test::ReadFile(ContactFile()).size()));
 }
 BENCHMARK(BM_ImportDigitalContacts)->Unit(benchmark::kMillisecond);
+
+// A digital contact file as a database or a script writes it on this
+// system: UTF-8 without a byte-order mark, every row with letters beyond
+// ASCII, some of them without an ASCII form. Must stay under 1 s.
+void BM_ImportDigitalContactsFromUtf8(benchmark::State& state) {
+    Shared();
+    static const std::string path = [] {
+        static const char* const kNames[] = {"München",    "François Müller", "Øystein", "Łukasz",
+                                             "Ærøskøbing", "Đorđe Šimić",     "Zoë",     "中文"};
+        static const char* const kCities[] = {"Köln", "Besançon", "Tromsø", "Łódź", "Reykjavík"};
+        std::string f = "Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
+        for (int i = 0; i < kDigitalContactCount; ++i)
+            f += std::to_string(1000000 + i) + ",DL" + std::to_string(i % 10000) + "," + kNames[i % 8] + " " +
+                 std::to_string(i % 1000) + "," + kCities[i % 5] + ",Région,Österreich,Grüße " + std::to_string(i) +
+                 "\r\n";
+        const std::string p = Shared().folder.File("digital-utf8.csv");
+        test::WriteFile(p, f);
+        return p;
+    }();
+    for (auto _ : state) {
+        ImportFromFile(kPortDigitalContacts, path);
+        if (!ImportedKindFlags[kPortDigitalContacts] ||
+            !IsUsed(Staging().DigitalContacts[kDigitalContactCount - 1].Valid))
+            state.SkipWithError("import failed");
+        ReportReplacedCharacters();
+    }
+    if (Staging().DigitalContacts[0].Name.Str() != "Munchen 0") state.SkipWithError("not read as UTF-8");
+    Shared().messages.Clear();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(test::ReadFile(path).size()));
+}
+BENCHMARK(BM_ImportDigitalContactsFromUtf8)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadSameBytes(benchmark::State& state) {
     Shared();

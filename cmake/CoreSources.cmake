@@ -20,6 +20,10 @@ target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR}/app)
 # The alert tones play through ALSA (app/platform/tone_output.cpp).
 find_package(ALSA REQUIRED)
 target_link_libraries(vq_core PUBLIC ALSA::ALSA)
+# Texts a 7-bit field cannot hold are given their nearest ASCII form through
+# ICU's Latin-ASCII transform (app/platform/ascii_form.cpp).
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+target_link_libraries(vq_core PUBLIC ICU::i18n ICU::uc)
 
 # Subsystem folders depend one way (cmake/CheckDependencies.cmake). Checked
 # before the core compiles, and again whenever a source under app/ or tests/

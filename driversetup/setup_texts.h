@@ -3,6 +3,18 @@
 
 namespace ypsetup::text {
 
+// The command line (--help, --version).
+inline constexpr char kProgramName[] = "YP_ComDriverSetup";
+inline constexpr char kVersion[] = "1.0.1.2118";
+inline constexpr char kUsage[] =
+    "Usage: YP_ComDriverSetup [OPTIONS]\n"
+    "Installs or removes the device rules of the programming cable's USB serial port\n"
+    "(/etc/udev/rules.d/70-yp32-virtual-com-port.rules); run it as root.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the program's version and exit\n";
+
 inline constexpr char kDialogCaption[] = "YP32_VirtualComDriver 1.0.1.2118";
 inline constexpr char kInstruction[] =
     "Click the \"Install\" will install YP32 virtual com driver on your computer.Click the \"Uninstall\" to "

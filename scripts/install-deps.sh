@@ -2,16 +2,21 @@
 # Installs the Debian 12 packages the build, the program and the tests need,
 # when any of them is missing. qt6-translations-l10n carries Qt's own texts
 # (standard buttons, file dialogs) in the program's Chinese languages.
+# The installation and its test: rsvg-convert renders the icon's sizes,
+# dpkg-shlibdeps finds the package's dependencies, desktop-file-validate,
+# appstreamcli and update-mime-database check the desktop's files, and
+# xwininfo finds the started program's main window.
 set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev
   qt6-translations-l10n
-  zlib1g-dev libminizip-dev libasound2-dev
+  zlib1g-dev libminizip-dev libasound2-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info x11-utils
 )
 
 missing=()

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kNameBytes = 16;
 
-std::string TemplatePath() { return ProgramPath("Default.ini"); }
+const char* const kTemplateFile = "Default.ini";
 
 // Every field of the record in its declared order; `f` is called with each.
 template <typename Record, typename Fn>
@@ -101,8 +101,8 @@ bool DecodeChannelTemplateRecord(std::string_view bytes, ChannelRecord& c) {
 
 void LoadChannelTemplate() {
     std::string data;
-    if (!FileExists(TemplatePath()) || !ReadWholeFile(TemplatePath(), data) ||
-        !DecodeChannelTemplateRecord(data, ChannelTemplate))
+    const std::string path = SettingsReadPath(kTemplateFile);
+    if (!FileExists(path) || !ReadWholeFile(path, data) || !DecodeChannelTemplateRecord(data, ChannelTemplate))
         ResetChannelTemplate();
 }
 
@@ -115,11 +115,12 @@ bool SaveChannelTemplate() {
         return false;
     }
     std::string data;
-    if (FileExists(TemplatePath()) && ReadWholeFile(TemplatePath(), data) && data.size() > record.size())
+    const std::string path = SettingsWritePath(kTemplateFile);
+    if (FileExists(path) && ReadWholeFile(path, data) && data.size() > record.size())
         record += data.substr(record.size());
     std::string error;
-    if (!WriteWholeFileAtomic(TemplatePath(), record, &error)) {
-        MsgBox("SaveChannelTemplate_Error: " + TemplatePath() + ": " + error, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!WriteWholeFileAtomic(path, record, &error)) {
+        MsgBox("SaveChannelTemplate_Error: " + path + ": " + error, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datamodel/band.h"
+#include "datamodel/field_rules.h"
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
 
@@ -147,11 +148,10 @@ double SnapFreqStep(double mhz) {
 }
 
 double ValidateFreq(double mhz, double previous, int receiveFlag) {
+    if (IsInBand(mhz, receiveFlag != 0)) return SnapFreqStep(mhz);
     const BandLimits& b = BandRanges;
     const double* low = receiveFlag != 0 ? b.BandRxLow : b.BandTxLow;
     const double* high = receiveFlag != 0 ? b.BandRxHigh : b.BandTxHigh;
-    for (int band = 0; band < 2; ++band)
-        if (IsBetween(low[band], high[band], mhz)) return SnapFreqStep(mhz);
     WarnOutOfRange();
     if (previous != 0) return previous;
     const double edges[] = {low[0], high[0], low[1], high[1]};

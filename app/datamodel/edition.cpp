@@ -36,7 +36,7 @@ bool FirstField(std::string_view data, std::string& field) {
 void ReadCountryVariant() {
     CountryVariant = true;
     CountryDataText.clear();
-    const std::string path = ProgramPath("CountryData.ini");
+    const std::string path = DataPath("CountryData.ini");
     if (!FileExists(path)) return;
     std::string data, field;
     if (!ReadWholeFile(path, data) || !FirstField(data, field)) return;
@@ -45,7 +45,7 @@ void ReadCountryVariant() {
 }
 
 void CheckFactoryTestMode() {
-    const std::string path = ProgramPath("TestData.ini");
+    const std::string path = DataPath("TestData.ini");
     if (!FileExists(path)) {
         FactoryTestMode = false;
         return;

@@ -14,7 +14,7 @@ const char* const kFileName = "Init.EXT";
 
 void LoadExtendedSwitches() {
     ExtendedSwitches.fill(0);
-    const std::string path = ProgramPath(kFileName);
+    const std::string path = SettingsReadPath(kFileName);
     std::string bytes;
     if (!FileExists(path) || !ReadWholeFile(path, bytes)) return;
     for (size_t i = 0; i < bytes.size() && i < ExtendedSwitches.size(); ++i)
@@ -24,7 +24,7 @@ void LoadExtendedSwitches() {
 }
 
 void SaveExtendedSwitches() {
-    const std::string path = ProgramPath(kFileName);
+    const std::string path = SettingsWritePath(kFileName);
     // The block is record 1 of the file: whatever follows it stays.
     std::string bytes;
     ReadWholeFile(path, bytes);

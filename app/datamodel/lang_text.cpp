@@ -28,7 +28,7 @@ void SelectLanguage(int languageIndex) {
 }
 
 std::string GetLangText(int32_t key, std::string_view section) {
-    std::string raw = GetProfileString(section, std::to_string(key), "", ProgramPath(LanguageFile));
+    std::string raw = GetProfileString(section, std::to_string(key), "", DataPath(LanguageFile));
     std::string text = DecodeBytes(raw, LanguageFileCodePage(LanguageFile));
     size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);

@@ -26,16 +26,17 @@ AddressBookForm::AddressBookForm() : RecordForm(kAddressBookListType) {}
 
 void AddressBookForm::LoadRow() {
     const AddressBookRecord& r = Entry(RecordIndex());
+    loadedNumber_.clear();
     if (!IsUsed(r.Valid)) {
         Text1 = {};
         return;
     }
-    Text1[kNumberBox] = LeftOfTrimmed(r.Number.Str(), r.Number_Len);
+    Text1[kNumberBox] = loadedNumber_ = LeftOfTrimmed(r.Number.Str(), r.Number_Len);
     Text1[kNameBox] = r.Name.Str();
 }
 
 void AddressBookForm::Text1_LostFocus(int box) {
-    if (box != kNumberBox) return;
+    if (box != kNumberBox || Text1[kNumberBox] == loadedNumber_) return;
     std::string& t = Text1[kNumberBox];
     if (!IsDigitString(TrimFixedString(t))) t.clear();
 }
@@ -58,9 +59,13 @@ std::optional<StoreRefusal> AddressBookForm::Check() {
 
 void AddressBookForm::WriteBack() {
     AddressBookRecord& r = Entry(RecordIndex());
+    // An unchanged number keeps its field and length as stored (a length
+    // shorter than the text shows only the part the radio dials).
     const std::string number = TrimFixedString(Text1[kNumberBox]);
-    r.Number_Len = static_cast<int16_t>(number.size());
-    StoreFixedText(r.Number, number);
+    if (!IsUsed(r.Valid) || Text1[kNumberBox] != loadedNumber_) {
+        r.Number_Len = static_cast<int16_t>(number.size());
+        StoreFixedText(r.Number, number);
+    }
     StoreFixedText(r.Name, TrimFixedString(Text1[kNameBox]));
     r.Valid = 1;
 }

@@ -22,7 +22,8 @@ public:
     std::array<std::string, 2> Text1;  // the number, the name
 
     // Leaving the number box: a text that is not all digits becomes empty;
-    // digits stay as typed.
+    // digits stay as typed. A box that still holds the stored number is left
+    // as it is, so a stored number with other characters is not emptied.
     void Text1_LostFocus(int box);
 
 protected:
@@ -33,6 +34,9 @@ protected:
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
     void LoadRow() override;
+
+private:
+    std::string loadedNumber_;
 };
 
 }  // namespace vq

@@ -6,6 +6,7 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
 #include "datamodel/edition.h"
+#include "datamodel/field_rules.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/text_filter.h"
 #include "lists/contact_picker.h"
@@ -113,12 +114,12 @@ void ChannelForm::FillEditorChoices() {
     Combo1[kTwoToneCode].SetItems(TwoToneNumbers());
     Combo1[kFiveToneCode].SetItems(FiveToneNumbers());
     Combo1[kPttId].SetItems(Texts({20050, 20073, 20074, 20075}));
-    Combo1[kColourCode].SetItems(Numbers(0, 15));
+    Combo1[kColourCode].SetItems(Numbers(kColourCodes.low, kColourCodes.high));
     Combo1[kSlot].SetItems(Texts({20077, 20078}));
     Combo1[kScanList].SetItems(ScanListChoices());
     Combo1[kGroupList].SetItems(GroupListChoices());
     std::vector<std::string> keys = Texts({20050});
-    for (std::string& n : Numbers(1, 32)) keys.push_back(std::move(n));
+    for (std::string& n : Numbers(1, kEncryptionKeyNumbers.high)) keys.push_back(std::move(n));
     Combo1[kEncryptionKey].SetItems(std::move(keys));
     Combo1[kEncryptType].SetItems(Texts({20086, 20087}));
     Combo1[kDecodeGroup].SetItems(UsedDecodeNumbers());
@@ -449,7 +450,7 @@ void ChannelForm::ApplyFrequencies(const std::string& rxText, const std::string&
 std::string ChannelForm::Check_DefindCTCSS(const std::string& text) {
     double hz = 0;
     if (!ReadNumber(text, hz)) return "251.1";
-    return FormatFixed(std::clamp(hz, 50.0, 260.0), 1);
+    return FormatFixed(std::clamp(hz, kUserToneLowest, kUserToneHighest), 1);
 }
 
 void ChannelForm::Text2_LostFocus(const std::string& text) {

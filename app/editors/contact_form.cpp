@@ -48,7 +48,11 @@ void ContactForm::LoadRow() {
     }
     FillEditorChoices();
     ShowRecord();
-    NumberEnabled = Text1[kNumberBox] != std::to_string(kAllCallId);
+    loadedNumber_ = Text1[kNumberBox];
+    loadedChoice_ = {Combo1[kRingCombo].index, Combo1[kCallTypeCombo].index};
+    const bool used = IsUsed(ContactEditBuffer.Valid);
+    keepStored_ = {used && loadedChoice_[kRingCombo] != ContactEditBuffer.Ring_Flag,
+                   used && loadedChoice_[kCallTypeCombo] != ContactEditBuffer.Call_Type};
 }
 
 void ContactForm::FillEditorChoices() {
@@ -77,6 +81,11 @@ void ContactForm::ShowRecord() {
     ChoiceBox& ring = Combo1[kRingCombo];
     ring.SetItems(Texts({20553, 20554, b.Friend != 0 && b.Call_Type == kPrivateCall ? 20558 : 20557}));
     ring.Select(b.Ring_Flag);
+    // The call-type rule empties a private or group number box that holds the
+    // all-call ID; a stored ID shows as it is whatever the call type, and is
+    // locked only on an all-call contact.
+    Text1[kNumberBox] = std::to_string(b.Radio_ID);
+    NumberEnabled = ChosenCallType() != kAllCall;
 }
 
 // ---- Boxes and choices ----
@@ -100,6 +109,9 @@ bool ContactForm::IsAllCallFree() const {
 void ContactForm::Combo1_Click(int index, int entry) {
     ChoiceBox& c = Combo1[static_cast<size_t>(index)];
     c.Select(entry);
+    // A choice made stores its entry; the ring setting follows the call type.
+    keepStored_[static_cast<size_t>(index)] = false;
+    if (index == kCallTypeCombo) keepStored_[kRingCombo] = false;
     if (index != kCallTypeCombo) return;
     const int type = c.index;
     ChoiceBox& ring = Combo1[kRingCombo];
@@ -121,7 +133,7 @@ void ContactForm::Combo1_Click(int index, int entry) {
 }
 
 void ContactForm::Text1_LostFocus(int box) {
-    if (box != kNumberBox) return;
+    if (box != kNumberBox || Text1[kNumberBox] == loadedNumber_) return;
     std::string& t = Text1[kNumberBox];
     t = NormalizeNumberText(t, 0);
     int32_t n = 0;
@@ -143,7 +155,8 @@ EntryBefore ContactForm::NoteBefore() const { return {ContactEditBuffer.Valid, C
 std::optional<StoreRefusal> ContactForm::CheckBeforeFreeing() {
     // The contact list keeps one group-call contact.
     if (ListType() == kContactListType && IsLastType1Contact(ContactEditIndex) &&
-        (TrimFixedString(Text1[kNumberBox]).empty() || ChosenCallType() != kGroupCall))
+        (TrimFixedString(Text1[kNumberBox]).empty() ||
+         Chosen(kCallTypeCombo, ContactEditBuffer.Call_Type) != kGroupCall))
         return StoreRefusal{99006, kNumberBox};
     return std::nullopt;
 }
@@ -157,8 +170,15 @@ void ContactForm::Free() {
     Entry() = ContactEditBuffer;
 }
 
+int16_t ContactForm::Chosen(int combo, int16_t stored) const {
+    const auto c = static_cast<size_t>(combo);
+    const int shown = Combo1[c].index;
+    return keepStored_[c] && shown == loadedChoice_[c] ? stored : static_cast<int16_t>(std::max(shown, 0));
+}
+
 std::optional<StoreRefusal> ContactForm::Check() {
-    if (!IsNumberUnique(ContactEditIndex, ListType(), TrimFixedString(Text1[kNumberBox]), ChosenCallType()))
+    const int callType = Chosen(kCallTypeCombo, ContactEditBuffer.Call_Type);
+    if (!IsNumberUnique(ContactEditIndex, ListType(), TrimFixedString(Text1[kNumberBox]), callType))
         return StoreRefusal{99001, kNumberBox};
     if (SameName <= 0 && !IsNameUnique(ContactEditIndex, ListType(), TrimFixedString(Text1[kNameBox])))
         return StoreRefusal{99000, kNameBox};
@@ -176,10 +196,12 @@ void ContactForm::WriteBack() {
     StoreFixedText(b.State, TrimFixedString(Text1[kStateBox]));
     StoreFixedText(b.Country, TrimFixedString(Text1[kCountryBox]));
     StoreFixedText(b.Remarks, TrimFixedString(Text1[kRemarksBox]));
-    b.Ring_Flag = static_cast<int16_t>(std::max(Combo1[kRingCombo].index, 0));
-    b.Call_Type = static_cast<int16_t>(std::max(ChosenCallType(), 0));
-    // Only private calls can be friends.
-    if (b.Call_Type > kPrivateCall) b.Friend = 0;
+    const int16_t storedCallType = b.Call_Type;
+    b.Ring_Flag = Chosen(kRingCombo, b.Ring_Flag);
+    b.Call_Type = Chosen(kCallTypeCombo, b.Call_Type);
+    // Only private calls can be friends: a contact made a group or all call
+    // loses its mark (a mark the store holds as it is stays).
+    if (b.Call_Type > kPrivateCall && b.Call_Type != storedCallType) b.Friend = 0;
     b.Valid = 1;
     Entry() = b;
 }

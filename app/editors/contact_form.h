@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "datamodel/field_rules.h"
 #include "datamodel/records.h"
 #include "editors/choice_box.h"
 #include "editors/record_form.h"
@@ -23,8 +24,8 @@ public:
     // The maximum length of each box: characters of the number, bytes of the
     // texts.
     static constexpr std::array<int, kBoxCount> kBoxLength = {8, 16, 15, 8, 16, 16, 16};
-    static constexpr int32_t kHighestId = 16776415;
-    static constexpr int32_t kAllCallId = 16777215;
+    static constexpr int32_t kHighestId = kHighestRadioId;
+    static constexpr int32_t kAllCallId = vq::kAllCallId;
 
     // Edits CurrentRowByList[listType] of Contacts (5) or, on the page
     // ContactListPage, of DigitalContactList (17). Call Load() to show it.
@@ -41,6 +42,7 @@ public:
     void Text1_Change(int box, const std::string& text);
     // Leaving the number box: normalised, clamped to 16776415 but for the
     // all-call ID, which makes the contact an all-call contact when it can.
+    // A box that still holds the stored ID is left as it is.
     void Text1_LostFocus(int box);
     // A choice picked (by the user or the program); the call type's rule
     // runs every time.
@@ -63,6 +65,18 @@ private:
     void FillEditorChoices();
     void ShowRecord();
     int ChosenCallType() const { return Combo1[kCallTypeCombo].index; }
+    // The stored value of a choice that still shows the entry it showed at
+    // load for a value it has no entry for (or could not take, as an all call
+    // while another contact holds the all-call ID); otherwise the position
+    // chosen.
+    int16_t Chosen(int combo, int16_t stored) const;
+    // The number as loaded, and the entries the two choices showed at load
+    // with whether they stand for a stored value they cannot show: a stored
+    // ID, call type or ring setting the boxes cannot take stays until the
+    // user changes that box.
+    std::string loadedNumber_;
+    std::array<int, 2> loadedChoice_{};
+    std::array<bool, 2> keepStored_{};
 };
 
 }  // namespace vq

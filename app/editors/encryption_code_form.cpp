@@ -58,11 +58,16 @@ std::string EncryptionCodeForm::EnhancedKeyDisplay(int32_t key) {
 void EncryptionCodeForm::LoadRow() {
     EditCopy = Element(Row());
     EnhancedTyping = false;
-    Text1[0] = HexPadded(EditCopy.Key, 4);
+    // A key beyond the four digits shows whole rather than its last four.
+    Text1[0] = loadedKey_ = HexPadded(EditCopy.Key, EditCopy.Key >= 0 && EditCopy.Key <= kLargestKey ? 4 : 0);
     Text1[1] = EnhancedKeyDisplay(EditCopy.Enhanced_Key);
 }
 
 void EncryptionCodeForm::Text1_0_LostFocus(const std::string& text) {
+    if (text == loadedKey_) {
+        Text1[0] = text;
+        return;
+    }
     Text1[0] = Check_Encrypt("&H" + text);
     // An empty box reads as no number, key 0, which the field cannot hold:
     // it counts as "0000", kept within the field like any other key.

@@ -34,7 +34,8 @@ public:
     static std::string EnhancedKeyDisplay(int32_t key);
 
     // Leaving the normal-key box: four digits, the key taken from them; an
-    // empty box counts as "0000" and so becomes "0001".
+    // empty box counts as "0000" and so becomes "0001". A box that still
+    // holds the stored key is left as it is, whatever the key.
     void Text1_0_LostFocus(const std::string& text);
     // Entering the enhanced box empties it for a new key.
     void Text1_1_GotFocus();
@@ -50,6 +51,9 @@ protected:
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
     void LoadRow() override;
+
+private:
+    std::string loadedKey_;
 };
 
 }  // namespace vq

@@ -23,13 +23,24 @@ void FmChannelForm::LoadRow() {
     Combo1Enabled = !vfo;
 
     const FmChannel& c = Element(Row());
+    loadedText_.clear();
+    scanUnshown_ = false;
     if (!IsUsed(c.Valid)) {
         Text1.clear();
         return;
     }
-    Text1 = FormatFixed2(c.Fre);
-    // The VFO's choice stays on "off", which is what it stores.
-    if (!vfo) Combo1Index = c.Scan >= 0 && c.Scan < static_cast<int>(Combo1.size()) ? c.Scan : 0;
+    Text1 = loadedText_ = FormatFixed2(c.Fre);
+    // The VFO's choice stays on "off", which is what it stores. A stored
+    // value the choice has no entry for shows "off" and stays until chosen.
+    if (!vfo) {
+        scanUnshown_ = !(c.Scan >= 0 && c.Scan < static_cast<int>(Combo1.size()));
+        Combo1Index = scanUnshown_ ? 0 : c.Scan;
+    }
+}
+
+void FmChannelForm::Combo1_Click(int entry) {
+    Combo1Index = entry;
+    scanUnshown_ = false;
 }
 
 void FmChannelForm::Text1_LostFocus(const std::string& text) { Text1 = FormatFmFreq(text); }
@@ -43,10 +54,11 @@ void FmChannelForm::Free() {
 
 void FmChannelForm::WriteBack() {
     FmChannel& c = Element(Row());
+    const bool used = IsUsed(c.Valid);
     double mhz = 0;
     ReadNumber(Text1, mhz);
-    c.Fre = mhz;
-    c.Scan = static_cast<int16_t>(Row() == kVfoRow ? 0 : Combo1Index);
+    if (!used || Text1 != loadedText_) c.Fre = mhz;
+    if (!(used && scanUnshown_)) c.Scan = static_cast<int16_t>(Row() == kVfoRow ? 0 : Combo1Index);
     c.Valid = 1;
 }
 

@@ -23,6 +23,8 @@ public:
     int Combo1Index = 1;
     bool Combo1Enabled = true;
 
+    // The scan choice picked by the user: stored as chosen.
+    void Combo1_Click(int entry);
     // Leaving the frequency box: "#0.00" within 76-108 MHz (warning 2001
     // when clamped), empty for a text that is no number.
     void Text1_LostFocus(const std::string& text);
@@ -35,6 +37,12 @@ protected:
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
     void LoadRow() override;
+
+private:
+    // The frequency as shown at load: a stored frequency between the
+    // box's 10 kHz steps stays as it is while the box still shows it.
+    std::string loadedText_;
+    bool scanUnshown_ = false;
 };
 
 }  // namespace vq

@@ -11,7 +11,6 @@ namespace vq {
 namespace {
 
 constexpr int kRadioIdListType = 1;
-constexpr int kColourCodes = 16;
 
 RadioIdRecord& Entry(int32_t index) { return WorkingData().RadioIds[static_cast<size_t>(index)]; }
 
@@ -21,16 +20,18 @@ RadioIdForm::RadioIdForm() : RecordForm(kRadioIdListType) {}
 
 void RadioIdForm::LoadRow() {
     std::vector<std::string> codes;
-    for (int i = 0; i < kColourCodes; ++i) codes.push_back(std::to_string(i));
+    for (int i = kColourCodes.low; i <= kColourCodes.high; ++i) codes.push_back(std::to_string(i));
     Combo1.SetItems(std::move(codes));
     Combo1.Select(0);
     const RadioIdRecord& r = Entry(RecordIndex());
+    loadedNumber_.clear();
+    unshownColourCode_.reset();
     if (!IsUsed(r.Valid)) {
         Text1 = {};
         return;
     }
-    Text1[kNumberBox] = std::to_string(r.Radio_ID);
-    Combo1.Select(r.Radio_ID_Flag);
+    Text1[kNumberBox] = loadedNumber_ = std::to_string(r.Radio_ID);
+    if (Combo1.Select(r.Radio_ID_Flag) != r.Radio_ID_Flag) unshownColourCode_ = r.Radio_ID_Flag;
     Text1[kNameBox] = r.Name.Str();
 }
 
@@ -44,7 +45,7 @@ void RadioIdForm::Text1_GotFocus(int box) {
 }
 
 void RadioIdForm::Text1_LostFocus(int box) {
-    if (box != kNumberBox) return;
+    if (box != kNumberBox || Text1[kNumberBox] == loadedNumber_) return;
     std::string& t = Text1[kNumberBox];
     t = NormalizeNumberText(t, 0);
     int32_t n = 0;
@@ -74,7 +75,8 @@ void RadioIdForm::WriteBack() {
     int32_t id = 0;
     NumberTextToLong(TrimFixedString(Text1[kNumberBox]), id);
     r.Radio_ID = id;
-    r.Radio_ID_Flag = static_cast<int16_t>(std::max(Combo1.index, 0));
+    // The colour code is never shown, so nothing the user does changes it.
+    r.Radio_ID_Flag = unshownColourCode_ ? *unshownColourCode_ : static_cast<int16_t>(std::max(Combo1.index, 0));
     StoreFixedText(r.Name, name);
     r.Valid = 1;
 }

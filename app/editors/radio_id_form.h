@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "datamodel/field_rules.h"
 #include "editors/choice_box.h"
 #include "editors/record_form.h"
 
@@ -17,7 +19,7 @@ public:
     enum Box { kNumberBox = 0, kNameBox = 1 };
     static constexpr int kNumberChars = 8;
     static constexpr int kNameBytes = 16;
-    static constexpr int32_t kHighestId = 16776415;
+    static constexpr int32_t kHighestId = kHighestRadioId;
 
     // Edits CurrentRowByList[1]. Call Load() to show it.
     RadioIdForm();
@@ -30,7 +32,7 @@ public:
     // Entering an empty name box proposes the entry's default name.
     void Text1_GotFocus(int box);
     // Leaving the number box: no leading zeros, "" for a non-number, then
-    // 1 to 16776415.
+    // 1 to 16776415. A box that still holds the stored ID is left as it is.
     void Text1_LostFocus(int box);
 
 protected:
@@ -41,6 +43,12 @@ protected:
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
     void LoadRow() override;
+
+private:
+    // The ID as loaded, and the stored colour code when the choice cannot
+    // show it: both stay until the user changes them.
+    std::string loadedNumber_;
+    std::optional<int16_t> unshownColourCode_;
 };
 
 }  // namespace vq

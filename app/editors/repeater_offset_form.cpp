@@ -4,6 +4,7 @@
 
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
+#include "datamodel/field_rules.h"
 #include "datamodel/fixed_text.h"
 #include "datamodel/lang_text.h"
 #include "lists/value_formatters.h"
@@ -14,8 +15,8 @@ namespace {
 
 constexpr int kOffsetListType = 18;
 constexpr double kNoOffset = 0.00001;
-constexpr double kSmallestOffset = 0.001;
-constexpr double kLargestOffset = 90;
+constexpr double kSmallestOffset = kSmallestRepeaterOffset;
+constexpr double kLargestOffset = kLargestRepeaterOffset;
 
 double& Element(int32_t row) { return WorkingData().AutoRepeaterOffsets[static_cast<size_t>(row - 1)].Offset_Fre; }
 

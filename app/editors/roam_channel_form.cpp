@@ -41,15 +41,18 @@ void RoamChannelForm::LoadRow() {
     Combo1[1] = {GetLangText(11910), GetLangText(11911), GetLangText(11912)};
 
     EditCopy = Element(Row());
-    if (!IsUsed(EditCopy.Valid)) {
+    used_ = IsUsed(EditCopy.Valid);
+    if (!used_) {
         Text1 = {};
         Combo1Index = {kColourCodeFollow, kSlotFollow};
-        return;
+    } else {
+        Text1[kRxBox] = FormatFreqMHz(EditCopy.RX_Fre);
+        Text1[kTxBox] = FormatFreqMHz(EditCopy.TX_Fre);
+        Text1[kNameBox] = EditCopy.Name.Str();
+        Combo1Index = {EntryOf(EditCopy.CC, Combo1[0]), EntryOf(EditCopy.Slot, Combo1[1])};
     }
-    Text1[kRxBox] = FormatFreqMHz(EditCopy.RX_Fre);
-    Text1[kTxBox] = FormatFreqMHz(EditCopy.TX_Fre);
-    Text1[kNameBox] = EditCopy.Name.Str();
-    Combo1Index = {EntryOf(EditCopy.CC, Combo1[0]), EntryOf(EditCopy.Slot, Combo1[1])};
+    loadedText_ = Text1;
+    loadedIndex_ = Combo1Index;
 }
 
 EntryBefore RoamChannelForm::NoteBefore() const { return {Element(Row()).Valid}; }
@@ -71,19 +74,22 @@ std::optional<StoreRefusal> RoamChannelForm::Check() {
     const std::string tx = TrimFixedString(Text1[kTxBox]);
     if (!IsNumber(rx)) return StoreRefusal{99122, kRxBox};
     if (!IsNumber(tx)) return StoreRefusal{99123, kTxBox};
-    Text1[kRxBox] = FormatValidFreq(rx, EditCopy.RX_Fre, 1);
-    Text1[kTxBox] = FormatValidFreq(tx, EditCopy.TX_Fre, 1);
+    if (!used_ || Text1[kRxBox] != loadedText_[kRxBox]) Text1[kRxBox] = FormatValidFreq(rx, EditCopy.RX_Fre, 1);
+    if (!used_ || Text1[kTxBox] != loadedText_[kTxBox]) Text1[kTxBox] = FormatValidFreq(tx, EditCopy.TX_Fre, 1);
     if (Value(Text1[kRxBox]) == Value(Text1[kTxBox])) return StoreRefusal{99124};
     return std::nullopt;
 }
 
 void RoamChannelForm::WriteBack() {
+    auto changed = [this](int box) {
+        return !used_ || Text1[static_cast<size_t>(box)] != loadedText_[static_cast<size_t>(box)];
+    };
     EditCopy.Valid = 1;
-    EditCopy.RX_Fre = Value(Text1[kRxBox]);
-    EditCopy.TX_Fre = Value(Text1[kTxBox]);
-    EditCopy.Name.Set(TrimFixedString(Text1[kNameBox]));
-    EditCopy.CC = static_cast<uint8_t>(Combo1Index[0]);
-    EditCopy.Slot = static_cast<uint8_t>(Combo1Index[1]);
+    if (changed(kRxBox)) EditCopy.RX_Fre = Value(Text1[kRxBox]);
+    if (changed(kTxBox)) EditCopy.TX_Fre = Value(Text1[kTxBox]);
+    if (changed(kNameBox)) EditCopy.Name.Set(TrimFixedString(Text1[kNameBox]));
+    if (!used_ || Combo1Index[0] != loadedIndex_[0]) EditCopy.CC = static_cast<uint8_t>(Combo1Index[0]);
+    if (!used_ || Combo1Index[1] != loadedIndex_[1]) EditCopy.Slot = static_cast<uint8_t>(Combo1Index[1]);
     Element(Row()) = EditCopy;
 }
 

@@ -33,6 +33,14 @@ protected:
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
     void LoadRow() override;
+
+private:
+    // The texts and choices as loaded: a stored frequency outside the
+    // receive limits, or a colour code or slot without an entry, stays as
+    // stored while its box still shows it.
+    std::array<std::string, 3> loadedText_;
+    std::array<int, 2> loadedIndex_{};
+    bool used_ = false;
 };
 
 }  // namespace vq

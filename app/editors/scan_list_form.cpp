@@ -86,6 +86,8 @@ void ScanListForm::LoadRow() {
     }
     ShowScanSettings();
     Frame1Enabled = true;
+    loadedUsed_ = IsUsed(EditCopy.Valid);
+    for (size_t k = 0; k < Combo1.size(); ++k) loadedShown_[k] = Combo1[k].index;
 }
 
 void ScanListForm::InitChoiceLists() {
@@ -198,15 +200,28 @@ void ScanListForm::WriteBack() {
     StoreFixedText(r.Name, TrimFixedString(Text1));
 
     ScanSettings& s = Settings;
-    s.Priority_Mode = static_cast<uint8_t>(std::max(Combo1[kPriorityMode].index, 0));
+    // A choice still on the entry it showed at load keeps the stored value,
+    // which that entry stands for unless the value had no entry.
+    auto untouched = [this](int k) {
+        return loadedUsed_ && Combo1[static_cast<size_t>(k)].index == loadedShown_[static_cast<size_t>(k)];
+    };
+    const ScanSettings stored = ScanSettings::Of(r);
+    auto pick = [&](int k, uint8_t& field, uint8_t storedValue, int lowest) {
+        field = untouched(k) ? storedValue
+                             : static_cast<uint8_t>(std::max(Combo1[static_cast<size_t>(k)].index, 0) + lowest);
+    };
+    pick(kPriorityMode, s.Priority_Mode, stored.Priority_Mode, 0);
     s.Priority_CH1 = static_cast<int16_t>(PriorityValues[0]);
     s.Priority_CH2 = static_cast<int16_t>(PriorityValues[1]);
     const int returnEntry = Combo1[kReturnChannel].index;
-    s.Return_CH = static_cast<uint8_t>(returnEntry >= 0 ? ReturnCodes[static_cast<size_t>(returnEntry)] : 0);
-    s.Back_Scan_A = static_cast<uint8_t>(std::max(Combo1[kBackScanA].index, 0) + kBackScanLowest);
-    s.Back_Scan_B = static_cast<uint8_t>(std::max(Combo1[kBackScanB].index, 0) + kBackScanLowest);
-    s.RX_Resume = static_cast<uint8_t>(std::max(Combo1[kRxResume].index, 0) + kResumeLowest);
-    s.TX_Resume = static_cast<uint8_t>(std::max(Combo1[kTxResume].index, 0) + kResumeLowest);
+    if (untouched(kPriorityMode) && untouched(kReturnChannel))
+        s.Return_CH = stored.Return_CH;
+    else
+        s.Return_CH = static_cast<uint8_t>(returnEntry >= 0 ? ReturnCodes[static_cast<size_t>(returnEntry)] : 0);
+    pick(kBackScanA, s.Back_Scan_A, stored.Back_Scan_A, kBackScanLowest);
+    pick(kBackScanB, s.Back_Scan_B, stored.Back_Scan_B, kBackScanLowest);
+    pick(kRxResume, s.RX_Resume, stored.RX_Resume, kResumeLowest);
+    pick(kTxResume, s.TX_Resume, stored.TX_Resume, kResumeLowest);
     s.PutInto(r);
 
     const int count = std::min(static_cast<int>(Members.size()), kScanMemberCount);

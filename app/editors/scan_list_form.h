@@ -120,6 +120,10 @@ private:
     // its channel whatever the order the members are stored in.
     std::vector<std::pair<int32_t, int16_t>> loadedValues_;
     int loadedCount_ = 0;
+    // The entries the choices showed at load: a stored setting without an
+    // entry shows the first one and stays as stored until the user picks.
+    std::array<int, kCombo1Count> loadedShown_{};
+    bool loadedUsed_ = false;
 };
 
 }  // namespace vq

@@ -49,11 +49,14 @@ enum ChannelColumnId : int16_t {
     kContactCallType = 34,
     kRanging = 35,
     kDirectMode = 36,
+    // Beyond the classic layout: files without it keep the cleared value.
+    kRelay = 37,
 };
 
 constexpr int32_t kOff = 20050;
 constexpr int32_t kOn = 20085;
 constexpr int16_t kUserToneDefault = 2511;
+constexpr int32_t kNoTone = 10050;
 
 // Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
 // digital family (bit 0 set) has the digital busy-lock texts.
@@ -94,11 +97,19 @@ std::string Coded(int id, int value, int extra) {
         case kTalkAround:
         case kLoneWorker:
         case kRanging:
-        case kDirectMode: return CodedText(kSwitches, value, kOff);
+        case kDirectMode:
+        case kRelay: return CodedText(kSwitches, value, kOff);
         case kEncryptType: return CodedText(kEncryptTypes, value, 20086);
         case kEncryptKey: return value != 0 ? std::to_string(value) : CellText(kOff);
         default: return {};
     }
+}
+
+// A user tone in Hz as the channel keeps it (tenths of Hz).
+int16_t UserTone(std::string_view text) {
+    double hz = 0;
+    RangedNumber(text, kUserToneLowest, kUserToneHighest, hz);
+    return static_cast<int16_t>(RoundHalfEven(hz * 10));
 }
 
 // A tone cell: a number is a CTCSS tone (a listed one, else the user tone);
@@ -120,35 +131,40 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
                 ctcss = static_cast<int16_t>(k);
                 return;
             }
+        // Any other tone is the user tone, within what the editor takes.
         ctcss = static_cast<int16_t>(kCtcssToneTexts.size());
-        c.Define_CTCSS = ToInteger(v * 10);
+        c.Define_CTCSS = UserTone(text);
         return;
     }
     if (!text.empty() && text[0] == 'D') {
         type = 2;
         ctcss = 0;
-        dcs = 0;
-        if (text.size() >= 4 && IsInAlphabet(std::string_view(text).substr(1, 3), "01234567")) {
-            dcs = static_cast<int16_t>((text[1] - '0') * 64 + (text[2] - '0') * 8 + (text[3] - '0'));
-            if (text.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
-        }
+        // "D", three octal digits, and "N" or "I" when anything follows.
+        if (text.size() < 4 || !IsInAlphabet(std::string_view(text).substr(1, 3), "01234567"))
+            throw ListCellError("D000N - D777I");
+        dcs = static_cast<int16_t>((text[1] - '0') * 64 + (text[2] - '0') * 8 + (text[3] - '0'));
+        if (text.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
         return;
     }
+    // Empty or the export's text for no tone; any other text is no tone
+    // the channel can hold.
+    if (!text.empty() && !IsCellText(text, kNoTone))
+        throw ListCellError(RangeText(kUserToneLowest, kUserToneHighest) + ", D000N - D777I, " + CellText(kNoTone));
     type = 0;
     ctcss = 0;
     dcs = 0;
 }
 
-// A code number column: the file counts from 1, the channel from 0.
-int16_t CodeIndex(std::string_view cell) {
-    double v = 0;
-    if (!CellNumber(TrimAndCutNul(cell), v)) return 0;
-    return ToInteger(RoundHalfEven(v) - 1);
+// A code number column: the file counts from 1, the channel from 0; an
+// empty cell gives the first code.
+int16_t CodeIndex(std::string_view cell, WholeRange numbers) {
+    int32_t n = 0;
+    return RangedWhole(cell, numbers, n) ? static_cast<int16_t>(n - 1) : 0;
 }
 
-int16_t NumberOrZero(std::string_view cell) {
-    double v = 0;
-    return CellNumber(TrimAndCutNul(cell), v) ? ToInteger(v) : 0;
+int16_t NumberOrZero(std::string_view cell, WholeRange range) {
+    int32_t n = 0;
+    return RangedWhole(cell, range, n) ? static_cast<int16_t>(n) : 0;
 }
 
 int16_t SwitchValue(std::string_view cell) { return CodedValue(kSwitches, TrimAndCutNul(cell), 0); }
@@ -196,7 +212,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return FormatFreqMHz(Working(i).RX_Fre); },
      [](R& t, V cell) {
          double v = 0;
-         if (CellNumber(TrimAndCutNul(cell), v)) Staged(t).RX_Fre = v;
+         if (BandFrequency(cell, true, v)) Staged(t).RX_Fre = v;
      }},
     {kTx,
      LangCaption(10002),
@@ -206,7 +222,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return FormatTxFreqVar(Working(i)); },
      [](R& t, V cell) {
          double v = 0;
-         if (!CellNumber(TrimAndCutNul(cell), v)) return;
+         if (!BandFrequency(cell, false, v)) return;
          t.hasTx = true;
          t.tx = v;
      }},
@@ -272,8 +288,8 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return std::to_string(GetContactNumber(Working(i).Call_ID_Index)); },
      [](R& t, V cell) {
-         double v = 0;
-         if (CellNumber(TrimAndCutNul(cell), v)) Refs(t).contactNumber = ToLong(v);
+         int32_t n = 0;
+         if (RangedWhole(cell, kRadioIdsOrNone, n)) Refs(t).contactNumber = n;
      }},
     {kRadioId,
      LangCaption(20026),
@@ -309,21 +325,21 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).DTMFCode + 1); },
-     [](R& t, V cell) { Staged(t).DTMFCode = CodeIndex(cell); }},
+     [](R& t, V cell) { Staged(t).DTMFCode = CodeIndex(cell, kDtmfCodeNumbers); }},
     {kTwoTone,
      LangCaption(20031),
      {},
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).RPGRCODE_2T + 1); },
-     [](R& t, V cell) { Staged(t).RPGRCODE_2T = CodeIndex(cell); }},
+     [](R& t, V cell) { Staged(t).RPGRCODE_2T = CodeIndex(cell, kTwoToneCodeNumbers); }},
     {kFiveTone,
      LangCaption(20032),
      {},
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).RPGRCODE_5T + 1); },
-     [](R& t, V cell) { Staged(t).RPGRCODE_5T = CodeIndex(cell); }},
+     [](R& t, V cell) { Staged(t).RPGRCODE_5T = CodeIndex(cell, kFiveToneCodeNumbers); }},
     {kPttId,
      LangCaption(20033),
      {},
@@ -337,14 +353,18 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).CC); },
-     [](R& t, V cell) { Staged(t).CC = NumberOrZero(cell); }},
+     [](R& t, V cell) { Staged(t).CC = NumberOrZero(cell, kColourCodes); }},
     {kSlot,
      LangCaption(20035),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kSlot, Working(i).Slot, 0); },
-     [](R& t, V cell) { Staged(t).Slot = TrimAndCutNul(cell) == "2" ? 1 : 0; }},
+     [](R& t, V cell) {
+         // The file numbers the slots 1 and 2, the channel 0 and 1.
+         int32_t n = 0;
+         Staged(t).Slot = RangedWhole(cell, kTimeSlotNumbers, n) ? static_cast<int16_t>(n - 1) : 0;
+     }},
     {kScanList,
      LangCaption(20036),
      {},
@@ -400,7 +420,11 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kEncryptKey, Working(i).EMG_Key, 0); },
-     [](R& t, V cell) { Staged(t).EMG_Key = NumberOrZero(cell); }},
+     [](R& t, V cell) {
+         // The export writes "Off" for no key.
+         const std::string text = TrimAndCutNul(cell);
+         Staged(t).EMG_Key = IsCellText(text, kOff) ? 0 : NumberOrZero(text, kEncryptionKeyNumbers);
+     }},
     {kCallConfirm,
      LangCaption(20046),
      {},
@@ -429,8 +453,15 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FormatFixed(Working(i).Define_CTCSS / 10.0, 1); },
      [](R& t, V cell) {
-         double v = 0;
-         Staged(t).Define_CTCSS = CellNumber(TrimAndCutNul(cell), v) ? ToInteger(v * 10) : kUserToneDefault;
+         const std::string text = TrimAndCutNul(cell);
+         // A channel read from a radio can hold no user tone at all; its
+         // export writes 0, which must import back as it was.
+         double hz = -1;
+         if (CellNumber(text, hz) && hz == 0) {
+             Staged(t).Define_CTCSS = 0;
+             return;
+         }
+         Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text);
      }},
     {kTwoToneDecode,
      LangCaption(20099),
@@ -439,10 +470,9 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return std::to_string(Working(i).R2ToneDecGroup); },
      [](R& t, V cell) {
-         // Taken as a number with no fallback: a cell that is none fails.
-         double v = 0;
-         if (!CellNumber(TrimAndCutNul(cell), v)) throw ListCellError("the two-tone decode entry is no number");
-         Staged(t).R2ToneDecGroup = ToInteger(v);
+         // An empty cell keeps the cleared value, as in every numeric column.
+         int32_t n = 0;
+         if (RangedWhole(cell, kTwoToneDecodeNumbers, n)) Staged(t).R2ToneDecGroup = static_cast<int16_t>(n);
      }},
     {kRanging,
      LangCaption(20049),
@@ -458,6 +488,15 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return Coded(kDirectMode, Working(i).Direct_Mode, 0); },
      [](R& t, V cell) { Staged(t).Direct_Mode = static_cast<uint8_t>(SwitchValue(cell)); }},
+    // The relay switch has no column in the classic layout, so a round trip
+    // through such a file would clear it; it follows that layout's columns.
+    {kRelay,
+     LangCaption(20044),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kRelay, Working(i).Relay, 0); },
+     [](R& t, V cell) { Staged(t).Relay = SwitchValue(cell); }},
 };
 
 }  // namespace

@@ -30,8 +30,7 @@ std::string Number(int32_t i) { return std::to_string(i + 1); }
 // A code cell: up to `width` hexadecimal digits, else the file fails.
 std::string CodeCell(V cell, size_t width) {
     std::string code = TrimAndCutNul(cell);
-    if (code.size() > width || !IsInAlphabet(code, kHexDigits))
-        throw ListCellError("the code holds characters outside its digits or is too long");
+    if (code.size() > width || !IsInAlphabet(code, kHexDigits)) throw ListCellError(DigitsText(width, "0-9, A-F"));
     return code;
 }
 

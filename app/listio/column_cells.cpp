@@ -5,14 +5,26 @@
 
 #include "datamodel/conversions.h"
 #include "lists/list_text_cache.h"
+#include "platform/ascii_form.h"
 
 namespace vq {
 namespace {
 
+constexpr int32_t kAtMostText = 98283;
+constexpr int32_t kMembersAtMostText = 98284;
+
 double Whole(double value, double low, double high) {
     double v = RoundHalfEven(value);
-    if (!(v >= low && v <= high)) throw ListCellError("the number does not fit its field");
+    if (!(v >= low && v <= high)) throw ListCellError(RangeText(low, high));
     return v;
+}
+
+// The shortest text of a limit: "15", "0.001", "251.1".
+std::string LimitText(double v) {
+    std::string t = FormatFixed(v, 5);
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
 }
 
 bool IsAscii(std::string_view s) {
@@ -39,24 +51,54 @@ int32_t ToLong(double value) {
 
 uint8_t ToByte(double value) { return static_cast<uint8_t>(Whole(value, 0, 255)); }
 
-std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, bool& changed) {
-    changed = false;
+std::string RangeText(double low, double high) { return LimitText(low) + " - " + LimitText(high); }
+
+bool RangedNumber(std::string_view cell, double low, double high, double& value) {
+    const std::string text = TrimAndCutNul(cell);
+    if (text.empty()) return false;
+    double v = 0;
+    if (!CellNumber(text, v) || !(v >= low && v <= high)) throw ListCellError(RangeText(low, high));
+    value = v;
+    return true;
+}
+
+bool RangedWhole(std::string_view cell, WholeRange range, int32_t& value) {
+    const std::string text = TrimAndCutNul(cell);
+    if (text.empty()) return false;
+    double v = 0;
+    if (!CellNumber(text, v) || !range.Holds(RoundHalfEven(v))) throw ListCellError(RangeText(range.low, range.high));
+    value = static_cast<int32_t>(RoundHalfEven(v));
+    return true;
+}
+
+bool BandFrequency(std::string_view cell, bool receive, double& mhz) {
+    const std::string text = TrimAndCutNul(cell);
+    if (text.empty()) return false;
+    double v = 0;
+    if (!CellNumber(text, v) || !IsInBand(v, receive)) throw ListCellError(BandRangesText(receive));
+    mhz = v;
+    return true;
+}
+
+std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, size_t& replaced) {
+    replaced = 0;
     if (IsAscii(text)) return std::string(text);
+    // 7-bit fields take the nearest ASCII form of a letter before a "?".
+    if (asciiOnly) return AsciiForm(text, replaced);
     const CodePage cp = SystemCodePage();
-    if (!asciiOnly && CanEncode(text, cp)) return std::string(text);
+    if (CanEncode(text, cp)) return std::string(text);
     std::u16string wide = Utf8ToUtf16(text);
     std::u16string out;
     out.reserve(wide.size());
     for (size_t i = 0; i < wide.size(); ++i) {
         std::u16string_view unit(&wide[i], 1);
         if (wide[i] >= 0xD800 && wide[i] < 0xDC00 && i + 1 < wide.size()) unit = std::u16string_view(&wide[i], 2);
-        bool keep = unit.size() == 1 && wide[i] < 0x80;
-        if (!keep && !asciiOnly) keep = CanEncode(Utf16ToUtf8(unit), cp);
-        if (keep) {
+        if ((unit.size() == 1 && wide[i] < 0x80) || CanEncode(Utf16ToUtf8(unit), cp)) {
             out.append(unit);
         } else {
+            // One "?" per character, whatever its length in bytes.
             out.push_back(u'?');
-            changed = true;
+            ++replaced;
         }
         i += unit.size() - 1;
     }
@@ -65,24 +107,32 @@ std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, b
 
 namespace {
 
-std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, bool& changed) {
-    std::string t = ReplaceUnstorableCharacters(text, asciiOnly, changed);
-    if (t.size() > bytes || !IsAscii(t)) t = TruncateToBytes(t, static_cast<int>(bytes));
+std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& replaced, bool& cut) {
+    std::string t = ReplaceUnstorableCharacters(text, asciiOnly, replaced);
+    cut = false;
+    if (t.size() > bytes || !IsAscii(t)) {
+        std::string fitted = TruncateToBytes(t, static_cast<int>(bytes));
+        cut = fitted.size() < t.size();
+        t = std::move(fitted);
+    }
     return Utf8ToUtf16(t);
 }
 
 }  // namespace
 
 std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes) {
-    bool changed = false;
-    std::u16string t = Fit(text, asciiOnly, bytes, changed);
-    if (changed) NoteReplacedCell();
+    size_t replaced = 0;
+    bool cut = false;
+    std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut);
+    if (replaced > 0) NoteReplacedCharacters(replaced);
+    if (cut) NoteCutCell();
     return t;
 }
 
 std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes) {
-    bool changed = false;
-    return Fit(text, asciiOnly, bytes, changed);
+    size_t replaced = 0;
+    bool cut = false;
+    return Fit(text, asciiOnly, bytes, replaced, cut);
 }
 
 std::vector<std::string> SplitMemberCell(std::string_view cell) {
@@ -107,6 +157,12 @@ int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16
         if (IsCellText(cell, c.key)) return c.value;
     return other;
 }
+
+std::string DigitsText(size_t length, std::string_view alphabet) {
+    return std::string(alphabet) + ", " + ListLangText(kAtMostText) + " " + std::to_string(length);
+}
+
+std::string MembersText(size_t count) { return ListLangText(kMembersAtMostText) + " " + std::to_string(count); }
 
 bool IsInAlphabet(std::string_view text, std::string_view alphabet) {
     return text.find_first_not_of(alphabet) == std::string_view::npos;

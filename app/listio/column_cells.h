@@ -10,17 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "datamodel/field_rules.h"
 #include "datamodel/fixed_text.h"
 #include "platform/codepage.h"
 
 namespace vq {
 
-// A cell the list cannot take (a number beyond its field, a code with
-// characters outside its alphabet, a row outside the list): the file that
-// holds it is not imported.
+// A cell the list cannot take (a number beyond its field or not readable by
+// its column, a code with characters outside its alphabet, a row outside the
+// list): the file that holds it is not imported. The text says, in the
+// user's words, what the field takes ("0 - 15", the band ranges).
 class ListCellError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ListCellError(const std::string& takes) : std::runtime_error(takes) {}
 };
 
 // The language text of `key` in section OTHER (cached while the drivers run).
@@ -36,9 +38,26 @@ int16_t ToInteger(double value);
 int32_t ToLong(double value);
 uint8_t ToByte(double value);
 
-// Counts a cell whose text had characters replaced (defined by the import
-// driver, which knows the file and line).
-void NoteReplacedCell();
+// Counts characters of a cell that were replaced by "?", or a cell that was
+// cut to its field (defined by the import driver, which knows the file and
+// line).
+void NoteReplacedCharacters(size_t count);
+void NoteCutCell();
+
+// ---- Numeric columns ----
+// A numeric cell is empty (the staged value stays as the caller decides), a
+// number within its field, or refused with ListCellError: a text that is no
+// number ("1e999" included) or a number beyond the field.
+
+// "low - high" as the refusal names a range.
+std::string RangeText(double low, double high);
+// The cell's number within low..high; false for an empty cell.
+bool RangedNumber(std::string_view cell, double low, double high, double& value);
+// The same for a whole-number field (the number rounded half to even first).
+bool RangedWhole(std::string_view cell, WholeRange range, int32_t& value);
+// A frequency within the receive (or transmit) ranges of the band variant,
+// as the editors check it; false for an empty cell.
+bool BandFrequency(std::string_view cell, bool receive, double& mhz);
 
 // The text as the data file holds it (characters replaced, cut to `bytes`
 // bytes of the system code page at a character boundary), as UTF-16.
@@ -70,6 +89,12 @@ int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16
 // The parts of a "|"-joined cell, each trimmed and cut at a NUL; empty parts
 // keep their places.
 std::vector<std::string> SplitMemberCell(std::string_view cell);
+
+// What a code or number field of up to `length` characters of `alphabet`
+// takes, in the user's words.
+std::string DigitsText(size_t length, std::string_view alphabet = "0-9");
+// What a member list of up to `count` members takes.
+std::string MembersText(size_t count);
 
 // Whether every character of the text is one of `alphabet`.
 bool IsInAlphabet(std::string_view text, std::string_view alphabet);

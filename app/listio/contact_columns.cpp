@@ -13,20 +13,22 @@ namespace {
 using R = ImportRowTarget;
 using V = std::string_view;
 
-// Radio IDs are 24-bit numbers.
-constexpr int32_t kLargestRadioId = 16777215;
-
-// A radio ID cell: a number gives the ID and puts the entry in use, anything
-// else leaves it free with ID 0; a number that is no radio ID fails.
+// A radio ID cell: a number the editor takes gives the ID and puts the entry
+// in use, an empty cell leaves it free with ID 0; anything else fails.
 bool StoreRadioId(V cell, int32_t& id) {
+    id = 0;
+    return RangedWhole(cell, kOwnRadioIds, id);
+}
+
+// A contact's radio ID: also 0, and the all-call ID.
+bool StoreContactId(V cell, int32_t& id) {
+    id = 0;
+    const std::string text = TrimAndCutNul(cell);
+    if (text.empty()) return false;
     double v = 0;
-    if (!CellNumber(TrimAndCutNul(cell), v)) {
-        id = 0;
-        return false;
-    }
-    const int32_t n = ToLong(v);
-    if (n < 0 || n > kLargestRadioId) throw ListCellError("the radio ID lies outside 0 to 16777215");
-    id = n;
+    if (!CellNumber(text, v) || !IsContactId(RoundHalfEven(v)))
+        throw ListCellError(RangeText(kContactIds.low, kContactIds.high) + ", " + std::to_string(kAllCallId));
+    id = static_cast<int32_t>(RoundHalfEven(v));
     return true;
 }
 
@@ -80,7 +82,7 @@ const ListColumn kAddressBookTable[] = {
          }
          // A call number is up to 14 digits; anything else is not one.
          if (number.size() > decltype(a.Number)::kLength || !IsInAlphabet(number, "0123456789"))
-             throw ListCellError("the address-book number is not up to 14 digits");
+             throw ListCellError(DigitsText(decltype(a.Number)::kLength));
          StoreCellText(a.Number, number, false, true);
          a.Number_Len = static_cast<int16_t>(number.size());
          a.Valid = 1;
@@ -137,7 +139,7 @@ struct ContactTable {
          [](int32_t i) { return std::to_string(W(i).Radio_ID); },
          [](R& t, V cell) {
              ContactRecord& c = StagedContact(t);
-             c.Valid = StoreRadioId(cell, c.Radio_ID) ? 1 : 0;
+             c.Valid = StoreContactId(cell, c.Radio_ID) ? 1 : 0;
          }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
          [](R& t, V cell) { StoreContactText(StagedContact(t).Call_Sign, cell); }},

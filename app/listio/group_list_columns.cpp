@@ -65,7 +65,7 @@ void FinishGroupRow(R& t) {
     size_t kept = 0;
     for (size_t p = 0; p < names.size(); ++p) {
         if (names[p].empty()) continue;
-        if (kept == refs.names.size()) throw ListCellError("more members than a group list can take");
+        if (kept == refs.names.size()) throw ListCellError(MembersText(refs.names.size()));
         double v = 0;
         refs.names[kept] = names[p];
         refs.numbers[kept] = p < numbers.size() && CellNumber(numbers[p], v) ? ToLong(v) : -1;

@@ -8,6 +8,7 @@
 #include "datamodel/conversions.h"
 #include "datamodel/lang_text.h"
 #include "listio/column_cells.h"
+#include "listio/import_cost.h"
 #include "listio/import_refs.h"
 #include "listio/import_staging.h"
 #include "listio/list_kinds.h"
@@ -75,9 +76,14 @@ void CopyEntries(const Staged& from, Working& to) {
     std::copy(std::begin(from), std::end(from), std::begin(to));
 }
 
+// A reference whose file had no frequency cells for it (a file written with
+// SameName off): under SameName it is found by its name alone, as the file
+// meant it, rather than lost.
+bool WithoutFrequencies(const ChannelRef& ref) { return ref.rx < 0 && ref.tx < 0; }
+
 // Looks a member list up from its references 2 onwards: under SameName by
-// name and both frequencies (a reference without them is skipped), else by
-// name. Found channels fill places 0, 1, ... in order; `values` (a scan
+// name and both frequencies (a reference with only one of them is skipped;
+// one with neither is found by name), else by name. Found channels fill places 0, 1, ... in order; `values` (a scan
 // list's member flags) move with their members. Returns the count.
 template <size_t N>
 int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const std::array<ChannelRef, N>& refs,
@@ -88,7 +94,7 @@ int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const
         const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
         if (TrimFixedString(name).empty()) continue;
         int32_t channel = -1;
-        if (!NamesMayRepeat())
+        if (!NamesMayRepeat() || WithoutFrequencies(ref))
             channel = lookups.FindChannelByName(name);
         else if (ref.rx > 0 && ref.tx > 0)
             channel = lookups.FindChannel(name, ref.rx, ref.tx);
@@ -163,8 +169,9 @@ void ResolveZones(Codeplug& cp) {
         zone.Member_Count = static_cast<int16_t>(count);
         auto current = [&](const ChannelRef& ref) {
             const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
-            return static_cast<int16_t>(NamesMayRepeat() ? FindZoneMemberChannel(zone, name, ref.rx, ref.tx, 0, cp)
-                                                         : FindZoneMemberByName(zone, name, 0, cp));
+            return static_cast<int16_t>(NamesMayRepeat() && !WithoutFrequencies(ref)
+                                            ? FindZoneMemberChannel(zone, name, ref.rx, ref.tx, 0, cp)
+                                            : FindZoneMemberByName(zone, name, 0, cp));
         };
         zone.Cur_CH = current(refs[0]);
         zone.Cur_Sub_CH = current(refs[1]);
@@ -184,7 +191,8 @@ int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& 
     if (name == TrimFixedString(GetChannelRefText(0, "", cp))) return 0;
     if (name == TrimFixedString(GetChannelRefText(1, "", cp))) return 1;
     // A channel that is gone leaves no priority channel.
-    if (NamesMayRepeat()) return static_cast<int16_t>(lookups.FindPriorityChannel(name, ref.rx, ref.tx));
+    if (NamesMayRepeat() && !WithoutFrequencies(ref))
+        return static_cast<int16_t>(lookups.FindPriorityChannel(name, ref.rx, ref.tx));
     const int32_t found = lookups.FindSelectedChannelByName(name, -1);
     return static_cast<int16_t>(found >= 0 ? found + 2 : 0);
 }
@@ -415,10 +423,10 @@ void ResolveImportRefs(int kind, Codeplug& cp) {
     }
 }
 
-bool FinishImport() {
+CommitOutcome CommitImport() {
     bool any = false;
     for (bool f : ImportedKindFlags) any = any || f;
-    if (!any) return true;
+    if (!any) return CommitOutcome::Committed;
     const RememberedSelections before = g_remembered;
     Codeplug* doc = nullptr;
     try {
@@ -453,10 +461,20 @@ bool FinishImport() {
     } catch (const std::exception&) {
         g_remembered = before;
         MsgBox(GetLangText(kCommitFailedText), MsgButtons::Ok, MsgIcon::Exclamation);
-        return false;
+        return CommitOutcome::Failed;
+    }
+    // The question reads the built copy, so what it tells is what Yes gives.
+    if (CanAskQuestions()) {
+        const std::string question = ImportCostQuestion(WorkOutImportCost(WorkingData(), *doc));
+        if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+            g_remembered = before;
+            return CommitOutcome::Declined;
+        }
     }
     SwapCodeplug(*doc, WorkingData());
-    return true;
+    return CommitOutcome::Committed;
 }
+
+bool FinishImport() { return CommitImport() == CommitOutcome::Committed; }
 
 }  // namespace vq

@@ -23,9 +23,17 @@ struct RememberedSelections {
 // Kept between runs; a commit of the kind overwrites its part.
 RememberedSelections& Remembered();
 
-// Commits the kinds of ImportedKindFlags into WorkingData. Nothing flagged:
-// nothing changes, true. False (after a message) when the commit failed and
-// WorkingData was left as it was.
+enum class CommitOutcome {
+    Committed,  // WorkingData holds the imported lists (or nothing was flagged)
+    Declined,   // the user answered No to the question: nothing changed
+    Failed,     // the commit failed (after a message): nothing changed
+};
+// Commits the kinds of ImportedKindFlags into WorkingData. When a person can
+// answer, the commit is built first and the question of what it replaces and
+// costs is put before it takes effect. Nothing flagged: nothing changes, and
+// nothing is asked.
+CommitOutcome CommitImport();
+// CommitImport, true when committed.
 bool FinishImport();
 
 // The steps, on the document being committed. Each ignores a kind it has no

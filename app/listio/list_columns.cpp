@@ -35,7 +35,70 @@ bool IsWritten(const ListKindColumns& t, const ListColumn& c) {
     return true;
 }
 
+// Indexed by ListPortKind; see IdentifyingColumns. Ids 1 and 2 are the name
+// and receive frequency of a channel, and the name and members of a zone, a
+// scan list or a group list; id 1 of the other kinds is the column that puts
+// an entry in use (radio ID, number, text, frequency, code, first tone, call
+// type, offset), and id 2 of a one-touch key its function.
+constexpr int16_t kFirstTwo[] = {1, 2};
+constexpr int16_t kFirst[] = {1};
+constexpr int16_t kKeyFunction[] = {2};
+const std::array<std::span<const int16_t>, kListPortKindCount> kIdentifying = {
+    kFirstTwo, kFirst, kFirstTwo, kFirstTwo, kFirst, kFirst,       kFirst, kFirst, kFirstTwo,
+    kFirst,    kFirst, kFirst,    kFirst,    kFirst, kKeyFunction, kFirst, kFirst, kFirst,
+};
+
+constexpr int32_t kFirstBrowseCaption = 29110;
+
+// The ids of the header cells as `kind` maps them.
+std::vector<int> MapCells(int kind, std::string_view headerLine, const std::vector<std::string>& cells) {
+    const ListKindColumns* t = KindColumns(kind);
+    if (t && t->beginHeader) t->beginHeader(headerLine);
+    std::vector<int> ids;
+    ids.reserve(cells.size());
+    for (const std::string& c : cells) ids.push_back(MapImportHeader(kind, c));
+    return ids;
+}
+
+bool Identifies(int kind, const std::vector<int>& ids, int& known) {
+    known = 0;
+    for (int id : ids)
+        if (id > 0) ++known;
+    for (int16_t need : IdentifyingColumns(kind))
+        if (std::find(ids.begin(), ids.end(), need) == ids.end()) return false;
+    return true;
+}
+
 }  // namespace
+
+std::span<const int16_t> IdentifyingColumns(int kind) {
+    return IsListPortKind(kind) ? kIdentifying[static_cast<size_t>(kind)] : std::span<const int16_t>();
+}
+
+HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector<std::string>& cells) {
+    HeaderMatch m;
+    if (!IsListPortKind(kind)) return m;
+    int bestKnown = 0;
+    for (int other = 0; other < kListPortKindCount; ++other) {
+        if (other == kind) continue;
+        int known = 0;
+        if (Identifies(other, MapCells(other, headerLine, cells), known) && known > bestKnown) {
+            bestKnown = known;
+            m.betterKind = other;
+        }
+    }
+    // The kind's own header state is set last, for the reading that follows.
+    m.identified = Identifies(kind, MapCells(kind, headerLine, cells), m.known);
+    if (bestKnown <= m.known) m.betterKind = -1;
+    return m;
+}
+
+std::string KindName(int kind) {
+    std::string name;
+    for (char c : GetLangText(kFirstBrowseCaption + kind))
+        if (c != '&') name.push_back(c);
+    return name;
+}
 
 std::string TextRef::Text() const {
     if (fixed) return fixed;
@@ -78,7 +141,7 @@ int MapImportHeader(int kind, std::string_view caption) {
 void ImportCell(int kind, int32_t row, int id, std::string_view cell) {
     const ListKindColumns* t = KindColumns(kind);
     if (!t) return;
-    if (row < 1 || row > GetListRowLimit(kind)) throw ListCellError("the row lies outside the list");
+    if (row < 1 || row > GetListRowLimit(kind)) throw ListCellError(RangeText(1, GetListRowLimit(kind)));
     ImportRowTarget target{Staging(), kind, row - 1};
     if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, cell);
     if (t->finishRow) t->finishRow(target);

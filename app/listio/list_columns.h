@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "listio/import_staging.h"
 
@@ -101,6 +102,23 @@ const ListColumn* StoringColumn(const ListKindColumns& kind, int id);
 // The column id of a header caption (trimmed and cut at a NUL first); -1 when
 // the kind knows no such caption. Captions are compared exactly.
 int MapImportHeader(int kind, std::string_view caption);
+// The column ids whose captions a header must hold to be a file of the kind:
+// the columns without which a row makes no entry (channels: name and receive
+// frequency; contacts: radio ID; zones, scan lists and group lists: name and
+// members; other kinds their first data column).
+std::span<const int16_t> IdentifyingColumns(int kind);
+// How a header line reads as a file of `kind`.
+struct HeaderMatch {
+    bool identified = false;  // every identifying caption is there
+    int known = 0;            // header cells that name a data column
+    // Another kind whose identifying captions are there too and that knows
+    // more of the header's cells (the file is that kind's); -1 none.
+    int betterKind = -1;
+};
+HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector<std::string>& cells);
+// The caption of a kind's browse button without its "&", naming the list.
+std::string KindName(int kind);
+
 // Stores one cell of `row` (1-based) into the staging as the column `id`
 // says. Throws ListCellError when the list cannot take the cell.
 void ImportCell(int kind, int32_t row, int id, std::string_view cell);
@@ -118,9 +136,10 @@ std::string FiveToneStandardName(int number);
 // equal.
 int FiveToneStandardIndex(std::string_view name);
 
-// A text as the data file can hold it: with `asciiOnly` (contact texts) every
-// character beyond 7-bit ASCII, otherwise every character outside the system
-// code page, becomes "?". `changed` tells whether anything was replaced.
-std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, bool& changed);
+// A text as the data file can hold it: with `asciiOnly` (contact texts) the
+// nearest ASCII form of every character beyond 7-bit ASCII, "?" where there
+// is none; otherwise every character outside the system code page becomes
+// one "?". `replaced` counts the "?" put in.
+std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, size_t& replaced);
 
 }  // namespace vq

@@ -8,6 +8,42 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+// Whether the bytes from `from` on are well-formed UTF-8 (no overlong forms,
+// no surrogates, nothing beyond U+10FFFF).
+bool IsWellFormedUtf8(std::string_view s, size_t from) {
+    size_t i = from;
+    const size_t n = s.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high) return false;
+        for (size_t k = 2; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string DecodeListFileBytes(std::string bytes) {
@@ -18,13 +54,14 @@ std::string DecodeListFileBytes(std::string bytes) {
         return Utf16ToUtf8(Utf8ToUtf16(std::string_view(bytes).substr(kUtf8Mark.size())));
     }
     // Plain ASCII reads the same in every code page: no copy.
-    bool ascii = true;
-    for (unsigned char c : bytes)
-        if (c >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) return bytes;
+    size_t firstHigh = 0;
+    while (firstHigh < bytes.size() && static_cast<unsigned char>(bytes[firstHigh]) < 0x80) ++firstHigh;
+    if (firstHigh == bytes.size()) return bytes;
+    // Without a mark, bytes that are well-formed UTF-8 are UTF-8: databases,
+    // spreadsheets and scripts on this system write it so, and a text in
+    // Windows-1252, GBK or Big5 with characters beyond ASCII practically
+    // never is.
+    if (IsWellFormedUtf8(bytes, firstHigh)) return bytes;
     return DecodeBytes(bytes, SystemCodePage());
 }
 

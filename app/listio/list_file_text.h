@@ -15,8 +15,8 @@ namespace vq {
 inline constexpr int kMaxCsvCells = 100;
 
 // The bytes of a list file as text: a file that starts with the UTF-8
-// byte-order mark is UTF-8 (the mark dropped), any other is in the system
-// code page.
+// byte-order mark is UTF-8 (the mark dropped); a file without it whose bytes
+// are well-formed UTF-8 is UTF-8 too; any other is in the system code page.
 std::string DecodeListFileBytes(std::string bytes);
 
 // Cuts a text into lines ended by CR LF, CR or LF; the last line needs no end.

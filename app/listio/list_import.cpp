@@ -1,5 +1,6 @@
 #include "listio/list_import.h"
 
+#include <utility>
 #include <vector>
 
 #include "datamodel/conversions.h"
@@ -22,10 +23,28 @@ namespace {
 // Texts of the import's own messages.
 constexpr int32_t kRowsLeftOutText = 98220;
 constexpr int32_t kFailedLineText = 98221;
-constexpr int32_t kReplacedCellsText = 98222;
+constexpr int32_t kReplacedCharactersText = 98222;
 constexpr int32_t kFirstReplacedText = 98223;
 constexpr int32_t kLineWordText = 98224;
 constexpr int32_t kImportProgressText = 30603;
+constexpr int32_t kRefusedCellsText = 98280;
+constexpr int32_t kTakesText = 98281;
+constexpr int32_t kMoreCellsText = 98282;
+constexpr int32_t kNotThisListText = 98285;
+constexpr int32_t kExpectedCaptionsText = 98286;
+constexpr int32_t kLooksLikeText = 98287;
+constexpr int32_t kUnknownCaptionsText = 98288;
+constexpr int32_t kExportOnceText = 98289;
+constexpr int32_t kIgnoredColumnsText = 98290;
+constexpr int32_t kCutCellsText = 98291;
+constexpr int32_t kFirstCutText = 98292;
+constexpr int32_t kUnreadableText = 98293;
+constexpr int32_t kWideRecordText = 98294;
+constexpr int32_t kNoSuchListText = 98295;
+constexpr int32_t kDamagedListSetText = 98296;
+
+// A refusal names this many cells, then the count of the rest.
+constexpr size_t kNamedCells = 5;
 
 // A kind-15 line longer than this is read as seven-field records.
 constexpr size_t kLongContactLine = 10000;
@@ -34,15 +53,64 @@ constexpr int kSevenColumns = 7;
 ImportRowCheck g_rowCheck;
 ReplacedCharacterTally g_tally;
 std::vector<std::string> g_failedFiles;
+// Per file of the run: the header captions its kind does not know.
+std::vector<std::pair<std::string, std::vector<std::string>>> g_ignoredColumns;
 // Where the cell being stored comes from, for the tally.
 std::string g_currentFile;
 int32_t g_currentLine = 0;
+// The caption of the column being stored; null outside a cell.
+const std::string* g_currentCaption = nullptr;
+
+// A file the run did not take, named once however many steps refused it.
+void NoteFailedFile(const std::string& fileName) {
+    if (g_failedFiles.empty() || g_failedFiles.back() != fileName) g_failedFiles.push_back(fileName);
+    std::erase_if(g_ignoredColumns, [&](const auto& f) { return f.first == fileName; });
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string QuotedList(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const std::string& t : texts) out += (out.empty() ? "" : ", ") + Quoted(t);
+    return out;
+}
+
+// A cell the file's column could not store.
+struct CellProblem {
+    int32_t line;
+    std::string caption;
+    std::string cell;
+    std::string takes;
+};
+
+std::string PlaceText(const std::string& file, int32_t line, const std::string& caption) {
+    std::string t = file + ", " + GetLangText(kLineWordText) + " " + std::to_string(line);
+    if (!caption.empty()) t += ", " + Quoted(caption);
+    return t;
+}
 
 std::string RoutineText(const char* routine, int kind, const std::string& fileName) {
     return std::string(routine) + std::to_string(kind) + "--" + fileName;
 }
 
 std::string LineText(int32_t line) { return "\n" + GetLangText(kFailedLineText) + " " + std::to_string(line); }
+
+// A list-set file that cannot be read or is damaged.
+std::string ListSetRefusal(const std::string& listPath) {
+    return GetLangText(kDamagedListSetText) + " (ImportFromFileListError)\n" + listPath;
+}
+
+// A refusal in words, with the routine's code beside them.
+std::string RefusalText(int32_t wordsKey, const char* routine, int kind, const std::string& fileName) {
+    return GetLangText(wordsKey) + " (" + RoutineText(routine, kind, fileName) + ")";
+}
+
+// A headerless contact record: seven fields, the first (the radio ID) a
+// number.
+bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
+    double v = 0;
+    return cells.size() == static_cast<size_t>(kSevenColumns) && CellNumber(TrimAndCutNul(cells[0]), v);
+}
 
 // How reading a file ended.
 enum class Outcome { Read, SevenColumns, Refused, Stopped };
@@ -61,7 +129,8 @@ public:
 private:
     Outcome ReadCsv(std::string_view text);
     Outcome ReadPage(std::string_view text);
-    void ReadSevenFieldRecords(std::string_view text);
+    // False when the records start with a header instead (refused).
+    bool ReadSevenFieldRecords(std::string_view text);
 
     // Maps the header cells; true when at least one names a data column.
     bool MapHeader(const std::vector<std::string>& cells);
@@ -73,7 +142,15 @@ private:
     void Store(int32_t row, const std::vector<std::string>& cells);
     void Split(std::string_view line);
     void StepProgress();
-    void Fail(const char* routine, int32_t line);
+    void Fail(int32_t wordsKey, const char* routine, int32_t line);
+    // Whether the header cells are a file of the kind; refuses the file with
+    // a message saying what was expected when not.
+    bool TakeHeader(std::string_view line, const std::vector<std::string>& cells);
+    void RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells);
+    void NoteProblem(CellProblem problem) {
+        if (problemCount_++ < kNamedCells) problems_.push_back(std::move(problem));
+    }
+    void RefuseCells();
 
     int kind_;
     const std::string& fileName_;
@@ -83,6 +160,11 @@ private:
     // Per header position: its column id and the column that stores it.
     std::vector<int16_t> ids_;
     std::vector<const ListColumn*> storing_;
+    // Per header position: its caption as the file writes it.
+    std::vector<std::string> captions_;
+    // The first cells the file's columns could not store, and how many.
+    std::vector<CellProblem> problems_;
+    size_t problemCount_ = 0;
     CsvCells split_;
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
@@ -98,6 +180,8 @@ bool FileImport::MapHeader(const std::vector<std::string>& cells) {
     // caption wherever it stands.
     ids_.assign(cells.size(), -1);
     storing_.assign(cells.size(), nullptr);
+    captions_.clear();
+    for (const std::string& c : cells) captions_.push_back(TrimAndCutNul(c));
     bool recognised = false;
     for (size_t i = 0; i < cells.size(); ++i) {
         ids_[i] = static_cast<int16_t>(MapImportHeader(kind_, cells[i]));
@@ -110,9 +194,12 @@ bool FileImport::MapHeader(const std::vector<std::string>& cells) {
 void FileImport::UseSevenColumnMap() {
     ids_.assign(kSevenColumns, -1);
     storing_.assign(kSevenColumns, nullptr);
+    captions_.assign(kSevenColumns, std::string());
     for (int i = 0; i < kSevenColumns; ++i) {
         ids_[static_cast<size_t>(i)] = static_cast<int16_t>(i + 1);
         if (columns_) storing_[static_cast<size_t>(i)] = StoringColumn(*columns_, i + 1);
+        if (const ListColumn* c = storing_[static_cast<size_t>(i)])
+            captions_[static_cast<size_t>(i)] = c->caption.Text();
     }
 }
 
@@ -129,11 +216,79 @@ void FileImport::StepProgress() {
 }
 
 void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
+    // Every cell is tried, so one pass names every cell the file must mend.
     ImportRowTarget target{staging_, kind_, row - 1};
     const size_t n = std::min(cells.size(), storing_.size());
-    for (size_t i = 0; i < n; ++i)
-        if (storing_[i]) storing_[i]->importCell(target, cells[i]);
-    if (columns_ && columns_->finishRow) columns_->finishRow(target);
+    for (size_t i = 0; i < n; ++i) {
+        if (!storing_[i]) continue;
+        g_currentCaption = &captions_[i];
+        try {
+            storing_[i]->importCell(target, cells[i]);
+        } catch (const ListCellError& e) {
+            NoteProblem({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what()});
+        }
+    }
+    g_currentCaption = nullptr;
+    if (!columns_ || !columns_->finishRow) return;
+    try {
+        columns_->finishRow(target);
+    } catch (const ListCellError& e) {
+        NoteProblem({g_currentLine, std::string(), std::string(), e.what()});
+    }
+}
+
+bool FileImport::TakeHeader(std::string_view line, const std::vector<std::string>& cells) {
+    const HeaderMatch match = MatchHeader(kind_, line, cells);
+    if (!match.identified || match.betterKind >= 0) {
+        RefuseHeader(match, cells);
+        return false;
+    }
+    MapHeader(cells);
+    std::vector<std::string> unknown;
+    for (size_t i = 0; i < ids_.size(); ++i)
+        if (ids_[i] < 0 && !captions_[i].empty()) unknown.push_back(captions_[i]);
+    if (!unknown.empty()) g_ignoredColumns.emplace_back(fileName_, std::move(unknown));
+    TakeKind();
+    return true;
+}
+
+void FileImport::RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells) {
+    // Says what the file is, what a file of the list holds, and where to see
+    // the layout; the routine's code stands beside the words.
+    std::string text = GetLangText(kNotThisListText) + " " + Quoted(KindName(kind_)) + " (" +
+                       RoutineText("ImportFromFileError---", kind_, fileName_) + ")\n" + fileName_;
+    std::vector<std::string> expected;
+    if (columns_)
+        for (int16_t id : IdentifyingColumns(kind_))
+            for (const ListColumn& c : columns_->columns)
+                if (c.id == id) {
+                    expected.push_back((c.langCaption.Empty() ? c.caption : c.langCaption).Text());
+                    break;
+                }
+    text += "\n" + GetLangText(kExpectedCaptionsText) + " " + QuotedList(expected);
+    if (match.betterKind >= 0) text += "\n" + GetLangText(kLooksLikeText) + " " + Quoted(KindName(match.betterKind));
+    std::vector<std::string> unknown;
+    for (const std::string& c : cells) {
+        const std::string caption = TrimAndCutNul(c);
+        if (!caption.empty() && MapImportHeader(kind_, caption) < 0) unknown.push_back(caption);
+    }
+    if (!unknown.empty()) text += "\n" + GetLangText(kUnknownCaptionsText) + " " + QuotedList(unknown);
+    text += "\n" + GetLangText(kExportOnceText);
+    MsgBox(text);
+}
+
+void FileImport::RefuseCells() {
+    std::string text =
+        GetLangText(kRefusedCellsText) + " (" + RoutineText("ImportFromFileErrorr---", kind_, fileName_) + ")";
+    for (size_t i = 0; i < problems_.size() && i < kNamedCells; ++i) {
+        const CellProblem& p = problems_[i];
+        text += "\n" + PlaceText(fileName_, p.line, p.caption);
+        if (!p.caption.empty()) text += ": " + Quoted(p.cell);
+        text += "; " + GetLangText(kTakesText) + " " + p.takes;
+    }
+    if (problemCount_ > kNamedCells)
+        text += "\n" + GetLangText(kMoreCellsText) + " " + std::to_string(problemCount_ - kNamedCells);
+    MsgBox(text);
 }
 
 bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
@@ -163,14 +318,8 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         if (kind_ == kPortDigitalContacts && line.size() > kLongContactLine && CharacterCount(line) > kLongContactLine)
             return Outcome::SevenColumns;
         if (counter == 0) {
-            if (columns_ && columns_->beginHeader) columns_->beginHeader(line);
             Split(line);
-            if (MapHeader(split_.cells)) {
-                TakeKind();
-                counter = 1;
-                continue;
-            }
-            if (kind_ == kPortDigitalContacts && split_.cells.size() == kSevenColumns) {
+            if (kind_ == kPortDigitalContacts && IsSevenFieldRecord(split_.cells)) {
                 // A headerless contact file: its first line is row 1.
                 UseSevenColumnMap();
                 TakeKind();
@@ -179,8 +328,9 @@ Outcome FileImport::ReadCsv(std::string_view text) {
                 counter = 2;
                 continue;
             }
-            MsgBox(RoutineText("ImportFromFileError---", kind_, fileName_));
-            return Outcome::Refused;
+            if (!TakeHeader(line, split_.cells)) return Outcome::Refused;
+            counter = 1;
+            continue;
         }
         if (counter > limit_) {
             rowsLeftOut_ = true;
@@ -194,6 +344,11 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         StepProgress();
         ++counter;
     }
+    if (counter == 0) {
+        // No line at all: no header either.
+        RefuseHeader(HeaderMatch{}, {});
+        return Outcome::Refused;
+    }
     return Outcome::Read;
 }
 
@@ -206,7 +361,7 @@ Outcome FileImport::ReadPage(std::string_view text) {
         std::string field = fields.Next();
         g_currentLine = fields.Line();
         if (cells.size() >= static_cast<size_t>(kMaxCsvCells)) {
-            Fail("ImportFromFileError---", g_currentLine);
+            MsgBox(RefusalText(kWideRecordText, "ImportFromFileError---", kind_, fileName_) + LineText(g_currentLine));
             return Outcome::Refused;
         }
         const size_t cut = field.find(kBreak);
@@ -218,12 +373,8 @@ Outcome FileImport::ReadPage(std::string_view text) {
         std::string next = field.substr(cut + kBreak.size());
         next = next.substr(0, next.find(kBreak));
         if (counter == 0) {
-            if (!MapHeader(cells)) {
-                if (kind_ == kPortDigitalContacts && cells.size() == kSevenColumns) return Outcome::SevenColumns;
-                MsgBox(RoutineText("ImportFromFileError---", kind_, fileName_));
-                return Outcome::Refused;
-            }
-            TakeKind();
+            if (kind_ == kPortDigitalContacts && IsSevenFieldRecord(cells)) return Outcome::SevenColumns;
+            if (!TakeHeader(std::string_view(), cells)) return Outcome::Refused;
         } else {
             if (counter > limit_) {
                 rowsLeftOut_ = true;
@@ -236,10 +387,14 @@ Outcome FileImport::ReadPage(std::string_view text) {
         cells.assign(1, std::move(next));
     }
     // A record that no "<br/>" closed is not imported.
+    if (counter == 0) {
+        RefuseHeader(HeaderMatch{}, cells);
+        return Outcome::Refused;
+    }
     return Outcome::Read;
 }
 
-void FileImport::ReadSevenFieldRecords(std::string_view text) {
+bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     // The whole file again from its start, one record per line, whatever
     // was staged from it before.
     UseSevenColumnMap();
@@ -247,6 +402,7 @@ void FileImport::ReadSevenFieldRecords(std::string_view text) {
     FieldReader fields(text);
     std::vector<std::string> cells;
     int32_t counter = 1;
+    bool headerSeen = false;
     while (!fields.AtEnd()) {
         cells.clear();
         bool lineEnded = false;
@@ -262,6 +418,14 @@ void FileImport::ReadSevenFieldRecords(std::string_view text) {
         for (const std::string& c : cells)
             if (!c.empty()) empty = false;
         if (empty) continue;
+        if (counter == 1 && !headerSeen && !IsSevenFieldRecord(cells)) {
+            // A first line whose radio ID is no number is a header: the
+            // list's own is passed over, any other refuses the file.
+            if (!TakeHeader(std::string_view(), cells)) return false;
+            UseSevenColumnMap();
+            headerSeen = true;
+            continue;
+        }
         if (counter > limit_) {
             rowsLeftOut_ = true;
             break;
@@ -270,20 +434,21 @@ void FileImport::ReadSevenFieldRecords(std::string_view text) {
         StepProgress();
         ++counter;
     }
+    return true;
 }
 
-void FileImport::Fail(const char* routine, int32_t line) {
+void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line) {
     // The file is not taken at all.
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-    g_failedFiles.push_back(fileName_);
-    MsgBox(RoutineText(routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()));
+    NoteFailedFile(fileName_);
+    MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()));
 }
 
 bool FileImport::Run() {
     std::string bytes;
     if (!ReadWholeFile(fileName_, bytes)) {
-        Fail("ImportFromFileErrorr---", 0);
+        Fail(kUnreadableText, "ImportFromFileErrorr---", 0);
         return true;
     }
     const std::string text = DecodeListFileBytes(std::move(bytes));
@@ -295,22 +460,33 @@ bool FileImport::Run() {
         if (outcome == Outcome::SevenColumns) {
             SevenColumnMode = true;
             rowsLeftOut_ = false;
-            ReadSevenFieldRecords(text);
-            outcome = Outcome::Read;
+            problems_.clear();
+            problemCount_ = 0;
+            outcome = ReadSevenFieldRecords(text) ? Outcome::Read : Outcome::Refused;
         }
         if (outcome == Outcome::Stopped) return false;
         if (outcome == Outcome::Refused) {
             // Nothing of this file is taken.
             ClearImportList(kind_);
             ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-            g_failedFiles.push_back(fileName_);
+            NoteFailedFile(fileName_);
             g_tally = before;
             return true;
         }
     } catch (const ListCellError&) {
         g_tally = before;
-        Fail("ImportFromFileErrorr---", g_currentLine);
+        Fail(kRefusedCellsText, "ImportFromFileErrorr---", g_currentLine);
         return true;
+    }
+    if (!problems_.empty()) {
+        // Cells the fields cannot hold: the file is not taken and the run
+        // ends, so nothing of it is committed.
+        ClearImportList(kind_);
+        ImportedKindFlags[static_cast<size_t>(kind_)] = false;
+        NoteFailedFile(fileName_);
+        g_tally = before;
+        RefuseCells();
+        return false;
     }
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
     return true;
@@ -318,27 +494,57 @@ bool FileImport::Run() {
 
 }  // namespace
 
-void NoteReplacedCell() {
-    if (g_tally.cells++ == 0) {
+void NoteReplacedCharacters(size_t count) {
+    if (count == 0) return;
+    const bool first = g_tally.characters == 0;
+    g_tally.characters += static_cast<int64_t>(count);
+    if (first) {
         g_tally.firstFile = g_currentFile;
         g_tally.firstLine = g_currentLine;
     }
 }
 
+void NoteCutCell() {
+    if (g_tally.cutCells++ == 0) {
+        g_tally.firstCutFile = g_currentFile;
+        g_tally.firstCutLine = g_currentLine;
+        g_tally.firstCutCaption = g_currentCaption ? *g_currentCaption : std::string();
+    }
+}
+
 const ReplacedCharacterTally& ReplacedCharacters() { return g_tally; }
 
+const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns() { return g_ignoredColumns; }
+
 void ReportReplacedCharacters() {
-    if (g_tally.cells > 0)
-        MsgBox(GetLangText(kReplacedCellsText) + " " + std::to_string(g_tally.cells) + "\n" +
-               GetLangText(kFirstReplacedText) + " " + g_tally.firstFile + ", " + GetLangText(kLineWordText) + " " +
-               std::to_string(g_tally.firstLine));
+    std::vector<std::string> parts;
+    if (g_tally.characters > 0)
+        parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_tally.characters) + "\n" +
+                        GetLangText(kFirstReplacedText) + " " + g_tally.firstFile + ", " + GetLangText(kLineWordText) +
+                        " " + std::to_string(g_tally.firstLine));
+    if (g_tally.cutCells > 0)
+        parts.push_back(GetLangText(kCutCellsText) + " " + std::to_string(g_tally.cutCells) + "\n" +
+                        GetLangText(kFirstCutText) + " " +
+                        PlaceText(g_tally.firstCutFile, g_tally.firstCutLine, g_tally.firstCutCaption));
+    if (!g_ignoredColumns.empty()) {
+        std::string t = GetLangText(kIgnoredColumnsText);
+        for (const auto& [file, captions] : g_ignoredColumns) t += "\n" + file + ": " + QuotedList(captions);
+        parts.push_back(std::move(t));
+    }
+    if (!parts.empty()) {
+        std::string text;
+        for (const std::string& p : parts) text += (text.empty() ? "" : "\n\n") + p;
+        MsgBox(text);
+    }
     g_tally = ReplacedCharacterTally{};
+    g_ignoredColumns.clear();
 }
 
 void BeginImportRun() {
     ClearAllStaging();
     g_tally = ReplacedCharacterTally{};
     g_failedFiles.clear();
+    g_ignoredColumns.clear();
 }
 
 const std::vector<std::string>& FailedImportFiles() { return g_failedFiles; }
@@ -361,8 +567,8 @@ int32_t RowNumberFromText(int kind, std::string_view text) {
 bool ImportFromFile(int kind, const std::string& fileName) {
     SevenColumnMode = false;
     if (GetListRowLimit(kind) < 0) {
-        MsgBox(RoutineText("ImportFromFileError---", kind, fileName));
-        g_failedFiles.push_back(fileName);
+        MsgBox(RefusalText(kNoSuchListText, "ImportFromFileError---", kind, fileName));
+        NoteFailedFile(fileName);
         return true;
     }
     ScopedListTextCache texts;
@@ -373,14 +579,14 @@ bool ImportFromFile(int kind, const std::string& fileName) {
 bool ImportFromFileList(const std::string& listPath) {
     std::string bytes;
     if (!ReadWholeFile(listPath, bytes)) {
-        MsgBox("ImportFromFileListError");
+        MsgBox(ListSetRefusal(listPath));
         return false;
     }
     const std::string text = DecodeListFileBytes(std::move(bytes));
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {
-        MsgBox("ImportFromFileListError");
+        MsgBox(ListSetRefusal(listPath));
         return false;
     }
     if (count <= 0) return false;
@@ -388,7 +594,7 @@ bool ImportFromFileList(const std::string& listPath) {
     for (int32_t i = 0; i < count; ++i) {
         int32_t kind = 0;
         if (fields.AtEnd() || !NumberTextToLong(fields.Next(), kind) || fields.AtEnd()) {
-            MsgBox("ImportFromFileListError");
+            MsgBox(ListSetRefusal(listPath));
             return false;
         }
         entries.push_back({kind, fields.Next()});

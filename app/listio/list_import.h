@@ -6,9 +6,12 @@
 // ImportFromFileList), then ReportReplacedCharacters, and when every call
 // returned true the commit of the flagged kinds.
 //
-// A file is taken whole or not at all: a cell the list cannot take or a file
-// that cannot be read leaves the kind unflagged with nothing staged, and its
-// message names the line. Messages are shown through MsgBox.
+// A file is taken whole or not at all. A file that cannot be read, or whose
+// header lacks the captions that identify the kind's files, leaves the kind
+// unflagged with nothing staged and the run goes on; a file with cells their
+// fields cannot hold (checked by the rules the editors apply) does the same
+// and ends the run, so nothing of it is committed. Every refusal says what
+// the file is and what was expected. Messages are shown through MsgBox.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +34,9 @@ void BeginImportRun();
 // in the order tried.
 const std::vector<std::string>& FailedImportFiles();
 
-// Imports one file into the staging of `kind`. False only when the row
-// check stopped the run; true otherwise, also after a failure it reported.
+// Imports one file into the staging of `kind`. False when the row check
+// stopped the run or a cell was refused; true otherwise, also after another
+// failure it reported.
 bool ImportFromFile(int kind, const std::string& fileName);
 // Imports every entry of a list-set file in file order, with the progress
 // window. False when the file is empty, unreadable or damaged (reported as
@@ -52,16 +56,26 @@ using ImportRowCheck =
     std::function<bool(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells)>;
 void SetImportRowCheck(ImportRowCheck check);
 
-// Cells of the run whose characters the data file cannot hold were replaced
-// by "?": how many, and the first file and line concerned.
+// Characters of the run that the data file cannot hold were replaced by "?":
+// how many, and the first file and line concerned; and cells whose text was
+// cut to its field (bytes of the code page, or 7-bit characters): how many,
+// and the first file, line and column.
 struct ReplacedCharacterTally {
-    int32_t cells = 0;
+    int64_t characters = 0;
     std::string firstFile;
     int32_t firstLine = 0;
+    int32_t cutCells = 0;
+    std::string firstCutFile;
+    int32_t firstCutLine = 0;
+    std::string firstCutCaption;
 };
 const ReplacedCharacterTally& ReplacedCharacters();
-// Tells the user once how many cells the run changed, then starts counting
-// afresh; nothing when none changed.
+// The header captions of the run's files that their list does not know (the
+// columns were not read), per file.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
+// Tells the user once, in one message, how many characters the run replaced,
+// how many cells it cut and which columns it did not read, then starts
+// counting afresh; nothing when there is nothing to tell.
 void ReportReplacedCharacters();
 
 }  // namespace vq

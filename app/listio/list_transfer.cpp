@@ -28,9 +28,12 @@ ImportRunResult Commit(bool anyFile) {
     ReportReplacedCharacters();
     ImportRunResult result;
     result.failedFiles = FailedImportFiles();
-    if (anyFile && !FinishImport()) {
-        result.outcome = ImportOutcome::CommitFailed;
-        return result;
+    if (anyFile) {
+        const CommitOutcome commit = CommitImport();
+        if (commit != CommitOutcome::Committed) {
+            result.outcome = commit == CommitOutcome::Declined ? ImportOutcome::Declined : ImportOutcome::CommitFailed;
+            return result;
+        }
     }
     ImportCompleted = true;
     return result;

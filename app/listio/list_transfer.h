@@ -21,8 +21,9 @@ inline bool ImportCompleted = false;
 
 enum class ImportOutcome {
     Completed,     // committed; files that failed are left out
-    Stopped,       // a conflict or a damaged list-set file stopped the run
+    Stopped,       // a conflict, a refused cell or a damaged list-set file stopped the run
     CommitFailed,  // nothing changed
+    Declined,      // No to the question before the commit: nothing changed
 };
 struct ImportRunResult {
     ImportOutcome outcome = ImportOutcome::Completed;

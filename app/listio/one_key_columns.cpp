@@ -17,9 +17,12 @@ constexpr int32_t kNone = 30350;
 
 std::string Number(int32_t i) { return std::to_string(i + 1); }
 
-int16_t NumberOrZero(V cell) {
-    double v = 0;
-    return CellNumber(TrimAndCutNul(cell), v) ? ToInteger(v) : 0;
+// A number column whose export writes `noneKey` for 0; empty: 0.
+int16_t NumberOrZero(V cell, WholeRange range, int32_t noneKey = 0) {
+    const std::string text = TrimAndCutNul(cell);
+    if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
+    int32_t n = 0;
+    return RangedWhole(text, range, n) ? static_cast<int16_t>(n) : 0;
 }
 
 const OneKeySettings& WorkingKeys() { return WorkingData().RadioSettings.OneKey; }
@@ -52,7 +55,7 @@ const ListColumn kQuickCallTable[] = {
      false,
      -1,
      [](int32_t i) { return CallCoded(2, WorkingCall(i).QC_Code, 0); },
-     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(cell); }},
+     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(cell, kQuickCallCodeNumbers, kNone); }},
 };
 
 // ---- Status messages ----
@@ -179,8 +182,8 @@ const ListColumn kOneKeyTable[] = {
          return e.Key_Choice == 2 ? std::to_string(GetContactNumber(e.Contact_No - 1)) : std::string();
      },
      [](R& t, V cell) {
-         double v = 0;
-         if (CellNumber(TrimAndCutNul(cell), v)) StagedRef(t).radioId = ToLong(v);
+         int32_t n = 0;
+         if (RangedWhole(cell, kRadioIdsOrNone, n)) StagedRef(t).radioId = n;
      }},
     {kMode,
      LangCaption(30335),
@@ -195,7 +198,7 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return std::to_string(WorkingKey(i).Msg_Ref); },
-     [](R& t, V cell) { StagedKey(t).Msg_Ref = NumberOrZero(cell); }},
+     [](R& t, V cell) { StagedKey(t).Msg_Ref = NumberOrZero(cell, kKeyMessageNumbers); }},
 };
 
 }  // namespace

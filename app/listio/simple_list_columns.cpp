@@ -56,7 +56,7 @@ const ListColumn kFmTable[] = {
      [](R& t, V cell) {
          FmChannel& f = StagedFm(t);
          double v = 0;
-         if (CellNumber(TrimAndCutNul(cell), v)) {
+         if (RangedNumber(cell, FmLowLimit, FmHighLimit, v)) {
              f.Fre = v;
              f.Valid = 1;
          } else {
@@ -105,9 +105,13 @@ const ListColumn kOffsetTable[] = {
      -1,
      [](int32_t i) { return FormatFreqUnit(WorkingOffset(i)); },
      [](R& t, V cell) {
+         const std::string text = TrimAndCutNul(cell);
+         if (text.empty()) return;
+         // 0 is no offset; any other offset lies within what the editor takes.
          double v = 0;
-         if (ReadOffset(TrimAndCutNul(cell), v))
-             t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre = v;
+         if (!ReadOffset(text, v) || (v != 0 && !(v >= kSmallestRepeaterOffset && v <= kLargestRepeaterOffset)))
+             throw ListCellError(RangeText(kSmallestRepeaterOffset, kLargestRepeaterOffset));
+         t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre = v;
      }},
 };
 
@@ -128,8 +132,10 @@ const ListColumn kRoamTable[] = {
      -1,
      [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).RX_Fre); },
      [](R& t, V cell) {
+         // The roaming editor checks both frequencies against the receive
+         // ranges.
          double v = 0;
-         if (!CellNumber(TrimAndCutNul(cell), v)) return;
+         if (!BandFrequency(cell, true, v)) return;
          StagedRoam(t).RX_Fre = v;
          StagedRoam(t).Valid = 1;
      }},
@@ -141,7 +147,7 @@ const ListColumn kRoamTable[] = {
      [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).TX_Fre); },
      [](R& t, V cell) {
          double v = 0;
-         if (CellNumber(TrimAndCutNul(cell), v)) StagedRoam(t).TX_Fre = v;
+         if (BandFrequency(cell, true, v)) StagedRoam(t).TX_Fre = v;
      }},
     {3,
      LangCaption(11903),
@@ -151,11 +157,11 @@ const ListColumn kRoamTable[] = {
      [](int32_t i) { return FormatColourCode(WorkingRoam(i).CC); },
      [](R& t, V cell) {
          const std::string text = TrimAndCutNul(cell);
-         double v = 0;
+         int32_t n = 0;
          if (IsCellText(text, kFollowChannel))
              StagedRoam(t).CC = 16;
-         else if (CellNumber(text, v))
-             StagedRoam(t).CC = ToByte(v);
+         else if (RangedWhole(text, kRoamColourCodes, n))
+             StagedRoam(t).CC = static_cast<uint8_t>(n);
      }},
     {4,
      LangCaption(11904),

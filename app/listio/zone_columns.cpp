@@ -38,7 +38,7 @@ void ComposeMembers(const MemberCells& cells, std::span<ChannelRef> members, int
     size_t kept = 0;
     for (size_t p = 0; p < names.size(); ++p) {
         if (names[p].empty()) continue;
-        if (kept == members.size()) throw ListCellError("more members than the list can take");
+        if (kept == members.size()) throw ListCellError(MembersText(members.size()));
         members[kept++] = ChannelRef{names[p], PartNumber(rx, p), PartNumber(tx, p)};
     }
     for (size_t k = kept; k < members.size(); ++k) members[k] = ChannelRef{};
@@ -254,9 +254,12 @@ std::string PriorityTx(int16_t value) { return value >= 2 ? GetChannelTxText(val
 
 // Timings are kept in tenths of a second.
 std::string TimingText(uint8_t tenths) { return FormatFixed(tenths / 10.0, 1); }
+// Within what the data file holds (a byte of tenths): a radio may hold
+// timings the editor does not offer, and its files must read back.
 void StoreTiming(V cell, uint8_t& into) {
-    double v = 0;
-    if (CellNumber(TrimAndCutNul(cell), v)) into = ToByte(v * 10);
+    double seconds = 0;
+    if (!RangedNumber(cell, 0, 25.5, seconds)) return;
+    into = static_cast<uint8_t>(RoundHalfEven(seconds * 10));
 }
 
 void FinishScanRow(R& t) {

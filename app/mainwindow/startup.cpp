@@ -1,6 +1,7 @@
 #include "mainwindow/startup.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "datafile/data_file.h"
@@ -51,7 +52,7 @@ std::string Hex(uint32_t v) {
 }
 
 std::string SetupValue(std::string_view key) {
-    return TrimAndCutNul(GetProfileString("language", key, "", ProgramPath(kSetupFile)));
+    return TrimAndCutNul(GetProfileString("language", key, "", SettingsReadPath(kSetupFile)));
 }
 
 int16_t SetupInt16(std::string_view key) {
@@ -111,7 +112,7 @@ void ReadSetupFile() {
 
 void ReadSettingFile() {
     MenuSwitches.fill(0);
-    const std::string path = ProgramPath(kSettingFile);
+    const std::string path = SettingsWritePath(kSettingFile);
     std::string bytes;
     if (!FileExists(path)) {
         if (!WriteWholeFileAtomic(path, "")) MenuSwitches.fill(1);
@@ -130,7 +131,7 @@ void ReadSettingFile() {
 }
 
 void WriteSettingFile() {
-    const std::string path = ProgramPath(kSettingFile);
+    const std::string path = SettingsWritePath(kSettingFile);
     std::string bytes;
     ReadWholeFile(path, bytes);
     if (bytes.size() < kSettingRecordLength) bytes.resize(kSettingRecordLength, '\0');
@@ -142,7 +143,7 @@ void WriteSettingFile() {
     WriteWholeFileAtomic(path, bytes);
 }
 
-void RunStartup() {
+void RunStartup(const std::string& openFile) {
     ReadCountryVariant();
     ResetImageFlagsAtStartup();
     LoadExtendedSwitches();
@@ -169,7 +170,18 @@ void RunStartup() {
     InitRadioInfo();
     CheckFactoryTestMode();
 
-    if (!LastFile.empty() && FileExists(LastFile)) {
+    if (!openFile.empty()) {
+        // A file named on the command line opens instead of the last one and,
+        // opened, becomes the last file, as a file opened from the menu does.
+        // A missing one is reported: the user asked for it.
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(openFile, ec);
+        const std::string path = ec ? openFile : absolute.lexically_normal().string();
+        if (LoadDataFile(path, true)) {
+            LastFile = path;
+            WriteProfileString("language", "LastFile", path, SettingsWritePath(kSetupFile));
+        }
+    } else if (!LastFile.empty() && FileExists(LastFile)) {
         // The loader leaves the document and its name as they were when it fails.
         LoadDataFile(LastFile, true);
     }

@@ -53,7 +53,8 @@ void WriteSettingFile();
 // flags, extended switches, run-time resets, language, band limits,
 // "language/mysetup.ini", the port check, list selection, factory data,
 // factory marker, the last data file (quietly; a failure keeps the factory
-// data and the name "new.rdt"), "Setting.ini".
-void RunStartup();
+// data and the name "new.rdt"), "Setting.ini". A non-empty `openFile` (named
+// on the command line) is opened in place of the last file.
+void RunStartup(const std::string& openFile = {});
 
 }  // namespace vq

@@ -36,6 +36,7 @@ MessageService* SetMessageService(MessageService* service) {
 
 MsgResult RecordingMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                         const std::string& title) {
+    if (beforeAnswer) beforeAnswer(text);
     MsgResult r = MsgResult::Ok;
     if (!answers_.empty()) {
         r = answers_.front();

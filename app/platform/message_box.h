@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     }
     bool cancelByDefault = false;
     bool canAsk = false;
+    // Runs before each message is answered, as the person reading it would
+    // act first (plug a cable back in before choosing Retry).
+    std::function<void(const std::string& text)> beforeAnswer;
 
 private:
     std::vector<Entry> messages_;

@@ -59,7 +59,7 @@ void Save_Log() {
         text += line;
         text += "\r\n";
     }
-    if (!WriteWholeFileAtomic(ProgramPath("Log_Str.txt"), text)) MsgBox("Save_Log Error!");
+    if (!WriteWholeFileAtomic(SettingsWritePath("Log_Str.txt"), text)) MsgBox("Save_Log Error!");
 }
 
 const std::vector<std::string>& LogLines() { return g_lines; }

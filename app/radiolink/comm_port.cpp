@@ -34,15 +34,34 @@ void ShowNoPortChosen() {
     MsgBox(text);
 }
 
-void ShowOpenFailure(const std::string& reason) {
-    std::string text = GetLangText(2002);
-    if (!reason.empty()) text += "\n" + (comPort.empty() ? std::string() : comPort + ": ") + reason;
-    MsgBox(text);
+// Opens comPort into PortHandle and sets its line; on failure the port is
+// closed again and `reason` holds the system's explanation.
+bool OpenAndSetUp(std::string* reason) {
+    PortHandle = OpenPort(comPort, reason);
+    WriteCommHandle(PortHandle);
+    if (LogEnabled) LogText("打开串口完毕");
+    if (PortHandle == 0) return false;
+    if (LogEnabled) LogText("设置串口");
+    if (SetPortState(PortHandle, kLinkBaudRate, 8, 0, 0, kLinkEofChar, reason)) {
+        if (LogEnabled) LogText("设置串口完毕");
+        return true;
+    }
+    if (LogEnabled) LogText("关闭串口");
+    ClosePort();
+    return false;
 }
+
+void ShowOpenFailure(const std::string& reason) { MsgBox(OpenFailureText(reason)); }
 
 }  // namespace
 
-std::string SetupFilePath() { return ProgramPath("language/mysetup.ini"); }
+std::string OpenFailureText(const std::string& reason) {
+    std::string text = GetLangText(2002);
+    if (!reason.empty()) text += "\n" + (comPort.empty() ? std::string() : comPort + ": ") + reason;
+    return text;
+}
+
+std::string SetupFilePath() { return SettingsWritePath("language/mysetup.ini"); }
 
 int32_t OpenPort(const std::string& path, std::string* reason) {
     if (path.empty()) {
@@ -87,22 +106,27 @@ bool StartCommSession() {
         LogText("打开串口");
     }
     std::string reason;
-    PortHandle = OpenPort(comPort, &reason);
-    WriteCommHandle(PortHandle);
-    if (LogEnabled) LogText("打开串口完毕");
-    bool ok = false;
-    if (PortHandle != 0) {
-        if (LogEnabled) LogText("设置串口");
-        ok = SetPortState(PortHandle, kLinkBaudRate, 8, 0, 0, kLinkEofChar, &reason);
-        if (ok) {
-            if (LogEnabled) LogText("设置串口完毕");
-        } else {
-            if (LogEnabled) LogText("关闭串口");
-            ClosePort();
-        }
-    }
+    const bool ok = OpenAndSetUp(&reason);
     if (!ok) ShowOpenFailure(reason);
     SetPortTimeouts(PortHandle, kLinkTimeoutMs, kLinkTimeoutMs);
+    PollArmed = ok;
+    return ok;
+}
+
+bool ReopenPort(const PortTimeouts& timeouts, std::string* reason) {
+    if (PortHandle != 0) {
+        if (LogEnabled) LogText("关闭串口");
+        ClosePort();
+    }
+    if (comPort.empty()) {
+        if (reason) *reason = std::strerror(ENOENT);
+        return false;
+    }
+    if (LogEnabled) LogText("打开串口");
+    std::string why;
+    const bool ok = OpenAndSetUp(&why);
+    if (ok) SetPortTimeouts(PortHandle, timeouts.readMs, timeouts.writeMs);
+    if (reason) *reason = ok ? std::string() : why;
     PollArmed = ok;
     return ok;
 }

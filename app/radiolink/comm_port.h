@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/serial_port.h"
+
 namespace vq {
 
 // Handle of the open port; 0 when none is open.
@@ -35,6 +37,18 @@ void ClosePort();
 // chosen nothing is opened: text 98270 names the menu where one is chosen;
 // false. Any other kind gives false without a message.
 bool StartCommSession();
+
+// Language text 2002, then the device and `reason` on a line of their own
+// (the text alone when there is no reason).
+std::string OpenFailureText(const std::string& reason);
+
+// For a Retry: closes the port when open and opens comPort again by its
+// path, with the line set as StartCommSession sets it and the given time-outs
+// (those the exchange ran with), so an adapter unplugged and plugged back (a
+// new device behind the same path) carries on. False, with the port closed
+// and the system's reason, when the path cannot be opened or set up; nothing
+// is shown.
+bool ReopenPort(const PortTimeouts& timeouts, std::string* reason = nullptr);
 
 // True while an exchange holds the port.
 bool ExchangeRunning();

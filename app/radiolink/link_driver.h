@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace vq {
 
@@ -22,6 +23,14 @@ public:
     virtual void Transmit(std::span<const uint8_t> frame, size_t replyLength, int delayMs) = 0;
     // Stops gathering and closes the port (ClosePort).
     virtual void Shutdown() = 0;
+    // Lets the port go while the user is asked about a radio that does not
+    // answer: an adapter pulled out meanwhile is released, so plugged back in
+    // it can come back under its old name.
+    virtual void Release() = 0;
+    // For Retry: closes the port when open and opens it again by its path,
+    // as an adapter plugged back in is a new device there. False, with the
+    // system's reason, while the path cannot be opened.
+    virtual bool Reopen(std::string* reason) = 0;
 
     void SetReplyHandler(ReplyHandler handler) { onReply_ = std::move(handler); }
 

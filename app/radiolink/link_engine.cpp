@@ -44,6 +44,8 @@ public:
 // A reply is taken as the answer of the frame that asked for it only.
 bool LastFrameStartsWith(uint8_t b) { return !LastFrame.empty() && LastFrame[0] == b; }
 
+bool IsWrite(int kind) { return kind == SessionWriteRadio || kind == SessionWritePicture; }
+
 int FailureText(int kind) {
     switch (kind) {
         case SessionWriteRadio:
@@ -92,6 +94,7 @@ void LinkEngine::Guarded(F&& step) {
 void LinkEngine::StartExchange() {
     Guarded([this] {
         running_ = true;
+        wroteBlocks_ = false;
         const int kind = SessionKind;
         if (IsDocumentTransfer(kind)) {
             plan_->StartPlan(kind);
@@ -258,8 +261,11 @@ void LinkEngine::MissingReply() {
         case StateIdentify:
         case StateRead:
         case StateWrite:
+            // The port goes while the user checks the cable: an adapter held
+            // open would come back under another name when plugged in again.
+            driver_.Release();
             if (MsgBox(GetLangText(2003), MsgButtons::RetryCancel, MsgIcon::Exclamation) == MsgResult::Retry)
-                RestartTransfer();
+                RetryTransfer();
             else
                 CommEnd(false);
             break;
@@ -366,6 +372,7 @@ void LinkEngine::ReadNextBlock() {
 void LinkEngine::WriteNextBlock() {
     const int kind = SessionKind;
     if (auto block = plan_->NextBlock(kind)) {
+        wroteBlocks_ = true;
         SendFrame(WriteFrame(*block, *image_), kAckLength);
         return;
     }
@@ -378,6 +385,22 @@ void LinkEngine::WriteNextBlock() {
 void LinkEngine::FinishTransfer(bool success) {
     LinkState = success ? StateEndOk : StateEndFail;
     SendEnd();
+}
+
+void LinkEngine::RetryTransfer() {
+    // The old descriptor may name a device that is gone (an adapter pulled
+    // out and plugged back in comes back as a new device at the same path):
+    // resending into it would never reach the radio.
+    if (!running_) return;  // given up while the question was open
+    std::string reason;
+    while (!driver_.Reopen(&reason)) {
+        if (MsgBox(OpenFailureText(reason), MsgButtons::RetryCancel, MsgIcon::Exclamation) != MsgResult::Retry) {
+            CommEnd(false);
+            return;
+        }
+        if (!running_) return;  // ended meanwhile
+    }
+    RestartTransfer();
 }
 
 void LinkEngine::RestartTransfer() {
@@ -402,7 +425,9 @@ void LinkEngine::CommEnd(bool success) {
         hooks_.CloseTransferWindow();
         driver_.Shutdown();
         if (!success) {
-            MsgBox(GetLangText(FailureText(kind)));
+            std::string text = GetLangText(FailureText(kind));
+            if (IsWrite(kind) && wroteBlocks_) text += "\n" + GetLangText(98272);
+            MsgBox(text);
         } else if (kind == SessionReadRadio) {
             bool applied = hooks_.ApplyRead();
             if (LogEnabled) Save_Log();
@@ -544,6 +569,7 @@ void LinkEngine::SendPictureReadRequest() {
 void LinkEngine::SendPictureWriteBlock() {
     if (!NextPictureBlock()) return;
     const auto block = std::span(PictureBuffer).subspan(static_cast<size_t>(PictureOffset), kBlockLength);
+    wroteBlocks_ = true;
     SendFrame(BlockFrame(kPictureAddress + PictureOffset, block), kAckLength);
 }
 

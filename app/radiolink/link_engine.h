@@ -1,7 +1,9 @@
 // One radio exchange, from the connect frame to the end frame: sends each
 // frame through the driver, recognises the reply, resends a missing or bad
-// reply up to twice, decides the next frame from LinkState and SessionKind,
-// and ends the exchange with its result and message. Reads, writes and the
+// reply up to twice (then asks whether to retry: the port is let go meanwhile
+// and Retry opens it again by its path, so a cable plugged back in carries
+// on), decides the next frame from LinkState and SessionKind, and ends the
+// exchange with its result and message. Reads, writes and the
 // embedded-information read run on it, and so do the radio services: the
 // recording list read and download, the play mode and the start-up picture.
 //
@@ -72,6 +74,9 @@ private:
     void ReadNextBlock();
     void WriteNextBlock();
     void FinishTransfer(bool success);
+    // Retry: the port opened again by its path (asking again while it
+    // cannot be), then RestartTransfer.
+    void RetryTransfer();
     void RestartTransfer();
     void CommEnd(bool success);
     // The ends that skip CommEnd: the port closes, the state is reset, the
@@ -107,6 +112,9 @@ private:
     MemoryImage* image_;
     ExchangeHooks& hooks_;
     bool running_ = false;
+    // A block of a write went out: a write that ends early has left part of
+    // the new data in the radio.
+    bool wroteBlocks_ = false;
 };
 
 }  // namespace vq

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "radiolink/comm_log.h"
 #include "radiolink/comm_port.h"
 
 namespace vq {
@@ -49,6 +50,20 @@ void PortDriver::Shutdown() {
     SetPortCloseWatcher(nullptr);
     Detach();
     ClosePort();
+}
+
+void PortDriver::Release() {
+    if (PortHandle != 0) {
+        timeouts_ = GetPortTimeouts(PortHandle);
+        if (LogEnabled) LogText("关闭串口");
+    }
+    Shutdown();
+}
+
+bool PortDriver::Reopen(std::string* reason) {
+    Release();
+    // Transmit attaches to the new port.
+    return ReopenPort(timeouts_, reason);
 }
 
 std::optional<PortDriver::Clock::time_point> PortDriver::Deadline() const {

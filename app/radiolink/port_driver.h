@@ -26,6 +26,10 @@ public:
     void Transmit(std::span<const uint8_t> frame, size_t replyLength, int delayMs) override;
     // Detaches and closes the port.
     void Shutdown() override;
+    // Detaches and closes the port, keeping its time-outs for Reopen.
+    void Release() override;
+    // Opens comPort again (ReopenPort) with the time-outs the port had.
+    bool Reopen(std::string* reason) override;
 
     bool Attached() const { return phase_ != Phase::Detached; }
     int Handle() const { return handle_; }
@@ -61,6 +65,7 @@ private:
     ReadDeadline rule_;
     int emptyReads_ = 0;
     std::array<uint8_t, 128> reply_{};
+    PortTimeouts timeouts_;
     std::function<void()> onChange_;
 };
 

@@ -166,6 +166,10 @@ void AprsForm::Combo1_Click(int item, int entry) {
 }
 
 void AprsForm::Text1_LostFocus(int box) {
+    // A box still holding what it was loaded with keeps it, checked or not:
+    // leaving the first box untouched (it has the focus when the window
+    // opens) must not put a stored frequency or position within the limits.
+    if (Text1[static_cast<size_t>(box)] == loadedText_[static_cast<size_t>(box)]) return;
     std::string& t = Text1[static_cast<size_t>(box)];
     double v = 0;
     if (box == kAprsFrequencyBox) {

@@ -50,7 +50,8 @@ public:
     void Form_Load();
     void Combo1_Click(int item, int entry);
     // Box 0 checked against the receive limits (message 2001 outside every
-    // band); minutes kept within 0-59.99; degrees within 0-90 or 0-180.
+    // band); minutes kept within 0-59.99; degrees within 0-90 or 0-180. A
+    // box that still holds its loaded text is left as it is.
     void Text1_LostFocus(int box);
     // The page shown becomes `page`; the position of the page left is
     // converted into the other.

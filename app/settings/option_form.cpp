@@ -118,6 +118,9 @@ void OptionForm::ShowBoxes(const Codeplug& cp) {
         }
     }
     Text7 = shownGpsText_ = cp.GpsTemplateText.Str();
+    shownText4_ = Text4;
+    shownText5_ = Text5;
+    shownText6_ = Text6;
 }
 
 void OptionForm::Combo1_Click(int item, int entry) {
@@ -169,7 +172,9 @@ double& OptionForm::RangeValue(int index) {
 }
 
 void OptionForm::Text4_LostFocus(int box) {
-    if (box < 0 || box >= kFrequencyBoxCount) return;
+    if (box < 0 || box >= kFrequencyBoxCount ||
+        Text4[static_cast<size_t>(box)] == shownText4_[static_cast<size_t>(box)])
+        return;
     std::string& text = Text4[static_cast<size_t>(box)];
     if (box < 4) {
         float& v = VfoValue(box);
@@ -205,13 +210,15 @@ void OptionForm::AutoRep_ExFreq(int pair) {
 }
 
 void OptionForm::Text5_LostFocus(int box) {
-    if (box < 0 || box >= kToneBoxCount) return;
+    if (box < 0 || box >= kToneBoxCount || Text5[static_cast<size_t>(box)] == shownText5_[static_cast<size_t>(box)])
+        return;
     std::string& text = Text5[static_cast<size_t>(box)];
     text = std::to_string(NormaliseToneFrequency(text));
 }
 
 void OptionForm::Text6_LostFocus(int box) {
-    if (box < 0 || box >= kToneBoxCount) return;
+    if (box < 0 || box >= kToneBoxCount || Text6[static_cast<size_t>(box)] == shownText6_[static_cast<size_t>(box)])
+        return;
     std::string& text = Text6[static_cast<size_t>(box)];
     text = std::to_string(NormaliseToneDuration(text));
 }

@@ -71,11 +71,14 @@ public:
     bool BoxPageEnabled(int page) const { return page == Page; }
     static int FrequencyBoxPage(int box) { return box < 4 ? kVfoScanPage : kRepeaterRangePage; }
 
-    // Leaving a frequency box: checked, stored, its pair put in order.
+    // Leaving a frequency box: checked, stored, its pair put in order. A box
+    // still showing the stored value is left as it is, so a stored range
+    // outside the band stays until the user edits it.
     void Text4_LostFocus(int box);
     void VfoScan_ExFreq(int pair);
     void AutoRep_ExFreq(int pair);
-    // Leaving a tone box: the text becomes a number within its limits.
+    // Leaving a tone box: the text becomes a number within its limits (a box
+    // still showing the stored value is left as it is).
     void Text5_LostFocus(int box);
     void Text6_LostFocus(int box);
     // Every tone box normalised and stored into the tone copy.
@@ -101,6 +104,8 @@ private:
     bool gpsTextVisible_ = false;
     std::array<std::u16string, 2> shownLines_;
     std::string shownPassword_, shownGpsText_;
+    std::array<std::string, kFrequencyBoxCount> shownText4_;
+    std::array<std::string, kToneBoxCount> shownText5_, shownText6_;
 };
 
 // Sequence s (0 call prompt, 1 idle channel, 2 call reset) of a tone block.

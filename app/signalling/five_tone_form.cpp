@@ -26,7 +26,7 @@ std::string PeriodText(int period) { return std::to_string(PeriodInRange(period)
 }  // namespace
 
 std::string OwnIdLengthMessage() {
-    const std::string raw = GetProfileString("MSG", "900C", "", ProgramPath(LanguageFile));
+    const std::string raw = GetProfileString("MSG", "900C", "", DataPath(LanguageFile));
     std::string text = DecodeBytes(raw, LanguageFileCodePage(LanguageFile));
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);

@@ -152,7 +152,8 @@ void TwoToneForm::Combo2_Click(int k, int entry) {
 void TwoToneForm::Check1_Click(bool on) { Check1 = {on, false}; }
 
 void TwoToneForm::Text2_LostFocus(int i) {
-    if (i < 0 || i > 1) return;
+    // A box that still shows the stored tone keeps it, even outside the limits.
+    if (i < 0 || i > 1 || !Text2[static_cast<size_t>(i)].Edited()) return;
     double v = 0;
     if (!ReadNumber(Text2[static_cast<size_t>(i)].text, v)) v = 0;  // empty, a lone point, two points
     Text2[static_cast<size_t>(i)].text = PlainNumber(LimitTone(v));
@@ -172,9 +173,13 @@ void TwoToneForm::SaveTwoToneSettings() {
     }
     if (!Check1.kept) t.Option22 = Check1.on ? 1 : 0;
     if (!Combo2[0].kept) t.Dec_Response = static_cast<uint8_t>(Combo2[0].index);
-    for (CellBox& box : {std::ref(Text2[0]), std::ref(Text2[1])}) box.text = CheckTwoToneFreq(box.text);
-    ReadNumber(Text2[0].text, t.Tone_1);
-    ReadNumber(Text2[1].text, t.Tone_2);
+    // A tone the user did not edit stays as stored, unrounded and unclamped.
+    double* tones[2] = {&t.Tone_1, &t.Tone_2};
+    for (size_t i = 0; i < 2; ++i) {
+        if (!Text2[i].Edited()) continue;
+        Text2[i].text = CheckTwoToneFreq(Text2[i].text);
+        ReadNumber(Text2[i].text, *tones[i]);
+    }
 }
 
 // ---- Code grid ----

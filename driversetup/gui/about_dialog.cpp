@@ -1,6 +1,7 @@
 #include "about_dialog.h"
 
 #include <QStyle>
+#include <algorithm>
 
 #include "dialog_units.h"
 #include "setup_texts.h"
@@ -18,6 +19,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     PlaceInDialogUnits(versionLine, 42, 14, 114, 8);
     secondLine = new QLabel(QString::fromUtf8(text::kAboutSecondLine), this);
     PlaceInDialogUnits(secondLine, 42, 26, 114, 8);
+    // A font wider than the layout's widens the lines to their texts.
+    for (QLabel* line : {versionLine, secondLine}) {
+        line->resize(std::max(line->width(), line->sizeHint().width()), line->height());
+        if (line->geometry().right() >= width()) setFixedWidth(line->geometry().right() + line->x() / 3);
+    }
     okButton = new QPushButton(QString::fromUtf8(text::kAboutOk), this);
     PlaceInDialogUnits(okButton, 113, 41, 50, 14);
     okButton->setDefault(true);

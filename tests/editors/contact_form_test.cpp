@@ -113,6 +113,66 @@ TEST_F(ContactFormTest, LeavingTheNumberBoxClampsFromAboveOnly) {
     }
 }
 
+TEST_F(ContactFormTest, AStoredIdTheBoxCannotTakeShowsAndStaysUntilTheUserEditsIt) {
+    struct Case {
+        int32_t id;
+        int callType;
+        bool numberEnabled;
+    };
+    const Case cases[] = {
+        {16777215, F::kPrivateCall, true}, {16777215, F::kGroupCall, true},  {16777215, F::kAllCall, false},
+        {99999999, F::kPrivateCall, true}, {123456789, F::kGroupCall, true}, {-5, F::kGroupCall, true},
+    };
+    for (const Case& c : cases) {
+        for (int listType : {5, 17}) {
+            SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.callType) + "/" + std::to_string(listType));
+            ContactRecord& stored =
+                listType == 5 ? UseContact(0, "Kept", c.id, c.callType) : UseDigital(0, "Kept", c.id, c.callType);
+            const ContactRecord before = stored;
+            auto form = Open(listType, 1);
+            EXPECT_EQ(form->Text1[F::kNumberBox], std::to_string(c.id));
+            EXPECT_EQ(form->NumberEnabled, c.numberEnabled);
+            form->Text1_LostFocus(F::kNumberBox);  // leaving it untouched
+            EXPECT_EQ(form->Text1[F::kNumberBox], std::to_string(c.id));
+            EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+            EXPECT_EQ(stored.Valid, 1);
+            EXPECT_EQ(stored.Radio_ID, c.id);
+            EXPECT_EQ(stored.Call_Type, before.Call_Type);
+        }
+    }
+    // Edited, the box's rules apply again: the number is clamped, and a
+    // private or group choice empties a box holding the all-call ID.
+    UseContact(0, "Kept", 99999999, F::kPrivateCall);
+    auto form = Open(5, 1);
+    Type(*form, "99999998");
+    EXPECT_EQ(form->Text1[F::kNumberBox], "16776415");
+    UseContact(0, "Kept", 16777215, F::kGroupCall);
+    form = Open(5, 1);
+    form->Combo1_Click(F::kCallTypeCombo, F::kPrivateCall);
+    EXPECT_EQ(form->Text1[F::kNumberBox], "");
+}
+
+TEST_F(ContactFormTest, ACallTypeOrRingWithoutAnEntryStaysUntilChosen) {
+    ContactRecord& c = UseContact(0, "Odd", 55, 7);
+    c.Ring_Flag = 9;
+    c.Friend = 1;
+    {
+        auto form = Open(5, 1);
+        EXPECT_EQ(form->Combo1[F::kCallTypeCombo].index, F::kPrivateCall);
+        EXPECT_EQ(form->Combo1[F::kRingCombo].index, 0);
+        form->StoreAndMove(EditMode::Close);
+    }
+    EXPECT_EQ(c.Call_Type, 7);
+    EXPECT_EQ(c.Ring_Flag, 9);
+    EXPECT_EQ(c.Friend, 1);
+    auto form = Open(5, 1);
+    form->Combo1_Click(F::kCallTypeCombo, F::kGroupCall);
+    form->StoreAndMove(EditMode::Close);
+    EXPECT_EQ(c.Call_Type, F::kGroupCall);
+    EXPECT_EQ(c.Ring_Flag, 0);
+    EXPECT_EQ(c.Friend, 0);
+}
+
 TEST_F(ContactFormTest, AFriendStoredAsGroupCallLosesItsMarkAndRing) {
     ContactRecord& c = UseDigital(4, "Pal", 555, 0);
     c.Friend = 1;

@@ -73,16 +73,16 @@ TEST_F(EncryptionCodeFormTest, EnhancedKeyIsTypedAnewOrKept) {
     EXPECT_EQ(code.Enhanced_Key, 1);
 }
 
-TEST_F(EncryptionCodeFormTest, EveryStoreRewritesBothKeysAndNextStopsAt32) {
-    // Keys the field cannot hold, read from elsewhere, are stored corrected
-    // by a store that nothing was typed for.
+TEST_F(EncryptionCodeFormTest, UntypedKeysStayAsStoredAndNextStopsAt32) {
+    // Keys the boxes cannot take, read from elsewhere, stay as they are
+    // through a store that nothing was typed for.
     WorkingData().EncryptionCodes[30] = {0, 0x5678};
     CurrentRowByList[16] = 31;
     EncryptionCodeForm form;
     form.Load();
     EXPECT_TRUE(form.NextEnabled());
     EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
-    EXPECT_EQ(WorkingData().EncryptionCodes[30], (EncryptionCode{1, 0x5678}));
+    EXPECT_EQ(WorkingData().EncryptionCodes[30], (EncryptionCode{0, 0x5678}));
     EXPECT_EQ(form.Row(), 32);
     EXPECT_FALSE(form.NextEnabled());
     EXPECT_EQ(form.Caption(), Text(21600) + "---32");

@@ -49,6 +49,27 @@ TEST_F(FmChannelFormTest, FrequencyIsClampedWithAWarningAndStored) {
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
+TEST_F(FmChannelFormTest, AStoredFrequencyOrScanTheBoxesCannotShowStaysUntilEdited) {
+    UseFm(5, 100.125, 5);  // between the box's 10 kHz steps; no scan entry 5
+    CurrentRowByList[13] = 5;
+    {
+        FmChannelForm form;
+        form.Load();
+        EXPECT_EQ(form.Combo1Index, 0);
+        form.StoreAndMove(EditMode::Close);
+    }
+    EXPECT_DOUBLE_EQ(Fm(5).Fre, 100.125);
+    EXPECT_EQ(Fm(5).Scan, 5);
+    FmChannelForm form;
+    form.Load();
+    form.Text1_LostFocus("100.1");
+    form.Combo1_Click(0);
+    form.StoreAndMove(EditMode::Close);
+    EXPECT_DOUBLE_EQ(Fm(5).Fre, 100.1);
+    EXPECT_EQ(Fm(5).Scan, 0);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 TEST_F(FmChannelFormTest, TextThatIsNoNumberFreesAChannelButNeverTheVfo) {
     UseFm(7, 99.5, 0);
     UseFm(101, 91.0, 0);

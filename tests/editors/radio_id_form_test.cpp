@@ -99,8 +99,9 @@ TEST_F(RadioIdFormTest, FreeingKeepsTheOldValuesBehindEmptyBoxes) {
     EXPECT_EQ(form->Text1, (std::array<std::string, 2>{"", ""}));
 }
 
-TEST_F(RadioIdFormTest, TheHiddenColourCodeIsWrittenBackInRange) {
-    const std::pair<int16_t, int16_t> cases[] = {{3, 3}, {20, 0}, {-1, 0}};
+TEST_F(RadioIdFormTest, TheHiddenColourCodeIsWrittenBackAsStored) {
+    // Nothing shows the colour code, so a value outside the choice stays.
+    const std::pair<int16_t, int16_t> cases[] = {{3, 3}, {20, 20}, {-1, -1}};
     for (const auto& [stored, written] : cases) {
         RadioIdRecord& r = UseId(1, "Base", 100);
         r.Radio_ID_Flag = stored;

@@ -42,7 +42,7 @@ TEST_F(ScanListFormTest, TimeChoicesAndTheirStoredValues) {
     UseChannel(1, "One");
     ScanListRecord& s = UseScan(1, "Scan", {1});
     s.Back_Scan_A = 5;
-    s.Back_Scan_B = 0;  // below the list: shown and stored as 0.5 s
+    s.Back_Scan_B = 0;  // below the list: shown as 0.5 s, kept until chosen
     s.RX_Resume = 50;
     s.TX_Resume = 51;  // beyond the list
     auto form = Open(1);
@@ -63,9 +63,9 @@ TEST_F(ScanListFormTest, TimeChoicesAndTheirStoredValues) {
     form->Members = {1};
     form->StoreAndMove(EditMode::Close);
     EXPECT_EQ(s.Back_Scan_A, 50);
-    EXPECT_EQ(s.Back_Scan_B, 5);
+    EXPECT_EQ(s.Back_Scan_B, 0);
     EXPECT_EQ(s.RX_Resume, 50);
-    EXPECT_EQ(s.TX_Resume, 1);
+    EXPECT_EQ(s.TX_Resume, 51);
 }
 
 TEST_F(ScanListFormTest, ReturnChannelFollowsThePriorityMode) {
@@ -103,17 +103,17 @@ TEST_F(ScanListFormTest, ReturnChannelFollowsThePriorityMode) {
     EXPECT_EQ(s.Priority_CH2, 2);
 }
 
-TEST_F(ScanListFormTest, StoredSettingsOutsideTheirChoicesShowTheFirst) {
+TEST_F(ScanListFormTest, StoredSettingsOutsideTheirChoicesShowTheFirstAndStay) {
     UseChannel(1, "One");
     struct Case {
         int mode, code;
-        int shownMode, storedCode;
+        int shownMode;
     };
     const Case cases[] = {
-        {0, 6, 0, 0},  // a code mode 0 does not offer
-        {9, 3, 0, 0},  // a mode beyond the list
-        {2, 9, 2, 0},  // a code beyond the list
-        {2, 7, 2, 7},
+        {0, 6, 0},  // a code mode 0 does not offer
+        {9, 3, 0},  // a mode beyond the list
+        {2, 9, 2},  // a code beyond the list
+        {2, 7, 2},
     };
     for (const Case& c : cases) {
         ScanListRecord& s = UseScan(1, "Scan", {1});
@@ -123,8 +123,9 @@ TEST_F(ScanListFormTest, StoredSettingsOutsideTheirChoicesShowTheFirst) {
         EXPECT_EQ(form->Combo1[F::kPriorityMode].index, c.shownMode) << c.mode << "/" << c.code;
         form->Members = {1};
         form->StoreAndMove(EditMode::Close);
-        EXPECT_EQ(s.Priority_Mode, c.shownMode) << c.mode << "/" << c.code;
-        EXPECT_EQ(s.Return_CH, c.storedCode) << c.mode << "/" << c.code;
+        // Untouched, both stay as stored.
+        EXPECT_EQ(s.Priority_Mode, c.mode) << c.mode << "/" << c.code;
+        EXPECT_EQ(s.Return_CH, c.code) << c.mode << "/" << c.code;
     }
 }
 

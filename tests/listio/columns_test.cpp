@@ -40,8 +40,10 @@ TEST_F(Columns, ChannelHeaderFollowsTheFileOrder) {
     for (int32_t k = 20028; k <= 20037; ++k) expected.push_back(T(k));
     for (int32_t k : {20040, 20041, 20042, 20043, 20039, 20045, 20046, 20047, 20048, 20002, 20099, 20049, 19900})
         expected.push_back(T(k));
+    // The relay switch follows the classic 36 columns.
+    expected.push_back(T(20044));
     EXPECT_EQ(Split(BuildExportHeader(kPortChannels)), expected);
-    ASSERT_EQ(expected.size(), 36u);
+    ASSERT_EQ(expected.size(), 37u);
 
     SameName = 1;
     expected.insert(expected.begin() + static_cast<long>(numberPlace), T(20025) + " " + T(20510));
@@ -67,8 +69,8 @@ TEST_F(Columns, ChannelTones) {
         const char* cell;
         int16_t type, ctcss, dcs, user;
     } cases[] = {
-        {"D023N", 2, 0, 19, 700}, {"D023I", 2, 0, 531, 700}, {"d023N", 0, 0, 0, 700},   {"D9", 2, 0, 0, 700},
-        {"100", 1, 13, 0, 700},   {" 62.5 ", 1, 0, 0, 700},  {"123.4", 1, 51, 0, 1234}, {"Off", 0, 0, 0, 700},
+        {"D023N", 2, 0, 19, 700}, {"D023I", 2, 0, 531, 700}, {"", 0, 0, 0, 700},    {"100", 1, 13, 0, 700},
+        {" 62.5 ", 1, 0, 0, 700}, {"123.4", 1, 51, 0, 1234}, {"Off", 0, 0, 0, 700},
     };
     for (const Case& k : cases) {
         ChannelRecord& s = S().Channels[4];
@@ -80,8 +82,10 @@ TEST_F(Columns, ChannelTones) {
         EXPECT_EQ(s.Dec_DCS, k.dcs) << k.cell;
         EXPECT_EQ(s.Define_CTCSS, k.user) << k.cell;
     }
-    // A tone beyond the user tone's field fails.
-    EXPECT_THROW(ImportCell(kPortChannels, 5, 8, "5000"), ListCellError);
+    // A tone beyond what the editor takes as a user tone, or a DCS code
+    // without its three octal digits, fails.
+    for (const char* bad : {"5000", "49.9", "260.1", "D9", "D089N", "d023N", "1e999", "Of"})
+        EXPECT_THROW(ImportCell(kPortChannels, 5, 8, bad), ListCellError) << bad;
 }
 
 TEST_F(Columns, ChannelPowerIsWrittenAsTheEditorNamesIt) {
@@ -152,14 +156,14 @@ TEST_F(Columns, ContactNoticeKeepsFriends) {
     }
 }
 
-TEST_F(Columns, ContactTextsBeyondAsciiBecomeQuestionMarks) {
+TEST_F(Columns, ContactTextsBeyondAsciiTakeTheirAsciiFormElseQuestionMarks) {
     const std::string file =
-        "\"" + T(10500) + "\",\"Radio ID\",\"Name\",\"City\"\r\n1,100,Al,Rome\r\n2,101,Zoë,Paris\r\n";
+        "\"" + T(10500) + "\",\"Radio ID\",\"Name\",\"City\"\r\n1,100,Al,Rome\r\n2,101,Zoë,Pa¶ris\r\n";
     ASSERT_TRUE(Import(kPortContacts, EncodeText(file, CodePage::Windows1252), "contacts.csv"));
     EXPECT_EQ(S().Contacts[0].Name.Str(), "Al");
-    EXPECT_EQ(S().Contacts[1].Name.Str(), "Zo?");
-    EXPECT_EQ(S().Contacts[1].City.Str(), "Paris");
-    EXPECT_EQ(ReplacedCharacters().cells, 1);
+    EXPECT_EQ(S().Contacts[1].Name.Str(), "Zoe");
+    EXPECT_EQ(S().Contacts[1].City.Str(), "Pa?ris");
+    EXPECT_EQ(ReplacedCharacters().characters, 1);
     EXPECT_EQ(ReplacedCharacters().firstLine, 3);
     EXPECT_TRUE(Messages().empty());
     ReportReplacedCharacters();
@@ -169,14 +173,14 @@ TEST_F(Columns, ContactTextsBeyondAsciiBecomeQuestionMarks) {
     ReportReplacedCharacters();
     EXPECT_EQ(Messages().size(), 1u);
     // A file that fails does not count its cells.
-    ASSERT_TRUE(Import(kPortContacts, EncodeText(file + "3,x,Zoë,Paris\r\n4,-5,Bad,Id\r\n", CodePage::Windows1252)));
-    EXPECT_EQ(ReplacedCharacters().cells, 0);
+    ASSERT_FALSE(Import(kPortContacts, EncodeText(file + "3,7,Zoë,Paris\r\n4,-5,Bad,Id\r\n", CodePage::Windows1252)));
+    EXPECT_EQ(ReplacedCharacters().characters, 0);
 }
 
 TEST_F(Columns, OtherTextsKeepWhatTheCodePageHolds) {
     ImportCell(kPortRadioIds, 1, 2, "Zoë 中");
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "Zoë ?");
-    EXPECT_EQ(ReplacedCharacters().cells, 1);
+    EXPECT_EQ(ReplacedCharacters().characters, 1);
     SetSystemCodePage(CodePage::Gbk);
     // Cut to the field's 16 bytes, never inside a double-byte character.
     ImportCell(kPortRadioIds, 2, 2, "一二三四五六七八九");
@@ -190,7 +194,7 @@ TEST_F(Columns, RadioIdsAndNumbers) {
         const char* cell;
         int16_t valid;
         int32_t id;
-    } cases[] = {{"12.5", 1, 12}, {"13.5", 1, 14}, {"x", 0, 0}, {"", 0, 0}, {"16777215", 1, 16777215}};
+    } cases[] = {{"12.5", 1, 12}, {"13.5", 1, 14}, {"", 0, 0}, {"16776415", 1, 16776415}};
     for (const Case& k : cases) {
         ImportCell(kPortRadioIds, 1, 1, k.cell);
         EXPECT_EQ(S().RadioIds[0].Valid, k.valid) << k.cell;
@@ -198,7 +202,14 @@ TEST_F(Columns, RadioIdsAndNumbers) {
         ImportCell(kPortDigitalContacts, 7, 1, k.cell);
         EXPECT_EQ(S().DigitalContacts[6].Radio_ID, k.id) << k.cell;
     }
-    for (const char* bad : {"16777216", "-1", "1e12"}) {
+    // The editors' rules: own IDs from 1, contacts from 0 and the all-call ID.
+    ImportCell(kPortContacts, 1, 1, "0");
+    EXPECT_EQ(S().Contacts[0].Valid, 1);
+    ImportCell(kPortContacts, 1, 1, "16777215");
+    EXPECT_EQ(S().Contacts[0].Radio_ID, 16777215);
+    EXPECT_THROW(ImportCell(kPortRadioIds, 1, 1, "0"), ListCellError);
+    EXPECT_THROW(ImportCell(kPortRadioIds, 1, 1, "16777215"), ListCellError);
+    for (const char* bad : {"16776416", "16777214", "16777216", "-1", "1e12", "x", "1e999"}) {
         EXPECT_THROW(ImportCell(kPortRadioIds, 1, 1, bad), ListCellError) << bad;
         EXPECT_THROW(ImportCell(kPortContacts, 1, 1, bad), ListCellError) << bad;
     }
@@ -231,7 +242,7 @@ TEST_F(Columns, FmOffsetsAndRoamingChannels) {
     struct Offset {
         double mhz;
         const char* text;
-    } offsets[] = {{0.6, "600.00 KHz"}, {5, "5.00000 MHz"}, {0.00137, "1.37 KHz"}, {145.123456, "145.12346 MHz"}};
+    } offsets[] = {{0.6, "600.00 KHz"}, {5, "5.00000 MHz"}, {0.00137, "1.37 KHz"}, {45.123456, "45.12346 MHz"}};
     for (const Offset& k : offsets) {
         W().AutoRepeaterOffsets[9].Offset_Fre = k.mhz;
         const Cells row = Split(BuildExportRow(kPortRepeaterOffsets, 10));
@@ -242,7 +253,8 @@ TEST_F(Columns, FmOffsetsAndRoamingChannels) {
     }
     ImportCell(kPortRepeaterOffsets, 1, 1, "0.6");
     EXPECT_EQ(S().AutoRepeaterOffsets[0].Offset_Fre, 0.6);
-    ImportCell(kPortRepeaterOffsets, 1, 1, "0.6 GHz");
+    for (const char* bad : {"0.6 GHz", "90.1", "0.0005", "-5"})
+        EXPECT_THROW(ImportCell(kPortRepeaterOffsets, 1, 1, bad), ListCellError) << bad;
     EXPECT_EQ(S().AutoRepeaterOffsets[0].Offset_Fre, 0.6);
     W().AutoRepeaterOffsets[9].Offset_Fre = 0.0005;
     EXPECT_EQ(BuildExportRow(kPortRepeaterOffsets, 10), "");
@@ -257,12 +269,13 @@ TEST_F(Columns, FmOffsetsAndRoamingChannels) {
     struct Code {
         std::string cell;
         uint8_t cc;
-    } codes[] = {{T(11912), 16}, {"7.5", 8}, {"6.5", 6}, {"x", 6}};
+    } codes[] = {{T(11912), 16}, {"7.5", 8}, {"6.5", 6}, {"", 6}};
     for (const Code& k : codes) {
         ImportCell(kPortRoamChannels, 1, 3, k.cell);
         EXPECT_EQ(S().RoamChannels[0].CC, k.cc) << k.cell;
     }
-    EXPECT_THROW(ImportCell(kPortRoamChannels, 1, 3, "256"), ListCellError);
+    for (const char* bad : {"17", "-1", "x"})
+        EXPECT_THROW(ImportCell(kPortRoamChannels, 1, 3, bad), ListCellError) << bad;
     ImportCell(kPortRoamChannels, 1, 4, T(11911));
     EXPECT_EQ(S().RoamChannels[0].Slot, 1);
     ImportCell(kPortRoamChannels, 1, 5, "  Lead");

@@ -152,7 +152,6 @@ inline void Canon(Codeplug& d) {
     ClearUnused(d.RoamChannels);
     for (ChannelRecord& c : d.Channels) {
         c.ID = 0;
-        c.Relay = 0;
         c.Contact_Ref = 0;
         Canon(c.Name);
     }

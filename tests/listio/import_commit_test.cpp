@@ -12,6 +12,7 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "list_fill.h"
+#include "listio/import_cost.h"
 #include "listio/import_refs.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
@@ -126,15 +127,15 @@ TEST_F(Commit, ImportedContactsRepointChannelsGroupMembersAndKeysByName) {
 }
 
 TEST_F(Commit, ReferencesCompareAsTheStoredNames) {
-    // A file naming "Zoë" means the contact stored as "Zo?".
+    // A file naming "Zoë" means the contact stored as "Zoe".
     SetContact(S().Contacts[0], "First", 1, 0);
-    SetContact(S().Contacts[1], "Zo?", 2, 0);
+    SetContact(S().Contacts[1], "Zoe", 2, 0);
     Flag(kPortContacts);
     StageChannel(0, "Ch", 430);
     S().ChannelRefs[0].contactName = "Zoë";
     // A name longer than the field names the entry holding its first bytes.
     StageChannel(1, "Ch2", 431);
-    S().ChannelRefs[1].contactName = "Zo?" + std::string(20, ' ') + "tail";
+    S().ChannelRefs[1].contactName = "Zoe" + std::string(20, ' ') + "tail";
     Flag(kPortChannels);
     Finish();
     EXPECT_EQ(W().Channels[0].Call_ID_Index, 1);
@@ -457,6 +458,81 @@ TEST(RefLookupsTest, AgreeWithTheLinearSearches) {
         EXPECT_EQ(lookups.FindScanList(n, -5), FindScanList(n, -5, *cp));
         EXPECT_EQ(lookups.FindGroupList(n, -5), FindGroupList(n, -5, *cp));
     }
+}
+
+}  // namespace
+}  // namespace vq
+
+namespace vq {
+namespace {
+
+// What the question before a commit counts, worked out on the built copy.
+class Cost : public Commit {
+protected:
+    static const ImportLoss* Loss(const ImportCost& c, int32_t key) {
+        for (const ImportLoss& l : c.losses)
+            if (l.textKey == key) return &l;
+        return nullptr;
+    }
+};
+
+TEST_F(Cost, AContactImportCostsChannelsTheirContactAndGroupListsTheirMembers) {
+    SetContact(W().Contacts[0], "Ann", 1, 1);
+    SetContact(W().Contacts[1], "Ben", 2, 1);
+    for (size_t i = 0; i < 7; ++i) {
+        SetChannel(W().Channels[i], ("Ch" + std::to_string(i)).c_str(), 430 + static_cast<double>(i));
+        W().Channels[i].Call_ID_Index = 1;
+    }
+    GroupListRecord& both = W().GroupLists[0];
+    both.Valid = 1;
+    both.Name.Set("Both");
+    both.Member_Count = 2;
+    both.Members[0] = 0;
+    both.Members[1] = 1;
+    GroupListRecord& onlyBen = W().GroupLists[1];
+    onlyBen = both;
+    onlyBen.Name.Set("Ben only");
+    onlyBen.Member_Count = 1;
+    onlyBen.Members[0] = 1;
+    // The file keeps Ann only.
+    SetContact(S().Contacts[0], "Ann", 1, 1);
+    Flag(kPortContacts);
+    const auto before = std::make_unique<Codeplug>(W());
+    messages.canAsk = true;
+    messages.QueueAnswer(MsgResult::No);
+    ASSERT_EQ(CommitImport(), CommitOutcome::Declined);
+    ASSERT_TRUE(W() == *before);
+    const std::string question = Messages().at(0);
+    messages.QueueAnswer(MsgResult::Yes);
+    ASSERT_EQ(CommitImport(), CommitOutcome::Committed);
+    const ImportCost cost = WorkOutImportCost(*before, W());
+    ASSERT_EQ(cost.kinds.size(), 1u);
+    EXPECT_EQ(cost.kinds[0].kind, kPortContacts);
+    EXPECT_EQ(cost.kinds[0].inUseNow, 2);
+    EXPECT_EQ(cost.kinds[0].inFiles, 1);
+    // A group list the run did not take stays in use even with no member
+    // left (the lists' rule): both lose members.
+    const ImportLoss* lose = Loss(cost, 98306);
+    const ImportLoss* contact = Loss(cost, 98310);
+    ASSERT_TRUE(lose && contact);
+    EXPECT_EQ(lose->firstNames, (std::vector<std::string>{"Both", "Ben only"}));
+    EXPECT_EQ(Loss(cost, 98307), nullptr);
+    // Seven channels: the first five by name, then how many more.
+    EXPECT_EQ(contact->count, 7);
+    EXPECT_EQ(contact->firstNames.size(), kLossNamesShown);
+    std::string more = T(98311);
+    more.replace(more.find("%1"), 2, "2");
+    EXPECT_NE(question.find(T(98310) + " 7: \"Ch0\", \"Ch1\", \"Ch2\", \"Ch3\", \"Ch4\" " + more), std::string::npos)
+        << question;
+    EXPECT_EQ(Loss(cost, 98308), nullptr);
+}
+
+TEST_F(Cost, WithoutAPersonToAskTheCommitRunsAsBefore) {
+    SetContact(S().Contacts[0], "Ann", 1, 0);
+    Flag(kPortContacts);
+    EXPECT_EQ(CommitImport(), CommitOutcome::Committed);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(W().Contacts[0].Name.Str(), "Ann");
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
                             Line({"3", "3", "Home"});
     ListFileBoxes boxes;
     boxes[kPortRadioIds] = Write("ids.csv", ids);
-    boxes[kPortZones] = Write("zones.csv", Line({T(10200), T(20211)}) + Line({"1", "Z"}) + Line({"2", "Z"}));
+    boxes[kPortZones] =
+        Write("zones.csv", Line({T(10200), T(20211), T(20202)}) + Line({"1", "Z", ""}) + Line({"2", "Z", ""}));
     ImportRunResult result = RunBoxImport(boxes);
     EXPECT_EQ(result.outcome, ImportOutcome::Completed);
     EXPECT_EQ(Messages(), (Cells{ConflictMessage(kSameName), ConflictMessage(kAskRename)}));
@@ -146,8 +147,9 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
 TEST_F(Conflict, RepeatedNamesOfOtherListsAreNoConflict) {
     for (int kind : {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17})
         for (int id = 0; id < 12; ++id) EXPECT_EQ(CheckImportConflict(kind, 2, id, "1"), kNoConflict) << kind;
-    // A number cell that is no number is not compared.
-    ASSERT_TRUE(Import(kPortRadioIds, Line({T(10100), T(10101), T(10103)}) + Line({"1", "x", "A"})));
+    // A number cell that is no number is not compared (the file then fails
+    // on that cell).
+    EXPECT_FALSE(Import(kPortRadioIds, Line({T(10100), T(10101), T(10103)}) + Line({"1", "x", "A"})));
     EXPECT_EQ(CheckImportConflict(kPortRadioIds, 2, 1, "x"), kNoConflict);
     EXPECT_TRUE(Lines().empty());
 }
@@ -158,8 +160,8 @@ TEST_F(Conflict, RowsPlacedByNumberAreComparedWhereverTheyLand) {
     // out of the comparison.
     messages.QueueAnswer(MsgResult::Yes);
     messages.QueueAnswer(MsgResult::No);
-    const std::string file = Line({T(10000), T(20001)}) + Line({"5", "A"}) + Line({"2", "B"}) + Line({"2", "C"}) +
-                             Line({"7", "B"}) + Line({"8", "A"});
+    const std::string file = Line({T(10000), T(20001), T(20010)}) + Line({"5", "A"}) + Line({"2", "B"}) +
+                             Line({"2", "C"}) + Line({"7", "B"}) + Line({"8", "A"});
     ASSERT_TRUE(Import(kPortChannels, file));
     const std::string row = T(99012);
     EXPECT_EQ(Lines(), Cells{T(99008) + "," + T(29110) + ":A(" + row + "8," + row + "5)"});

@@ -13,13 +13,30 @@
 
 namespace vq::test {
 
+// The characters beyond ASCII that the texts hold: double-byte ones that
+// GBK and Big5 both have, unless a test of Windows-1252 swaps in its own.
+struct WideLetters {
+    const char* one = "中";
+    const char* eight = "一二三四五六七八";
+    const char* message = "短信";
+};
+inline WideLetters& Wide() {
+    static WideLetters letters;
+    return letters;
+}
+
 // A text of the entry that fills at most `bytes` bytes of GBK and holds the
 // characters list files must carry; contact texts stay ASCII.
 inline std::string Text(const char* stem, size_t i, size_t bytes, bool ascii = false) {
     static const char* const kMarks[] = {",", "\"", "|", "\"q\"", ", ", "\"\""};
     std::string t = std::string(stem) + kMarks[i % 6] + std::to_string(i);
-    if (!ascii && i % 3 == 0) t = "中" + t;
-    while (EncodedLength(t, CodePage::Gbk) > bytes) t.erase(0, t[0] & 0x80 ? 3 : 1);
+    if (!ascii && i % 3 == 0) t = Wide().one + t;
+    // One whole character at a time from the front.
+    while (EncodedLength(t, CodePage::Gbk) > bytes) {
+        size_t n = 1;
+        while (n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) ++n;
+        t.erase(0, n);
+    }
     return t;
 }
 
@@ -39,7 +56,7 @@ inline void FillLists(Codeplug& d) {
     for (size_t i = 0; i < d.RadioIds.size(); ++i) {
         RadioIdRecord& r = d.RadioIds[i];
         r.Valid = 1;
-        r.Radio_ID = static_cast<int32_t>(16777215 - i * 67);
+        r.Radio_ID = static_cast<int32_t>(16776415 - i * 67);
         r.Name.Set(Text("Radio", i, 16));
     }
     for (size_t i = 0; i < d.ScanLists.size(); ++i) {
@@ -50,11 +67,13 @@ inline void FillLists(Codeplug& d) {
         d.GroupLists[i].Valid = 1;
         d.GroupLists[i].Name.Set(Text("Group list", i, 35));
     }
+    // Receive 410-435 MHz, so that both frequencies of every offset stay in
+    // the first band, as the channel editor keeps them.
     for (size_t i = 0; i < d.Channels.size(); ++i) {
         ChannelRecord& c = d.Channels[i];
         c.Valid = 1;
-        c.Name.Set(i % 7 == 0 ? std::string("一二三四五六七八") : Text("Ch", i, 16));
-        c.RX_Fre = static_cast<double>(40000000 + 625 * static_cast<int64_t>(i)) / 100000;
+        c.Name.Set(i % 7 == 0 ? std::string(Wide().eight) : Text("Ch", i, 16));
+        c.RX_Fre = static_cast<double>(41000000 + 625 * static_cast<int64_t>(i)) / 100000;
         c.Offset_Dir = static_cast<int16_t>(i % 3);
         c.Offset_Fre = c.Offset_Dir == 0 ? 0 : static_cast<double>(500000 + i) / 100000;
         c.CH_Type = static_cast<int16_t>(i % 4);
@@ -108,7 +127,7 @@ inline void FillLists(Codeplug& d) {
             ContactRecord& c = list[i];
             c.Valid = 1;
             c.Call_Type = static_cast<int16_t>(i % 3);
-            c.Radio_ID = static_cast<int32_t>((i * 104729) % 16777216);
+            c.Radio_ID = static_cast<int32_t>((i * 104729) % 16776416);
             c.Name.Set(Text("Contact", i, 16, true));
             c.City.Set(Text("City", i + 1, 15, true));
             c.Call_Sign.Set(Text("C", i + 2, 8, true));
@@ -121,7 +140,8 @@ inline void FillLists(Codeplug& d) {
     }
     for (size_t i = 0; i < d.PresetMessages.size(); ++i) {
         d.PresetMessages[i].Valid = 1;
-        d.PresetMessages[i].Text.Set(Text(i % 2 ? "短信, \"quoted\" | text " : "Message ", i, i % 4 ? 60 : 200));
+        d.PresetMessages[i].Text.Set(Text(
+            i % 2 ? (std::string(Wide().message) + ", \"quoted\" | text ").c_str() : "Message ", i, i % 4 ? 60 : 200));
     }
     for (size_t i = 0; i + 1 < d.FmChannels.size(); ++i) {
         d.FmChannels[i].Valid = 1;

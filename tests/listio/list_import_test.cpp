@@ -71,7 +71,7 @@ TEST_F(ListImport, RowNumberCellsPlaceRowsInsideTheList) {
 }
 
 TEST_F(ListImport, RowsBeyondTheListAreLeftOutAndTheUserIsTold) {
-    std::string file = "\"" + T(10000) + "\",\"" + T(20001) + "\"\r\n";
+    std::string file = "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n";
     for (int i = 1; i <= 5000; ++i) file += std::to_string(i) + ",C" + std::to_string(i) + "\r\n";
     const std::string path = Write("channels.csv", file);
     ASSERT_TRUE(ImportFromFile(kPortChannels, path));
@@ -84,11 +84,14 @@ TEST_F(ListImport, RowsBeyondTheListAreLeftOutAndTheUserIsTold) {
 TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     const std::string header = "\"" + T(10100) + "\",\"" + T(10101) + "\",\"" + T(10103) + "\"\r\n";
     const std::string path = Write("ids.csv", header + "1,100,Base\r\n\r\n2,16777216,Far\r\n");
-    ASSERT_TRUE(ImportFromFile(kPortRadioIds, path));
+    // A cell its field cannot hold ends the run.
+    EXPECT_FALSE(ImportFromFile(kPortRadioIds, path));
     EXPECT_FALSE(Taken(kPortRadioIds));
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "");
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ImportFromFileErrorr---1--" + path + "\n" + T(98221) + " 4"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{T(98280) + " (ImportFromFileErrorr---1--" + path + ")\n" + path +
+                                                   ", " + T(98224) + " 4, \"" + T(10101) + "\": \"16777216\"; " +
+                                                   T(98281) + " 1 - 16776415"});
 
     // An earlier file of the kind in the same run is not kept either.
     messages.Clear();
@@ -97,15 +100,20 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     ASSERT_TRUE(ImportFromFile(kPortRadioIds, folder.File("missing.csv")));
     EXPECT_FALSE(Taken(kPortRadioIds));
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ImportFromFileErrorr---1--" + folder.File("missing.csv")});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{T(98293) + " (ImportFromFileErrorr---1--" + folder.File("missing.csv") + ")"});
 
     messages.Clear();
     const std::string unknown = Write("unknown.csv", "\"what\",\"ever\"\r\n1,2\r\n");
     ASSERT_TRUE(ImportFromFile(kPortChannels, unknown));
     ASSERT_TRUE(ImportFromFile(18, unknown));
     EXPECT_FALSE(Taken(kPortChannels));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"ImportFromFileError---0--" + unknown,
-                                                    "ImportFromFileError---18--" + unknown}));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0].rfind(T(98285), 0), 0u) << Messages()[0];
+    EXPECT_NE(Messages()[0].find("ImportFromFileError---0--" + unknown), std::string::npos);
+    EXPECT_EQ(Messages()[1], T(98295) + " (ImportFromFileError---18--" + unknown + ")");
+    // Each file not taken is named once.
+    EXPECT_EQ(FailedImportFiles(), (std::vector<std::string>{path, folder.File("missing.csv"), unknown}));
 }
 
 TEST_F(ListImport, HeaderColumnsAreFoundByCaptionWhereverTheyStand) {
@@ -162,7 +170,8 @@ TEST_F(ListImport, ContactPagesReadRecordsBetweenBreaks) {
     const std::string path = Write("wide.cgi", wide + "<br/>");
     ASSERT_TRUE(ImportFromFile(kPortContacts, path));
     EXPECT_FALSE(Taken(kPortContacts));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ImportFromFileError---5--" + path + "\n" + T(98221) + " 1"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{T(98294) + " (ImportFromFileError---5--" + path + ")\n" + T(98221) + " 1"});
 }
 
 TEST_F(ListImport, ARowCheckCanStopTheRun) {
@@ -207,7 +216,9 @@ TEST_F(ListImport, ListSetFilesRoundTripFromAnotherFolder) {
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(ImportFromFileList(Write("short.LST", "2\r\n1,\"x.csv\"\r\n")));
     EXPECT_FALSE(ImportFromFileList(Write("bad.LST", "1\r\nx,\"x.csv\"\r\n")));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"ImportFromFileListError", "ImportFromFileListError"}));
+    const std::string damaged = T(98296) + " (ImportFromFileListError)\n";
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{damaged + folder.File("short.LST"), damaged + folder.File("bad.LST")}));
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(MemberColumns, MoreMembersThanTheListTakesFailTheFile) {
         // Empty places do not count.
         ASSERT_TRUE(Import(kind, head + Line({"1", "Full", "||" + names.substr(0, names.rfind('|')) + "||"})));
         EXPECT_TRUE(Taken(kind)) << kind;
-        ASSERT_TRUE(Import(kind, head + Line({"1", "Full", names})));
+        // The run ends on the cell.
+        ASSERT_FALSE(Import(kind, head + Line({"1", "Full", names})));
         EXPECT_FALSE(Taken(kind)) << kind;
         EXPECT_EQ(FailedImportFiles().back(), folder.File("list.csv"));
         EXPECT_EQ(S().Zones[0].Valid + S().ScanLists[0].Valid, 0);
@@ -140,19 +141,24 @@ TEST_F(MemberColumns, ScanListCodedValuesBothWays) {
 }
 
 TEST_F(MemberColumns, ScanListTimingsInTenthsAndOneOutOfRangeFailsTheFile) {
-    const std::string head = Line({T(10300), T(20301), T(2407), T(2408), T(2409), T(2410)});
-    ASSERT_TRUE(Import(kPortScanLists, head + Line({"1", "Scan", "0.5", "25.5", "x", "3"})));
+    const std::string head = Line({T(10300), T(20301), T(20303), T(2407), T(2408), T(2409), T(2410)});
+    ASSERT_TRUE(Import(kPortScanLists, head + Line({"1", "Scan", "", "0.5", "25.5", "", "3"})));
     const ScanListRecord& s = S().ScanLists[0];
     EXPECT_EQ(s.Back_Scan_A, 5);
     EXPECT_EQ(s.Back_Scan_B, 255);
-    EXPECT_EQ(s.RX_Resume, 31);  // no number: the cleared value stays
+    EXPECT_EQ(s.RX_Resume, 31);  // empty: the cleared value stays
     EXPECT_EQ(s.TX_Resume, 30);
+    // Beyond the field's byte of tenths, or no number.
+    for (const char* bad : {"-0.1", "25.6", "x", "1e999"}) {
+        BeginImportRun();
+        EXPECT_FALSE(Import(kPortScanLists, head + Line({"1", "Scan", "", bad}))) << bad;
+    }
 
     W().ScanLists[7].Valid = 1;
     W().ScanLists[7].Name.Set("Kept");
     const auto before = std::make_unique<Codeplug>(WorkingData());
     BeginImportRun();
-    ASSERT_TRUE(Import(kPortScanLists, head + Line({"1", "Scan", "25.6"})));
+    ASSERT_FALSE(Import(kPortScanLists, head + Line({"1", "Scan", "", "25.6"})));
     EXPECT_FALSE(Taken(kPortScanLists));
     EXPECT_EQ(S().ScanLists[0].Valid, 0);
     EXPECT_TRUE(FinishImport());

@@ -153,8 +153,10 @@ TEST_F(Robustness, DamagedFilesReadSafelyAndFailedOnesLeaveNothing) {
             const bool page = (kind == kPortContacts || kind == kPortDigitalContacts) && m % 5 == 0;
             const std::string path = Write(page ? "mutant.cgi" : "mutant.csv", file);
             messages.Clear();
-            ASSERT_TRUE(ImportFromFile(kind, path)) << kind << " " << m;
-            if (Taken(kind)) {
+            // False only for cells the fields cannot hold (no row check is
+            // set), and then the file is not taken.
+            const bool read = ImportFromFile(kind, path);
+            if (read && Taken(kind)) {
                 ++taken;
                 continue;
             }

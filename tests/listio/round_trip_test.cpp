@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(ImportFromFile(kind, path)) << kind;
         ASSERT_TRUE(Taken(kind)) << kind;
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
-        EXPECT_EQ(ReplacedCharacters().cells, 0);
+        EXPECT_EQ(ReplacedCharacters().characters, 0);
     }
     const Codeplug& W() { return WorkingData(); }
     const ImportStaging& S() { return Staging(); }

@@ -83,10 +83,54 @@ TEST_F(SetImport, AnExportedSetComesBackIntoAFreshDocumentUnderEitherSameName) {
         const auto original = std::make_unique<Codeplug>(WorkingData());
         const std::string list = ExportSet();
         InitAllData();
-        ASSERT_TRUE(ImportSet(list));
+        ASSERT_TRUE(ImportSet(list)) << (Messages().empty() ? "" : Messages().back());
         EXPECT_TRUE(Messages().empty()) << Messages()[0];
         EXPECT_EQ(test::CarriedDifference(*original, WorkingData()), "");
     }
+}
+
+TEST_F(SetImport, ASetWrittenWithSameNameOffKeepsEveryMemberWithSameNameOn) {
+    // Its files carry member names only: each is found by its name.
+    SameName = 0;
+    test::FillConsistentSet(WorkingData(), false, kRows);
+    for (ChannelRecord& c : WorkingData().Channels) c.Relay = c.Valid % 2;
+    const auto original = std::make_unique<Codeplug>(WorkingData());
+    const std::string list = ExportSet();
+    SameName = 1;
+    InitAllData();
+    ASSERT_TRUE(ImportSet(list));
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    int zones = 0, scanLists = 0;
+    for (size_t i = 0; i < kZoneCount; ++i) {
+        zones += IsUsed(WorkingData().Zones[i].Valid);
+        scanLists += IsUsed(WorkingData().ScanLists[i].Valid);
+    }
+    EXPECT_EQ(zones, static_cast<int>(kRows));
+    EXPECT_EQ(scanLists, static_cast<int>(kRows));
+    EXPECT_EQ(test::CarriedDifference(*original, WorkingData()), "");
+}
+
+TEST_F(SetImport, AMemberNameThatChannelsShareFindsTheFirstOfThemUnderSameName) {
+    // Two channels share "Twin"; a zone file without frequency cells names it
+    // twice: both places find the first "Twin", and the repeat goes.
+    SameName = 1;
+    for (size_t i = 0; i < 3; ++i) {
+        ChannelRecord& c = WorkingData().Channels[i];
+        c.Valid = 1;
+        c.Name.Set(i < 2 ? "Twin" : "Solo");
+        c.RX_Fre = 430 + static_cast<double>(i);
+    }
+    const std::string zones = Write("zones.csv", "\"" + T(10200) + "\",\"" + T(20211) + "\",\"" + T(20202) + "\",\"" +
+                                                     T(20221) + "\"\r\n1,Z,Twin|Solo|Twin,Solo\r\n");
+    BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(kPortZones, zones));
+    ASSERT_TRUE(FinishImport());
+    const ZoneRecord& z = WorkingData().Zones[0];
+    ASSERT_TRUE(IsUsed(z.Valid));
+    ASSERT_EQ(z.Member_Count, 2);
+    EXPECT_EQ(z.Members[0], 0);
+    EXPECT_EQ(z.Members[1], 2);
+    EXPECT_EQ(z.Cur_CH, 2);
 }
 
 TEST_F(SetImport, DamagedSetsImportOrLeaveWhatFailedAsItWas) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "datafile/data_file.h"
 #include "datamodel/band.h"
@@ -15,6 +16,7 @@
 #include "lists/list_selection.h"
 #include "platform/message_box.h"
 #include "platform/profile_file.h"
+#include "platform/program_folder.h"
 #include "platform/serial_port_list.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
@@ -202,6 +204,78 @@ TEST_F(StartupTest, ALastFileThatFailsToLoadKeepsTheFactoryData) {
     RunStartup();
     EXPECT_EQ(DataFilePath, "new.rdt");
     EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(StartupTest, AFileNamedOnTheCommandLineOpensInsteadOfTheLastFile) {
+    InitAllData();
+    BandVariant = 3;
+    DataFilePath = folder.File("last.rdt");
+    ASSERT_TRUE(StoreDataFile());
+    BandVariant = 2;
+    DataFilePath = folder.File("named.rdt");
+    ASSERT_TRUE(StoreDataFile());
+    messages.Clear();
+    const std::string setup = folder.File("language/mysetup.ini");
+    WriteProfileString("language", "LastFile", folder.File("last.rdt"), setup);
+
+    // Named by a relative path: opened, and the next start's last file.
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    RunStartup("named.rdt");
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(DataFilePath, folder.File("named.rdt"));
+    EXPECT_EQ(BandVariant, 2);
+    EXPECT_FALSE(IsUntitled);
+    EXPECT_EQ(GetProfileString("language", "LastFile", "", setup), folder.File("named.rdt"));
+    EXPECT_TRUE(messages.Messages().empty());
+
+    // A named file that fails to load keeps the factory data and says why; the
+    // last file is neither opened nor forgotten.
+    WriteProfileString("language", "LastFile", folder.File("last.rdt"), setup);
+    for (const char* name : {"missing.rdt", "broken.rdt"}) {
+        test::WriteFile(folder.File("broken.rdt"), "V1238 not a data file");
+        messages.Clear();
+        RunStartup(folder.File(name));
+        EXPECT_EQ(DataFilePath, "new.rdt") << name;
+        EXPECT_TRUE(IsUntitled) << name;
+        EXPECT_FALSE(messages.Messages().empty()) << name;
+        EXPECT_EQ(GetProfileString("language", "LastFile", "", setup), folder.File("last.rdt")) << name;
+    }
+}
+
+TEST_F(StartupTest, InstalledStartUpWritesOnlyToTheSettingsFolder) {
+    test::TempDir config;
+    const std::string settings = config.File("VQ_RK8");
+    test::WriteFile(folder.File("Init.EXT"), std::string(100, '\x01'));
+    const ProgramFolders previous = CurrentProgramFolders();
+    SetProgramFolders({folder.path(), settings});
+    ClearProfileCache();
+    auto listing = [&] {
+        std::string names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.path()))
+            names += e.path().string() + " " + std::to_string(e.is_regular_file() ? e.file_size() : 0) + "\n";
+        return names;
+    };
+    const std::string shipped = listing();
+
+    InitAllData();
+    DataFilePath = config.File("mine.rdt");
+    ASSERT_TRUE(StoreDataFile());
+    messages.Clear();
+    RunStartup(config.File("mine.rdt"));
+    WriteSettingFile();
+    SaveExtendedSwitches();
+
+    EXPECT_EQ(ExtendedSwitches[0], 1);  // the shipped block, read
+    EXPECT_EQ(LanguageFileName, "english.ini");
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(GetProfileString("language", "LastFile", "", settings + "/language/mysetup.ini"),
+              config.File("mine.rdt"));
+    EXPECT_EQ(test::ReadFile(settings + "/Setting.ini"), std::string(8, '\0'));
+    EXPECT_EQ(test::ReadFile(settings + "/Init.EXT").substr(0, 6), std::string(6, '\x01'));
+    EXPECT_EQ(listing(), shipped);
+    SetProgramFolders(previous);
+    ClearProfileCache();
 }
 
 }  // namespace

@@ -34,8 +34,15 @@ public:
         ++shutdowns;
         PortHandle = 0;
     }
+    void Release() override { PortHandle = 0; }
+    bool Reopen(std::string*) override {
+        ++reopens;
+        PortHandle = 99;
+        return true;
+    }
     std::vector<Sent> sent;
     int shutdowns = 0;
+    int reopens = 0;
 };
 
 Bytes Identity(uint8_t band = 0) {
@@ -314,7 +321,9 @@ TEST_F(EngineTest, OnlyAWriteThatWentThroughTakesThePackedDocument) {
                   for (int i = 0; i < 3; ++i) e.OnPortData({});
               }),
               0);
-    EXPECT_EQ(messages.Texts(), Texts({2003, 2007}));
+    // The first block went out: the radio holds part of the new data.
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{GetLangText(2003), GetLangText(2007) + "\n" + GetLangText(98272)}));
     hooks.packResult = false;
     EXPECT_EQ(write([&](LinkEngine& e) { RunToEnd(e); }), 0);
 }

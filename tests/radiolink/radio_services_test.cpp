@@ -148,7 +148,9 @@ TEST_F(RadioServicesTest, ACablePulledMidWriteEndsWithTheFailureAndRetryStartsAg
     messages.Clear();
     messages.QueueAnswer(MsgResult::Cancel);
     ASSERT_TRUE(test::RunServiceExchange(SessionWritePicture, hooks, {}, kQuick));
-    EXPECT_EQ(messages.Texts(), Texts({2003, 2007}));
+    // Ten blocks went in: the radio holds part of the new picture.
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{GetLangText(2003), GetLangText(2007) + "\n" + GetLangText(98272)}));
     ExpectIdle();
     EXPECT_EQ(hooks.windowCloses, 2);
 

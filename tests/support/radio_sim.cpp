@@ -98,6 +98,43 @@ RadioSim::~RadioSim() {
         if (fd >= 0) ::close(fd);
 }
 
+void RadioSim::HangUp() {
+    hangUp_ = true;
+    char b = 1;
+    (void)!::write(wake_[1], &b, 1);
+    // Done when the thread has closed the line, so a test can rely on it.
+    while (!lineClosed_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool RadioSim::HungUp() const { return lineClosed_; }
+
+void RadioSim::CloseLine() {
+    for (int* fd : {&slave_, &master_}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+    lineClosed_ = true;
+}
+
+void RadioSim::CopyRadio(const RadioSim& other) {
+    if (&other == this) return;
+    std::scoped_lock lock(mutex_, other.mutex_);
+    memory_.CopyFrom(other.memory_);
+    model_ = other.model_;
+    version_ = other.version_;
+    bandCode_ = other.bandCode_;
+    recordings_ = other.recordings_;
+    reportedCount_ = other.reportedCount_;
+}
+
+bool RadioSim::SameMemoryAs(const RadioSim& other) const { return !FirstMemoryDifference(other); }
+
+std::optional<uint32_t> RadioSim::FirstMemoryDifference(const RadioSim& other) const {
+    if (&other == this) return std::nullopt;
+    std::scoped_lock lock(mutex_, other.mutex_);
+    return memory_.FirstDifference(other.memory_);
+}
+
 void RadioSim::SetModel(std::string model) {
     std::lock_guard lock(mutex_);
     model_ = std::move(model);
@@ -200,12 +237,22 @@ void RadioSim::Run() {
     std::vector<uint8_t> pending;
     auto lastByte = std::chrono::steady_clock::now();
     while (!stop_) {
+        if (hangUp_ && !lineClosed_) {
+            CloseLine();
+            pending.clear();
+        }
+        // A closed line (-1) is left out of the poll.
         pollfd p[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         int r = ::poll(p, 2, pending.empty() ? -1 : 100);
         if (stop_) break;
         if (r < 0) {
             if (errno == EINTR) continue;
             break;
+        }
+        if (p[1].revents & POLLIN) {
+            uint8_t drain[64];
+            while (::read(wake_[0], drain, sizeof drain) > 0) {
+            }
         }
         if (r == 0) {
             // A partial frame that nothing completes is noise: drop it.
@@ -228,7 +275,7 @@ void RadioSim::Run() {
 
 void RadioSim::Consume(std::vector<uint8_t>& pending) {
     size_t pos = 0;
-    while (pos < pending.size()) {
+    while (pos < pending.size() && !hangUp_) {
         size_t need = FrameLength(pending[pos]);
         if (need == 0) {
             std::lock_guard lock(mutex_);
@@ -292,7 +339,8 @@ void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
         if (deaf_) return;
         std::optional<SimFault> fault = TakeFault(kind, address);
         if (fault == SimFault::SilentForever) deaf_ = true;
-        if (fault == SimFault::Silence || fault == SimFault::SilentForever) return;
+        if (fault == SimFault::HangUp) hangUp_ = true;  // the thread closes the line once back in its loop
+        if (fault == SimFault::Silence || fault == SimFault::SilentForever || fault == SimFault::HangUp) return;
         if (fault == SimFault::Nak) {
             reply = {kNak};
         } else {

@@ -7,7 +7,9 @@
 // voice recordings and answers their count, information and data requests,
 // the play-mode frame "recording" and its "END" with "FQ" 0x06, and play and
 // stop commands (in play mode only) with 0x06. Faults can be injected on
-// chosen frames, and it counts what it got.
+// chosen frames, and it counts what it got. It can hang up, as an unplugged
+// adapter does: its device goes away, and a new radio holding the same memory
+// (CopyRadio) stands for the adapter plugged back in.
 //
 //   test::RadioSim radio;                       // running at once
 //   comPort = radio.DevicePath();
@@ -52,6 +54,7 @@ enum class SimFault {
     OtherAddress,   // the reply of the next block instead (read and recording data requests)
     Nak,            // a single 0x15 instead of the reply
     SilentForever,  // no reply to this frame or any later one: the cable is pulled
+    HangUp,         // no reply, and the line goes: the device vanishes, as an unplugged adapter's
 };
 
 struct SimFaultRule {
@@ -87,6 +90,20 @@ public:
 
     // The pseudo-terminal's device path, such as "/dev/pts/7".
     const std::string& DevicePath() const { return path_; }
+
+    // Hangs up now: the pseudo-terminal closes and its device path vanishes;
+    // the radio answers nothing more. (SimFault::HangUp does the same in
+    // place of a chosen reply.)
+    void HangUp();
+    // Whether the line is gone (a hang-up asked for has taken effect).
+    bool HungUp() const;
+    // Holds what `other` holds: its memory (the password included), its
+    // identity and its recordings; not its faults, counts or play mode.
+    void CopyRadio(const RadioSim& other);
+    // Whether both memories are the same, byte for byte.
+    bool SameMemoryAs(const RadioSim& other) const;
+    // Where the two memories first differ; none when the same.
+    std::optional<uint32_t> FirstMemoryDifference(const RadioSim& other) const;
 
     // What the identity reply says. The model fills bytes 1-7 (padded with
     // 0x00), the version bytes 9-12 (padded with 0x00); both may hold any
@@ -128,6 +145,8 @@ private:
     void Answer(SimFrame kind, const std::vector<uint8_t>& frame);
     std::optional<SimFault> TakeFault(SimFrame kind, std::optional<uint32_t> address);
     void Send(const std::vector<uint8_t>& bytes);
+    // On the radio's thread: closes both ends of the pseudo-terminal.
+    void CloseLine();
 
     int master_ = -1;
     int slave_ = -1;
@@ -135,6 +154,8 @@ private:
     std::string path_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> hangUp_{false};
+    std::atomic<bool> lineClosed_{false};
 
     mutable std::mutex mutex_;
     SparseMemory memory_;

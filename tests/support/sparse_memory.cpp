@@ -55,4 +55,35 @@ void SparseMemory::Fill(uint32_t address, size_t length, uint8_t value) {
     Store(address, bytes);
 }
 
+void SparseMemory::CopyFrom(const SparseMemory& other) {
+    if (&other == this) return;
+    erased_ = other.erased_;
+    pages_.clear();
+    for (const auto& [index, page] : other.pages_) pages_[index] = std::make_unique<Page>(*page);
+}
+
+std::optional<uint32_t> SparseMemory::FirstDifference(const SparseMemory& other) const {
+    // Only pages one of the two holds can differ, unless the erased values do.
+    std::vector<uint32_t> pages;
+    for (const auto& entry : pages_) pages.push_back(entry.first);
+    for (const auto& entry : other.pages_) pages.push_back(entry.first);
+    std::sort(pages.begin(), pages.end());
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    if (erased_ != other.erased_) {
+        for (uint32_t i = 0; i < kSize / kPage; ++i)
+            if (!std::binary_search(pages.begin(), pages.end(), i)) return i * kPage;
+    }
+    Page mine{}, theirs{};
+    for (uint32_t index : pages) {
+        Load(index * kPage, mine);
+        other.Load(index * kPage, theirs);
+        if (mine == theirs) continue;
+        for (uint32_t i = 0; i < kPage; ++i)
+            if (mine[i] != theirs[i]) return index * kPage + i;
+    }
+    return std::nullopt;
+}
+
+bool SparseMemory::SameAs(const SparseMemory& other) const { return !FirstDifference(other); }
+
 }  // namespace vq::test

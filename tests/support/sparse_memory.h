@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     void Clear() { pages_.clear(); }
     // Pages holding anything written.
     size_t PageCount() const { return pages_.size(); }
+    // Becomes a copy of `other`, its erased value included.
+    void CopyFrom(const SparseMemory& other);
+    // The same 128 MB, byte for byte (a page never written reads as erased).
+    bool SameAs(const SparseMemory& other) const;
+    // The first address where the two differ; none when the same.
+    std::optional<uint32_t> FirstDifference(const SparseMemory& other) const;
 
 private:
     static constexpr uint32_t kPage = 4096;

@@ -5,13 +5,20 @@
 //   build/tools/radiosim [--model TEXT] [--version TEXT] [--band N]
 //                        [--password TEXT] [--factory | --rdt FILE]
 //                        [--load FILE [--at ADDRESS]] [--recordings N]
+//                        [--link PATH]
 //
 // An erased radio (all 0xFF) holds nothing a read can take: --factory fills
 // it as a write of the factory data would, --rdt FILE as a write of that data
 // file would, every list included (the digital contact list too).
 // --recordings N gives it N voice recordings of a few kilobytes each.
+// --link PATH makes PATH a symbolic link to the device, as udev keeps one
+// under /dev/serial/by-id for an adapter, and removes it at the end: stopping
+// the radio and starting another with the same link stands for the cable
+// pulled out and plugged back in.
 #include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,11 +39,13 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
                  "                [--factory | --rdt FILE] [--load FILE [--at ADDRESS]] [--recordings N]\n"
+                 "                [--link PATH]\n"
                  "Prints the device path of the simulated radio and answers until interrupted.\n"
                  "--factory fills the radio as a write of the factory data would, --rdt as a\n"
                  "write of that data file would (an erased radio cannot be read).\n"
                  "--load puts the bytes of FILE into the radio's memory from ADDRESS (default 0).\n"
-                 "--recordings gives it N voice recordings (at most 50000).\n");
+                 "--recordings gives it N voice recordings (at most 50000).\n"
+                 "--link makes PATH a symbolic link to the device while the radio runs.\n");
     return 2;
 }
 
@@ -79,7 +88,7 @@ std::vector<vq::test::SimRecording> SampleRecordings(unsigned long n) {
 int main(int argc, char** argv) {
     using vq::test::RadioSim;
     using vq::test::SimFrame;
-    std::string model = "VQ-RK8", version = "V100", password, load, rdt;
+    std::string model = "VQ-RK8", version = "V100", password, load, rdt, link;
     bool factory = false;
     unsigned long band = 0, at = 0, recordings = 0;
     for (int i = 1; i < argc; ++i) {
@@ -101,6 +110,8 @@ int main(int argc, char** argv) {
             rdt = v;
         } else if (a == "--load") {
             load = v;
+        } else if (a == "--link") {
+            link = v;
         } else if (a == "--band" || a == "--at" || a == "--recordings") {
             unsigned long n = std::strtoul(v.c_str(), &end, 0);
             if (!end || *end) return Usage();
@@ -136,16 +147,30 @@ int main(int argc, char** argv) {
     if (!password.empty()) radio.SetPassword(password);
     radio.SetRecordings(SampleRecordings(recordings));
 
-    std::printf("%s\n", radio.DevicePath().c_str());
+    if (!link.empty()) {
+        // A new link renamed over one left behind, so the path is never empty.
+        const std::string fresh = link + ".new";
+        ::unlink(fresh.c_str());
+        if (::symlink(radio.DevicePath().c_str(), fresh.c_str()) != 0 ||
+            std::rename(fresh.c_str(), link.c_str()) != 0) {
+            std::fprintf(stderr, "radiosim: cannot link %s: %s\n", link.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
+    const std::string& port = link.empty() ? radio.DevicePath() : link;
+    std::printf("%s\n", port.c_str());
     std::fflush(stdout);
     std::fprintf(stderr,
                  "radiosim: %s, band %lu, version %s%s. Offer it to the program with\n"
                  "  VQ_RK8_EXTRA_PORTS=%s\n"
                  "and choose it as the serial port. Ctrl+C ends.\n",
-                 model.c_str(), band, version.c_str(), password.empty() ? "" : ", with a password",
-                 radio.DevicePath().c_str());
+                 model.c_str(), band, version.c_str(), password.empty() ? "" : ", with a password", port.c_str());
     int sig = 0;
     sigwait(&stop, &sig);
+    // Gone with the radio, unless a newer radio has taken the link over.
+    char target[256] = {};
+    if (!link.empty() && ::readlink(link.c_str(), target, sizeof target - 1) > 0 && radio.DevicePath() == target)
+        ::unlink(link.c_str());
     std::fprintf(stderr, "radiosim: %d frames (%d reads, %d writes)\n", radio.TotalFrames(),
                  radio.Count(SimFrame::Read), radio.Count(SimFrame::Write));
     return 0;

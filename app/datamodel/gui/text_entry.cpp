@@ -116,6 +116,23 @@ void BindTextRule(QLineEdit* box, const TextRule& rule) {
     }
 }
 
+void ShowStoredText(QLineEdit* box, const QString& text, int maxLength) {
+    static constexpr char kLimit[] = "vqLengthLimit";
+    if (!box->property(kLimit).isValid()) {
+        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& edited) {
+            const int limit = box->property(kLimit).toInt();
+            if (box->maxLength() > limit && edited.size() <= limit) box->setMaxLength(limit);
+        });
+    }
+    box->setProperty(kLimit, maxLength);
+    // The limit grows before the text is set and shrinks after it, so that
+    // neither the old text nor the new one is ever cut on the way.
+    const int limit = std::max(maxLength, static_cast<int>(text.size()));
+    if (limit > box->maxLength()) box->setMaxLength(limit);
+    if (box->text() != text) box->setText(text);
+    box->setMaxLength(limit);
+}
+
 void BindTextRule(QPlainTextEdit* box, const TextRule& rule) {
     box->installEventFilter(new KeyRuleFilter(box, rule, true));
     auto last = std::make_shared<QString>(box->toPlainText());

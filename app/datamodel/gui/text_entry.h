@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QString;
 
 namespace vq {
 
@@ -18,5 +19,11 @@ void BindTextRule(QLineEdit* box, const TextRule& rule);
 // Multi-line boxes take the rule's characters and byte limit; their Enter
 // breaks the line.
 void BindTextRule(QPlainTextEdit* box, const TextRule& rule);
+
+// Sets a box to a stored text whole, even one longer than the box's length
+// limit `maxLength` (a line edit would cut it): the limit grows to the text
+// and comes back once the user's edits bring the text within it. So a stored
+// value the box cannot take shows as it is and stays until the user edits it.
+void ShowStoredText(QLineEdit* box, const QString& text, int maxLength);
 
 }  // namespace vq

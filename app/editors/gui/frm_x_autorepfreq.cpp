@@ -9,6 +9,11 @@
 #include "datamodel/gui/text_entry.h"
 
 namespace vq {
+namespace {
+
+constexpr int kOffsetChars = 8;
+
+}  // namespace
 
 Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(QWidget* parent, ModalRunner runModal)
     : RecordEditor(std::make_unique<RepeaterOffsetForm>(), parent, std::move(runModal)) {
@@ -20,7 +25,7 @@ Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(QWidget* parent, ModalRunner runModal)
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(160, 14, 150, 24);
-    Text1->setMaxLength(8);
+    Text1->setMaxLength(kOffsetChars);
     BindTextRule(Text1, kDecimalBox);
     Text1->installEventFilter(this);
 
@@ -46,7 +51,7 @@ bool Frm_X_AutoRepFreq::eventFilter(QObject* watched, QEvent* event) {
 
 void Frm_X_AutoRepFreq::ShowForm() {
     const QString text = QString::fromStdString(Offset().Text1);
-    if (Text1->text() != text) Text1->setText(text);
+    ShowStoredText(Text1, text, kOffsetChars);  // a stored offset shows whole
 }
 
 void Frm_X_AutoRepFreq::ReadControls() { Offset().Text1 = Text1->text().toStdString(); }

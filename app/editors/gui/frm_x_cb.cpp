@@ -63,7 +63,10 @@ void Frm_X_CB::SetEditorTexts() {
 void Frm_X_CB::ShowForm() {
     const AddressBookForm& f = Entry();
     for (size_t i = 0; i < 2; ++i)
-        if (Text1[i]->text() != Q(f.Text1[i])) Text1[i]->setText(Q(f.Text1[i]));
+        if (i == F::kNumberBox)
+            ShowStoredText(Text1[i], Q(f.Text1[i]), F::kNumberChars);  // a stored number shows whole
+        else if (Text1[i]->text() != Q(f.Text1[i]))
+            Text1[i]->setText(Q(f.Text1[i]));
 }
 
 void Frm_X_CB::FocusBox(int box) {

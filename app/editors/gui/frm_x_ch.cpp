@@ -11,8 +11,11 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
+#include "editors/gui/editor_controls.h"
 #include "lists/gui/frm_contact_sel.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -25,6 +28,8 @@ std::string S(const QString& s) { return s.toStdString(); }
 constexpr double kLabelGapTwips = 100;
 constexpr int kRowHeight = 30;
 constexpr int kBoxHeight = 24;
+constexpr int kFrequencyChars = 9;
+constexpr int kUserToneChars = 5;
 
 // Where each choice sits: its parent (0 Frame1, 1 analog group, 2 digital
 // group), column x, row.
@@ -100,7 +105,7 @@ void Frm_X_CH::BuildControls() {
         Label1[static_cast<size_t>(i)] = label(Frame1, QStringLiteral("Label1_%1").arg(i));
         Text1[static_cast<size_t>(i)] =
             lineEdit(Frame1, i == 0 ? "Text1_0" : "Text1_1", 110 + 520 * i, rowY(0, 0), 110);
-        Text1[static_cast<size_t>(i)]->setMaxLength(9);
+        Text1[static_cast<size_t>(i)]->setMaxLength(kFrequencyChars);
         BindTextRule(Text1[static_cast<size_t>(i)], kDecimalBox);
     }
     for (int i = 0; i < F::kCombo1Count; ++i) {
@@ -143,7 +148,7 @@ void Frm_X_CH::BuildControls() {
 
     Label3 = label(Frame2[1], "Label3");
     Text2 = lineEdit(Frame2[1], "Text2", 120, rowY(1, 2), 70);
-    Text2->setMaxLength(5);
+    Text2->setMaxLength(kUserToneChars);
     BindTextRule(Text2, kDecimalBox);
 
     // Boxes: transmit prohibit, talk-around, lone worker and direct mode in
@@ -183,7 +188,12 @@ void Frm_X_CH::BuildControls() {
     CommandOK->setGeometry(560, buttonsY, 100, 28);
     CommandCancel->setGeometry(670, buttonsY, 100, 28);
     setFixedSize(790, buttonsY + 40);
-    PutButtonsLast(Check1[F::kDirectMode]);
+    // Tab follows the layout: the name and the rows above the groups, then
+    // the analog group, then the digital group, each row by row.
+    std::vector<QWidget*> top = TabStopsOf(Frame1);
+    top.insert(top.begin(), Text3);
+    PutButtonsLast(ChainTabsByRows(nullptr, {top, TabStopsOf(Frame2[1]), TabStopsOf(Frame2[0])}));
+    FitWindowToScreen(this, {Command_Prev, Command_Next, CommandOK, CommandCancel});
 }
 
 bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
@@ -290,9 +300,10 @@ void Frm_X_CH::ShowForm() {
     }
     if (Text3->text() != Q(f.Text3)) Text3->setText(Q(f.Text3));
     Text3->setEnabled(f.NameEnabled);
-    if (Text1[0]->text() != Q(f.RxText)) Text1[0]->setText(Q(f.RxText));
-    if (Text1[1]->text() != Q(f.TxText)) Text1[1]->setText(Q(f.TxText));
-    if (Text2->text() != Q(f.UserToneText)) Text2->setText(Q(f.UserToneText));
+    // Stored values longer than a box takes show whole.
+    ShowStoredText(Text1[0], Q(f.RxText), kFrequencyChars);
+    ShowStoredText(Text1[1], Q(f.TxText), kFrequencyChars);
+    ShowStoredText(Text2, Q(f.UserToneText), kUserToneChars);
     Text2->setEnabled(f.UserToneEnabled);
     Command_Contact->setText(Q(f.ContactCaption));
     Command_Contact->setToolTip(Q(f.ContactTip));
@@ -305,6 +316,7 @@ void Frm_X_CH::ShowForm() {
     }
     Command_Prev->setVisible(f.PrevNextVisible);
     Command_Next->setVisible(f.PrevNextVisible);
+    WidenChoicesToEntries(this);
 }
 
 }  // namespace vq

@@ -88,7 +88,10 @@ void Frm_X_Contact::SetEditorTexts() {
 void Frm_X_Contact::ShowForm() {
     const ContactForm& f = Contact();
     for (size_t i = 0; i < Text1.size(); ++i) {
-        if (Text1[i]->text() != Q(f.Text1[i])) Text1[i]->setText(Q(f.Text1[i]));
+        if (i == F::kNumberBox)
+            ShowStoredText(Text1[i], Q(f.Text1[i]), F::kBoxLength[i]);  // a stored ID shows whole
+        else if (Text1[i]->text() != Q(f.Text1[i]))
+            Text1[i]->setText(Q(f.Text1[i]));
         Text1[i]->setVisible(f.TextVisible[i]);
         Label1[i]->setVisible(f.TextVisible[i]);
     }

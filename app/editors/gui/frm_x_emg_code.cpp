@@ -82,7 +82,7 @@ bool Frm_X_EMG_Code::eventFilter(QObject* watched, QEvent* event) {
 void Frm_X_EMG_Code::ShowForm() {
     const EncryptionCodeForm& f = Code();
     const QString normal = QString::fromStdString(f.Text1[0]);
-    if (Text1[0]->text() != normal) Text1[0]->setText(normal);
+    ShowStoredText(Text1[0], normal, 4);  // a stored key beyond FFFF shows whole
     // The length limit shrinks only once the display form is gone.
     const QString enhanced = QString::fromStdString(f.Text1[1]);
     if (f.EnhancedMaxLength() > Text1[1]->maxLength()) Text1[1]->setMaxLength(f.EnhancedMaxLength());

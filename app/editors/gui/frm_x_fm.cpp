@@ -14,6 +14,7 @@ namespace vq {
 namespace {
 
 constexpr double kLabelGapTwips = 100;
+constexpr int kFrequencyChars = 6;
 
 }  // namespace
 
@@ -25,7 +26,7 @@ Frm_X_FM::Frm_X_FM(QWidget* parent, ModalRunner runModal)
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(150, 14, 120, 24);
-    Text1->setMaxLength(6);
+    Text1->setMaxLength(kFrequencyChars);
     BindTextRule(Text1, kDecimalBox);
     Text1->installEventFilter(this);
     Label2 = new QLabel(this);
@@ -33,7 +34,7 @@ Frm_X_FM::Frm_X_FM(QWidget* parent, ModalRunner runModal)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setGeometry(150, 50, 120, 24);
-    connect(Combo1, &QComboBox::activated, this, [this](int entry) { Fm().Combo1Index = entry; });
+    connect(Combo1, &QComboBox::activated, this, [this](int entry) { Fm().Combo1_Click(entry); });
 
     Command_Prev->setGeometry(12, 96, 90, 28);
     Command_Next->setGeometry(108, 96, 90, 28);
@@ -78,7 +79,7 @@ void Frm_X_FM::ShowForm() {
     Combo1->setCurrentIndex(f.Combo1Index);
     Combo1->setEnabled(f.Combo1Enabled);
     const QString text = QString::fromStdString(f.Text1);
-    if (Text1->text() != text) Text1->setText(text);
+    ShowStoredText(Text1, text, kFrequencyChars);  // a stored frequency shows whole
 }
 
 // A box still being typed in: its text goes to the form, whose store runs the

@@ -10,6 +10,7 @@
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -86,6 +87,7 @@ void Frm_X_GCall::BuildControls() {
     CommandOK->setGeometry(470, buttonsY, 100, 28);
     CommandCancel->setGeometry(580, buttonsY, 100, 28);
     setFixedSize(704, buttonsY + 42);
+    FitWindowToScreen(this, {Command_Prev, Command_Next, CommandOK, CommandCancel});
     setTabOrder(Text1, ListView1[0]);
     setTabOrder(ListView1[0], CommandIn);
     setTabOrder(CommandIn, CommandOut);

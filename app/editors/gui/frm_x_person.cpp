@@ -73,7 +73,10 @@ void Frm_X_Person::SetEditorTexts() {
 void Frm_X_Person::ShowForm() {
     const RadioIdForm& f = RadioId();
     for (size_t i = 0; i < 2; ++i)
-        if (Text1[i]->text() != Q(f.Text1[i])) Text1[i]->setText(Q(f.Text1[i]));
+        if (i == F::kNumberBox)
+            ShowStoredText(Text1[i], Q(f.Text1[i]), F::kNumberChars);  // a stored number shows whole
+        else if (Text1[i]->text() != Q(f.Text1[i]))
+            Text1[i]->setText(Q(f.Text1[i]));
     if (Combo1->count() != static_cast<int>(f.Combo1.items.size())) {
         Combo1->clear();
         for (const std::string& t : f.Combo1.items) Combo1->addItem(Q(t));

@@ -10,9 +10,11 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
 #include "lists/gui/pick_lists.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -78,7 +80,12 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent, ModalRunner runModal)
 
     const int bottom = PlaceFrameButtons(*this, 150, Frame1->y() + Frame1->height() + 8);
     setFixedSize(700, bottom + 12);
-    PutButtonsLast(Combo1[F::kTxResume]);
+    // Tab follows the layout row by row: the name, the lists with the
+    // buttons between them, the order buttons, then the choices.
+    std::vector<QWidget*> stops = TabStopsOf(Frame1);
+    stops.insert(stops.begin(), Text1);
+    PutButtonsLast(ChainTabsByRows(nullptr, {stops}));
+    FitWindowToScreen(this, {Command_Prev, Command_Next, CommandOK, CommandCancel});
     Form_Load();
     Text1->setFocus();
 }

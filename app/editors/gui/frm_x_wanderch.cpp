@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kLabelGapTwips = 100;
 constexpr int kRowHeight = 34;
+constexpr int kFrequencyChars = 9;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent, ModalRunner runModal)
         Text1[static_cast<size_t>(i)] = box;
     }
     for (int i = 0; i < 2; ++i) {
-        Text1[static_cast<size_t>(i)]->setMaxLength(9);
+        Text1[static_cast<size_t>(i)]->setMaxLength(kFrequencyChars);
         BindTextRule(Text1[static_cast<size_t>(i)], kDecimalBox);
     }
     Text1[2]->setMaxLength(RoamChannelForm::kNameBytes);
@@ -96,7 +97,10 @@ void Frm_X_WanderCH::ShowForm() {
     const RoamChannelForm& f = Roam();
     for (size_t i = 0; i < 3; ++i) {
         const QString text = QString::fromStdString(f.Text1[i]);
-        if (Text1[i]->text() != text) Text1[i]->setText(text);
+        if (i < 2)
+            ShowStoredText(Text1[i], text, kFrequencyChars);  // a stored frequency shows whole
+        else if (Text1[i]->text() != text)
+            Text1[i]->setText(text);
     }
     for (size_t i = 0; i < 2; ++i) {
         if (Combo1[i]->count() != static_cast<int>(f.Combo1[i].size())) {

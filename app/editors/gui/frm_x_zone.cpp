@@ -9,9 +9,11 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
 #include "lists/gui/pick_lists.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -58,7 +60,14 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent, ModalRunner runModal)
 
     const int bottom = PlaceFrameButtons(*this, 150, 490);
     setFixedSize(700, bottom + 12);
-    PutButtonsLast(Combo1[kSub]);
+    // Tab follows the layout row by row: the name, the lists with the
+    // buttons between them, the order buttons, then the current channels.
+    std::vector<QWidget*> stops = TabStopsOf(this);
+    std::erase_if(stops, [this](const QWidget* w) {
+        return w == Command_Prev || w == Command_Next || w == CommandOK || w == CommandCancel;
+    });
+    PutButtonsLast(ChainTabsByRows(nullptr, {stops}));
+    FitWindowToScreen(this, {Command_Prev, Command_Next, CommandOK, CommandCancel});
     Form_Load();
     Text1->setFocus();
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "datamodel/gui/form_language.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 
@@ -43,6 +44,7 @@ void RecordEditor::ShowLoaded() {
     ShowForm();
     Command_Prev->setEnabled(form_->PrevEnabled());
     Command_Next->setEnabled(form_->NextEnabled());
+    WidenChoicesToEntries(this);
 }
 
 void RecordEditor::StoreAndMove(EditMode mode) {

@@ -65,7 +65,8 @@ void Frm_Import::EndRun(const ImportRunResult& result) {
         OfferConflictList();
         return;
     }
-    if (result.outcome == ImportOutcome::CommitFailed) return;
+    // Nothing changed; the boxes stay for another try.
+    if (result.outcome == ImportOutcome::CommitFailed || result.outcome == ImportOutcome::Declined) return;
     MsgBox(ImportResultText(result));
     OfferConflictList();
     if (Imported) Imported();

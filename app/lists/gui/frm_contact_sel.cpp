@@ -5,9 +5,11 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "datamodel/fixed_text.h"
 #include "datamodel/gui/form_language.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/gui/twips.h"
 
 namespace vq {
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kColumnTwips = 2920;
 constexpr int kDesignRows = 2;
+constexpr int kCellPadding = 12;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -38,6 +41,7 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
     const int columnWidth = TwipsToPixels(kColumnTwips);
     for (int c = 0; c < kPickerColumns; ++c) MSFlexGrid1->setColumnWidth(c, columnWidth);
     resize(columnWidth * kPickerColumns + 24, 320);
+    LimitToScreen(this);
     Form_Load();
 }
 
@@ -51,6 +55,10 @@ void Frm_Contact_Sel::Form_Load() {
 void Frm_Contact_Sel::ShowCell(int k, const QString& text) {
     QTableWidgetItem* item = MSFlexGrid1->item(k / kPickerColumns, k % kPickerColumns);
     if (item) item->setText(text);
+    // The marked cell's long text is wider than a column: its column widens
+    // while it shows it, and narrows again with the short name.
+    const int need = MSFlexGrid1->fontMetrics().horizontalAdvance(text) + kCellPadding;
+    MSFlexGrid1->setColumnWidth(k % kPickerColumns, std::max(TwipsToPixels(kColumnTwips), need));
 }
 
 void Frm_Contact_Sel::ShowContactGrid() {

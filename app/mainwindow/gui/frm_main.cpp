@@ -323,7 +323,8 @@ void FrmMain::BuildToolBar() {
     command("TSaveFile", QStyle::SP_DialogSaveButton, 1003, [this] { mnuFileSave_Click(); });
     tbToolBar->addSeparator();
     command("TCommRead", QStyle::SP_ArrowDown, 1041, &FrmMain::mnuProRead_Click);
-    command("TCommPort", QStyle::SP_DriveNetIcon, 0, &FrmMain::MnuSetCom_Click);
+    // The port button tells what it is with the menu entry's words.
+    command("TCommPort", QStyle::SP_DriveNetIcon, 1031, &FrmMain::MnuSetCom_Click);
     command("TCommWrite", QStyle::SP_ArrowUp, 1042, &FrmMain::MnuProWrite_Click);
     tbToolBar->addSeparator();
     command("TAbout", QStyle::SP_MessageBoxInformation, 1052, &FrmMain::MnuHelpAbout_Click);
@@ -763,7 +764,7 @@ bool FrmMain::SaveDataFile() {
 
 // The file the next start opens.
 void FrmMain::RememberLastFile(const std::string& path) {
-    WriteProfileString("language", "LastFile", path, ProgramPath("language/mysetup.ini"));
+    WriteProfileString("language", "LastFile", path, SettingsWritePath("language/mysetup.ini"));
 }
 
 void FrmMain::mnuFileExit_Click() { close(); }

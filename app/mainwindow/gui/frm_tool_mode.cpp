@@ -33,7 +33,7 @@ void Frm_ToolMode::Form_Load() { Check1->setChecked(SameName != 0); }
 
 void Frm_ToolMode::CommandOK_Click() {
     SameName = Check1->isChecked() ? 1 : 0;
-    WriteProfileString("language", "SameName", std::to_string(SameName), ProgramPath("language/mysetup.ini"));
+    WriteProfileString("language", "SameName", std::to_string(SameName), SettingsWritePath("language/mysetup.ini"));
     accept();
 }
 

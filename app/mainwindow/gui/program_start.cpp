@@ -13,21 +13,29 @@
 
 namespace vq {
 
-std::unique_ptr<FrmMain> StartProgram(const QStringList& args) {
+std::unique_ptr<FrmMain> StartProgram(const CommandLine& line) {
     // Qt hands the user's locale to the C library; numbers the program reads
     // and writes stay in the C locale, whatever the user's decimal separator.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(kProgramTitle);
-    const int folderArg = args.indexOf("--folder");
-    if (folderArg >= 0 && folderArg + 1 < args.size()) SetProgramFolder(args[folderArg + 1].toStdString());
+    // Lets the desktop match the window to the installed menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.vqrk8.VQ_RK8"));
+    if (!line.folder.empty()) SetProgramFolder(line.folder);
     InstallQtMessageService();
     InstallProgressWindow();
 
-    RunStartup();
+    RunStartup(line.file);
     ApplyQtTranslations();
     auto window = std::make_unique<FrmMain>();
     window->show();
     return window;
+}
+
+std::unique_ptr<FrmMain> StartProgram(const QStringList& args) {
+    CommandLine line;
+    const int folderArg = args.indexOf("--folder");
+    if (folderArg >= 0 && folderArg + 1 < args.size()) line.folder = args[folderArg + 1].toStdString();
+    return StartProgram(line);
 }
 
 }  // namespace vq

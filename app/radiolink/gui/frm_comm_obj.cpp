@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/gui/fit_to_screen.h"
 #include "radiolink/link_state.h"
 
 namespace vq {
@@ -28,6 +29,7 @@ Frm_Comm_Obj::Frm_Comm_Obj(QWidget* parent) : QDialog(parent) {
     row->addWidget(CommandOK);
     layout->addLayout(row);
     connect(CommandOK, &QPushButton::clicked, this, &Frm_Comm_Obj::CommandOK_Click);
+    KeepTitleWhole(this);
     Form_Load();
 }
 

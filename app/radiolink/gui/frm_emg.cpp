@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "datamodel/band.h"
@@ -15,6 +16,7 @@
 #include "datamodel/gui/form_language.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/radio_info.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -112,14 +114,22 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CommandClose);
+    // The boxes scroll above Close on a screen too low for them.
+    auto* body = new QWidget;
+    body->setObjectName("Body");
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addLayout(grid);
+    bodyLayout->addWidget(Frame1);
+    QScrollArea* scroll = NewBodyScroll(body);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(Frame1);
+    layout->addWidget(scroll);
     layout->addLayout(buttons);
 
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this] { ShowBandText(); });
     connect(CommandClose, &QPushButton::clicked, this, &FrmEMG::CommandClose_Click);
     Form_Load();
+    FitScrollToScreen(this, scroll);
 }
 
 QString FrmEMG::TextOf(int index) const {

@@ -12,6 +12,7 @@
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
+#include "platform/gui/fit_to_screen.h"
 
 namespace vq {
 namespace {
@@ -42,9 +43,31 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent) {
     BuildControls();
     SetAlertCaptions();
     form_.Form_Load();
-    for (int k = 0; k < kAlarmTextBoxes; ++k)
+    // A stored number longer than the box takes shows whole.
+    ShowStoredText(Text1[0], Q(form_.Text1[0]), kAlarmNumberMaxLength);
+    for (int k = 1; k < kAlarmTextBoxes; ++k)
         Text1[static_cast<size_t>(k)]->setText(Q(form_.Text1[static_cast<size_t>(k)]));
     ShowForm();
+    WidenColumns();
+    FitWindowToScreen(this, {CommandOK, CommandCancel});
+}
+
+// Channel names and the longer entries of the lists need more than the
+// lists' width: both columns of the window widen by what the widest entry
+// needs, the right-hand controls and the buttons move with them.
+void FrmAlert::WidenColumns() {
+    int need = kComboWidth;
+    for (const QComboBox* c : findChildren<QComboBox*>()) need = std::max(need, ChoiceWidthForEntries(c));
+    const int grow = need - kComboWidth;
+    if (grow <= 0) return;
+    for (QComboBox* c : findChildren<QComboBox*>()) c->resize(c->width() + grow, c->height());
+    for (QLineEdit* t : Text1) t->resize(t->width() + grow, t->height());
+    for (QGroupBox* f : Frame1) f->resize(f->width() + grow, f->height());
+    Check2->resize(Check2->width() + grow, Check2->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame1[1], Check1, Combo4, Label5})
+        w->move(w->x() + grow, w->y());
+    for (QWidget* w : {CommandOK, CommandCancel}) w->move(w->x() + 2 * grow, w->y());
+    setFixedSize(width() + 2 * grow, height());
 }
 
 QComboBox* FrmAlert::Combo(int group, int item) const {

@@ -49,6 +49,7 @@ public slots:
 private:
     void BuildControls();
     void SetAlertCaptions();
+    void WidenColumns();
     void ShowForm();
     QComboBox* Combo(int group, int item) const;
 

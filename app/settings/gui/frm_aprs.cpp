@@ -10,11 +10,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
+#include "platform/gui/fit_to_screen.h"
+#include "platform/gui/twips.h"
 
 namespace vq {
 namespace {
@@ -39,6 +43,7 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_APRS");
     BuildControls();
     SetAprsCaptions();
+    FitWindowToScreen(this, {CommandOK, CommandCancel});
     form_.Form_Load();
     for (int i = 0; i < kAprsListCount; ++i)
         for (const OptionChoice& c : form_.Lists[static_cast<size_t>(i)])
@@ -113,6 +118,12 @@ void Frm_APRS::BuildControls() {
     CommandOK->setGeometry(510, bottom, 95, 28);
     CommandCancel->setGeometry(615, bottom, 95, 28);
     setFixedSize(720, bottom + 40);
+    // Tab follows the layout row by row: the boxes and lists above the tabs,
+    // the tab strip, each page's frame, then OK and Cancel.
+    std::vector<QWidget*> top = TabStopsOf(this);
+    std::erase_if(top, [this](const QWidget* w) { return w == CommandOK || w == CommandCancel || w == SSTab1; });
+    ChainTabsByRows(
+        nullptr, {top, {SSTab1->tabBar()}, TabStopsOf(Frame1[0]), TabStopsOf(Frame1[1]), {CommandOK, CommandCancel}});
 
     for (int i = 0; i < kAprsListCount; ++i)
         connect(Combo1[static_cast<size_t>(i)], &QComboBox::activated, this, [this, i](int entry) {
@@ -142,6 +153,38 @@ void Frm_APRS::SetAprsCaptions() {
         Label1[static_cast<size_t>(j)]->adjustSize();
         PlaceLabelLeftOfCombo(Label1[static_cast<size_t>(j)], Combo1[static_cast<size_t>(j)], kLabelGapTwips);
     }
+    LayOutMinutesPage();
+}
+
+// The degrees-and-minutes page holds three labelled controls on each of its
+// two rows; each column starts after the wider of its two labels, so no
+// label reaches back over the control before it.
+void Frm_APRS::LayOutMinutesPage() {
+    struct Column {
+        QLabel* labels[2];
+        QWidget* controls[2];
+    };
+    const Column columns[] = {{{Label1[9], Label1[11]}, {Combo1[9], Combo1[11]}},
+                              {{Label2[7], Label2[8]}, {Text1[7], Text1[8]}},
+                              {{Label1[10], Label1[12]}, {Combo1[10], Combo1[12]}}};
+    const int gap = TwipsToPixels(kLabelGapTwips);
+    int x = 10;
+    for (const Column& c : columns) {
+        const int labelWidth = std::max(c.labels[0]->width(), c.labels[1]->width());
+        const int controlX = std::max(c.controls[0]->x(), x + labelWidth + gap);
+        for (int r = 0; r < 2; ++r) {
+            c.controls[r]->move(controlX, c.controls[r]->y());
+            PlaceLabelLeftOfText(c.labels[r], c.controls[r], kLabelGapTwips);
+        }
+        x = controlX + c.controls[0]->width() + 2 * gap;
+    }
+    // A wider page widens its frame, the tab control and the window.
+    const int grow = std::max(x + 2 * gap - Frame1[0]->width(), 0);
+    if (grow == 0) return;
+    for (QGroupBox* f : Frame1) f->resize(f->width() + grow, f->height());
+    SSTab1->resize(SSTab1->width() + grow, SSTab1->height());
+    for (QPushButton* b : {CommandOK, CommandCancel}) b->move(b->x() + grow, b->y());
+    setFixedSize(width() + grow, height());
 }
 
 void Frm_APRS::ShowForm() {
@@ -161,7 +204,8 @@ void Frm_APRS::ShowForm() {
 void Frm_APRS::ShowBoxes() {
     for (int i = 0; i < kAprsBoxCount; ++i) {
         QLineEdit* t = Text1[static_cast<size_t>(i)];
-        if (t->text() != Q(form_.Text1[static_cast<size_t>(i)])) t->setText(Q(form_.Text1[static_cast<size_t>(i)]));
+        // A stored value longer than its box takes shows whole.
+        ShowStoredText(t, Q(form_.Text1[static_cast<size_t>(i)]), AprsForm::MaxLength(i));
     }
 }
 

@@ -44,6 +44,7 @@ protected:
 private:
     void BuildControls();
     void SetAprsCaptions();
+    void LayOutMinutesPage();
     void ShowForm();
     void ShowBoxes();
     void ReadBoxes();

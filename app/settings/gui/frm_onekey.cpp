@@ -14,6 +14,7 @@
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
 #include "lists/gui/frm_contact_sel.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/gui/twips.h"
 
 namespace vq {
@@ -87,6 +88,7 @@ void Frm_OneKey::BuildControls() {
     CommandOK->setGeometry(710, 580, 95, 28);
     CommandCancel->setGeometry(815, 580, 95, 28);
     setFixedSize(920, 620);
+    FitWindowToScreen(this, {CommandOK, CommandCancel});
     connect(CommandOK, &QPushButton::clicked, this, &Frm_OneKey::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -163,7 +165,7 @@ void Frm_OneKey::MSFlexGrid1_DblClick(int grid, int row, int col) {
     }
     QTableWidget* t = MSFlexGrid1[static_cast<size_t>(grid)];
     const QRect cell = t->visualRect(t->model()->index(row - 1, col - 1));
-    const QPoint at = t->viewport()->mapTo(this, cell.topLeft());
+    const QPoint at = t->viewport()->mapTo(editor->parentWidget(), cell.topLeft());
     const bool cellHeight = editor == Text1 || editor == Command_Contact;
     editor->setGeometry(at.x(), at.y(), cell.width(), cellHeight ? cell.height() : editor->sizeHint().height());
     editor->show();

@@ -19,8 +19,10 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/text_filter.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/tone_output.h"
 #include "settings/gui/two_row_tabs.h"
 #include "settings/option_entries.h"
@@ -145,6 +147,16 @@ void Frm_Opt::BuildControls() {
     connect(CommandOK, &QPushButton::clicked, this, &Frm_Opt::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &Frm_Opt::CommandCancel_Click);
     setFixedSize(kWindowWidth, placeHolder->geometry().bottom() + 8);
+    // Tab follows each page's layout row by row, a group on a page after the
+    // page's own rows.
+    std::vector<std::vector<QWidget*>> sections;
+    for (QGroupBox* page : Frame3) {
+        sections.push_back(TabStopsOf(page));
+        for (const QGroupBox* group : page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+            sections.push_back(TabStopsOf(group));
+    }
+    ChainTabsByRows(nullptr, sections);
+    FitWindowToScreen(this, {placeHolder});
 }
 
 void Frm_Opt::BuildPage(int page) {
@@ -299,16 +311,21 @@ void Frm_Opt::ShowBoxes() {
     auto set = [](QLineEdit* box, const std::string& text) {
         if (box->text() != Q(text)) box->setText(Q(text));
     };
+    // A stored value longer than its box takes shows whole, so that it is
+    // kept until the user edits it.
+    auto whole = [](QLineEdit* box, const std::string& text, int maxLength) {
+        ShowStoredText(box, Q(text), maxLength);
+    };
     for (int i = 0; i < kPowerOnBoxCount; ++i) set(Text1[static_cast<size_t>(i)], form_.Text1[static_cast<size_t>(i)]);
-    set(Text2, form_.Text2);
+    whole(Text2, form_.Text2, kPasswordMaxLength);
     set(Text3, form_.Text3);
     for (int i = 0; i < kFrequencyBoxCount; ++i)
-        set(Text4[static_cast<size_t>(i)], form_.Text4[static_cast<size_t>(i)]);
+        whole(Text4[static_cast<size_t>(i)], form_.Text4[static_cast<size_t>(i)], kFrequencyBoxMaxLength);
     for (int i = 0; i < kToneBoxCount; ++i) {
-        set(Text5[static_cast<size_t>(i)], form_.Text5[static_cast<size_t>(i)]);
-        set(Text6[static_cast<size_t>(i)], form_.Text6[static_cast<size_t>(i)]);
+        whole(Text5[static_cast<size_t>(i)], form_.Text5[static_cast<size_t>(i)], kToneFrequencyMaxLength);
+        whole(Text6[static_cast<size_t>(i)], form_.Text6[static_cast<size_t>(i)], kToneDurationMaxLength);
     }
-    set(Text7, form_.Text7);
+    whole(Text7, form_.Text7, kGpsTextMaxLength);
 }
 
 void Frm_Opt::ReadBoxes() {

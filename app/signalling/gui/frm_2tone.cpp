@@ -19,6 +19,7 @@
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/lang_text.h"
 #include "lists/gui/list_grid_view.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/gui/twips.h"
 
 namespace vq {
@@ -212,6 +213,7 @@ void Frm2Tone::BuildControls() {
     connect(CommandOK, &QPushButton::clicked, this, &Frm2Tone::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &Frm2Tone::CommandCancel_Click);
     setFixedSize(796, 634);
+    FitWindowToScreen(this, {CommandOK, CommandCancel});
 }
 
 void Frm2Tone::ApplyTwoToneTexts() {

@@ -16,8 +16,10 @@
 
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
+#include "datamodel/gui/tab_order.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/lang_text.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/gui/twips.h"
 #include "signalling/gui/frm_5tone_def_ts.h"
 #include "signalling/gui/frm_5tone_grid.h"
@@ -149,6 +151,11 @@ void Frm5Tone::BuildControls() {
     Check1->setObjectName("Check1");
     Check1->setGeometry(330, 10 + 10 * kRowStep, 200, kBoxHeight);
     connect(Check1, &QCheckBox::clicked, this, [this](bool on) { form_.ChooseSideTone(on); });
+    // Tab takes the own ID and the options row by row, left to right.
+    std::vector<QWidget*> options(Combo1.begin() + 1, Combo1.end());
+    options.push_back(Text2);
+    options.push_back(Check1);
+    ChainTabsByRows(nullptr, {options});
 
     // The information-code area.
     Frame2 = new QGroupBox(this);
@@ -230,6 +237,7 @@ void Frm5Tone::BuildControls() {
     Text1->setReadOnly(true);
     Text1->setGeometry(960, 6, 200, framesY + 96 - 6);
     setFixedSize(1170, framesY + 106);
+    FitWindowToScreen(this, {Command1, Command4, CommandOK, CommandCancel});
 }
 
 void Frm5Tone::BuildGrid() {
@@ -394,6 +402,7 @@ void Frm5Tone::ShowForm() {
         syncingGrid_ = false;
     }
     ShowEditors();
+    WidenChoicesToEntries(this);
 }
 
 void Frm5Tone::ShowEditors() {
@@ -423,7 +432,7 @@ void Frm5Tone::ShowEditors() {
     MSHFlexGrid1->scrollTo(cell);
     syncingGrid_ = false;
     const QRect r = MSHFlexGrid1->visualRect(cell);
-    const QPoint at = MSHFlexGrid1->viewport()->mapTo(this, r.topLeft());
+    const QPoint at = MSHFlexGrid1->viewport()->mapTo(editor->parentWidget(), r.topLeft());
     const bool fullHeight = editor == Text3 || editor == Text6;
     editor->setGeometry(at.x(), at.y(), r.width(), fullHeight ? r.height() : editor->sizeHint().height());
     editor->show();

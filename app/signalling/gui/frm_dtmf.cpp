@@ -14,6 +14,7 @@
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/lang_text.h"
+#include "platform/gui/fit_to_screen.h"
 #include "platform/gui/twips.h"
 #include "platform/message_box.h"
 #include "signalling/gui/frm_dtmf_special.h"
@@ -167,6 +168,7 @@ void FrmDTMF::BuildControls() {
     connect(CommandOK, &QPushButton::clicked, this, &FrmDTMF::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &FrmDTMF::CommandCancel_Click);
     setFixedSize(790, buttonsY + 40);
+    FitWindowToScreen(this, {CommandOK, CommandCancel});
 }
 
 void FrmDTMF::InitDtmfControls() {
@@ -223,6 +225,7 @@ void FrmDTMF::ShowForm() {
     }
     if (Text3->text() != Q(form_.Text3)) Text3->setText(Q(form_.Text3));
     for (int k = 0; k < 2; ++k) Check1[static_cast<size_t>(k)]->setChecked(form_.Check1[static_cast<size_t>(k)].on);
+    WidenChoicesToEntries(this);
 }
 
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {

@@ -41,12 +41,12 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& editor) : QDialog(&editor), editor_(edit
     CommandOK->setObjectName("CommandOK");
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName("CommandCancel");
-    CommandOK->setGeometry(60, 50, 100, 28);
-    CommandCancel->setGeometry(180, 50, 100, 28);
-
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(10, 90, 290, 56);
+    Frame1->setGeometry(10, 50, 290, 56);
+    // OK and Cancel below the box they confirm.
+    CommandOK->setGeometry(60, 118, 100, 28);
+    CommandCancel->setGeometry(180, 118, 100, 28);
     Label2 = new QLabel(Frame1);
     Label2->setObjectName("Label2");
     Text1 = new QLineEdit(Frame1);
@@ -73,9 +73,9 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& editor) : QDialog(&editor), editor_(edit
     for (QPushButton* b : {CommandOK, CommandCancel}) b->setAutoDefault(false);
     connect(CommandOK, &QPushButton::clicked, this, &FrmDTMFSpecial::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &FrmDTMFSpecial::CommandCancel_Click);
-    setTabOrder(Combo1[0], CommandOK);
+    setTabOrder(Combo1[0], Text1);
+    setTabOrder(Text1, CommandOK);
     setTabOrder(CommandOK, CommandCancel);
-    setTabOrder(CommandCancel, Text1);
 }
 
 bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {

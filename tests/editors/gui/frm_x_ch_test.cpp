@@ -62,6 +62,43 @@ private slots:
         environment.reset();
     }
 
+    // Tab walks the window as it is laid out: the name, the rows above the
+    // groups left to right, the analog group, then the digital group, each
+    // row by row, then the buttons.
+    void tabFollowsTheLayoutRowByRow() {
+        ChannelRecord& analog = UseChannel(2, "Analog", 0);
+        analog.Dec_Type = analog.Enc_Type = 1;  // tone lists shown beside their types
+        UseChannel(3, "Digital", 1);
+        // Name; receive, type, transmit; power, bandwidth, busy lock; scan
+        // list; the four boxes under them.
+        const QStringList top = {"Text3",    "Text1_0",   "Combo1_0", "Text1_1",  "Combo1_1", "Combo1_2",
+                                 "Combo1_7", "Combo1_16", "Check1_0", "Check1_7", "Check1_8", "Check1_10"};
+        const QStringList buttons = {"Command_Prev", "Command_Next", "CommandOK", "CommandCancel"};
+        // The analog group: each tone type with its list, the user tone, the
+        // squelch, signalling, PTT ID, decode and reverse; ranging stays usable
+        // in the digital group.
+        const QStringList analogGroup = {"Combo1_3", "Combo3_0",  "Combo1_4",  "Combo3_1", "Text2",   "Combo1_8",
+                                         "Combo1_9", "Combo1_13", "Combo1_20", "Check1_1", "Check1_9"};
+        // The digital group: contact, own ID, colour code, slot, group list,
+        // key, encryption, then the boxes two by two.
+        const QStringList digitalGroup = {"Command_Contact", "Combo1_6",  "Combo1_14", "Combo1_15",
+                                          "Combo1_17",       "Combo1_18", "Combo1_19", "Check1_6",
+                                          "Check1_9",        "Check1_2",  "Check1_3"};
+        for (const auto& [row, group] : {std::pair{2, analogGroup}, std::pair{3, digitalGroup}}) {
+            CurrentRowByList[0] = row;
+            Frm_X_CH d;
+            Show(d);
+            QStringList walked;
+            QWidget* w = QApplication::focusWidget();
+            for (int i = 0; i < 60 && w && !walked.contains(w->objectName()); ++i) {
+                walked << w->objectName();
+                QTest::keyClick(w, Qt::Key_Tab);
+                w = QApplication::focusWidget();
+            }
+            QCOMPARE(walked, top + group + buttons);
+        }
+    }
+
     void boxesTakeOnlyTheirCharacters() {
         UseChannel(3, "Three");
         CurrentRowByList[0] = 3;

@@ -8,12 +8,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "datafile/data_changed.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "listio/gui/frm_conflict.h"
 #include "listio/gui/frm_export.h"
 #include "listio/gui/frm_import.h"
 #include "listio/import_conflicts.h"
+#include "listio/list_export.h"
 #include "listio/list_file_text.h"
 #include "listio/list_import.h"
 #include "listio/list_set_file.h"
@@ -168,7 +170,9 @@ private slots:
         Click(window.rows.transfer);
         const std::vector<std::string> shown = Messages();
         QCOMPARE(shown.size(), size_t{2});
-        QCOMPARE(shown[0], "ImportFromFileError---6--" + broken);
+        // Said in words, with the routine's code beside them.
+        QVERIFY(shown[0].rfind(T(98285), 0) == 0);
+        QVERIFY(shown[0].find("(ImportFromFileError---6--" + broken + ")") != std::string::npos);
         QCOMPARE(shown[1], "Import Complete!\n" + T(98230) + "\n" + broken);
         QCOMPARE(WorkingData().RadioIds[1].Name.Str(), std::string("Eight"));
         QVERIFY(!window.isVisible());
@@ -209,6 +213,107 @@ private slots:
         Click(window.rows.transfer);
         QCOMPARE(shownLists.size(), size_t{1});
         QVERIFY(window.isVisible());
+    }
+
+    void theQuestionBeforeTheCommitNamesWhatGoesAndNoChangesNothing() {
+        // Channels 1-22, zone "Local" and scan list "Analog Rpts" hold some of
+        // channels 1-18; a channel file holds rows 19-22 only.
+        Codeplug& w = WorkingData();
+        for (size_t i = 0; i < 22; ++i) {
+            w.Channels[i].Valid = 1;
+            w.Channels[i].Name.Set("Ch" + std::to_string(i + 1));
+            w.Channels[i].RX_Fre = 430 + static_cast<double>(i) / 10;
+            w.Channels[i].ScanList = 255;
+        }
+        w.Contacts[0].Valid = 1;
+        w.Contacts[0].Name.Set("Alice");
+        ZoneRecord& zone = w.Zones[0];
+        zone.Valid = 1;
+        zone.Name.Set("Local");
+        zone.Member_Count = 6;
+        for (int16_t j = 0; j < 6; ++j) zone.Members[j] = j;
+        ScanListRecord& scan = w.ScanLists[0];
+        scan.Valid = 1;
+        scan.Name.Set("Analog Rpts");
+        scan.Member_Count = 3;
+        for (int16_t j = 0; j < 3; ++j) scan.Members[j] = static_cast<int16_t>(j + 2);
+        SavedData() = w;
+        const auto before = std::make_unique<Codeplug>(w);
+        std::string file = Line({T(10000), T(20001), T(20010), T(20036), T(20025)});
+        for (int row = 19; row <= 22; ++row)
+            file += Line({std::to_string(row), "New" + std::to_string(row), "440", row == 19 ? "Analog Rpts" : "",
+                          row == 19 ? "Bob" : "Alice"});
+        const QString path = QString::fromStdString(Write("rows19to22.csv", file));
+
+        environment->messages.canAsk = true;
+        Frm_Import window;
+        window.show();
+        window.rows.Text_File[kPortChannels]->setText(path);
+        environment->messages.QueueAnswer(MsgResult::No);
+        Click(window.rows.transfer);
+        const std::vector<std::string> shown = Messages();
+        QCOMPARE(shown.size(), size_t{1});
+        const std::string& q = shown[0];
+        QCOMPARE(environment->messages.Messages()[0].buttons, MsgButtons::YesNo);
+        std::string caption = T(29110);
+        std::erase(caption, '&');
+        for (const std::string& part :
+             {T(98300), caption + ": 22 now, 4 in the files", T(98303) + " 1: \"Local\"",
+              T(98305) + " 1: \"Analog Rpts\"", T(98309) + " 1: \"New19\"", T(98310) + " 1: \"New19\"", T(98312)})
+            QVERIFY2(q.find(part) != std::string::npos, (part + "\n--- in ---\n" + q).c_str());
+        // No: the document, its saved copy and its change state as they were;
+        // the window stays with its boxes.
+        QVERIFY(WorkingData() == *before);
+        QVERIFY(SavedData() == *before);
+        QVERIFY(!IsDataChanged());
+        QVERIFY(!ImportCompleted);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.rows.Text_File[kPortChannels]->text(), path);
+
+        // Yes: committed as the question said.
+        environment->messages.Clear();
+        environment->messages.QueueAnswer(MsgResult::Yes);
+        Click(window.rows.transfer);
+        QCOMPARE(Messages().size(), size_t{2});
+        QCOMPARE(Messages()[0], q);
+        QCOMPARE(Messages()[1], std::string("Import Complete!"));
+        QVERIFY(!window.isVisible());
+        QVERIFY(!IsUsed(WorkingData().Channels[0].Valid));
+        QCOMPARE(WorkingData().Channels[18].Name.Str(), std::string("New19"));
+        QVERIFY(!IsUsed(WorkingData().Zones[0].Valid));
+        QVERIFY(!IsUsed(WorkingData().ScanLists[0].Valid));
+        QVERIFY(IsDataChanged());
+    }
+
+    void aListSetAsksOnceForTheWholeSet() {
+        WorkingData().RadioIds[0].Valid = 1;
+        WorkingData().RadioIds[0].Radio_ID = 55;
+        WorkingData().RadioIds[0].Name.Set("Five");
+        WorkingData().Channels[0].Valid = 1;
+        WorkingData().Channels[0].Name.Set("One");
+        WorkingData().Channels[0].RX_Fre = 430;
+        WorkingData().Channels[0].Define_CTCSS = 670;
+        BuildDefaultListEntries();
+        const std::string set = File("all.LST");
+        QVERIFY(ExportToFileList(set));
+        environment->messages.canAsk = true;
+        Frm_Import window;
+        window.ChooseOpenFile = [&](const QString&) { return QString::fromStdString(set); };
+        window.show();
+        environment->messages.QueueAnswer(MsgResult::Yes);
+        environment->messages.QueueAnswer(MsgResult::Yes);
+        Click(window.rows.Command_List);
+        const std::vector<std::string> shown = Messages();
+        QCOMPARE(shown.size(), size_t{3});
+        QCOMPARE(shown[0], T(29101));
+        QVERIFY(shown[1].starts_with(T(98300)));
+        std::string channels = T(29110), ids = T(29111);
+        std::erase(channels, '&');
+        std::erase(ids, '&');
+        QVERIFY(shown[1].find(channels + ": 1 now, 1 in the files") != std::string::npos);
+        QVERIFY(shown[1].find(ids + ": 1 now, 1 in the files") != std::string::npos);
+        QCOMPARE(shown[2], std::string("Import Complete!"));
+        QCOMPARE(WorkingData().RadioIds[0].Radio_ID, 55);
     }
 
     void anEmptyConflictListShowsOnlyItsHeader() {

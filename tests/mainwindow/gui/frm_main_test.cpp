@@ -414,6 +414,28 @@ private slots:
         QVERIFY(Node("N29"));
     }
 
+    // Every button of the toolbar says what it is, in every language.
+    void everyToolBarButtonHasATip() {
+        struct Case {
+            const char* locale;
+            const char* edition;
+            QString portTip;
+        };
+        const Case cases[] = {{"0409", "Soft_English", "Com Port"},
+                              {"0804", "Domestic", QString::fromUtf8("通讯端口")},
+                              {"0404", "Soft_English", QString::fromUtf8("通訊埠")}};
+        for (const Case& c : cases) {
+            delete window;
+            window = nullptr;
+            setenv(kLocaleVariable, c.locale, 1);
+            test::WriteFile(folder->File("CountryData.ini"), std::string(c.edition) + "\r\n");
+            Start();
+            QCOMPARE(Button("TCommPort")->toolTip(), c.portTip);
+            for (QAction* a : window->tbToolBar->actions())
+                if (!a->isSeparator()) QVERIFY2(!a->toolTip().isEmpty(), qPrintable(a->objectName() + " " + c.locale));
+        }
+    }
+
     void aboutAndModelCommands() {
         window->Menu("MnuHelpAbout")->trigger();
         Button("TAbout")->trigger();

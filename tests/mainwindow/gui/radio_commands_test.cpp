@@ -3,14 +3,18 @@
 // pseudo-terminal; the data read saved to a file and opened again.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 #include "datafile/data_changed.h"
 #include "datamodel/codeplug.h"
@@ -32,6 +36,7 @@
 #include "support/full_document.h"
 #include "support/full_settings.h"
 #include "support/gui/program_environment.h"
+#include "support/port_link.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
 #include "support/temp_folder.h"
@@ -251,6 +256,7 @@ private slots:
         QVERIFY(test::LoadRadioWith(*radio, WorkingData()));
     }
     void cleanup() {
+        messages->beforeAnswer = nullptr;
         if (window) window->hide();
         delete window;
         window = nullptr;
@@ -373,6 +379,106 @@ private slots:
         QCOMPARE(WorkingData().Channels[0].Name.Str(), full->Channels[0].Name.Str());
     }
 
+    // The cable pulled half-way (the radio hangs up and its device goes) and
+    // plugged back in (a new radio holding the same memory behind the same
+    // link): Retry finishes what an uninterrupted read or write does.
+    void retryAfterAReplugFinishesTheReadAndTheWrite() {
+        test::PortLink link(radio->DevicePath());
+        comPort = link.Path();
+        std::unique_ptr<test::RadioSim> plugged;
+        auto replug = [&] {
+            auto fresh = std::make_unique<test::RadioSim>();
+            fresh->CopyRadio(plugged ? *plugged : *radio);
+            link.PointAt(fresh->DevicePath());
+            plugged = std::move(fresh);
+        };
+        messages->beforeAnswer = [&](const std::string& text) {
+            if (text == Text(2003)) replug();
+        };
+
+        // The read: the document equals an uninterrupted read's.
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
+        auto uninterrupted = Copy(WorkingData());
+        const int reads = radio->Count(SimFrame::Read);
+        WorkingData().Channels[0].Name.Set("Mine");
+        TakeDataSnapshot();
+        radio->AddFault({.frame = SimFrame::Read, .skip = reads / 2, .fault = SimFault::HangUp});
+        messages->Clear();
+        messages->QueueAnswer(MsgResult::Ok);
+        messages->QueueAnswer(MsgResult::Retry);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), Text(2003), Text(2004)}));
+        QVERIFY(radio->HungUp());
+        QCOMPARE(plugged->Count(SimFrame::Read), reads);
+        QVERIFY(WorkingData() == *uninterrupted);
+        VerifyIdle();
+
+        // The write: the radio's memory equals an uninterrupted write's.
+        FillDocument(WorkingData());
+        test::RadioSim expected;
+        expected.CopyRadio(*plugged);
+        link.PointAt(expected.DevicePath());
+        messages->Clear();
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        const int writes = expected.Count(SimFrame::Write);
+        QVERIFY(writes > 4000);
+        QVERIFY(!expected.SameMemoryAs(*plugged));
+        link.PointAt(plugged->DevicePath());
+        test::RadioSim* pulled = plugged.get();
+        pulled->AddFault({.frame = SimFrame::Write, .skip = writes / 2, .fault = SimFault::HangUp});
+        messages->Clear();
+        messages->QueueAnswer(MsgResult::Ok);
+        messages->QueueAnswer(MsgResult::Retry);
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2003), Text(2005)}));
+        QVERIFY(plugged.get() != pulled);
+        QCOMPARE(plugged->FirstMemoryDifference(expected), std::nullopt);
+        VerifyIdle();
+    }
+
+    // Pulled half-way through a write and not plugged back: Retry names the
+    // device and the reason and may be chosen again; Cancel says the radio
+    // holds part of the new data; the next command, once the cable is back,
+    // goes through. A line that hangs up does not wait for the time-outs.
+    void retryWithoutARadioSaysWhyAndTheProgramCarriesOn() {
+        test::PortLink link(radio->DevicePath());
+        comPort = link.Path();
+        messages->beforeAnswer = [&](const std::string& text) {
+            if (text == Text(2003)) link.Remove();  // udev removes the link with the adapter
+        };
+        FillDocument(WorkingData());
+        radio->AddFault({.frame = SimFrame::Write, .skip = 20, .fault = SimFault::HangUp});
+        // Time-outs a silent radio would need minutes to run out.
+        onTransfer = [](FrmProgress&) { SetPortTimeouts(PortHandle, 5000, 5000); };
+        messages->QueueAnswer(MsgResult::Ok);
+        messages->QueueAnswer(MsgResult::Retry);
+        messages->QueueAnswer(MsgResult::Retry);
+        messages->QueueAnswer(MsgResult::Cancel);
+        QElapsedTimer took;
+        took.start();
+        window->Menu("MnuProWrite")->trigger();
+        QVERIFY2(took.elapsed() < 60000, "a hung-up line waited for the time-outs");
+        const std::string cannotOpen = Text(2002) + "\n" + link.Path() + ": " + std::strerror(ENOENT);
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2003), cannotOpen, cannotOpen,
+                                                              Text(2007) + "\n" + Text(98272)}));
+        QCOMPARE(messages->Messages()[2].buttons, MsgButtons::RetryCancel);
+        VerifyIdle();
+
+        // Plugged back in: the program reads the radio as it now stands.
+        onTransfer = nullptr;
+        messages->beforeAnswer = nullptr;
+        test::RadioSim back;
+        back.CopyRadio(*radio);
+        link.PointAt(back.DevicePath());
+        messages->Clear();
+        messages->QueueAnswer(MsgResult::No);  // save the changes first? No
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts().back(), Text(2004));
+        VerifyIdle();
+    }
+
     void cablePulledMidWriteLeavesTheDocument() {
         FillDocument(WorkingData());
         MakeGaps(WorkingData());
@@ -383,7 +489,10 @@ private slots:
         messages->QueueAnswer(MsgResult::Ok);
         messages->QueueAnswer(MsgResult::Cancel);
         window->Menu("MnuProWrite")->trigger();
-        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2003), Text(2007)}));
+        // Blocks went in before the cable went: the radio holds part of the
+        // new data.
+        QCOMPARE(messages->Texts(),
+                 (std::vector<std::string>{Text(99106), Text(2003), Text(2007) + "\n" + Text(98272)}));
         // The 101st block is sent three times unanswered.
         QCOMPARE(radio->Count(SimFrame::Write), 103);
         VerifyIdle();

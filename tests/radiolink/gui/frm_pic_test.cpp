@@ -20,6 +20,7 @@
 #include "support/gui/program_environment.h"
 #include "support/gui/run_events.h"
 #include "support/link_harness.h"
+#include "support/port_link.h"
 #include "support/radio_sim.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +67,7 @@ private slots:
         ResetPicture();
     }
     void cleanup() {
+        env->messages.beforeAnswer = nullptr;
         test::ResetLinkGlobals();
         ResetPicture();
         delete env;
@@ -192,6 +194,39 @@ private slots:
         QCOMPARE(env->messages.Texts(), (std::vector<std::string>{GetLangText(30513), GetLangText(2004)}));
         QCOMPARE(std::string(PictureBuffer.begin(), PictureBuffer.end()), bytes);
         QCOMPARE(Shown(reader, 0, 0), qRgb(0, 0, 8));  // pixel (0, 0) holds 00 01
+        QCOMPARE(PortHandle, 0);
+        QCOMPARE(int(SessionKind), 0);
+    }
+
+    // The cable pulled half-way through a write (the radio hangs up) and
+    // plugged back in (a new radio holding the same memory behind the same
+    // link): Retry writes the picture again, whole.
+    void aWriteCarriesOnAfterTheCableIsPluggedBackIn() {
+        test::RadioSim radio;
+        test::PortLink link(radio.DevicePath());
+        comPort = link.Path();
+        std::unique_ptr<test::RadioSim> plugged;
+        env->messages.beforeAnswer = [&](const std::string& text) {
+            if (text != GetLangText(2003)) return;
+            plugged = std::make_unique<test::RadioSim>();
+            plugged->CopyRadio(radio);
+            link.PointAt(plugged->DevicePath());
+        };
+        PictureBytes sent{};
+        for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<uint8_t>(i % 241);
+        TakePictureBytes(sent);
+        radio.AddFault({.frame = SimFrame::Write, .skip = 1280, .fault = SimFault::HangUp});
+        env->messages.QueueAnswer(MsgResult::Ok);
+        env->messages.QueueAnswer(MsgResult::Retry);
+        Frm_Pic w;
+        Prepare(w);
+        QTest::mouseClick(w.Command_Write, Qt::LeftButton);
+        QVERIFY(test::RunEventsUntil([&] { return !w.Transferring(); }, 60000));
+        env->messages.beforeAnswer = nullptr;
+        QCOMPARE(env->messages.Texts(), Texts({30514, 2003, 2005}));
+        QVERIFY(radio.HungUp());
+        QVERIFY(plugged);
+        QCOMPARE(plugged->Peek(kPictureAddress, kPictureBytes), std::vector<uint8_t>(sent.begin(), sent.end()));
         QCOMPARE(PortHandle, 0);
         QCOMPARE(int(SessionKind), 0);
     }

@@ -18,6 +18,7 @@
 #include "support/gui/program_environment.h"
 #include "support/gui/run_events.h"
 #include "support/link_harness.h"
+#include "support/port_link.h"
 #include "support/radio_sim.h"
 #include "support/temp_folder.h"
 
@@ -69,6 +70,7 @@ private slots:
         for (RecordingContent& c : RadioRecordingContents()) c = {};
     }
     void cleanup() {
+        env->messages.beforeAnswer = nullptr;
         test::ResetLinkGlobals();
         delete radio;
         for (RecordingEntry& r : RadioRecordings()) r = {};
@@ -174,6 +176,35 @@ private slots:
         QCOMPARE(PortHandle, 0);
         QCOMPARE(int(SessionKind), 0);
         QCOMPARE(radio->Count(SimFrame::RecordData), 0);
+    }
+
+    // The cable pulled half-way (the radio hangs up) and plugged back in (a
+    // new radio with the same recordings behind the same link): Retry asks
+    // for the piece that failed and the download ends complete.
+    void aDownloadCarriesOnAfterTheCableIsPluggedBackIn() {
+        test::PortLink link(radio->DevicePath());
+        comPort = link.Path();
+        ListOne(40 * 16 + 3);
+        std::unique_ptr<test::RadioSim> plugged;
+        env->messages.beforeAnswer = [&](const std::string& text) {
+            if (text != Text(2003)) return;
+            plugged = std::make_unique<test::RadioSim>();
+            plugged->CopyRadio(*radio);
+            link.PointAt(plugged->DevicePath());
+        };
+        radio->AddFault({.frame = SimFrame::RecordData, .skip = 20, .fault = SimFault::HangUp});
+        env->messages.QueueAnswer(MsgResult::Ok);
+        env->messages.QueueAnswer(MsgResult::Retry);
+        Frm_X_Record w;
+        w.show();
+        Download(w);
+        env->messages.beforeAnswer = nullptr;
+        QCOMPARE(env->messages.Texts(), (std::vector<std::string>{Text(99105), Text(2003), Text(2004)}));
+        QVERIFY(radio->HungUp());
+        QCOMPARE(plugged->Count(SimFrame::RecordData), 41 - 20);
+        QCOMPARE(RecordViewContent.Data, Data(40 * 16 + 3));
+        QCOMPARE(w.Combo1[1]->currentText(), QString::fromStdString(Text(91001)));
+        QCOMPARE(PortHandle, 0);
     }
 
     void itStaysWhileADownloadRunsAndClosesAfterAFailure() {

@@ -114,6 +114,22 @@ private slots:
         QCOMPARE(QString::fromStdString(dtmf.Own_ID.Str()), QString("000"));
     }
 
+    void specialCallHasItsButtonsBelowItsBoxAndTabsInThatOrder() {
+        FrmDTMF editor;
+        FrmDTMFSpecial special(editor);
+        special.show();
+        QVERIFY(QTest::qWaitForWindowActive(&special));
+        const QRect box = special.Frame1->geometry();
+        for (QPushButton* b : {special.CommandOK, special.CommandCancel}) QVERIFY(b->y() > box.bottom());
+        special.Combo1[0]->setFocus();
+        QStringList order;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"Text1", "CommandOK", "CommandCancel"}));
+    }
+
     void specialCallWritesIntoTheCodeBoxLastFocused() {
         dtmf.Own_ID.Set("123");
         QStringList opened;

@@ -1,0 +1,15 @@
+// The nearest 7-bit form of a text, for fields the radio keeps in ASCII.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+// Latin letters with accents and the other Latin letters become their nearest
+// ASCII form ("München" "Munchen", "ß" "ss", "Ærø" "Aero", "Łukasz"
+// "Lukasz"); any character that has none becomes one "?". `replaced` counts
+// those "?". ASCII texts come back unchanged.
+std::string AsciiForm(std::string_view text, size_t& replaced);
+
+}  // namespace vq

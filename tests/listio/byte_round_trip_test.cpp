@@ -1,0 +1,187 @@
+// A rich document exported as a list set and imported back into itself saves
+// byte for byte as it did before, in each of the three code pages, with
+// SameName off and on: no stored field is lost on the way, but for the
+// values the program never shows for their record (listed in PutBackExempt).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "consistent_set.h"
+#include "datafile/data_file.h"
+#include "listio/import_commit.h"
+#include "listio/import_conflicts.h"
+#include "listio/list_export.h"
+#include "listio_fixture.h"
+
+namespace vq {
+namespace {
+
+bool Gap(size_t i) { return i % 7 == 3; }
+
+// Takes entries between used ones out of use where nothing points at them,
+// so rows keep their numbers across gaps.
+void MakeGaps(Codeplug& d) {
+    std::set<int32_t> channels, contacts, messages, statuses;
+    for (const ZoneRecord& z : d.Zones) {
+        if (!IsUsed(z.Valid)) continue;
+        channels.insert(z.Members, z.Members + z.Member_Count);
+        channels.insert({z.Cur_CH, z.Cur_Sub_CH});
+    }
+    for (const ScanListRecord& s : d.ScanLists) {
+        if (!IsUsed(s.Valid)) continue;
+        channels.insert(s.Members, s.Members + s.Member_Count);
+        channels.insert({s.Priority_CH1 - 2, s.Priority_CH2 - 2});
+    }
+    for (const ChannelRecord& c : d.Channels)
+        if (IsUsed(c.Valid)) contacts.insert(c.Call_ID_Index);
+    for (const GroupListRecord& g : d.GroupLists)
+        if (IsUsed(g.Valid)) contacts.insert(g.Members, g.Members + g.Member_Count);
+    for (const OneKeyEntry& e : d.RadioSettings.OneKey.One_Keys) {
+        if (e.Key_Choice == 2) contacts.insert(e.Contact_No - 1);
+        (e.Call_Kind == 6 ? statuses : messages).insert(e.Msg_Ref - 1);
+    }
+    for (size_t i = 0; i < static_cast<size_t>(kMemoryChannelCount); ++i)
+        if (Gap(i) && !channels.count(static_cast<int32_t>(i))) d.Channels[i].Valid = 0;
+    for (size_t i = 0; i < d.Contacts.size(); ++i)
+        if (Gap(i) && !contacts.count(static_cast<int32_t>(i))) d.Contacts[i].Valid = 0;
+    for (size_t i = 0; i < d.PresetMessages.size(); ++i)
+        if (Gap(i) && !messages.count(static_cast<int32_t>(i))) d.PresetMessages[i].Valid = 0;
+    StatusMessage* status = d.RadioSettings.OneKey.Status_Messages;
+    for (size_t i = 0; i < kStatusMessageCount; ++i)
+        if (Gap(i) && !statuses.count(static_cast<int32_t>(i))) status[i].Valid = 0;
+    for (size_t i = 0; i < d.DigitalContactList.size(); ++i)
+        if (Gap(i)) d.DigitalContactList[i].Valid = 0;
+    for (size_t i = 0; i < d.AddressBook.size(); ++i)
+        if (Gap(i)) d.AddressBook[i].Valid = 0;
+    for (size_t i = 0; i + 1 < d.FmChannels.size(); ++i)
+        if (Gap(i)) d.FmChannels[i].Valid = 0;
+    for (size_t i = 0; i < d.RoamChannels.size(); ++i)
+        if (Gap(i)) d.RoamChannels[i].Valid = 0;
+    for (size_t i = 0; i < d.Zones.size(); ++i)
+        if (Gap(i) && static_cast<int16_t>(i) != d.RadioSettings.Options.Zone_A &&
+            static_cast<int16_t>(i) != d.RadioSettings.Options.Zone_B)
+            d.Zones[i].Valid = 0;
+}
+
+// Every stored field the list files carry away from its default, and the
+// fields they do not carry set too, so that a loss shows.
+void FillEveryField(Codeplug& d, bool sameName) {
+    test::FillConsistentSet(d, sameName);
+    MakeGaps(d);
+    for (size_t i = 0; i < d.Channels.size(); ++i) {
+        ChannelRecord& c = d.Channels[i];
+        c.Relay = static_cast<int16_t>(i / 3 % 2);
+        if (c.Dec_Type != 2) c.Dec_DCS = 17;
+        if (c.Dec_Type != 1) c.Dec_CTCSS = 9;
+        if (c.Enc_Type != 2) c.Enc_DCS = 17;
+        if (c.Enc_Type != 1) c.Enc_CTCSS = 9;
+    }
+    for (ScanListRecord& s : d.ScanLists)
+        for (int j = 0; j < s.Member_Count; ++j) s.Member_Flags[j] = static_cast<int16_t>(j % 3);
+    for (FiveToneCode& c : d.RadioSettings.FiveTone.Tone_Codes) c.Carried = 3;
+}
+
+// The values that list files do not carry because the program never shows
+// them for their record, put back from the original:
+// - a channel's DCS code while that tone is no DCS tone, and its CTCSS
+//   place while that tone is no CTCSS tone;
+// - the values a scan list keeps beside its members;
+// - the byte of a five-tone code that no window shows or sets;
+// - the texts of the Contacts list whose extended switch is off.
+void PutBackExempt(const Codeplug& from, Codeplug& to) {
+    for (size_t i = 0; i < to.Channels.size(); ++i) {
+        ChannelRecord& c = to.Channels[i];
+        const ChannelRecord& o = from.Channels[i];
+        if (c.Dec_Type != 2) c.Dec_DCS = o.Dec_DCS;
+        if (c.Dec_Type != 1) c.Dec_CTCSS = o.Dec_CTCSS;
+        if (c.Enc_Type != 2) c.Enc_DCS = o.Enc_DCS;
+        if (c.Enc_Type != 1) c.Enc_CTCSS = o.Enc_CTCSS;
+    }
+    for (size_t i = 0; i < to.ScanLists.size(); ++i)
+        std::copy(std::begin(from.ScanLists[i].Member_Flags), std::end(from.ScanLists[i].Member_Flags),
+                  std::begin(to.ScanLists[i].Member_Flags));
+    for (size_t i = 0; i < kFiveToneCodeCount; ++i)
+        to.RadioSettings.FiveTone.Tone_Codes[i].Carried = from.RadioSettings.FiveTone.Tone_Codes[i].Carried;
+    for (size_t i = 0; i < to.Contacts.size(); ++i) {
+        ContactRecord& c = to.Contacts[i];
+        const ContactRecord& o = from.Contacts[i];
+        if (!ExtendedSwitches[0]) c.City = o.City;
+        if (!ExtendedSwitches[1]) c.Call_Sign = o.Call_Sign;
+        if (!ExtendedSwitches[2]) c.State = o.State;
+        if (!ExtendedSwitches[3]) c.Country = o.Country;
+        if (!ExtendedSwitches[4]) c.Remarks = o.Remarks;
+    }
+}
+
+class ByteRoundTrip : public test::ListIoTest {
+protected:
+    void TearDown() override {
+        test::Wide() = test::WideLetters{};
+        test::ListIoTest::TearDown();
+    }
+    static std::string Body(Codeplug& doc) {
+        std::string body, error;
+        EXPECT_TRUE(SerializeData(doc, body, error)) << error;
+        return body;
+    }
+    // Exports every list of WorkingData and imports the set back into it.
+    void ExportAndImport() {
+        BuildDefaultListEntries();
+        const std::string list = folder.File("set.LST");
+        ASSERT_TRUE(ExportToFileList(list));
+        BeginCheckedImportRun();
+        ASSERT_TRUE(ImportFromFileList(list));
+        ReportReplacedCharacters();
+        ASSERT_TRUE(FinishImport());
+        ASSERT_TRUE(Messages().empty()) << Messages()[0];
+    }
+    static void ExpectSameBytes(const std::string& before, const std::string& after) {
+        ASSERT_EQ(before.size(), after.size());
+        const auto at = std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin();
+        EXPECT_EQ(static_cast<size_t>(at), before.size()) << "first difference at byte " << at;
+    }
+};
+
+TEST_F(ByteRoundTrip, EveryKindSavesAsItDidInEachCodePage) {
+    struct Case {
+        CodePage cp;
+        test::WideLetters letters;
+    } cases[] = {{CodePage::Windows1252, {"é", "éàüöäßçñ", "Grüße"}}, {CodePage::Gbk, {}}, {CodePage::Big5, {}}};
+    for (const Case& k : cases)
+        for (int16_t same : {0, 1}) {
+            SCOPED_TRACE(std::string(CodePageName(k.cp)) + ", SameName " + std::to_string(same));
+            SetSystemCodePage(k.cp);
+            test::Wide() = k.letters;
+            SameName = same;
+            ExtendedSwitches.fill(1);
+            InitAllData();
+            FillEveryField(WorkingData(), same > 0);
+            const auto original = std::make_unique<Codeplug>(WorkingData());
+            const std::string before = Body(WorkingData());
+            ExportAndImport();
+            // The values no list file carries come back only by hand.
+            EXPECT_NE(Body(WorkingData()), before);
+            PutBackExempt(*original, WorkingData());
+            ExpectSameBytes(before, Body(WorkingData()));
+        }
+}
+
+TEST_F(ByteRoundTrip, ContactTextsWhoseSwitchIsOffAreTheOnlyLoss) {
+    SetSystemCodePage(CodePage::Gbk);
+    InitAllData();
+    FillEveryField(WorkingData(), false);
+    ExtendedSwitches.fill(0);
+    ExtendedSwitches[2] = 1;  // the state column only
+    const auto original = std::make_unique<Codeplug>(WorkingData());
+    const std::string before = Body(WorkingData());
+    ExportAndImport();
+    EXPECT_EQ(WorkingData().Contacts[0].City.Str(), "");
+    EXPECT_EQ(WorkingData().Contacts[0].State.Str(), original->Contacts[0].State.Str());
+    PutBackExempt(*original, WorkingData());
+    ExpectSameBytes(before, Body(WorkingData()));
+}
+
+}  // namespace
+}  // namespace vq

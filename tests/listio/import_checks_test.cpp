@@ -1,0 +1,330 @@
+// What a list import takes and what it refuses, through the whole run of the
+// import window (conflict check, commit): cells their fields cannot hold,
+// headers of another list, texts cut to their field, columns the list does
+// not know.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datafile/data_changed.h"
+#include "datafile/data_file.h"
+#include "datamodel/band.h"
+#include "listio/import_commit.h"
+#include "listio/import_conflicts.h"
+#include "listio/list_columns.h"
+#include "listio/list_file_text.h"
+#include "listio/list_transfer.h"
+#include "listio_fixture.h"
+
+namespace vq {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+std::string Line(const Cells& cells) {
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i) line.push_back(',');
+        AppendCsvCell(line, cells[i]);
+    }
+    return line + "\r\n";
+}
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class ImportChecks : public test::ListIoTest {
+protected:
+    void SetUp() override {
+        test::ListIoTest::SetUp();
+        TakeDataSnapshot();
+        savedBand_ = BandText;
+    }
+    void TearDown() override {
+        BandText = savedBand_;
+        ParseBandString();
+        test::ListIoTest::TearDown();
+    }
+    // The saved form of WorkingData; "" when the data file refuses it.
+    static std::string Serialized() {
+        std::string body, error;
+        return SerializeData(WorkingData(), body, error) ? body : std::string();
+    }
+    // One run of the import window with `file` in the box of `kind`.
+    ImportRunResult Run(int kind, const std::string& file, const std::string& name = "list.csv") {
+        ListFileBoxes boxes;
+        boxes[static_cast<size_t>(kind)] = Write(name, file);
+        messages.Clear();
+        return RunBoxImport(boxes);
+    }
+    static void UseBand(int variant) {
+        BandText = GetBandRangeText(variant);
+        ASSERT_TRUE(ParseBandString());
+    }
+
+    std::string savedBand_;
+};
+
+// A numeric column of a kind: the header and cells of a row that makes an
+// entry, the column's caption, and a value just inside and just outside what
+// its field takes.
+struct NumberColumn {
+    int kind;
+    Cells captions;  // the row's other columns, the tested one last
+    Cells others;    // their cells
+    int32_t key;     // the tested column's caption (0: `caption`)
+    std::string caption;
+    std::string inside, outside;
+};
+
+std::string CaptionText(const NumberColumn& c) { return c.key ? GetLangText(c.key) : c.caption; }
+
+TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
+    const auto T = [](int32_t key) { return GetLangText(key); };
+    const Cells channel = {T(20001), T(20010)};
+    const Cells channelCells = {"A", "430"};
+    const NumberColumn columns[] = {
+        {kPortChannels, {T(20001)}, {"A"}, 20010, "", "480", "480.00001"},
+        {kPortChannels, {T(20001)}, {"A"}, 20010, "", "136", "300"},
+        {kPortChannels, channel, channelCells, 10002, "", "400", "399.99999"},
+        {kPortChannels, channel, channelCells, 20034, "", "15", "16"},
+        {kPortChannels, channel, channelCells, 20034, "", "0", "-1"},
+        {kPortChannels, channel, channelCells, 20099, "", "16", "17"},
+        {kPortChannels, channel, channelCells, 20099, "", "0", "-1"},
+        {kPortChannels, channel, channelCells, 20002, "", "260", "260.1"},
+        {kPortChannels, channel, channelCells, 20002, "", "50", "-1"},
+        // 0 is what a channel without a user tone exports.
+        {kPortChannels, channel, channelCells, 20002, "", "0", "49.9"},
+        {kPortChannels, channel, channelCells, 20023, "", "50", "49.9"},
+        {kPortChannels, channel, channelCells, 20030, "", "16", "17"},
+        {kPortChannels, channel, channelCells, 20031, "", "24", "0"},
+        {kPortChannels, channel, channelCells, 20032, "", "100", "101"},
+        {kPortChannels, channel, channelCells, 20045, "", "32", "33"},
+        {kPortChannels, channel, channelCells, 20035, "", "2", "3"},
+        {kPortChannels, channel, channelCells, 20035, "", "1", "0"},
+        {kPortChannels, channel, channelCells, 0, T(20025) + " " + T(20510), "16777215", "16777216"},
+        {kPortRadioIds, {T(10103)}, {"Base"}, 10101, "", "16776415", "16776416"},
+        {kPortRadioIds, {T(10103)}, {"Base"}, 10101, "", "1", "0"},
+        {kPortContacts, {T(10503)}, {"Ann"}, 0, "Radio ID", "0", "-1"},
+        {kPortContacts, {T(10503)}, {"Ann"}, 0, "Radio ID", "16777215", "16777214"},
+        {kPortDigitalContacts, {T(10503)}, {"Ann"}, 0, "Radio ID", "16776415", "16776416"},
+        {kPortFmChannels, {}, {}, 11301, "", "108", "108.01"},
+        {kPortRepeaterOffsets, {}, {}, 11801, "", "90", "90.1"},
+        {kPortRoamChannels, {}, {}, 11901, "", "174", "174.1"},
+        {kPortRoamChannels, {T(11901)}, {"430"}, 11902, "", "400", "399.9"},
+        {kPortRoamChannels, {T(11901)}, {"430"}, 11903, "", "16", "17"},
+        {kPortScanLists, {T(20301), T(20303)}, {"Scan", ""}, 2407, "", "25.5", "25.6"},
+        {kPortQuickCalls, {T(30311)}, {T(30351)}, 30312, "", "100", "101"},
+        {kPortOneKeys, {T(30332)}, {T(30370)}, 30336, "", "100", "-1"},
+    };
+    // The factory document, saved; a refused file leaves it so, a taken one
+    // is undone before the next cell.
+    ASSERT_TRUE(TakeDataSnapshot());
+    const std::string before = Serialized();
+    ASSERT_FALSE(before.empty());
+    for (const NumberColumn& c : columns) {
+        const std::string caption = CaptionText(c);
+        Cells header = c.captions;
+        header.push_back(caption);
+        for (const std::string& cell : {c.inside, std::string(), c.outside, std::string("abc"), std::string("1e999")}) {
+            SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + caption + " \"" + cell + "\"");
+            if (IsDataChanged()) {
+                InitAllData();
+                ASSERT_TRUE(TakeDataSnapshot());
+            }
+            Cells row = c.others;
+            row.push_back(cell);
+            const ImportRunResult r = Run(c.kind, Line(header) + Line(row));
+            if (cell == c.inside || cell.empty()) {
+                EXPECT_EQ(r.outcome, ImportOutcome::Completed) << (Messages().empty() ? "" : Messages()[0]);
+                EXPECT_FALSE(Serialized().empty());
+                continue;
+            }
+            EXPECT_EQ(r.outcome, ImportOutcome::Stopped);
+            ASSERT_EQ(Messages().size(), 1u);
+            const std::string shown = Messages()[0];
+            EXPECT_TRUE(Holds(shown, T(98280))) << shown;
+            EXPECT_TRUE(Holds(shown, T(98224) + " 2, \"" + caption + "\": \"" + cell + "\"; " + T(98281))) << shown;
+            EXPECT_EQ(Serialized(), before);
+            EXPECT_FALSE(IsDataChanged());
+        }
+    }
+}
+
+TEST_F(ImportChecks, ChannelFrequenciesFollowTheBandVariantAndTheRefusalNamesItsRanges) {
+    const auto T = [](int32_t key) { return GetLangText(key); };
+    struct Case {
+        int variant;
+        const char* rx;
+        const char* tx;
+        bool taken;
+        const char* ranges;  // named by the refusal
+    } cases[] = {
+        {0, "400", "480", true, ""},
+        {0, "174", "136", true, ""},
+        {0, "399.99999", "430", false, "400 - 480 MHz, 136 - 174 MHz"},
+        {0, "430", "174.00001", false, "400 - 480 MHz, 136 - 174 MHz"},
+        {0, "300", "430", false, "400 - 480 MHz, 136 - 174 MHz"},
+        // Receive 400-480 and 136-174, transmit 430-450 and 144-148.
+        {10, "400", "430", true, ""},
+        {10, "136", "148", true, ""},
+        {10, "430", "429.99999", false, "430 - 450 MHz, 144 - 148 MHz"},
+        {10, "430", "450.00001", false, "430 - 450 MHz, 144 - 148 MHz"},
+        {10, "135.99999", "144", false, "400 - 480 MHz, 136 - 174 MHz"},
+        {10, "440", "143.99999", false, "430 - 450 MHz, 144 - 148 MHz"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.variant) + ": " + k.rx + " / " + k.tx);
+        UseBand(k.variant);
+        InitAllData();
+        const ImportRunResult r = Run(kPortChannels, Line({T(20001), T(20010), T(10002)}) + Line({"Edge", k.rx, k.tx}));
+        if (k.taken) {
+            EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+            EXPECT_EQ(WorkingData().Channels[0].Name.Str(), "Edge");
+            EXPECT_FALSE(Serialized().empty());
+        } else {
+            EXPECT_EQ(r.outcome, ImportOutcome::Stopped);
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_TRUE(Holds(Messages()[0], T(98281) + " " + k.ranges)) << Messages()[0];
+            EXPECT_NE(WorkingData().Channels[0].Name.Str(), "Edge");
+        }
+    }
+}
+
+TEST_F(ImportChecks, ARefusalNamesFiveCellsAndCountsTheRest) {
+    const auto T = [](int32_t key) { return GetLangText(key); };
+    std::string file = Line({T(20001), T(20010), T(20034)});
+    for (int i = 1; i <= 4; ++i) file += Line({"C" + std::to_string(i), "abc", std::to_string(15 + i)});
+    const std::string path = folder.File("list.csv");
+    ASSERT_EQ(Run(kPortChannels, file).outcome, ImportOutcome::Stopped);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string where = path + ", " + T(98224) + " ";
+    const std::string rx = "\"" + T(20010) + "\": \"abc\"; " + T(98281) + " 400 - 480 MHz, 136 - 174 MHz";
+    const std::string cc = "\"" + T(20034) + "\": \"";
+    EXPECT_EQ(Messages()[0], T(98280) + " (ImportFromFileErrorr---0--" + path + ")\n" + where + "2, " + rx + "\n" +
+                                 where + "2, " + cc + "16\"; " + T(98281) + " 0 - 15\n" + where + "3, " + rx + "\n" +
+                                 where + "3, " + cc + "17\"; " + T(98281) + " 0 - 15\n" + where + "4, " + rx + "\n" +
+                                 T(98282) + " 3");
+    EXPECT_EQ(FailedImportFiles(), std::vector<std::string>{path});
+}
+
+TEST_F(ImportChecks, AFileOfAnotherListIsRefusedInWordsAndChangesNothing) {
+    const auto T = [](int32_t key) { return GetLangText(key); };
+    const std::string contacts = Line({T(10500), "Radio ID", "Name", T(10505)}) + Line({"1", "1001", "Ann", ""});
+    const std::string channels = Line({T(10000), T(20001), T(20010), T(20026)}) + Line({"1", "A", "430", ""});
+    struct Case {
+        int kind;
+        std::string file;
+        std::string expected;   // the identifying captions, as the message lists them
+        std::string looksLike;  // the list the file belongs to, or ""
+        std::string unknown;    // captions the list does not know
+    } cases[] = {
+        {kPortChannels, contacts, "\"" + T(20001) + "\", \"" + T(20010) + "\"", T(29115), "\"Name\""},
+        {kPortContacts, channels, "\"Radio ID\"", T(29110), "\"" + T(20001) + "\", \"" + T(20010) + "\""},
+        {kPortDigitalContacts,
+         Line({"RADIO_ID", "CALLSIGN", "FIRST_NAME", "LAST_NAME", "CITY", "STATE", "COUNTRY", "REMARKS"}) +
+             Line({"1001", "AB1CD", "Ann", "Lee", "Oslo", "", "Norway", ""}),
+         "\"Radio ID\"", "", "\"RADIO_ID\", \"CALLSIGN\""},
+        // Seven captions: no headerless record, since its radio ID is no number.
+        {kPortDigitalContacts,
+         Line({"RADIO_ID", "CALLSIGN", "FIRST_NAME", "CITY", "STATE", "COUNTRY", "REMARKS"}) +
+             Line({"1001", "AB1CD", "Ann", "Oslo", "", "Norway", ""}),
+         "\"Radio ID\"", "", "\"RADIO_ID\", \"CALLSIGN\""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind));
+        InitAllData();
+        ASSERT_TRUE(TakeDataSnapshot());
+        const std::string before = Serialized();
+        const std::string path = folder.File("other.csv");
+        const ImportRunResult r = Run(k.kind, k.file, "other.csv");
+        EXPECT_EQ(Serialized(), before);
+        EXPECT_FALSE(IsDataChanged());
+        EXPECT_EQ(r.failedFiles, std::vector<std::string>{path});
+        ASSERT_FALSE(Messages().empty());
+        const std::string shown = Messages()[0];
+        EXPECT_EQ(
+            shown.rfind(T(98285) + " \"" + KindName(k.kind) + "\" (ImportFromFileError---" + std::to_string(k.kind) +
+                            "--" + path + ")\n" + path + "\n" + T(98286) + " " + k.expected,
+                        0),
+            0u)
+            << shown;
+        EXPECT_EQ(Holds(shown, T(98287)), !k.looksLike.empty()) << shown;
+        if (!k.looksLike.empty()) {
+            std::string name = k.looksLike;
+            std::erase(name, '&');
+            EXPECT_TRUE(Holds(shown, T(98287) + " \"" + name + "\"")) << shown;
+        }
+        EXPECT_TRUE(Holds(shown, T(98288) + " " + k.unknown)) << shown;
+        EXPECT_TRUE(shown.ends_with(T(98289))) << shown;
+        // The run goes on without the file.
+        EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+    }
+}
+
+TEST_F(ImportChecks, AnUnknownExtraColumnIsNamedAtTheEndOfTheRun) {
+    const auto T = [](int32_t key) { return GetLangText(key); };
+    const std::string file =
+        Line({T(10000), T(20001), "Comment", T(20010), ""}) + Line({"1", "Home", "my note", "438.5", ""});
+    const ImportRunResult r = Run(kPortChannels, file);
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+    EXPECT_EQ(WorkingData().Channels[0].Name.Str(), "Home");
+    EXPECT_EQ(WorkingData().Channels[0].RX_Fre, 438.5);
+    EXPECT_EQ(Messages(), Cells{T(98290) + "\n" + folder.File("list.csv") + ": \"Comment\""});
+}
+
+TEST_F(ImportChecks, CutAndReplacedTextsAreToldOnceInOneMessage) {
+    const auto T = [](int32_t key) { return GetLangText(key); };
+    const std::string path = folder.File("list.csv");
+    const std::string header = Line({T(20001), T(20010)});
+    // Cut alone: the count and the first place with its column.
+    ASSERT_EQ(Run(kPortChannels, header + Line({"Short", "430"}) + Line({std::string(34, 'a'), "431"}) +
+                                     Line({std::string(17, 'b'), "432"}))
+                  .outcome,
+              ImportOutcome::Completed);
+    EXPECT_EQ(WorkingData().Channels[1].Name.Str(), std::string(16, 'a'));
+    EXPECT_EQ(Messages(),
+              Cells{T(98291) + " 2\n" + T(98292) + " " + path + ", " + T(98224) + " 3, \"" + T(20001) + "\""});
+
+    // Cut contact remarks (7-bit texts) beside a replaced character.
+    const std::string contacts = Line({"Radio ID", "Name", "Remarks"}) +
+                                 Line({"1001", "Zo¶", "a remark longer than sixteen"}) + Line({"1002", "Bob", "short"});
+    ASSERT_EQ(Run(kPortContacts, EncodeText(contacts, CodePage::Windows1252)).outcome, ImportOutcome::Completed);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], T(98222) + " 1\n" + T(98223) + " " + path + ", " + T(98224) + " 2\n\n" + T(98291) +
+                                 " 1\n" + T(98292) + " " + path + ", " + T(98224) + " 2, \"Remarks\"");
+    EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "a remark longer");
+}
+
+TEST_F(ImportChecks, EveryExportedHeaderIsItsOwnKindsInEveryLanguage) {
+    for (int language : {1, 2, 3})
+        for (int16_t same : {0, 1})
+            for (uint8_t switches : {0, 1}) {
+                SelectLanguage(language);
+                SameName = same;
+                ExtendedSwitches.fill(switches);
+                for (int kind = 0; kind < kListPortKindCount; ++kind) {
+                    SCOPED_TRACE("language " + std::to_string(language) + ", SameName " + std::to_string(same) +
+                                 ", kind " + std::to_string(kind));
+                    const std::string header = BuildExportHeader(kind);
+                    CsvCells cells;
+                    SplitCsvLine(header, cells);
+                    const HeaderMatch m = MatchHeader(kind, header, cells.cells);
+                    EXPECT_TRUE(m.identified) << header;
+                    EXPECT_EQ(m.betterKind, -1) << header;
+                    EXPECT_EQ(m.known + 1, static_cast<int>(cells.cells.size())) << header;
+                }
+            }
+    SelectLanguage(1);
+}
+
+TEST_F(ImportChecks, AContactPageRefusedForAWideRecordIsNamedOnce) {
+    std::string wide = "\"" + GetLangText(10500) + "\",Radio ID,Name<br/>1";
+    for (int i = 0; i < 100; ++i) wide += ",x";
+    const ImportRunResult r = Run(kPortContacts, wide + "<br/>", "wide.cgi");
+    EXPECT_EQ(r.failedFiles, std::vector<std::string>{folder.File("wide.cgi")});
+}
+
+}  // namespace
+}  // namespace vq
