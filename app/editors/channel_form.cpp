@@ -92,7 +92,7 @@ std::string ChannelForm::Caption() const {
 
 // ---- Load ----
 
-void ChannelForm::LoadRow() {
+void ChannelForm::ShowEntry() {
     IsLoading = true;
     TemplateMode = DefaultChannelMode != 0;
     FillEditorChoices();
@@ -509,8 +509,8 @@ void ChannelForm::WriteBack() {
     WorkingData().Channels[static_cast<size_t>(Row() - 1)] = ChannelEditBuffer;
 }
 
-StoreOutcome ChannelForm::StoreAndMove(EditMode mode) {
-    if (!TemplateMode) return RecordForm::StoreAndMove(mode);
+StoreOutcome ChannelForm::SaveEntry(EditMode mode) {
+    if (!TemplateMode) return RecordForm::SaveEntry(mode);
     StoreFixedText(ChannelEditBuffer.Name, TrimFixedString(Text3));
     ResolveContact();
     ChannelTemplate = ChannelEditBuffer;

@@ -120,7 +120,7 @@ public:
     void EndContactPick();
 
     // OK, Previous, Next; the template is stored and saved in one step.
-    StoreOutcome StoreAndMove(EditMode mode) override;
+    StoreOutcome SaveEntry(EditMode mode) override;
 
     // ---- Rules the events share ----
     void ApplyChannelMode(int mode);
@@ -136,7 +136,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void ShowEntry() override;
 
 private:
     void FillEditorChoices();

@@ -16,7 +16,7 @@ FmChannel& Element(int32_t row) { return WorkingData().FmChannels[static_cast<si
 
 FmChannelForm::FmChannelForm() : RecordForm(kFmListType) {}
 
-void FmChannelForm::LoadRow() {
+void FmChannelForm::ShowEntry() {
     Combo1 = {GetLangText(21350), GetLangText(21351)};
     const bool vfo = Row() == kVfoRow;
     Combo1Index = vfo ? 0 : 1;

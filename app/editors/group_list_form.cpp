@@ -40,7 +40,7 @@ std::string GroupListForm::RowName(int32_t contact) { return GetContactName(cont
 
 std::string GroupListForm::RowId(int32_t contact) { return std::to_string(GetContactNumber(contact)); }
 
-void GroupListForm::LoadRow() {
+void GroupListForm::ShowEntry() {
     EditCopy = Entry(Row());
     Members.clear();
     Available.clear();

@@ -18,7 +18,7 @@ RadioIdRecord& Entry(int32_t index) { return WorkingData().RadioIds[static_cast<
 
 RadioIdForm::RadioIdForm() : RecordForm(kRadioIdListType) {}
 
-void RadioIdForm::LoadRow() {
+void RadioIdForm::ShowEntry() {
     std::vector<std::string> codes;
     for (int i = kColourCodes.low; i <= kColourCodes.high; ++i) codes.push_back(std::to_string(i));
     Combo1.SetItems(std::move(codes));

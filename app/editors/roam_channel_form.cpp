@@ -34,7 +34,7 @@ int EntryOf(int value, const std::vector<std::string>& entries) {
 
 RoamChannelForm::RoamChannelForm() : RecordForm(kRoamListType) {}
 
-void RoamChannelForm::LoadRow() {
+void RoamChannelForm::ShowEntry() {
     Combo1[0].clear();
     for (int i = 0; i <= 15; ++i) Combo1[0].push_back(std::to_string(i));
     Combo1[0].push_back(GetLangText(11912));

@@ -67,7 +67,7 @@ ScanListForm::ScanListForm() : RecordForm(kScanListType) {}
 
 // ---- Load ----
 
-void ScanListForm::LoadRow() {
+void ScanListForm::ShowEntry() {
     ++Loads;
     InitChoiceLists();
     EditCopy = Entry(RecordIndex());

@@ -99,7 +99,7 @@ bool Frm_X_Scan::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditor::eventFilter(watched, event);
 }
 
-void Frm_X_Scan::SetEditorTexts() {
+void Frm_X_Scan::ShowCaptions() {
     setWindowTitle(Q(Scan().Caption()));
     Label2->setText(LangText(20301));
     PlaceLabelBeside(Label2, Text1);

@@ -81,7 +81,7 @@ bool Frm_X_Zone::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditor::eventFilter(watched, event);
 }
 
-void Frm_X_Zone::SetEditorTexts() {
+void Frm_X_Zone::ShowCaptions() {
     setWindowTitle(Q(Zone().Caption()));
     Label1->setText(LangText(20211));
     PlaceLabelBeside(Label1, Text1);
