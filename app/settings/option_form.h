@@ -37,9 +37,9 @@ inline constexpr int kRepeaterRangePage = 13;
 class OptionForm {
 public:
     // The edit copies.
-    OptionRecord Options;
-    AlertToneBlock Tones;
-    AutoRepeaterRangeBlock Ranges;
+    OptionRecord OptionEditCopy;
+    AlertToneBlock AlertToneEditCopy;
+    AutoRepeaterRangeBlock AutoRepeaterRangeEditCopy;
 
     OptionLists Lists;
     // The entry each Combo1(k) shows, -1 for none (an empty list).
