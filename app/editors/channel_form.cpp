@@ -440,10 +440,14 @@ void ChannelForm::ApplyFrequencies(const std::string& rxText, const std::string&
         b.Offset_Dir = 0;
         b.Offset_Fre = 0;
     }
-    // Talk-around stays on simplex channels only.
-    if (b.Offset_Dir > 0) {
+    ClearTalkAroundOnOffset();
+}
+
+// Talk-around stays on simplex channels only.
+void ChannelForm::ClearTalkAroundOnOffset() {
+    if (ChannelEditBuffer.Offset_Dir > 0) {
         SetCheck(kTalkAround, 0);
-        b.Talk_Around = 0;
+        ChannelEditBuffer.Talk_Around = 0;
     }
 }
 

@@ -36,6 +36,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
+    void InitChoiceLists() override;
     void ShowEntry() override;
 
 private:

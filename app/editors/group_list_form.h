@@ -50,6 +50,13 @@ protected:
     void ShowEntry() override;
 
 private:
+    // The member list, then the group-call contacts still available.
+    void FillContactLists();
+    void FillMemberContacts();
+    void FillAvailableContacts();
+    // The stored name, or a new list's default name.
+    void ShowGroupListName();
+
     std::string storedName_;  // the name Check settled on
 };
 

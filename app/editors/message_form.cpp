@@ -35,7 +35,7 @@ bool IsBlankText(const std::string& text) {
 
 MessageForm::MessageForm(int listType) : RecordForm(listType), ViewOnly(listType != kPresetListType) {}
 
-void MessageForm::ShowEntry() {
+void MessageForm::InitChoiceLists() {
     const int t = ListType();
     StatusVisible = t == 9 || t == 10;
     if (t == 9)
@@ -45,7 +45,10 @@ void MessageForm::ShowEntry() {
     else
         Combo1 = {"0", "1"};
     Combo1Index = 0;
+}
 
+void MessageForm::ShowEntry() {
+    const int t = ListType();
     EditBuffer = Element(t, Row());
     if (!IsUsed(EditBuffer.Valid)) {
         Text1.clear();

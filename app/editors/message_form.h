@@ -39,6 +39,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
+    void InitChoiceLists() override;
     void ShowEntry() override;
 };
 

@@ -42,6 +42,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
+    void InitChoiceLists() override;
     void ShowEntry() override;
 
 private:

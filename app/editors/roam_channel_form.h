@@ -32,6 +32,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
+    void InitChoiceLists() override;
     void ShowEntry() override;
 
 private:

@@ -69,7 +69,6 @@ ScanListForm::ScanListForm() : RecordForm(kScanListType) {}
 
 void ScanListForm::ShowEntry() {
     ++Loads;
-    InitChoiceLists();
     EditCopy = Entry(RecordIndex());
     Settings = ScanSettings::Of(EditCopy);
     Members.clear();
