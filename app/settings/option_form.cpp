@@ -50,12 +50,19 @@ void OptionForm::ApplyExtendedSwitches() {
         visible_[static_cast<size_t>(k)] = !IsItemHiddenByDesign(k) && ItemPlace(k).page != kNoPage;
     gpsTextVisible_ = true;
     for (const SwitchRule& r : SwitchRules()) {
-        const bool on = (ExtendedSwitches[static_cast<size_t>(r.number)] != 0) != r.inverted;
         if (r.item == kGpsTextBox)
-            gpsTextVisible_ = on;
+            ShowControlBySwitch(r.number, gpsTextVisible_);
         else
-            visible_[static_cast<size_t>(r.item)] = on;
+            ShowItemBySwitch(r.number, r.item, r.inverted);
     }
+}
+
+void OptionForm::ShowItemBySwitch(int number, int item, bool inverted) {
+    visible_[static_cast<size_t>(item)] = (ExtendedSwitches[static_cast<size_t>(number)] != 0) != inverted;
+}
+
+void OptionForm::ShowControlBySwitch(int number, bool& visible) {
+    visible = ExtendedSwitches[static_cast<size_t>(number)] != 0;
 }
 
 void OptionForm::ShowItem(int item) {
