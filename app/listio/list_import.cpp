@@ -1,5 +1,6 @@
 #include "listio/list_import.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,11 @@ std::string RefusalText(int32_t wordsKey, const char* routine, int kind, const s
     return GetLangText(wordsKey) + " (" + RoutineText(routine, kind, fileName) + ")";
 }
 
+// A line or record without a cell that holds anything is no row.
+bool AllCellsEmpty(const std::vector<std::string>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
+}
+
 // A headerless contact record: seven fields, the first (the radio ID) a
 // number.
 bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
@@ -139,6 +145,9 @@ private:
     // Imports the cells as the row the row-number column or the counter
     // names; false when the row check stopped the run.
     bool ImportRow(std::vector<std::string>& cells, int32_t counter);
+    // A data line of a CSV file: split, and imported unless all its cells are
+    // empty; false when the row check stopped the run.
+    bool ImportCsvRow(int32_t counter, std::string_view line);
     void Store(int32_t row, const std::vector<std::string>& cells);
     void Split(std::string_view line);
     void StepProgress();
@@ -307,6 +316,11 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
     return true;
 }
 
+bool FileImport::ImportCsvRow(int32_t counter, std::string_view line) {
+    Split(line);
+    return AllCellsEmpty(ImportCells.cells) || ImportRow(ImportCells.cells, counter);
+}
+
 Outcome FileImport::ReadCsv(std::string_view text) {
     LineCutter lines(text);
     std::string_view line;
@@ -336,11 +350,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             rowsLeftOut_ = true;
             break;
         }
-        Split(line);
-        bool empty = true;
-        for (const std::string& c : ImportCells.cells)
-            if (!c.empty()) empty = false;
-        if (!empty && !ImportRow(ImportCells.cells, counter)) return Outcome::Stopped;
+        if (!ImportCsvRow(counter, line)) return Outcome::Stopped;
         StepProgress();
         ++counter;
     }
@@ -414,10 +424,7 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
         } while (!lineEnded);
         cells.resize(kSevenColumns);
         g_currentLine = line;
-        bool empty = true;
-        for (const std::string& c : cells)
-            if (!c.empty()) empty = false;
-        if (empty) continue;
+        if (AllCellsEmpty(cells)) continue;
         if (counter == 1 && !headerSeen && !IsSevenFieldRecord(cells)) {
             // A first line whose radio ID is no number is a header: the
             // list's own is passed over, any other refuses the file.
