@@ -160,7 +160,7 @@ void BM_ZoneEditorStore(benchmark::State& state) {
     std::unique_ptr<ZoneForm> form;
     ZoneForm& f = OpenForm(form, 2, 125);
     for (int i = 0; i < f.ShownZone.Member_Count; ++i) f.Members.push_back(f.ShownZone.Members[i] + 1);
-    for (auto _ : state) benchmark::DoNotOptimize(f.StoreAndMove(EditMode::Close));
+    for (auto _ : state) benchmark::DoNotOptimize(f.SaveEntry(EditMode::Close));
     test::ClearLists(WorkingData());
 }
 BENCHMARK(BM_ZoneEditorStore)->Unit(benchmark::kMillisecond);
@@ -187,7 +187,7 @@ void BM_ScanListEditorStore(benchmark::State& state) {
     std::unique_ptr<ScanListForm> form;
     ScanListForm& f = OpenForm(form, 3, 125);
     for (int i = 0; i < f.EditCopy.Member_Count; ++i) f.Members.push_back(f.EditCopy.Members[i] + 1);
-    for (auto _ : state) benchmark::DoNotOptimize(f.StoreAndMove(EditMode::Close));
+    for (auto _ : state) benchmark::DoNotOptimize(f.SaveEntry(EditMode::Close));
     test::ClearLists(WorkingData());
 }
 BENCHMARK(BM_ScanListEditorStore)->Unit(benchmark::kMillisecond);

@@ -28,8 +28,8 @@ using namespace vq;
 // the codes and entries are in use, so the re-check moves half the channels.
 void FillSignalling(Codeplug& cp) {
     test::FillFourKinds(cp);
-    ResetDtmf(cp.RadioSettings.Dtmf);
-    ResetTwoTone(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
+    InitDtmfSettings(cp.RadioSettings.Dtmf);
+    InitTwoToneList(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
     for (int k = 0; k < kDtmfCodeCount; k += 2) {
         cp.RadioSettings.Dtmf.Dtmf_Codes[k].Code.Set("123");
         cp.RadioSettings.Dtmf.Dtmf_Codes[k].Code_Len = 3;

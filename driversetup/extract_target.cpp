@@ -33,7 +33,7 @@ std::optional<TargetPath> SplitTarget(const std::string& target, bool folderTarg
     return path;
 }
 
-int OpenTargetFolder(const std::string& root, const std::vector<std::string>& folders) {
+int MakeFolderPath(const std::string& root, const std::vector<std::string>& folders) {
     int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && ::mkdir(root.c_str(), 0777) == 0)
         fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -19,9 +19,10 @@ struct TargetPath {
 // a file target without a file name.
 std::optional<TargetPath> SplitTarget(const std::string& target, bool folderTarget);
 
-// Opens `root` (made when missing) and then each of `folders` below it,
-// making missing ones. Returns a descriptor of the last folder, or -1.
-int OpenTargetFolder(const std::string& root, const std::vector<std::string>& folders);
+// Makes the folder path: opens `root` (made when missing) and then each of
+// `folders` below it, making missing ones. Returns a descriptor of the last
+// folder, or -1.
+int MakeFolderPath(const std::string& root, const std::vector<std::string>& folders);
 
 // Creates `name` anew in the folder `folder`: a file or link of that name is
 // removed first (a link's target is never touched). Returns a descriptor

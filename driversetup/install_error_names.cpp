@@ -9,7 +9,8 @@ struct ErrorName {
     const char* name;
 };
 
-constexpr ErrorName kInstallErrorNames[] = {
+// The install results that have a name, matched exactly.
+constexpr ErrorName InstallErrorNames[] = {
     {2, "ERROR_FILE_NOT_FOUND"},
     {10, "ERROR_BAD_ENVIRONMENT"},
     {14, "ERROR_OUTOFMEMORY"},
@@ -36,7 +37,7 @@ constexpr ErrorName kInstallErrorNames[] = {
 }  // namespace
 
 const char* InstallErrorName(uint32_t result) {
-    for (const ErrorName& e : kInstallErrorNames)
+    for (const ErrorName& e : InstallErrorNames)
         if (e.code == result) return e.name;
     return nullptr;
 }

@@ -244,7 +244,7 @@ ZipResult ZipReader::Extract(int index, void* target, uint32_t length, int targe
     const bool folder = entry.attributes & AttrFolder;
     const std::optional<TargetPath> path = SplitTarget(name, folder);
     if (!path) return ZipOpenFailed;
-    const int folderFd = OpenTargetFolder(root_, path->folders);
+    const int folderFd = MakeFolderPath(root_, path->folders);
     if (folderFd < 0) return ZipOpenFailed;
     if (folder) {
         ::close(folderFd);

@@ -3,40 +3,23 @@
 // APRS, roaming channels and the repeater ranges.
 #include "datafile/body_sections.h"
 #include "datafile/group_lists.h"
+#include "datafile/saved_lists.h"
 #include "datamodel/band.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
-namespace {
-
-constexpr int32_t kEmptyKey = 65535;
-constexpr double kSmallestOffset = 0.001;  // MHz; below it an offset is empty
-
-bool IsKeyStored(const EncryptionCode& e) { return !(e.Key == kEmptyKey && e.Enhanced_Key == kEmptyKey); }
-
-}  // namespace
 
 void PresetMessagesSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.PresetMessages), ListForm{"Preset message", 1, 1, 0},
-        [](const MessageRecord& m) { return IsUsed(m.Valid); },
-        [](MessageRecord& m, int i) {
-            m.ID = static_cast<int16_t>(i + 1);
-            m.Valid = 0;
-            m.Text_Slot = static_cast<int16_t>(i);
-        },
-        [](MessageRecord& m) { m.Valid = 1; }, [&io](MessageRecord& m) { io.Z("Text", m.Text, kMessageTextLength); });
+        io, std::span(doc.PresetMessages), ListForm{"Preset message", 1, 1, 0}, CountSavedPresetMessages, kUsedEntry,
+        EachEntry(ResetPresetMessageEntry), [](MessageRecord& m) { m.Valid = 1; },
+        [&io](MessageRecord& m) { io.Z("Text", m.Text, kMessageTextLength); });
 }
 
 void FmChannelsSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.FmChannels), ListForm{"FM channel", 1, 1, 0},
-        [](const FmChannel& f) { return IsUsed(f.Valid); },
-        [](FmChannel& f, int i) {
-            f.ID = static_cast<int16_t>(i + 1);
-            f.Valid = 0;
-            f.Scan = 0;
-        },
-        [](FmChannel& f) { f.Valid = 1; },
+        io, std::span(doc.FmChannels), ListForm{"FM channel", 1, 1, 0}, CountSavedFmChannels, kUsedEntry,
+        EachEntry(ResetFmChannelEntry), [](FmChannel& f) { f.Valid = 1; },
         [&io](FmChannel& f) {
             io.B("Scan", f.Scan);
             io.S("Fre", f.Fre, 2, 2);
@@ -59,16 +42,8 @@ void GroupListsSection(FieldIo& io, Codeplug& doc) {
         lists = packed;
     }
     ListSection(
-        io, std::span<GroupListRecord, kGroupListCount>(lists), ListForm{"Group list", 1, 1, 0},
-        [](const GroupListRecord& g) { return IsUsed(g.Valid); },
-        [](GroupListRecord& g, int i) {
-            g.ID = static_cast<int16_t>(i + 1);
-            g.Valid = 0;
-            g.Name.Set("");
-            g.Member_Count = 0;
-            for (int32_t& m : g.Members) m = -1;
-        },
-        [](GroupListRecord& g) { g.Valid = 1; },
+        io, std::span<GroupListRecord, kGroupListCount>(lists), ListForm{"Group list", 1, 1, 0}, CountSavedGroupLists,
+        kUsedEntry, EachEntry(ResetGroupListEntry), [](GroupListRecord& g) { g.Valid = 1; },
         [&io](GroupListRecord& g) {
             io.Z("Name", g.Name, 35);
             io.B("Member_Count", g.Member_Count);
@@ -80,34 +55,29 @@ void GroupListsSection(FieldIo& io, Codeplug& doc) {
 }
 
 void EncryptionCodesSection(FieldIo& io, Codeplug& doc) {
-    ListSection(
-        io, std::span(doc.EncryptionCodes), ListForm{"Encryption code", 1, 1, 0}, IsKeyStored,
-        [](EncryptionCode& e, int) { e.Key = e.Enhanced_Key = kEmptyKey; }, kNoMark,
-        [&io](EncryptionCode& e) {
-            io.L("Key", e.Key, 2);
-            io.L("Enhanced_Key", e.Enhanced_Key, 2);
-        });
+    ListSection(io, std::span(doc.EncryptionCodes), ListForm{"Encryption code", 1, 1, 0}, CollectEncryptionCodes,
+                IsEncryptionCodeStored, ResetEncryptionCodes, kNoMark, [&io](EncryptionCode& e) {
+                    io.L("Key", e.Key, 2);
+                    io.L("Enhanced_Key", e.Enhanced_Key, 2);
+                });
 }
 
 void RepeaterOffsetsSection(FieldIo& io, Codeplug& doc) {
-    ListSection(
-        io, std::span(doc.AutoRepeaterOffsets), ListForm{"Repeater offset", 1, 1, 0},
-        [](const AutoRepeaterOffset& o) { return o.Offset_Fre >= kSmallestOffset; },
-        [](AutoRepeaterOffset& o, int) { o.Offset_Fre = 0; }, kNoMark,
-        [&io](AutoRepeaterOffset& o) { io.S("Offset_Fre", o.Offset_Fre, 5, 3); });
+    ListSection(io, std::span(doc.AutoRepeaterOffsets), ListForm{"Repeater offset", 1, 1, 0}, CollectRepeaterOffsets,
+                IsRepeaterOffsetStored, ResetAutoRepeaterOffsets, kNoMark,
+                [&io](AutoRepeaterOffset& o) { io.S("Offset_Fre", o.Offset_Fre, 5, 3); });
 }
 
 void TwoToneDecodesSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.TwoToneDecodes), ListForm{"Two-tone decode entry", 1, 1, 0},
-        [](const TwoToneDecodeEntry& t) { return IsUsed(t.Valid); },
-        [](TwoToneDecodeEntry& t, int i) {
+        io, std::span(doc.TwoToneDecodes), ListForm{"Two-tone decode entry", 1, 1, 0}, CountSavedTwoToneDecodes,
+        kUsedEntry, EachEntry([](TwoToneDecodeEntry& t, int i) {
             t.ID = static_cast<int16_t>(i);  // the position itself
             t.Valid = 0;
             t.Tone_A = t.Tone_B = 0;
             t.Response = 0;
             t.Name.Set("");
-        },
+        }),
         [](TwoToneDecodeEntry& t) { t.Valid = 1; },
         [&io](TwoToneDecodeEntry& t) {
             io.S("Tone_A", t.Tone_A, 1, 2);
@@ -181,9 +151,8 @@ void RoamChannelsSection(FieldIo& io, Codeplug& doc) {
         return;
     }
     ListSection(
-        io, std::span(doc.RoamChannels), ListForm{"Roaming channel", 2, 2, 0},
-        [](const RoamChannel& r) { return IsUsed(r.Valid); }, [](RoamChannel& r, int) { r.Valid = 0; },
-        [](RoamChannel& r) { r.Valid = 1; },
+        io, std::span(doc.RoamChannels), ListForm{"Roaming channel", 2, 2, 0}, CountSavedRoamChannels, kUsedEntry,
+        EachEntry([](RoamChannel& r, int) { r.Valid = 0; }), [](RoamChannel& r) { r.Valid = 1; },
         [&io](RoamChannel& r) {
             io.S("RX_Fre", r.RX_Fre, 5, 4);
             io.S("TX_Fre", r.TX_Fre, 5, 4);

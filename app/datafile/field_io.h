@@ -141,18 +141,29 @@ void ListIndex(FieldIo& io, int32_t& index, int bytes);
 // The `markUsed` of lists whose use shows in their stored fields.
 inline constexpr auto kNoMark = [](auto&) {};
 
+// A reset of the whole list that gives entry i its empty state with
+// `resetEntry(entry, i)`, for lists whose empty state has no name of its own.
+template <class ResetEntry>
+auto EachEntry(ResetEntry resetEntry) {
+    return [resetEntry](auto list) {
+        for (size_t i = 0; i < list.size(); ++i) resetEntry(list[i], static_cast<int>(i));
+    };
+}
+
 // The list pattern: a count, then for every stored entry in ascending order
-// its index and its fields. The writer stores the entries `stored` selects;
-// the reader first gives every entry its empty state (`reset(entry, i)`), then
-// marks each entry it reads (`markUsed`) and reads its fields. An index outside
-// the list ends the read.
-template <class Entry, size_t Extent, class Stored, class Reset, class MarkUsed, class Fields>
-void ListSection(FieldIo& io, std::span<Entry, Extent> list, const ListForm& form, Stored stored, Reset reset,
-                 MarkUsed markUsed, Fields fields) {
+// its index and its fields. The writer writes the count that `countSaved`
+// gives the list (a counter of datafile/saved_lists.h, counting by the same
+// rule as `stored`), then the entries `stored` selects; the reader first gives
+// the whole list its empty state (`reset(list)`), then marks each entry it
+// reads (`markUsed`) and reads its fields. An index outside the list ends the
+// read.
+template <class Entry, size_t Extent, class CountSaved, class Stored, class Reset, class MarkUsed, class Fields>
+void ListSection(FieldIo& io, std::span<Entry, Extent> list, const ListForm& form, CountSaved countSaved, Stored stored,
+                 Reset reset, MarkUsed markUsed, Fields fields) {
     FieldIo::Scope scope(io, form.label);
     const int size = static_cast<int>(list.size());
     if (io.Reading()) {
-        for (int i = 0; i < size; ++i) reset(list[static_cast<size_t>(i)], i);
+        reset(list);
         int32_t count = 0;
         ListCount(io, count, form.countBytes);
         for (int32_t k = 0; k < count; ++k) {
@@ -165,9 +176,7 @@ void ListSection(FieldIo& io, std::span<Entry, Extent> list, const ListForm& for
             fields(e);
         }
     } else {
-        int32_t count = 0;
-        for (const Entry& e : list)
-            if (stored(e)) ++count;
+        int32_t count = countSaved(std::span<const Entry>(list));
         ListCount(io, count, form.countBytes);
         for (int i = 0; i < size; ++i) {
             Entry& e = list[static_cast<size_t>(i)];

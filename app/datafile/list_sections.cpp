@@ -1,5 +1,7 @@
 // Sections 13-17: channels, radio IDs, zones, scan lists and the address book.
 #include "datafile/body_sections.h"
+#include "datafile/saved_lists.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
 namespace {
@@ -21,13 +23,12 @@ void Members(FieldIo& io, int16_t& count, T (&members)[N], Member member) {
 
 void ChannelsSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.Channels), ListForm{"Channel", 2, 2, 0},
-        [](const ChannelRecord& c) { return IsUsed(c.Valid); },
-        [](ChannelRecord& c, int i) {
+        io, std::span(doc.Channels), ListForm{"Channel", 2, 2, 0}, CountSavedChannels, kUsedEntry,
+        EachEntry([](ChannelRecord& c, int i) {
             c.ID = static_cast<int16_t>(i + 1);
             c.Valid = 0;
             c.Contact_Ref = -1;
-        },
+        }),
         [](ChannelRecord& c) { c.Valid = 1; },
         [&io](ChannelRecord& c) {
             io.S("RX_Fre", c.RX_Fre, 5, 4);
@@ -79,12 +80,11 @@ void ChannelsSection(FieldIo& io, Codeplug& doc) {
 
 void RadioIdsSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.RadioIds), ListForm{"Radio ID", 1, 1, 0},
-        [](const RadioIdRecord& r) { return IsUsed(r.Valid); },
-        [](RadioIdRecord& r, int i) {
+        io, std::span(doc.RadioIds), ListForm{"Radio ID", 1, 1, 0}, CountSavedRadioIds, kUsedEntry,
+        EachEntry([](RadioIdRecord& r, int i) {
             r.ID = static_cast<int16_t>(i + 1);
             r.Valid = 0;
-        },
+        }),
         [](RadioIdRecord& r) { r.Valid = 1; },
         [&io](RadioIdRecord& r) {
             io.L("Radio_ID", r.Radio_ID, 3);
@@ -94,16 +94,7 @@ void RadioIdsSection(FieldIo& io, Codeplug& doc) {
 
 void ZonesSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.Zones), ListForm{"Zone", 1, 1, 0}, [](const ZoneRecord& z) { return IsUsed(z.Valid); },
-        [](ZoneRecord& z, int i) {
-            z.ID = static_cast<int16_t>(i + 1);
-            z.Valid = 0;
-            z.Member_Count = 0;
-            for (int16_t& m : z.Members) m = -1;
-            z.Cur_CH = 0;
-            z.Cur_Sub_CH = 1;
-            z.Name.Set("");
-        },
+        io, std::span(doc.Zones), ListForm{"Zone", 1, 1, 0}, CountSavedZones, kUsedEntry, EachEntry(ResetZoneEntry),
         [](ZoneRecord& z) { z.Valid = 1; },
         [&io](ZoneRecord& z) {
             Members(io, z.Member_Count, z.Members, [&](int j) { io.I2("member", z.Members[j]); });
@@ -114,27 +105,10 @@ void ZonesSection(FieldIo& io, Codeplug& doc) {
 }
 
 void ScanListsSection(FieldIo& io, Codeplug& doc) {
+    // A read leaves the per-member values as they were.
     ListSection(
-        io, std::span(doc.ScanLists), ListForm{"Scan list", 1, 1, 0},
-        [](const ScanListRecord& s) { return IsUsed(s.Valid); },
-        [](ScanListRecord& s, int i) {
-            // The per-member values are left as they were.
-            s.ID = static_cast<int16_t>(i + 1);
-            s.Valid = 0;
-            s.Member_Count = 0;
-            for (int16_t& m : s.Members) m = -1;
-            s.Name.Set("");
-            s.Scan_Mode = 0;
-            s.Priority_Mode = 0;
-            s.Priority_CH1 = 0;
-            s.Priority_CH2 = 0;
-            s.Return_CH = 0;
-            s.Back_Scan_A = 20;
-            s.Back_Scan_B = 30;
-            s.RX_Resume = 31;
-            s.TX_Resume = 31;
-        },
-        [](ScanListRecord& s) { s.Valid = 1; },
+        io, std::span(doc.ScanLists), ListForm{"Scan list", 1, 1, 0}, CountSavedScanLists, kUsedEntry,
+        EachEntry(ResetScanListEntry), [](ScanListRecord& s) { s.Valid = 1; },
         [&io](ScanListRecord& s) {
             io.Z("Name", s.Name, 16);
             io.B("Scan_Mode", s.Scan_Mode);
@@ -155,16 +129,8 @@ void ScanListsSection(FieldIo& io, Codeplug& doc) {
 
 void AddressBookSection(FieldIo& io, Codeplug& doc) {
     ListSection(
-        io, std::span(doc.AddressBook), ListForm{"Address book entry", 1, 1, 0},
-        [](const AddressBookRecord& a) { return IsUsed(a.Valid); },
-        [](AddressBookRecord& a, int i) {
-            a.ID = static_cast<int16_t>(i + 1);
-            a.Valid = 0;
-            a.Number.Set("");
-            a.Number_Len = 0;
-            a.Name.Set("");
-        },
-        [](AddressBookRecord& a) { a.Valid = 1; },
+        io, std::span(doc.AddressBook), ListForm{"Address book entry", 1, 1, 0}, CountSavedAddressBook, kUsedEntry,
+        EachEntry(ResetAddressBookEntry), [](AddressBookRecord& a) { a.Valid = 1; },
         [&io](AddressBookRecord& a) {
             io.B("Number_Len", a.Number_Len);
             // The number takes exactly Number_Len bytes. With a length of 0 the

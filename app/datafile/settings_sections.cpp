@@ -1,6 +1,7 @@
 // Sections 8-12: the general options, the alarm settings and the one-touch
 // settings (quick calls, status messages, one-touch entries).
 #include "datafile/body_sections.h"
+#include "datafile/saved_lists.h"
 #include "datamodel/defaults.h"
 
 namespace vq {
@@ -170,34 +171,23 @@ void QuickCallsSection(FieldIo& io, Codeplug& doc) {
 void StatusMessagesSection(FieldIo& io, Codeplug& doc) {
     ListSection(
         io, std::span(doc.RadioSettings.OneKey.Status_Messages), ListForm{"Status message", 1, 1, 0},
-        [](const StatusMessage& m) { return IsUsed(m.Valid); },
-        [](StatusMessage& m, int i) {
-            m.Valid = 0;
-            m.ID = static_cast<int16_t>(i + 1);
-            m.Text.Set("");
-        },
-        [](StatusMessage& m) { m.Valid = 1; }, [&io](StatusMessage& m) { io.Z("Text", m.Text, 32); });
+        CountSavedStatusMessages, kUsedEntry, EachEntry(ResetStatusMessage), [](StatusMessage& m) { m.Valid = 1; },
+        [&io](StatusMessage& m) { io.Z("Text", m.Text, 32); });
 }
 
 void OneKeySection(FieldIo& io, Codeplug& doc) {
     OneKeyEntry* first = doc.RadioSettings.OneKey.One_Keys;
     // Only the entries that differ from their default in a stored field.
-    auto stored = [first](const OneKeyEntry& e) {
-        OneKeyEntry d = e;
-        ResetOneKeyEntry(d, static_cast<int>(&e - first));
-        return !(d == e);
-    };
-    ListSection(
-        io, std::span(doc.RadioSettings.OneKey.One_Keys), ListForm{"One-touch key", 1, 1, 0}, stored, ResetOneKeyEntry,
-        [](OneKeyEntry&) {},
-        [&io](OneKeyEntry& e) {
-            io.B("Key_Setting1", e.Key_Setting1);
-            io.B("Key_Setting2", e.Key_Setting2);
-            io.B("Key_Choice", e.Key_Choice);
-            io.L("Contact_No", e.Contact_No, 2);
-            io.B("Call_Kind", e.Call_Kind);
-            io.B("Msg_Ref", e.Msg_Ref);
-        });
+    auto stored = [first](const OneKeyEntry& e) { return IsOneKeyEntryStored(e, static_cast<int>(&e - first)); };
+    ListSection(io, std::span(doc.RadioSettings.OneKey.One_Keys), ListForm{"One-touch key", 1, 1, 0},
+                CollectOneKeyEntries, stored, ResetOneKeyEntries, kNoMark, [&io](OneKeyEntry& e) {
+                    io.B("Key_Setting1", e.Key_Setting1);
+                    io.B("Key_Setting2", e.Key_Setting2);
+                    io.B("Key_Choice", e.Key_Choice);
+                    io.L("Contact_No", e.Contact_No, 2);
+                    io.B("Call_Kind", e.Call_Kind);
+                    io.B("Msg_Ref", e.Msg_Ref);
+                });
 }
 
 }  // namespace vq

@@ -1,14 +1,12 @@
 // Sections 1-7: the document's identity and the five-tone, DTMF and two-tone
 // signalling settings.
 #include "datafile/body_sections.h"
+#include "datafile/saved_lists.h"
 #include "datamodel/band.h"
+#include "datamodel/defaults.h"
 
 namespace vq {
 namespace {
-
-bool IsInfoCodeStored(const InfoCode& c) {
-    return !c.Code.Empty() || !c.Name.Empty() || c.Function != 0 || c.Answer != 0 || c.Code_Len != 0;
-}
 
 // The PTT-ID codes and the special DTMF codes keep their text when their
 // length is 0: only a length above 0 brings the rest along.
@@ -60,16 +58,14 @@ void FiveToneSettingsSection(FieldIo& io, Codeplug& doc) {
 }
 
 void InfoCodesSection(FieldIo& io, Codeplug& doc) {
-    ListSection(
-        io, std::span(doc.RadioSettings.FiveTone.Info_Codes), ListForm{"Information code", 1, 1, 1}, IsInfoCodeStored,
-        [](InfoCode& c, int) { c = InfoCode{}; }, kNoMark,
-        [&io](InfoCode& c) {
-            io.B("Function", c.Function);
-            io.B("Answer", c.Answer);
-            io.B("Code_Len", c.Code_Len);
-            io.Z("Code", c.Code, 13);
-            io.Z("Name", c.Name, 16);
-        });
+    ListSection(io, std::span(doc.RadioSettings.FiveTone.Info_Codes), ListForm{"Information code", 1, 1, 1},
+                CollectInfoCodes, IsInfoCodeStored, ResetInfoCodes, kNoMark, [&io](InfoCode& c) {
+                    io.B("Function", c.Function);
+                    io.B("Answer", c.Answer);
+                    io.B("Code_Len", c.Code_Len);
+                    io.Z("Code", c.Code, 13);
+                    io.Z("Name", c.Name, 16);
+                });
 }
 
 void PttIdCodesSection(FieldIo& io, Codeplug& doc) {
@@ -83,20 +79,10 @@ void PttIdCodesSection(FieldIo& io, Codeplug& doc) {
 }
 
 void FiveToneCodesSection(FieldIo& io, Codeplug& doc) {
+    // A read leaves the codes' texts as they were.
     ListSection(
         io, std::span(doc.RadioSettings.FiveTone.Tone_Codes), ListForm{"Five-tone code", 1, 1, 1},
-        [](const FiveToneCode& c) { return IsUsed(c.Valid); },
-        [](FiveToneCode& c, int i) {
-            // The text is left as it was.
-            c.ID = static_cast<int16_t>(i + 1);
-            c.Valid = 0;
-            c.Code_Len = 0;
-            c.Code.Set("");
-            c.Standard = 0;
-            c.Period = 70;
-            c.Carried = 0;
-        },
-        [](FiveToneCode& c) { c.Valid = 1; },
+        CountSavedFiveToneCodes, kUsedEntry, EachEntry(ResetFiveToneCode), [](FiveToneCode& c) { c.Valid = 1; },
         [&io](FiveToneCode& c) {
             io.B("Carried", c.Carried);
             io.B("Standard", c.Standard);
@@ -110,13 +96,11 @@ void FiveToneCodesSection(FieldIo& io, Codeplug& doc) {
 void DtmfSection(FieldIo& io, Codeplug& doc) {
     DtmfRecord& d = doc.RadioSettings.Dtmf;
     // A code is in use when its length is above 0; the length comes from the file.
-    ListSection(
-        io, std::span(d.Dtmf_Codes), ListForm{"DTMF code", 1, 1, 0}, [](const DtmfCode& c) { return c.Code_Len > 0; },
-        [](DtmfCode& c, int) { c.Code_Len = 0; }, kNoMark,
-        [&io](DtmfCode& c) {
-            io.B("Code_Len", c.Code_Len);
-            io.Z("Code", c.Code, 16);
-        });
+    ListSection(io, std::span(d.Dtmf_Codes), ListForm{"DTMF code", 1, 1, 0}, CountSavedDtmfCodes, IsDtmfCodeStored,
+                EachEntry([](DtmfCode& c, int) { c.Code_Len = 0; }), kNoMark, [&io](DtmfCode& c) {
+                    io.B("Code_Len", c.Code_Len);
+                    io.Z("Code", c.Code, 16);
+                });
     struct Special {
         const char* label;
         DtmfCode& code;
@@ -156,16 +140,8 @@ void TwoToneSection(FieldIo& io, Codeplug& doc) {
         io.B("Option22", t.Option22);
     }
     ListSection(
-        io, std::span(t.Tone_Codes), ListForm{"Two-tone code", 1, 1, 1},
-        [](const TwoToneCode& c) { return IsUsed(c.Valid); },
-        [](TwoToneCode& c, int i) {
-            c.ID = static_cast<int16_t>(i + 1);
-            c.Valid = 0;
-            c.Tone_A = 0;
-            c.Tone_B = 0;
-            c.Name.Set("");
-        },
-        [](TwoToneCode& c) { c.Valid = 1; },
+        io, std::span(t.Tone_Codes), ListForm{"Two-tone code", 1, 1, 1}, CountSavedTwoToneCodes, kUsedEntry,
+        EachEntry(ResetTwoToneCode), [](TwoToneCode& c) { c.Valid = 1; },
         [&io](TwoToneCode& c) {
             io.S("Tone_A", c.Tone_A, 1, 2);
             io.S("Tone_B", c.Tone_B, 1, 2);

@@ -58,7 +58,7 @@ void ResetFiveTone(FiveToneData& f) {
 
 }  // namespace
 
-void ResetDtmf(DtmfRecord& d) {
+void InitDtmfSettings(DtmfRecord& d) {
     for (DtmfCode& c : d.Dtmf_Codes) ResetDtmfCode(c);
     ResetDtmfCode(d.PTT_ID_Begin);
     ResetDtmfCode(d.PTT_ID_End);
@@ -79,7 +79,7 @@ void ResetDtmf(DtmfRecord& d) {
     d.D_Pause = 10;
 }
 
-void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecodeCount>& decodes) {
+void InitTwoToneList(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecodeCount>& decodes) {
     t.Tone_1 = 321.7;
     t.Tone_2 = 928.1;
     t.Dec_Response = 0;
@@ -239,8 +239,8 @@ void InitAllData() {
 
     RadioSettingsRecord& rs = cp.RadioSettings;
     ResetFiveTone(rs.FiveTone);
-    ResetDtmf(rs.Dtmf);
-    ResetTwoTone(rs.TwoTone, cp.TwoToneDecodes);
+    InitDtmfSettings(rs.Dtmf);
+    InitTwoToneList(rs.TwoTone, cp.TwoToneDecodes);
     ResetOptions(rs.Options);
     ResetAlertTones(cp.AlertTones);
     cp.GpsTemplateText.Set("");

@@ -24,8 +24,8 @@ void InitAllData();
 
 // The reset values of the DTMF block, and of the two-tone block with its
 // decode table (only the fields they name).
-void ResetDtmf(DtmfRecord& d);
-void ResetTwoTone(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecodeCount>& decodes);
+void InitDtmfSettings(DtmfRecord& d);
+void InitTwoToneList(TwoToneRecord& t, std::array<TwoToneDecodeEntry, kTwoToneDecodeCount>& decodes);
 
 // The factory values of one-touch entry i in the fields a data file stores
 // (settings, choice, contact, call kind, message); Option16/18 untouched.

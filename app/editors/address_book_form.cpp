@@ -24,7 +24,7 @@ bool IsDigitString(std::string_view text) {
 
 AddressBookForm::AddressBookForm() : RecordForm(kAddressBookListType) {}
 
-void AddressBookForm::LoadRow() {
+void AddressBookForm::ShowEntry() {
     const AddressBookRecord& r = Entry(RecordIndex());
     loadedNumber_.clear();
     if (!IsUsed(r.Valid)) {

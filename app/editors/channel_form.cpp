@@ -92,7 +92,7 @@ std::string ChannelForm::Caption() const {
 
 // ---- Load ----
 
-void ChannelForm::LoadRow() {
+void ChannelForm::ShowEntry() {
     IsLoading = true;
     TemplateMode = DefaultChannelMode != 0;
     FillEditorChoices();
@@ -440,10 +440,14 @@ void ChannelForm::ApplyFrequencies(const std::string& rxText, const std::string&
         b.Offset_Dir = 0;
         b.Offset_Fre = 0;
     }
-    // Talk-around stays on simplex channels only.
-    if (b.Offset_Dir > 0) {
+    ClearTalkAroundOnOffset();
+}
+
+// Talk-around stays on simplex channels only.
+void ChannelForm::ClearTalkAroundOnOffset() {
+    if (ChannelEditBuffer.Offset_Dir > 0) {
         SetCheck(kTalkAround, 0);
-        b.Talk_Around = 0;
+        ChannelEditBuffer.Talk_Around = 0;
     }
 }
 
@@ -509,8 +513,8 @@ void ChannelForm::WriteBack() {
     WorkingData().Channels[static_cast<size_t>(Row() - 1)] = ChannelEditBuffer;
 }
 
-StoreOutcome ChannelForm::StoreAndMove(EditMode mode) {
-    if (!TemplateMode) return RecordForm::StoreAndMove(mode);
+StoreOutcome ChannelForm::SaveEntry(EditMode mode) {
+    if (!TemplateMode) return RecordForm::SaveEntry(mode);
     StoreFixedText(ChannelEditBuffer.Name, TrimFixedString(Text3));
     ResolveContact();
     ChannelTemplate = ChannelEditBuffer;

@@ -110,6 +110,8 @@ public:
     void Text3_GotFocus();
     // Either frequency box left: both are validated, receive first.
     void ApplyFrequencies(const std::string& rxText, const std::string& txText);
+    // An offset clears talk-around (box and field).
+    void ClearTalkAroundOnOffset();
     // The user tone box left.
     void Text2_LostFocus(const std::string& text);
     // A user tone clamped to 50.0 - 260.0 Hz, "#0.0"; 251.1 for no number.
@@ -120,7 +122,7 @@ public:
     void EndContactPick();
 
     // OK, Previous, Next; the template is stored and saved in one step.
-    StoreOutcome StoreAndMove(EditMode mode) override;
+    StoreOutcome SaveEntry(EditMode mode) override;
 
     // ---- Rules the events share ----
     void ApplyChannelMode(int mode);
@@ -136,7 +138,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void ShowEntry() override;
 
 private:
     void FillEditorChoices();

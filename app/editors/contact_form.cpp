@@ -36,7 +36,7 @@ ContactRecord& ContactForm::Entry() const {
 
 // ---- Load ----
 
-void ContactForm::LoadRow() {
+void ContactForm::ShowEntry() {
     ContactEditIndex = RecordIndex();
     ContactEditBuffer = Entry();
     // The contact list shows a descriptive box only while its switch is on;

@@ -58,7 +58,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void ShowEntry() override;
 
 private:
     ContactRecord& Entry() const;

@@ -55,7 +55,7 @@ std::string EncryptionCodeForm::EnhancedKeyDisplay(int32_t key) {
     return "0x" + HexPadded(key, key >= 0 && key <= kLargestKey ? 4 : 8);
 }
 
-void EncryptionCodeForm::LoadRow() {
+void EncryptionCodeForm::ShowEntry() {
     EditCopy = Element(Row());
     EnhancedTyping = false;
     // A key beyond the four digits shows whole rather than its last four.

@@ -50,7 +50,7 @@ protected:
     void Free() override {}
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
-    void LoadRow() override;
+    void ShowEntry() override;
 
 private:
     std::string loadedKey_;

@@ -16,12 +16,15 @@ FmChannel& Element(int32_t row) { return WorkingData().FmChannels[static_cast<si
 
 FmChannelForm::FmChannelForm() : RecordForm(kFmListType) {}
 
-void FmChannelForm::LoadRow() {
+void FmChannelForm::InitChoiceLists() {
     Combo1 = {GetLangText(21350), GetLangText(21351)};
     const bool vfo = Row() == kVfoRow;
     Combo1Index = vfo ? 0 : 1;
     Combo1Enabled = !vfo;
+}
 
+void FmChannelForm::ShowEntry() {
+    const bool vfo = Row() == kVfoRow;
     const FmChannel& c = Element(Row());
     loadedText_.clear();
     scanUnshown_ = false;

@@ -36,7 +36,8 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
-    void LoadRow() override;
+    void InitChoiceLists() override;
+    void ShowEntry() override;
 
 private:
     // The frequency as shown at load: a stored frequency between the

@@ -40,16 +40,23 @@ std::string GroupListForm::RowName(int32_t contact) { return GetContactName(cont
 
 std::string GroupListForm::RowId(int32_t contact) { return std::to_string(GetContactNumber(contact)); }
 
-void GroupListForm::LoadRow() {
+void GroupListForm::ShowEntry() {
     EditCopy = Entry(Row());
-    Members.clear();
-    Available.clear();
-    MemberSelected = AvailableSelected = -1;
+    FillContactLists();
+    ShowGroupListName();
+}
 
-    // Members whose contact is gone or nameless are not shown (and are left
-    // out at the next store); a contact named twice is shown once.
-    const auto& contacts = WorkingData().Contacts;
-    std::vector<bool> listed(contacts.size());
+void GroupListForm::FillContactLists() {
+    MemberSelected = AvailableSelected = -1;
+    FillMemberContacts();
+    FillAvailableContacts();
+}
+
+// Members whose contact is gone or nameless are not shown (and are left out
+// at the next store); a contact named twice is shown once.
+void GroupListForm::FillMemberContacts() {
+    Members.clear();
+    std::vector<bool> listed(WorkingData().Contacts.size());
     const int count = std::clamp<int>(EditCopy.Member_Count, 0, kGroupMemberCount);
     for (int d = 0; d < count; ++d) {
         const int32_t c = EditCopy.Members[d];
@@ -57,10 +64,20 @@ void GroupListForm::LoadRow() {
         listed[static_cast<size_t>(c)] = true;
         Members.push_back(c);
     }
+}
+
+// Every used group-call contact that is not a member, in contact order.
+void GroupListForm::FillAvailableContacts() {
+    Available.clear();
+    const auto& contacts = WorkingData().Contacts;
+    std::vector<bool> listed(contacts.size());
+    for (int32_t c : Members) listed[static_cast<size_t>(c)] = true;
     for (size_t j = 0; j < contacts.size(); ++j)
         if (IsUsed(contacts[j].Valid) && contacts[j].Call_Type == kGroupCall && !listed[j])
             Available.push_back(static_cast<int32_t>(j));
+}
 
+void GroupListForm::ShowGroupListName() {
     Text1 = IsUsed(EditCopy.Valid) ? EditCopy.Name.Str() : MakeNewGroupListName(Row() - 1);
 }
 

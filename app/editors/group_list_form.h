@@ -47,9 +47,16 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void ShowEntry() override;
 
 private:
+    // The member list, then the group-call contacts still available.
+    void FillContactLists();
+    void FillMemberContacts();
+    void FillAvailableContacts();
+    // The stored name, or a new list's default name.
+    void ShowGroupListName();
+
     std::string storedName_;  // the name Check settled on
 };
 

@@ -35,7 +35,7 @@ bool IsBlankText(const std::string& text) {
 
 MessageForm::MessageForm(int listType) : RecordForm(listType), ViewOnly(listType != kPresetListType) {}
 
-void MessageForm::LoadRow() {
+void MessageForm::InitChoiceLists() {
     const int t = ListType();
     StatusVisible = t == 9 || t == 10;
     if (t == 9)
@@ -45,7 +45,10 @@ void MessageForm::LoadRow() {
     else
         Combo1 = {"0", "1"};
     Combo1Index = 0;
+}
 
+void MessageForm::ShowEntry() {
+    const int t = ListType();
     EditBuffer = Element(t, Row());
     if (!IsUsed(EditBuffer.Valid)) {
         Text1.clear();
@@ -57,9 +60,9 @@ void MessageForm::LoadRow() {
 
 void MessageForm::Text1_Change(const std::string& text) { Text1 = LimitTextBytes(text, kTextBytes); }
 
-StoreOutcome MessageForm::StoreAndMove(EditMode mode) {
+StoreOutcome MessageForm::SaveEntry(EditMode mode) {
     if (ViewOnly) return Move(mode);
-    return RecordForm::StoreAndMove(mode);
+    return RecordForm::SaveEntry(mode);
 }
 
 EntryBefore MessageForm::NoteBefore() const { return {Element(ListType(), Row()).Valid}; }

@@ -31,7 +31,7 @@ public:
     void Text1_Change(const std::string& text);
 
     // Lists that are only viewed move without storing.
-    StoreOutcome StoreAndMove(EditMode mode) override;
+    StoreOutcome SaveEntry(EditMode mode) override;
 
 protected:
     EntryBefore NoteBefore() const override;
@@ -39,7 +39,8 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
-    void LoadRow() override;
+    void InitChoiceLists() override;
+    void ShowEntry() override;
 };
 
 }  // namespace vq

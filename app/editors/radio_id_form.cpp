@@ -18,11 +18,14 @@ RadioIdRecord& Entry(int32_t index) { return WorkingData().RadioIds[static_cast<
 
 RadioIdForm::RadioIdForm() : RecordForm(kRadioIdListType) {}
 
-void RadioIdForm::LoadRow() {
+void RadioIdForm::InitChoiceLists() {
     std::vector<std::string> codes;
     for (int i = kColourCodes.low; i <= kColourCodes.high; ++i) codes.push_back(std::to_string(i));
     Combo1.SetItems(std::move(codes));
     Combo1.Select(0);
+}
+
+void RadioIdForm::ShowEntry() {
     const RadioIdRecord& r = Entry(RecordIndex());
     loadedNumber_.clear();
     unshownColourCode_.reset();

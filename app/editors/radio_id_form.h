@@ -42,7 +42,8 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void InitChoiceLists() override;
+    void ShowEntry() override;
 
 private:
     // The ID as loaded, and the stored colour code when the choice cannot

@@ -85,7 +85,7 @@ StoreOutcome RecordForm::Refuse(const StoreRefusal& refusal) {
     return StoreOutcome::Refused;
 }
 
-StoreOutcome RecordForm::StoreAndMove(EditMode mode) {
+StoreOutcome RecordForm::SaveEntry(EditMode mode) {
     mode_ = mode;
     refusal_.reset();
     const EntryBefore before = NoteBefore();

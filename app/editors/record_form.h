@@ -113,13 +113,17 @@ public:
     bool PrevEnabled() const;
     bool NextEnabled() const;
 
-    // The load sequence on the current row (also after every move).
-    void Load() { LoadRow(); }
+    // The load sequence on the current row (also after every move): the
+    // choice lists, then the entry.
+    void Load() {
+        InitChoiceLists();
+        ShowEntry();
+    }
 
     // The store step of Previous (1), Next (2) and OK (0). A refusal shows
     // its message box (OK only) and keeps everything as it was.
-    virtual StoreOutcome StoreAndMove(EditMode mode);
-    // The last refusal of StoreAndMove.
+    virtual StoreOutcome SaveEntry(EditMode mode);
+    // The last refusal of SaveEntry.
     const std::optional<StoreRefusal>& LastRefusal() const { return refusal_; }
     EditMode Mode() const { return mode_; }
 
@@ -138,8 +142,11 @@ protected:
     virtual std::optional<StoreRefusal> Check() = 0;
     // Writes every field back with the used flag set.
     virtual void WriteBack() = 0;
-    // Fills the form's choices and shows the record of the current row.
-    virtual void LoadRow() = 0;
+    // Fills the form's choice lists; they are set by position, so a reload
+    // does not grow them.
+    virtual void InitChoiceLists() {}
+    // Copies the entry of the current row into the edit copy and the boxes.
+    virtual void ShowEntry() = 0;
 
     // The move after a store: Close, or the row repainted, the neighbouring
     // row made current and shown. Lists that are only viewed move without

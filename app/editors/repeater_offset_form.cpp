@@ -34,7 +34,7 @@ RepeaterOffsetForm::Offset RepeaterOffsetForm::ReadOffset(const std::string& tex
     return {d, 0};
 }
 
-void RepeaterOffsetForm::LoadRow() { Text1 = FormatFreqMHz(Element(Row())); }
+void RepeaterOffsetForm::ShowEntry() { Text1 = FormatFreqMHz(Element(Row())); }
 
 bool RepeaterOffsetForm::IsEmptied() const { return ReadOffset(Text1).mhz == 0 && ReadOffset(Text1).textKey == 0; }
 

@@ -31,7 +31,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override { return std::nullopt; }
     void WriteBack() override;
-    void LoadRow() override;
+    void ShowEntry() override;
 };
 
 }  // namespace vq

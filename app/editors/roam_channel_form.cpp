@@ -34,12 +34,14 @@ int EntryOf(int value, const std::vector<std::string>& entries) {
 
 RoamChannelForm::RoamChannelForm() : RecordForm(kRoamListType) {}
 
-void RoamChannelForm::LoadRow() {
+void RoamChannelForm::InitChoiceLists() {
     Combo1[0].clear();
     for (int i = 0; i <= 15; ++i) Combo1[0].push_back(std::to_string(i));
     Combo1[0].push_back(GetLangText(11912));
     Combo1[1] = {GetLangText(11910), GetLangText(11911), GetLangText(11912)};
+}
 
+void RoamChannelForm::ShowEntry() {
     EditCopy = Element(Row());
     used_ = IsUsed(EditCopy.Valid);
     if (!used_) {

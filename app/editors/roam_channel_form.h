@@ -32,7 +32,8 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void InitChoiceLists() override;
+    void ShowEntry() override;
 
 private:
     // The texts and choices as loaded: a stored frequency outside the

@@ -67,9 +67,8 @@ ScanListForm::ScanListForm() : RecordForm(kScanListType) {}
 
 // ---- Load ----
 
-void ScanListForm::LoadRow() {
+void ScanListForm::ShowEntry() {
     ++Loads;
-    InitChoiceLists();
     EditCopy = Entry(RecordIndex());
     Settings = ScanSettings::Of(EditCopy);
     Members.clear();

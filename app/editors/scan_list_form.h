@@ -110,10 +110,10 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void InitChoiceLists() override;
+    void ShowEntry() override;
 
 private:
-    void InitChoiceLists();
     // Selects the return channel of `code` and keeps it in the settings copy.
     void SelectReturnCode(int code);
     // Each loaded member's value (Member_Flags), so that a value stays with

@@ -27,7 +27,7 @@ bool Tell(int key) {
 
 ZoneForm::ZoneForm() : RecordForm(kZoneListType) {}
 
-void ZoneForm::LoadRow() {
+void ZoneForm::ShowEntry() {
     ++Loads;
     // Repeats are removed from the copy only: the zone changes by a store.
     ShownZone = Entry(RecordIndex());

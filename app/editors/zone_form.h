@@ -60,7 +60,7 @@ protected:
     void Free() override;
     std::optional<StoreRefusal> Check() override;
     void WriteBack() override;
-    void LoadRow() override;
+    void ShowEntry() override;
 };
 
 }  // namespace vq

@@ -1,5 +1,6 @@
 #include "listio/list_import.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,11 @@ std::string RefusalText(int32_t wordsKey, const char* routine, int kind, const s
     return GetLangText(wordsKey) + " (" + RoutineText(routine, kind, fileName) + ")";
 }
 
+// A line or record without a cell that holds anything is no row.
+bool AllCellsEmpty(const std::vector<std::string>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
+}
+
 // A headerless contact record: seven fields, the first (the radio ID) a
 // number.
 bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
@@ -133,12 +139,15 @@ private:
     bool ReadSevenFieldRecords(std::string_view text);
 
     // Maps the header cells; true when at least one names a data column.
-    bool MapHeader(const std::vector<std::string>& cells);
-    void UseSevenColumnMap();
+    bool ParseHeaderCells(const std::vector<std::string>& cells);
+    void SetSevenColumnMap();
     void TakeKind();
     // Imports the cells as the row the row-number column or the counter
     // names; false when the row check stopped the run.
     bool ImportRow(std::vector<std::string>& cells, int32_t counter);
+    // A data line of a CSV file: split, and imported unless all its cells are
+    // empty; false when the row check stopped the run.
+    bool ImportCsvRow(int32_t counter, std::string_view line);
     void Store(int32_t row, const std::vector<std::string>& cells);
     void Split(std::string_view line);
     void StepProgress();
@@ -165,17 +174,17 @@ private:
     // The first cells the file's columns could not store, and how many.
     std::vector<CellProblem> problems_;
     size_t problemCount_ = 0;
-    CsvCells split_;
+    CsvCells ImportCells;
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
 };
 
 void FileImport::Split(std::string_view line) {
-    SplitCsvLine(line, split_);
-    if (split_.tooMany) MsgBox("Data Error," + std::string(line));
+    SplitCsvLine(line, ImportCells);
+    if (ImportCells.tooMany) MsgBox("Data Error," + std::string(line));
 }
 
-bool FileImport::MapHeader(const std::vector<std::string>& cells) {
+bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
     // The map covers the header's own cells, so every column is found by its
     // caption wherever it stands.
     ids_.assign(cells.size(), -1);
@@ -191,7 +200,7 @@ bool FileImport::MapHeader(const std::vector<std::string>& cells) {
     return recognised;
 }
 
-void FileImport::UseSevenColumnMap() {
+void FileImport::SetSevenColumnMap() {
     ids_.assign(kSevenColumns, -1);
     storing_.assign(kSevenColumns, nullptr);
     captions_.assign(kSevenColumns, std::string());
@@ -243,7 +252,7 @@ bool FileImport::TakeHeader(std::string_view line, const std::vector<std::string
         RefuseHeader(match, cells);
         return false;
     }
-    MapHeader(cells);
+    ParseHeaderCells(cells);
     std::vector<std::string> unknown;
     for (size_t i = 0; i < ids_.size(); ++i)
         if (ids_[i] < 0 && !captions_[i].empty()) unknown.push_back(captions_[i]);
@@ -307,6 +316,11 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
     return true;
 }
 
+bool FileImport::ImportCsvRow(int32_t counter, std::string_view line) {
+    Split(line);
+    return AllCellsEmpty(ImportCells.cells) || ImportRow(ImportCells.cells, counter);
+}
+
 Outcome FileImport::ReadCsv(std::string_view text) {
     LineCutter lines(text);
     std::string_view line;
@@ -319,16 +333,16 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             return Outcome::SevenColumns;
         if (counter == 0) {
             Split(line);
-            if (kind_ == kPortDigitalContacts && IsSevenFieldRecord(split_.cells)) {
+            if (kind_ == kPortDigitalContacts && IsSevenFieldRecord(ImportCells.cells)) {
                 // A headerless contact file: its first line is row 1.
-                UseSevenColumnMap();
+                SetSevenColumnMap();
                 TakeKind();
-                Store(1, split_.cells);
+                Store(1, ImportCells.cells);
                 StepProgress();
                 counter = 2;
                 continue;
             }
-            if (!TakeHeader(line, split_.cells)) return Outcome::Refused;
+            if (!TakeHeader(line, ImportCells.cells)) return Outcome::Refused;
             counter = 1;
             continue;
         }
@@ -336,11 +350,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             rowsLeftOut_ = true;
             break;
         }
-        Split(line);
-        bool empty = true;
-        for (const std::string& c : split_.cells)
-            if (!c.empty()) empty = false;
-        if (!empty && !ImportRow(split_.cells, counter)) return Outcome::Stopped;
+        if (!ImportCsvRow(counter, line)) return Outcome::Stopped;
         StepProgress();
         ++counter;
     }
@@ -397,7 +407,7 @@ Outcome FileImport::ReadPage(std::string_view text) {
 bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     // The whole file again from its start, one record per line, whatever
     // was staged from it before.
-    UseSevenColumnMap();
+    SetSevenColumnMap();
     TakeKind();
     FieldReader fields(text);
     std::vector<std::string> cells;
@@ -414,15 +424,12 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
         } while (!lineEnded);
         cells.resize(kSevenColumns);
         g_currentLine = line;
-        bool empty = true;
-        for (const std::string& c : cells)
-            if (!c.empty()) empty = false;
-        if (empty) continue;
+        if (AllCellsEmpty(cells)) continue;
         if (counter == 1 && !headerSeen && !IsSevenFieldRecord(cells)) {
             // A first line whose radio ID is no number is a header: the
             // list's own is passed over, any other refuses the file.
             if (!TakeHeader(std::string_view(), cells)) return false;
-            UseSevenColumnMap();
+            SetSevenColumnMap();
             headerSeen = true;
             continue;
         }

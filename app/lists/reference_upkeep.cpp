@@ -41,6 +41,12 @@ int CountUsed(const List& list) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& e) { return IsUsed(e.Valid); }));
 }
 
+// The index of the first used radio ID or contact, -1 when none; how many are used.
+int FirstUsedRadioId(const Codeplug& cp) { return FirstUsed(cp.RadioIds); }
+int FirstUsedContact(const Codeplug& cp) { return FirstUsed(cp.Contacts); }
+int CountUsedRadioIds(const Codeplug& cp) { return CountUsed(cp.RadioIds); }
+int CountUsedContacts(const Codeplug& cp) { return CountUsed(cp.Contacts); }
+
 bool DtmfInUse(const DtmfCode& c) { return c.Code_Len > 0; }
 bool TwoToneInUse(const TwoToneCode& c) { return IsUsed(c.Valid); }
 bool FiveToneInUse(const FiveToneCode& c) { return IsUsed(c.Valid); }
@@ -51,6 +57,18 @@ template <typename Code, typename InUse>
 int16_t ValidateCodeRef(const Code* codes, int count, int16_t ref, InUse inUse) {
     if (ref >= 0 && ref < count && inUse(codes[ref])) return ref;
     return static_cast<int16_t>(std::max(FirstWhere(codes, count, inUse), 0));
+}
+
+int16_t ValidateDtmfRef(const Codeplug& cp, int16_t ref) {
+    return ValidateCodeRef(cp.RadioSettings.Dtmf.Dtmf_Codes, kDtmfCodeCount, ref, DtmfInUse);
+}
+
+int16_t ValidateTwoToneRef(const Codeplug& cp, int16_t ref) {
+    return ValidateCodeRef(cp.RadioSettings.TwoTone.Tone_Codes, kTwoToneCodeCount, ref, TwoToneInUse);
+}
+
+int16_t ValidateFiveToneRef(const Codeplug& cp, int16_t ref) {
+    return ValidateCodeRef(cp.RadioSettings.FiveTone.Tone_Codes, kFiveToneCodeCount, ref, FiveToneInUse);
 }
 
 // A 1-based code number when its code is in use, else 0.
@@ -103,6 +121,9 @@ void RemoveMemberAt(Record& r, Member* members, int capacity, int place) {
     if (r.Member_Count <= 0) r.Valid = 0;
 }
 
+void RemoveZoneMember(ZoneRecord& z, int place) { RemoveMemberAt(z, z.Members, kZoneMemberCount, place); }
+void RemoveScanMember(ScanListRecord& s, int place) { RemoveMemberAt(s, s.Members, kScanMemberCount, place); }
+
 template <typename Member>
 int FindMember(const Member* members, int n, int32_t value) {
     const Member* end = members + n;
@@ -143,36 +164,43 @@ void UpdatePriorityRefs(Codeplug& cp) {
     }
 }
 
-// The first place of contact i leaves every used group list; a used group
-// list without members goes out of use, whether it held i or not.
+// The first place of contact i leaves a used group list; a used group list
+// without members goes out of use, whether it held i or not.
+void RemoveMemberFromGroupList(int32_t i, GroupListRecord& g) {
+    if (!IsUsed(g.Valid)) return;
+    RemoveMemberAt(g, g.Members, kGroupMemberCount,
+                   FindMember(g.Members, MemberPlaces(g.Member_Count, kGroupMemberCount), i));
+    if (g.Member_Count < 1) g.Valid = 0;
+}
+
 void RemoveContactFromGroupLists(Codeplug& cp, int32_t i) {
-    for (GroupListRecord& g : cp.GroupLists) {
-        if (!IsUsed(g.Valid)) continue;
-        RemoveMemberAt(g, g.Members, kGroupMemberCount,
-                       FindMember(g.Members, MemberPlaces(g.Member_Count, kGroupMemberCount), i));
-        if (g.Member_Count < 1) g.Valid = 0;
-    }
+    for (GroupListRecord& g : cp.GroupLists) RemoveMemberFromGroupList(i, g);
 }
 
 void RemoveChannelFromMemberLists(Codeplug& cp, int16_t c) {
     bool zoneDropped = false;
     for (ZoneRecord& z : cp.Zones) {
         if (!IsUsed(z.Valid)) continue;
-        RemoveMemberAt(z, z.Members, kZoneMemberCount,
-                       FindMember(z.Members, MemberPlaces(z.Member_Count, kZoneMemberCount), c));
+        RemoveZoneMember(z, FindMember(z.Members, MemberPlaces(z.Member_Count, kZoneMemberCount), c));
         MoveCurrentChannels(z, c);
         zoneDropped |= !IsUsed(z.Valid);
     }
     bool scanListDropped = false;
     for (ScanListRecord& s : cp.ScanLists) {
         if (!IsUsed(s.Valid)) continue;
-        RemoveMemberAt(s, s.Members, kScanMemberCount,
-                       FindMember(s.Members, MemberPlaces(s.Member_Count, kScanMemberCount), c));
+        RemoveScanMember(s, FindMember(s.Members, MemberPlaces(s.Member_Count, kScanMemberCount), c));
         scanListDropped |= !IsUsed(s.Valid);
     }
     // Nothing may go on naming a zone or scan list that has just gone.
     if (zoneDropped) UpdateZoneRefs(cp);
     if (scanListDropped) UpdateScanListRefs(cp);
+}
+
+// b when v is a, a when v is b, else v.
+int16_t SwapValue(int16_t v, int32_t a, int32_t b) {
+    if (v == a) return static_cast<int16_t>(b);
+    if (v == b) return static_cast<int16_t>(a);
+    return v;
 }
 
 }  // namespace
@@ -196,11 +224,11 @@ void UpdateRadioIdRefs(int32_t number, int16_t oldValid, Codeplug& cp) {
     const RadioIdRecord& id = cp.RadioIds[static_cast<size_t>(i)];
     if (id.Valid == oldValid) return;
     if (IsUsed(id.Valid)) {
-        if (CountUsed(cp.RadioIds) > 1) return;
+        if (CountUsedRadioIds(cp) > 1) return;
         for (ChannelRecord& c : cp.Channels)
             if (IsUsed(c.Valid)) c.Own_ID = i;
     } else {
-        const int first = FirstUsed(cp.RadioIds);
+        const int first = FirstUsedRadioId(cp);
         if (first < 0) return;
         for (ChannelRecord& c : cp.Channels)
             if (IsUsed(c.Valid) && c.Own_ID == i) c.Own_ID = static_cast<int16_t>(first);
@@ -229,11 +257,11 @@ void UpdateContactRefs(int32_t number, int16_t oldValid, int16_t oldCallType, Co
     }
     if (contact.Valid == oldValid) return;
     if (used) {
-        if (CountUsed(cp.Contacts) > 1) return;
+        if (CountUsedContacts(cp) > 1) return;
         for (ChannelRecord& c : cp.Channels)
             if (IsUsed(c.Valid)) c.Call_ID_Index = i;
     } else {
-        const int first = FirstUsed(cp.Contacts);
+        const int first = FirstUsedContact(cp);
         if (first < 0) return;
         for (ChannelRecord& c : cp.Channels)
             if (IsUsed(c.Valid) && c.Call_ID_Index == i) c.Call_ID_Index = first;
@@ -273,23 +301,19 @@ void UpdateAutoRepeaterRefs(Codeplug& cp) {
 }
 
 void UpdateSignalingRefs(Codeplug& cp) {
-    const RadioSettingsRecord& rs = cp.RadioSettings;
-    const DtmfCode* dtmf = rs.Dtmf.Dtmf_Codes;
-    const TwoToneCode* twoTone = rs.TwoTone.Tone_Codes;
-    const FiveToneCode* fiveTone = rs.FiveTone.Tone_Codes;
     const int16_t firstDecode = FirstUsedTwoToneDecode(cp);
     for (ChannelRecord& c : cp.Channels) {
         if (!IsUsed(c.Valid)) continue;
-        c.DTMFCode = ValidateCodeRef(dtmf, kDtmfCodeCount, c.DTMFCode, DtmfInUse);
-        c.RPGRCODE_2T = ValidateCodeRef(twoTone, kTwoToneCodeCount, c.RPGRCODE_2T, TwoToneInUse);
-        c.RPGRCODE_5T = ValidateCodeRef(fiveTone, kFiveToneCodeCount, c.RPGRCODE_5T, FiveToneInUse);
+        c.DTMFCode = ValidateDtmfRef(cp, c.DTMFCode);
+        c.RPGRCODE_2T = ValidateTwoToneRef(cp, c.RPGRCODE_2T);
+        c.RPGRCODE_5T = ValidateFiveToneRef(cp, c.RPGRCODE_5T);
         if (c.R2ToneDecGroup > 0 && !UsedAt(cp.TwoToneDecodes, c.R2ToneDecGroup - 1)) c.R2ToneDecGroup = firstDecode;
     }
     AlarmSettings& alarm = cp.RadioSettings.Alarm;
     if (alarm.ID_Code_Type == 1)
-        alarm.ID_Code_No = ValidateCodeRef(dtmf, kDtmfCodeCount, alarm.ID_Code_No, DtmfInUse);
+        alarm.ID_Code_No = ValidateDtmfRef(cp, alarm.ID_Code_No);
     else if (alarm.ID_Code_Type == 2)
-        alarm.ID_Code_No = ValidateCodeRef(fiveTone, kFiveToneCodeCount, alarm.ID_Code_No, FiveToneInUse);
+        alarm.ID_Code_No = ValidateFiveToneRef(cp, alarm.ID_Code_No);
     for (QuickCall& q : cp.RadioSettings.OneKey.Quick_Calls) {
         switch (q.QC_Type) {
             case 1: q.QC_Code = static_cast<int16_t>(IsDtmfIndexValid(q.QC_Code, cp)); break;
@@ -302,11 +326,7 @@ void UpdateSignalingRefs(Codeplug& cp) {
 }
 
 void SwapEntryRefs(int32_t a, int32_t b, int listType, Codeplug& cp) {
-    auto swap = [a, b](int16_t v) -> int16_t {
-        if (v == a) return static_cast<int16_t>(b);
-        if (v == b) return static_cast<int16_t>(a);
-        return v;
-    };
+    auto swap = [a, b](int16_t v) { return SwapValue(v, a, b); };
     if (listType == 0) {
         RemapChannelRefs(cp, swap);
     } else if (listType == 2) {

@@ -291,6 +291,19 @@ void LinkEngine::PasswordStep(std::span<const uint8_t> reply) {
         CommEnd(false);
 }
 
+// The next frame of a document, recording or picture transfer; nothing for
+// the other kinds.
+void LinkEngine::SendNextTransferFrame(int kind) {
+    if (IsDocumentTransfer(kind))
+        ReadNextBlock();
+    else if (kind == SessionReadRecording)
+        RequestNextRecordBlock();
+    else if (kind == SessionReadPicture)
+        SendPictureReadRequest();
+    else if (kind == SessionWritePicture)
+        SendPictureWriteBlock();
+}
+
 void LinkEngine::CommStep() {
     const int kind = SessionKind;
     switch (LinkState) {
@@ -304,26 +317,14 @@ void LinkEngine::CommStep() {
             LinkState = kind == SessionReadRecordingList ? StateRecordList : StateRead;
             if (kind == SessionReadRecordingList)
                 RequestRecordCount();
-            else if (IsDocumentTransfer(kind))
-                ReadNextBlock();
-            else if (kind == SessionReadRecording)
-                RequestNextRecordBlock();
-            else if (kind == SessionReadPicture)
-                SendPictureReadRequest();
-            else if (kind == SessionWritePicture)
-                SendPictureWriteBlock();
+            else
+                SendNextTransferFrame(kind);
             break;
         case StateRead:
-            if (IsDocumentTransfer(kind))
-                ReadNextBlock();
-            else if (kind == SessionReadRecordingList)
+            if (kind == SessionReadRecordingList)
                 RequestNextRecordInfo();
-            else if (kind == SessionReadRecording)
-                RequestNextRecordBlock();
-            else if (kind == SessionReadPicture)
-                SendPictureReadRequest();
-            else if (kind == SessionWritePicture)
-                SendPictureWriteBlock();
+            else
+                SendNextTransferFrame(kind);
             break;
         case StateRecordList:
             if (kind == SessionReadRecordingList) RequestNextRecordInfo();

@@ -72,6 +72,7 @@ private:
     void SendIdentify();
     void SendEnd();
     void ReadNextBlock();
+    void SendNextTransferFrame(int kind);
     void WriteNextBlock();
     void FinishTransfer(bool success);
     // Retry: the port opened again by its path (asking again while it

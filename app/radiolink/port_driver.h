@@ -64,7 +64,7 @@ private:
     Clock::time_point sendAt_{};
     ReadDeadline rule_;
     int emptyReads_ = 0;
-    std::array<uint8_t, 128> reply_{};
+    std::array<uint8_t, 128> readBuffer_{};
     PortTimeouts timeouts_;
     std::function<void()> onChange_;
 };

@@ -142,6 +142,10 @@ void AlarmForm::Form_Load() {
     Edit = cp.RadioSettings.Alarm;
     ManDown = cp.RadioSettings.Options.Man_Down;
     ManDownDelay = cp.RadioSettings.Options.Man_Down_Delay;
+    ShowAlertData();
+}
+
+void AlarmForm::ShowAlertData() {
     for (auto& g : Enabled) g.fill(true);
     for (auto& g : touched_) g.fill(false);
     check1Touched_ = check2Touched_ = false;

@@ -64,6 +64,9 @@ public:
 
 private:
     void FillAlertLists();
+    // Every list's entry, the boxes and the ticks from the copy, with the
+    // corrections loading keeps.
+    void ShowAlertData();
     void BuildIdCodeList();
     void Show(int group, int item, int32_t value);
     void ApplyRule(int group, int item);

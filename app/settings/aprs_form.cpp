@@ -99,7 +99,12 @@ void AprsForm::Form_Load() {
     IsLoading = true;
     Page = 0;
     touched_.fill(false);
-    const AprsSettings& a = WorkingData().Aprs;
+    FillAprsLists();
+    ShowAprsData(WorkingData().Aprs);
+    IsLoading = false;
+}
+
+void AprsForm::FillAprsLists() {
     auto& L = Lists;
     L[0] = Keys({29950, 29951, 29952});
     L[1] = Builder().Numbers(0, 255, 20).l;
@@ -121,7 +126,9 @@ void AprsForm::Form_Load() {
     L[13] = L[14] = Builder().Numbers(0, 15, 1).l;
     L[15] = Keys({20156, 20157, 20158, 20159});
     L[16] = Builder().Numbers(0, 255, 10).l;
+}
 
+void AprsForm::ShowAprsData(const AprsSettings& a) {
     const bool gps = ExtendedSwitches[5] != 0;
     for (int i = 0; i <= 16; ++i) ShowItem(i, FieldValue(a, i));
     if (!gps) Shown[kAprsBeaconItem] = 1;
@@ -148,7 +155,6 @@ void AprsForm::Form_Load() {
     loadedText_ = Text1;
     PagesEnabled = Shown[kAprsBeaconItem] != 0;
     BeaconEnabled = gps;
-    IsLoading = false;
 }
 
 void AprsForm::Combo1_Click(int item, int entry) {

@@ -61,6 +61,9 @@ public:
     void CommandOK_Click();
 
 private:
+    void FillAprsLists();
+    // The settings into the items and boxes.
+    void ShowAprsData(const AprsSettings& a);
     void ShowItem(int item, int value);
     void ChooseBySystem(int item, int entry);
     std::array<bool, kAprsListCount> touched_{};

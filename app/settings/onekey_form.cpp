@@ -62,32 +62,53 @@ void OneKeyForm::Form_Load() {
     OpenEditor = CellEditor::None;
     KeyContactId.fill(-1);
     for (auto& t : KeyContactCallType) t.clear();
+    FillFixedLists();
+    InitOneKeyGrids();
+    OneKeyEditCopy = WorkingData().RadioSettings.OneKey;
+    ShowAllOneKeyRows();
+    for (ListGrid& grid : Grids) grid.SetRedraw(true);
+}
+
+void OneKeyForm::FillFixedLists() {
     QuickTypes = Keys({30350, 30351, 30352, 30353});
     Kinds = Keys({30354, 30355});
     Functions =
         Keys({30350, 30370, 30371, 30372, 30373, 30374, 30375, 30376, 30377, 30378, 30379, 30380, 30381, 30382});
     CallModes = Keys({30350, 30356, 30357});
     Actions = Keys({30350, 30358, 30359, 30383, 30360, 30361, 30362});
+}
 
+// The grids' sizes, captions and row labels; every cell enabled. Their
+// redraw stays off until the rows are painted.
+void OneKeyForm::InitOneKeyGrids() {
     for (int g = 0; g < kOneKeyGridCount; ++g) {
         ListGrid& grid = Grids[static_cast<size_t>(g)];
         grid.SetRedraw(false);
         grid.Resize(kGridRows[g], kGridCols[g]);
-        for (int c = 0; c < kGridCols[g]; ++c) {
-            grid.SetText(0, c, GetLangText(30310 + 10 * g + c));
-            grid.SetColWidth(c, 1200);
-        }
+        for (int c = 0; c < kGridCols[g]; ++c) grid.SetColWidth(c, 1200);
         grid.SetColWidth(0, g == kKeyGrid ? 900 : 600);
-        for (int r = 1; r < kGridRows[g]; ++r) grid.SetText(r, 0, g == kKeyGrid ? GetKeyName(r) : std::to_string(r));
+        ShowColumnCaptions(g);
+        ShowRowLabels(g);
         enabled_[static_cast<size_t>(g)].assign(static_cast<size_t>(kGridRows[g] * kGridCols[g]), 1);
     }
     Grids[kStatusGrid].SetColWidth(1, 5000);
     Grids[kKeyGrid].SetColWidth(6, 5000);
+}
 
-    OneKeyEditCopy = WorkingData().RadioSettings.OneKey;
+void OneKeyForm::ShowColumnCaptions(int grid) {
+    for (int c = 0; c < kGridCols[grid]; ++c)
+        Grids[static_cast<size_t>(grid)].SetText(0, c, GetLangText(30310 + 10 * grid + c));
+}
+
+// Key names in the key grid, row numbers in the others.
+void OneKeyForm::ShowRowLabels(int grid) {
+    for (int r = 1; r < kGridRows[grid]; ++r)
+        Grids[static_cast<size_t>(grid)].SetText(r, 0, grid == kKeyGrid ? GetKeyName(r) : std::to_string(r));
+}
+
+void OneKeyForm::ShowAllOneKeyRows() {
     for (int g = 0; g < kOneKeyGridCount; ++g)
         for (int r = 1; r < kGridRows[g]; ++r) ShowOneKeyRow(g, r);
-    for (ListGrid& grid : Grids) grid.SetRedraw(true);
 }
 
 std::string OneKeyForm::TargetText(int e) {
@@ -181,6 +202,48 @@ void OneKeyForm::ShowOneKeyRow(int grid, int row) {
     g.RowsChanged(row, row);
 }
 
+// The code numbers in use of the quick call's system (none for another type).
+ChoiceList OneKeyForm::FillCodeList(int type) const {
+    std::vector<std::string> numbers;
+    if (type == 1) numbers = DtmfNumbers();
+    if (type == 2) numbers = TwoToneNumbers();
+    if (type == 3) numbers = FiveToneNumbers();
+    return NumberList(numbers);
+}
+
+// The target list of a quick-call key.
+ChoiceList OneKeyForm::FillTargetList() const { return ShowCBL_QCall(); }
+
+// None, then "QuickCall n" for every quick call with a type.
+ChoiceList OneKeyForm::ShowCBL_QCall() const {
+    ChoiceList l{{NoneText(), 0}};
+    for (int n = 1; n <= kQuickCallCount; ++n)
+        if (OneKeyEditCopy.Quick_Calls[n - 1].QC_Type > 0) l.push_back({"QuickCall " + std::to_string(n), n});
+    return l;
+}
+
+// The numbers of the used preset messages (action 4) or status messages
+// (action 6).
+ChoiceList OneKeyForm::InitCBList_Content(int action) const {
+    std::vector<std::string> numbers;
+    if (action == 4) {
+        for (const MessageRecord& p : WorkingData().PresetMessages)
+            if (IsUsed(p.Valid)) numbers.push_back(std::to_string(p.ID));
+    } else if (action == 6) {
+        for (const StatusMessage& s : OneKeyEditCopy.Status_Messages)
+            if (s.Valid > 0) numbers.push_back(std::to_string(s.ID));
+    }
+    return NumberList(numbers);
+}
+
+// A key's target stays while it names a quick call with a type, else 0.
+int32_t OneKeyForm::ValidQuickCallTarget(int32_t target) const {
+    return target >= 1 && target <= kQuickCallCount && OneKeyEditCopy.Quick_Calls[target - 1].QC_Type > 0 ? target : 0;
+}
+
+// A key's target stays while it names a used contact, else 0.
+int32_t OneKeyForm::ValidContactTarget(int32_t target) { return GetContactCallType(target - 1) < 0 ? 0 : target; }
+
 void OneKeyForm::OpenList(CellEditor editor, ChoiceList list, int32_t value) {
     OpenEditor = editor;
     EditorList = std::move(list);
@@ -200,11 +263,7 @@ bool OneKeyForm::MSFlexGrid1_DblClick(int grid, int row, int col) {
             OpenList(CellEditor::QuickType, QuickTypes, q.QC_Type);
         } else {
             if (q.QC_Type < 1) return false;
-            std::vector<std::string> numbers;
-            if (q.QC_Type == 1) numbers = DtmfNumbers();
-            if (q.QC_Type == 2) numbers = TwoToneNumbers();
-            if (q.QC_Type == 3) numbers = FiveToneNumbers();
-            OpenList(CellEditor::QuickCode, NumberList(numbers), q.QC_Code);
+            OpenList(CellEditor::QuickCode, FillCodeList(q.QC_Type), q.QC_Code);
         }
     } else if (grid == kStatusGrid) {
         OpenEditor = CellEditor::StatusText;
@@ -224,11 +283,7 @@ bool OneKeyForm::MSFlexGrid1_DblClick(int grid, int row, int col) {
                                  KeyContactCallType[static_cast<size_t>(e)];
                     picked_ = false;
                 } else if (k.Key_Choice == 1) {
-                    ChoiceList l{{NoneText(), 0}};
-                    for (int n = 1; n <= kQuickCallCount; ++n)
-                        if (OneKeyEditCopy.Quick_Calls[n - 1].QC_Type > 0)
-                            l.push_back({"QuickCall " + std::to_string(n), n});
-                    OpenList(CellEditor::KeyTarget, std::move(l), k.Contact_No);
+                    OpenList(CellEditor::KeyTarget, FillTargetList(), k.Contact_No);
                 } else {
                     return false;  // a call mode the list does not hold
                 }
@@ -238,15 +293,7 @@ bool OneKeyForm::MSFlexGrid1_DblClick(int grid, int row, int col) {
                 break;
             case 6: {
                 if (k.Call_Kind != 4 && k.Call_Kind != 6) return false;
-                std::vector<std::string> numbers;
-                if (k.Call_Kind == 4) {
-                    for (const MessageRecord& p : WorkingData().PresetMessages)
-                        if (IsUsed(p.Valid)) numbers.push_back(std::to_string(p.ID));
-                } else {
-                    for (const StatusMessage& s : OneKeyEditCopy.Status_Messages)
-                        if (s.Valid > 0) numbers.push_back(std::to_string(s.ID));
-                }
-                OpenList(CellEditor::KeyMessage, NumberList(numbers), k.Msg_Ref);
+                OpenList(CellEditor::KeyMessage, InitCBList_Content(k.Call_Kind), k.Msg_Ref);
                 break;
             }
             default: return false;
@@ -306,14 +353,12 @@ void OneKeyForm::StoreCellEdit() {
         case CellEditor::KeyCallMode:
             if (!chosen) break;
             k.Key_Choice = static_cast<int16_t>(code);
-            if (k.Key_Choice == 0) {
+            if (k.Key_Choice == 0)
                 k.Contact_No = 0;
-            } else if (k.Key_Choice == 1) {
-                const int32_t t = k.Contact_No;
-                if (t < 1 || t > kQuickCallCount || OneKeyEditCopy.Quick_Calls[t - 1].QC_Type <= 0) k.Contact_No = 0;
-            } else if (k.Key_Choice == 2 && GetContactCallType(k.Contact_No - 1) < 0) {  // not a used contact
-                k.Contact_No = 0;
-            }
+            else if (k.Key_Choice == 1)
+                k.Contact_No = ValidQuickCallTarget(k.Contact_No);
+            else if (k.Key_Choice == 2)
+                k.Contact_No = ValidContactTarget(k.Contact_No);
             break;
         case CellEditor::KeyTarget:
             if (chosen) k.Contact_No = code;

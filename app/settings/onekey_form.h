@@ -88,6 +88,18 @@ public:
     static int ContactCallAction(int32_t i);
 
 private:
+    void FillFixedLists();
+    void InitOneKeyGrids();
+    void ShowColumnCaptions(int grid);
+    void ShowRowLabels(int grid);
+    void ShowAllOneKeyRows();
+    // The entries of the cell editors' lists that depend on the copy.
+    ChoiceList FillCodeList(int type) const;
+    ChoiceList FillTargetList() const;
+    ChoiceList ShowCBL_QCall() const;
+    ChoiceList InitCBList_Content(int action) const;
+    int32_t ValidQuickCallTarget(int32_t target) const;
+    static int32_t ValidContactTarget(int32_t target);
     void SetCellEnabled(int grid, int row, int col, bool enabled);
     void OpenList(CellEditor editor, ChoiceList list, int32_t value);
     std::array<std::vector<char>, kOneKeyGridCount> enabled_;

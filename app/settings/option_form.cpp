@@ -50,17 +50,24 @@ void OptionForm::ApplyExtendedSwitches() {
         visible_[static_cast<size_t>(k)] = !IsItemHiddenByDesign(k) && ItemPlace(k).page != kNoPage;
     gpsTextVisible_ = true;
     for (const SwitchRule& r : SwitchRules()) {
-        const bool on = (ExtendedSwitches[static_cast<size_t>(r.number)] != 0) != r.inverted;
         if (r.item == kGpsTextBox)
-            gpsTextVisible_ = on;
+            ShowControlBySwitch(r.number, gpsTextVisible_);
         else
-            visible_[static_cast<size_t>(r.item)] = on;
+            ShowItemBySwitch(r.number, r.item, r.inverted);
     }
+}
+
+void OptionForm::ShowItemBySwitch(int number, int item, bool inverted) {
+    visible_[static_cast<size_t>(item)] = (ExtendedSwitches[static_cast<size_t>(number)] != 0) != inverted;
+}
+
+void OptionForm::ShowControlBySwitch(int number, bool& visible) {
+    visible = ExtendedSwitches[static_cast<size_t>(number)] != 0;
 }
 
 void OptionForm::ShowItem(int item) {
     const ChoiceList& list = Lists.items[static_cast<size_t>(item)];
-    const int32_t value = ReadItemValue(Options, Ranges, item);
+    const int32_t value = ReadItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, item);
     int entry = FieldOfItem(item) ? FindChoice(list, value) : -1;
     if (entry < 0) entry = list.empty() ? -1 : 0;
     Shown[static_cast<size_t>(item)] = entry;
@@ -68,9 +75,9 @@ void OptionForm::ShowItem(int item) {
 }
 
 void OptionForm::ShowOptData(const Codeplug& cp) {
-    Options = cp.RadioSettings.Options;
-    Tones = cp.AlertTones;
-    Ranges = cp.AutoRepeaterRanges;
+    OptionEditCopy = cp.RadioSettings.Options;
+    AlertToneEditCopy = cp.AlertTones;
+    AutoRepeaterRangeEditCopy = cp.AutoRepeaterRanges;
     for (int k = 0; k < kOptionItemCount; ++k) ShowItem(k);
     CorrectAtLoad();
     ShowBoxes(cp);
@@ -78,22 +85,24 @@ void OptionForm::ShowOptData(const Codeplug& cp) {
 
 void OptionForm::CorrectAtLoad() {
     auto unlisted = [&](int item) {
-        return FindChoice(Lists.items[static_cast<size_t>(item)], ReadItemValue(Options, Ranges, item)) < 0;
+        return FindChoice(Lists.items[static_cast<size_t>(item)],
+                          ReadItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, item)) < 0;
     };
     // References to entries not in use: the memory zones and the FM channel
     // take the first listed entry, priority zones and repeater offsets none.
     for (int item : {2, 48, 9}) {
         const ChoiceList& list = Lists.items[static_cast<size_t>(item)];
-        if (!list.empty() && unlisted(item)) WriteItemValue(Options, Ranges, item, list.front().code);
+        if (!list.empty() && unlisted(item))
+            WriteItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, item, list.front().code);
     }
     for (int item : {77, 78, 80, 81})
-        if (unlisted(item)) WriteItemValue(Options, Ranges, item, 0);
-    if (CountryVariant) WriteItemValue(Options, Ranges, kLanguageItem, 1);
+        if (unlisted(item)) WriteItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, item, 0);
+    if (CountryVariant) WriteItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, kLanguageItem, 1);
     ApplyDisplayMode(Shown[kDisplayModeItem]);
 }
 
 void OptionForm::ShowBoxes(const Codeplug& cp) {
-    const OptionRecord& o = Options;
+    const OptionRecord& o = OptionEditCopy;
     const FixedText<14>* lines[2] = {&o.Power_On_Text1, &o.Power_On_Text2};
     for (int line = 0; line < 2; ++line) {
         const std::u16string text = lines[line]->U16();
@@ -111,7 +120,7 @@ void OptionForm::ShowBoxes(const Codeplug& cp) {
         Text4[static_cast<size_t>(i + 4)] = FormatFixed(RangeValue(i), 5);
     }
     for (int s = 0; s < kToneSequenceCount; ++s) {
-        const AlertTone* seq = ToneSequence(Tones, s);
+        const AlertTone* seq = ToneSequence(AlertToneEditCopy, s);
         for (int t = 0; t < kAlertToneSteps; ++t) {
             Text5[static_cast<size_t>(s * kAlertToneSteps + t)] = std::to_string(seq[t].Fre);
             Text6[static_cast<size_t>(s * kAlertToneSteps + t)] = std::to_string(seq[t].Time);
@@ -131,7 +140,7 @@ void OptionForm::Combo1_Click(int item, int entry) {
     if (!FieldOfItem(item)) return;
     int32_t value = list[static_cast<size_t>(entry)].code;
     if (item == kLanguageItem && CountryVariant) value = 1;
-    WriteItemValue(Options, Ranges, item, value);
+    WriteItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, item, value);
     if (ItemCoding(item) == Coding::KeyFunction) KeyFunctionShown = FindChoice(Lists.keyFunctions, value);
 
     if (item == kDisplayModeItem) ApplyDisplayMode(entry);
@@ -161,13 +170,14 @@ void OptionForm::EnableShownPage(int page) {
 }
 
 float& OptionForm::VfoValue(int box) {
-    float* values[4] = {&Options.VFO_Scan_UHF_Start, &Options.VFO_Scan_UHF_End, &Options.VFO_Scan_VHF_Start,
-                        &Options.VFO_Scan_VHF_End};
+    float* values[4] = {&OptionEditCopy.VFO_Scan_UHF_Start, &OptionEditCopy.VFO_Scan_UHF_End,
+                        &OptionEditCopy.VFO_Scan_VHF_Start, &OptionEditCopy.VFO_Scan_VHF_End};
     return *values[box];
 }
 
 double& OptionForm::RangeValue(int index) {
-    double* values[4] = {&Ranges.VHF_Min, &Ranges.VHF_Max, &Ranges.UHF_Min, &Ranges.UHF_Max};
+    double* values[4] = {&AutoRepeaterRangeEditCopy.VHF_Min, &AutoRepeaterRangeEditCopy.VHF_Max,
+                         &AutoRepeaterRangeEditCopy.UHF_Min, &AutoRepeaterRangeEditCopy.UHF_Max};
     return *values[index];
 }
 
@@ -229,7 +239,7 @@ void OptionForm::StoreAlertToneBoxes() {
         Text6_LostFocus(i);
     }
     for (int s = 0; s < kToneSequenceCount; ++s) {
-        AlertTone* seq = ToneSequence(Tones, s);
+        AlertTone* seq = ToneSequence(AlertToneEditCopy, s);
         for (int t = 0; t < kAlertToneSteps; ++t) {
             seq[t].Fre = TextAsInt(Text5[static_cast<size_t>(s * kAlertToneSteps + t)]);
             seq[t].Time = TextAsInt(Text6[static_cast<size_t>(s * kAlertToneSteps + t)]);
@@ -241,7 +251,7 @@ std::vector<ToneStep> OptionForm::Command_Play(int sequence) {
     StoreAlertToneBoxes();
     std::vector<ToneStep> steps;
     if (sequence < 0 || sequence >= kToneSequenceCount) return steps;
-    const AlertTone* seq = ToneSequence(Tones, sequence);
+    const AlertTone* seq = ToneSequence(AlertToneEditCopy, sequence);
     for (int t = 0; t < kAlertToneSteps; ++t) steps.push_back({seq[t].Fre, seq[t].Time});
     return steps;
 }
@@ -258,19 +268,19 @@ std::u16string OptionForm::PowerOnLine(int line) const {
 void OptionForm::CommandOK_Click(Codeplug& cp) {
     // A line is always 14 characters, a blank for every empty box; the NUL
     // that ends it falls off at the cut.
-    FixedText<14>* lines[2] = {&Options.Power_On_Text1, &Options.Power_On_Text2};
+    FixedText<14>* lines[2] = {&OptionEditCopy.Power_On_Text1, &OptionEditCopy.Power_On_Text2};
     for (int line = 0; line < 2; ++line) {
         const std::u16string text = PowerOnLine(line);
         if (text != shownLines_[static_cast<size_t>(line)]) lines[line]->SetU16(text + u'\0');
     }
-    if (Text2 != shownPassword_) Options.Power_On_Password.SetU16(Utf8ToUtf16(TrimFixedString(Text2)) + u'\0');
+    if (Text2 != shownPassword_) OptionEditCopy.Power_On_Password.SetU16(Utf8ToUtf16(TrimFixedString(Text2)) + u'\0');
     StoreAlertToneBoxes();
     for (int i = 0; i < kFrequencyBoxCount; ++i)
         if (BoxPageEnabled(FrequencyBoxPage(i))) Text4_LostFocus(i);
-    cp.AutoRepeaterRanges = Ranges;
-    cp.AlertTones = Tones;
+    cp.AutoRepeaterRanges = AutoRepeaterRangeEditCopy;
+    cp.AlertTones = AlertToneEditCopy;
     if (Text7 != shownGpsText_) cp.GpsTemplateText.SetU16(Utf8ToUtf16(TrimFixedString(Text7)) + u'\0');
-    cp.RadioSettings.Options = Options;
+    cp.RadioSettings.Options = OptionEditCopy;
 }
 
 }  // namespace vq

@@ -37,9 +37,9 @@ inline constexpr int kRepeaterRangePage = 13;
 class OptionForm {
 public:
     // The edit copies.
-    OptionRecord Options;
-    AlertToneBlock Tones;
-    AutoRepeaterRangeBlock Ranges;
+    OptionRecord OptionEditCopy;
+    AlertToneBlock AlertToneEditCopy;
+    AutoRepeaterRangeBlock AutoRepeaterRangeEditCopy;
 
     OptionLists Lists;
     // The entry each Combo1(k) shows, -1 for none (an empty list).
@@ -93,6 +93,10 @@ public:
 private:
     void ShowOptData(const Codeplug& cp);
     void ApplyExtendedSwitches();
+    // Item `item` shows while extended switch `number` is on (off when
+    // inverted); the GPS text box while its switch is on.
+    void ShowItemBySwitch(int number, int item, bool inverted);
+    void ShowControlBySwitch(int number, bool& visible);
     void ShowItem(int item);
     void ShowBoxes(const Codeplug& cp);
     void CorrectAtLoad();

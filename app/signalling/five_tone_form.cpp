@@ -396,6 +396,14 @@ void FiveToneForm::PrepareSpecialCall(int target) {
 
 void FiveToneForm::UserTonesClosed() { ShowToneStandardInfo(OptionText(kEncodeStandard)); }
 
+// The kill, stun and waken codes of the copy: each failure's message, in
+// order; true when there is none.
+bool FiveToneForm::IsInfoKillStunWakenOK() const {
+    const std::vector<int> problems = CheckKillStunWaken(FiveToneEditCopy);
+    for (int key : problems) MsgBox(GetLangText(key, "OPTION"));
+    return problems.empty();
+}
+
 FiveToneForm::Outcome FiveToneForm::CommandOK() {
     FocusOwnId = false;
     if (Text2.size() != 5) {
@@ -406,11 +414,7 @@ FiveToneForm::Outcome FiveToneForm::CommandOK() {
     CommitGridCell(CurTone5Row, CurTone5Col);
     SaveFormToData();
     if (CurInfoCodeID > 0) SaveInfoCode(InfoCode, FiveToneEditCopy.Info_Codes[CurInfoCodeID - 1]);
-    const std::vector<int> problems = CheckKillStunWaken(FiveToneEditCopy);
-    if (!problems.empty()) {
-        for (int key : problems) MsgBox(GetLangText(key, "OPTION"));
-        return Outcome::Refused;
-    }
+    if (!IsInfoKillStunWakenOK()) return Outcome::Refused;
     target_.RadioSettings.FiveTone = FiveToneEditCopy;
     UpdateSignalingRefs(target_);
     return Outcome::Closed;

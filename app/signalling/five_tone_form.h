@@ -117,6 +117,7 @@ public:
     // whether the own-ID box takes the focus.
     Outcome CommandOK();
     bool FocusOwnId = false;
+    bool IsInfoKillStunWakenOK() const;
 
     // The text of the entry selected in Combo1(k); "" when none is.
     std::string OptionText(int k) const;

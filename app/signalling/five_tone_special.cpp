@@ -20,10 +20,14 @@ void SpecialCallForm::Form_Load() {
     ListLabelKey = Target == 1 ? 60302 : Target == 2 ? 60303 : 60063;
     Separators = {GetLangText(60318, "OPTION")};
     for (int d = 10; d <= 15; ++d) Separators.push_back(std::string(1, kHexDigits[d]));
-    Combo1_0 = editor_.Row >= 1 ? editor_.Row - 1 : 0;
+    FillListNumbers();
     ResetCallFrames();
     ChooseCallType(kDataCall);
 }
+
+// The list number (the window lists the numbers 0 to 99) starts on the code of
+// the grid's current row, or on 0 above the first row.
+void SpecialCallForm::FillListNumbers() { Combo1_0 = editor_.Row >= 1 ? editor_.Row - 1 : 0; }
 
 void SpecialCallForm::ResetCallFrames() {
     Frame2Visible = Frame4Visible = false;

@@ -53,6 +53,7 @@ public:
     static char DataTextChar(char32_t c);
 
 private:
+    void FillListNumbers();
     void ResetCallFrames();
     FiveToneForm& editor_;
 };

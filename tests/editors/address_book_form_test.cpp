@@ -23,7 +23,7 @@ protected:
     StoreOutcome Store(int row, const std::string& number, const std::string& name) {
         auto form = Open(row);
         form->Text1 = {number, name};
-        return form->StoreAndMove(EditMode::Close);
+        return form->SaveEntry(EditMode::Close);
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(AddressBookFormTest, ANonNumberEmptiesTheBoxAndFreesTheEntry) {
     form->Text1_LostFocus(F::kNumberBox);
     EXPECT_EQ(form->Text1[F::kNumberBox], "");
     form->Text1[F::kNumberBox] = "5a5";  // the store runs the leave rule itself
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(Book(5).Valid, 0);
     EXPECT_EQ(Book(5).Name.Str(), "Desk");
 }

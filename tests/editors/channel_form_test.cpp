@@ -36,7 +36,7 @@ TEST_F(ChannelFormTest, VfoRowShowsItsLabelInADisabledNameBox) {
     EXPECT_TRUE(form->NextEnabled());
 
     // Next stores VFO A under its label and opens VFO B, the last row.
-    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form->SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(Channel(4001).Valid, 1);
     EXPECT_EQ(Channel(4001).Name.Str(), "VFO A");
     EXPECT_EQ(form->Row(), 4002);
@@ -54,7 +54,7 @@ TEST_F(ChannelFormTest, FreeRowShowsTheTemplateAndOkStoresANewChannel) {
     EXPECT_TRUE(form->ContactEnabled);
     EXPECT_EQ(form->RxText, "440.00000");
 
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     ChannelRecord expected = ChannelTemplate;
     expected.ID = 7;
     expected.Valid = 1;
@@ -162,7 +162,7 @@ TEST_F(ChannelFormTest, StoredValuesOutsideTheirListsShowTheFirstEntryAndStay) {
     EXPECT_EQ(form->Combo3[F::kRxCtcss].index, 0);
     EXPECT_EQ(form->Combo1[F::kPower].index, 0);
     EXPECT_EQ(form->Combo1[F::kBusyLock].index, 0);
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     ChannelRecord expected = stored;
     StoreFixedText(expected.Name, "Three");
     EXPECT_EQ(Channel(3), expected);
@@ -276,7 +276,7 @@ TEST_F(ChannelFormTest, EmptiedNameFreesTheChannelAndItLeavesZonesAndScanLists) 
 
     auto form = Open(12);
     form->Text3_Change("  ");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     ChannelRecord expected = stored;
     expected.Valid = 0;
     EXPECT_EQ(Channel(12), expected);  // nothing else of it changes
@@ -288,7 +288,7 @@ TEST_F(ChannelFormTest, EmptiedNameFreesTheChannelAndItLeavesZonesAndScanLists) 
     // A free row emptied stays free, and Next moves on.
     form = Open(13);
     form->Text3_Change("");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form->SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(Channel(13).Valid, 0);
     EXPECT_EQ(form->Row(), 14);
 }
@@ -298,7 +298,7 @@ TEST_F(ChannelFormTest, DuplicateNames) {
     UseChannel(5, "Five", 438.5);
     auto form = Open(5);
     form->Text3_Change("Base");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Refused);
+    EXPECT_EQ(form->SaveEntry(EditMode::Next), StoreOutcome::Refused);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(99000)});
     EXPECT_EQ(form->Row(), 5);
     EXPECT_EQ(Channel(5).Name.Str(), "Five");
@@ -307,17 +307,17 @@ TEST_F(ChannelFormTest, DuplicateNames) {
     // With shared names allowed, only the same frequencies are refused.
     SameName = 1;
     messages.Clear();
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Refused);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Refused);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(99013)});
     form->ApplyFrequencies(form->RxText, "438.50005");
     EXPECT_EQ(form->TxText, "438.50005");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(Channel(5).Name.Str(), "Base");
 }
 
 TEST_F(ChannelFormTest, NextThreeTimesKeepsTheStoredRows) {
     auto form = Open(1);
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(form->SaveEntry(EditMode::Next), StoreOutcome::Moved);
     form->Text3_Change("Typed");  // the fourth row's input, dropped by Cancel
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(Channel(row).Valid, 1) << row;
     EXPECT_EQ(Channel(1).Name.Str(), "Channel 1");
@@ -345,7 +345,7 @@ TEST_F(ChannelFormTest, ContactComesFromTheButtonAtTheStore) {
     form->EndContactPick();  // left without a choice
     EXPECT_EQ(form->ContactTip, "-1 ");
 
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(Channel(3).Call_ID_Index, 4);  // the first used contact
 
     form = Open(3);
@@ -355,13 +355,13 @@ TEST_F(ChannelFormTest, ContactComesFromTheButtonAtTheStore) {
     EXPECT_EQ(form->ContactCaption, "Desk");
     EXPECT_EQ(form->ContactTip, "201 " + Text(20551));
     EXPECT_EQ(Channel(3).Call_ID_Index, 4);  // not before the store
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(Channel(3).Call_ID_Index, 5);
 
     test::ClearLists(WorkingData());
     UseChannel(3, "Three");
     form = Open(3);
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(Channel(3).Call_ID_Index, 0);  // no contact at all
 }
 
@@ -373,7 +373,7 @@ TEST_F(ChannelFormTest, TemplateModeStoresAnEmptyNameAndSavesIt) {
     EXPECT_EQ(form->Text3, "Channel 1");
     form->Combo1_Click(F::kPower, 0);
     form->Text3_Change("");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(ChannelTemplate.Name.Str(), "");
     EXPECT_EQ(ChannelTemplate.Power, 0);
     EXPECT_EQ(WorkingData().Channels[8].Valid, 0);

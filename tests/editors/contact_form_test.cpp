@@ -134,7 +134,7 @@ TEST_F(ContactFormTest, AStoredIdTheBoxCannotTakeShowsAndStaysUntilTheUserEditsI
             EXPECT_EQ(form->NumberEnabled, c.numberEnabled);
             form->Text1_LostFocus(F::kNumberBox);  // leaving it untouched
             EXPECT_EQ(form->Text1[F::kNumberBox], std::to_string(c.id));
-            EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+            EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
             EXPECT_EQ(stored.Valid, 1);
             EXPECT_EQ(stored.Radio_ID, c.id);
             EXPECT_EQ(stored.Call_Type, before.Call_Type);
@@ -160,14 +160,14 @@ TEST_F(ContactFormTest, ACallTypeOrRingWithoutAnEntryStaysUntilChosen) {
         auto form = Open(5, 1);
         EXPECT_EQ(form->Combo1[F::kCallTypeCombo].index, F::kPrivateCall);
         EXPECT_EQ(form->Combo1[F::kRingCombo].index, 0);
-        form->StoreAndMove(EditMode::Close);
+        form->SaveEntry(EditMode::Close);
     }
     EXPECT_EQ(c.Call_Type, 7);
     EXPECT_EQ(c.Ring_Flag, 9);
     EXPECT_EQ(c.Friend, 1);
     auto form = Open(5, 1);
     form->Combo1_Click(F::kCallTypeCombo, F::kGroupCall);
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(c.Call_Type, F::kGroupCall);
     EXPECT_EQ(c.Ring_Flag, 0);
     EXPECT_EQ(c.Friend, 0);
@@ -181,7 +181,7 @@ TEST_F(ContactFormTest, AFriendStoredAsGroupCallLosesItsMarkAndRing) {
     EXPECT_EQ(form->Combo1[F::kRingCombo].Text(), Text(20558));
     EXPECT_EQ(form->Combo1[F::kRingCombo].index, 2);
     form->Combo1_Click(F::kCallTypeCombo, F::kGroupCall);
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(c.Call_Type, 1);
     EXPECT_EQ(c.Friend, 0);
     EXPECT_EQ(c.Ring_Flag, 0);
@@ -211,7 +211,7 @@ TEST_F(ContactFormTest, NumbersAreUniquePerCallTypeAndNamesUnlessSameName) {
         form->Text1_Change(F::kNameBox, c.name);
         form->Combo1_Click(F::kCallTypeCombo, c.callType);
         Type(*form, c.number);
-        const StoreOutcome out = form->StoreAndMove(EditMode::Close);
+        const StoreOutcome out = form->SaveEntry(EditMode::Close);
         const std::vector<std::string> shown =
             c.message ? std::vector<std::string>{Text(c.message)} : std::vector<std::string>{};
         EXPECT_EQ(out, c.message ? StoreOutcome::Refused : StoreOutcome::Closed) << c.name << c.sameName;
@@ -222,7 +222,7 @@ TEST_F(ContactFormTest, NumbersAreUniquePerCallTypeAndNamesUnlessSameName) {
     auto form = Open(17, 2);
     form->Combo1_Click(F::kCallTypeCombo, F::kGroupCall);
     Type(*form, "1234");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
 }
 
 TEST_F(ContactFormTest, TheOnlyGroupContactKeepsItsNumberAndType) {
@@ -232,7 +232,7 @@ TEST_F(ContactFormTest, TheOnlyGroupContactKeepsItsNumberAndType) {
         auto form = Open(5, 2);
         form->Combo1_Click(F::kCallTypeCombo, callType);
         Type(*form, number);
-        return form->StoreAndMove(EditMode::Close);
+        return form->SaveEntry(EditMode::Close);
     };
     for (const auto& [type, number] : {std::pair{1, ""}, std::pair{0, "9"}, std::pair{2, ""}}) {
         messages.Clear();
@@ -255,7 +255,7 @@ TEST_F(ContactFormTest, DescriptiveBoxesFollowTheSwitchesAndKeepTheirValues) {
     EXPECT_EQ(form->Text1[F::kRemarksBox], "Night shift");
     form->Text1_Change(F::kCityBox, "Shelbyville and beyond");  // cut to 15 bytes
     EXPECT_EQ(form->Text1[F::kCityBox], "Shelbyville and");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form->SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(c.City.Str(), "Shelbyville and");
     EXPECT_EQ(c.Remarks.Str(), "Night shift");
     // The free row shown next has empty descriptive boxes.

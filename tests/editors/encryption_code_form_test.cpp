@@ -35,7 +35,7 @@ TEST_F(EncryptionCodeFormTest, NormalKeyBoxShowsAndStoresTheCorrectedKey) {
         form.Load();
         form.Text1_0_LostFocus(c.typed);
         EXPECT_EQ(form.Text1[0], c.shown) << c.typed;
-        EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+        EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
         EXPECT_EQ(WorkingData().EncryptionCodes[1].Key, c.key) << c.typed;
     }
     EXPECT_TRUE(messages.Texts().empty());
@@ -58,7 +58,7 @@ TEST_F(EncryptionCodeFormTest, EnhancedKeyIsTypedAnewOrKept) {
     EXPECT_EQ(form.EnhancedMaxLength(), 4);
     form.Text1_1_LostFocus("");
     EXPECT_EQ(form.Text1[1], shown);
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(code, (EncryptionCode{0x1234, 0x5678}));
 
     CurrentRowByList[16] = 5;
@@ -69,7 +69,7 @@ TEST_F(EncryptionCodeFormTest, EnhancedKeyIsTypedAnewOrKept) {
     EXPECT_NE(form.Text1[1], shown);
     form.Text1_1_GotFocus();
     form.Text1[1] = "0";  // typed without leaving: the store's leave check takes it
-    form.StoreAndMove(EditMode::Close);
+    form.SaveEntry(EditMode::Close);
     EXPECT_EQ(code.Enhanced_Key, 1);
 }
 
@@ -81,7 +81,7 @@ TEST_F(EncryptionCodeFormTest, UntypedKeysStayAsStoredAndNextStopsAt32) {
     EncryptionCodeForm form;
     form.Load();
     EXPECT_TRUE(form.NextEnabled());
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(WorkingData().EncryptionCodes[30], (EncryptionCode{0, 0x5678}));
     EXPECT_EQ(form.Row(), 32);
     EXPECT_FALSE(form.NextEnabled());

@@ -33,7 +33,7 @@ TEST_F(FmChannelFormTest, FrequencyIsClampedWithAWarningAndStored) {
         FmChannelForm form;
         form.Load();
         form.Text1 = c.typed;  // typed, the box not left
-        EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed) << c.typed;
+        EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed) << c.typed;
         EXPECT_EQ(Fm(5).Valid, 1);
         EXPECT_DOUBLE_EQ(Fm(5).Fre, c.stored) << c.typed;
         EXPECT_EQ(messages.Texts(), c.warned ? std::vector<std::string>{Text(2001)} : std::vector<std::string>{})
@@ -45,7 +45,7 @@ TEST_F(FmChannelFormTest, FrequencyIsClampedWithAWarningAndStored) {
     form.Load();
     form.Text1_LostFocus("120");
     EXPECT_EQ(form.Text1, "108.00");
-    form.StoreAndMove(EditMode::Close);
+    form.SaveEntry(EditMode::Close);
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
@@ -56,7 +56,7 @@ TEST_F(FmChannelFormTest, AStoredFrequencyOrScanTheBoxesCannotShowStaysUntilEdit
         FmChannelForm form;
         form.Load();
         EXPECT_EQ(form.Combo1Index, 0);
-        form.StoreAndMove(EditMode::Close);
+        form.SaveEntry(EditMode::Close);
     }
     EXPECT_DOUBLE_EQ(Fm(5).Fre, 100.125);
     EXPECT_EQ(Fm(5).Scan, 5);
@@ -64,7 +64,7 @@ TEST_F(FmChannelFormTest, AStoredFrequencyOrScanTheBoxesCannotShowStaysUntilEdit
     form.Load();
     form.Text1_LostFocus("100.1");
     form.Combo1_Click(0);
-    form.StoreAndMove(EditMode::Close);
+    form.SaveEntry(EditMode::Close);
     EXPECT_DOUBLE_EQ(Fm(5).Fre, 100.1);
     EXPECT_EQ(Fm(5).Scan, 0);
     EXPECT_TRUE(messages.Texts().empty());
@@ -78,7 +78,7 @@ TEST_F(FmChannelFormTest, TextThatIsNoNumberFreesAChannelButNeverTheVfo) {
         FmChannelForm form;
         form.Load();
         form.Text1 = "9.1.2";
-        form.StoreAndMove(EditMode::Close);
+        form.SaveEntry(EditMode::Close);
         EXPECT_EQ(form.Text1, "");
     }
     EXPECT_EQ(Fm(7).Valid, 0);
@@ -99,20 +99,20 @@ TEST_F(FmChannelFormTest, ScanChoiceOfNewChannelsAndOfTheVfo) {
     UseFm(100, 95.0, 0);
     UseFm(101, 88.0, 1);
     form.Text1 = "90";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Previous), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Previous), StoreOutcome::Moved);
     EXPECT_EQ(Fm(9).Scan, 1);
     CurrentRowByList[13] = 100;
     form.Load();
     EXPECT_EQ(form.Text1, "95.00");
     EXPECT_EQ(form.Combo1Index, 0);
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(form.Caption(), Text(21300) + "---VFO1");
     EXPECT_FALSE(form.NextEnabled());
     // The VFO shows and stores scanning off, whatever it was loaded with.
     EXPECT_EQ(form.Combo1Index, 0);
     EXPECT_FALSE(form.Combo1Enabled);
     form.Combo1Index = 1;
-    form.StoreAndMove(EditMode::Close);
+    form.SaveEntry(EditMode::Close);
     EXPECT_EQ(Fm(101).Scan, 0);
 }
 
@@ -125,13 +125,13 @@ TEST_F(FmChannelFormTest, FreeingTheOptionsChannelMovesTheirReference) {
     FmChannelForm form;
     form.Load();
     form.Text1.clear();
-    form.StoreAndMove(EditMode::Close);
+    form.SaveEntry(EditMode::Close);
     EXPECT_EQ(ref, 2);
 
     CurrentRowByList[13] = 3;
     form.Load();
     form.Text1.clear();
-    form.StoreAndMove(EditMode::Close);
+    form.SaveEntry(EditMode::Close);
     EXPECT_EQ(ref, 0);
 }
 

@@ -48,7 +48,7 @@ TEST_F(GroupListFormTest, FreeRowProposesTheDefaultNameAndStaysFreeWithoutMember
     EXPECT_EQ(form.Available, (std::vector<int32_t>{0, 2, 4}));
     EXPECT_EQ(form.Caption(), Text(21500) + "---3");
 
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(g.Valid, 0);
     EXPECT_EQ(g.Member_Count, 0);
     EXPECT_EQ(g.Name.Raw(), std::u16string(35, u' '));
@@ -65,14 +65,14 @@ TEST_F(GroupListFormTest, NameIsDefaultedWhenClearedAndRefusedWhenTaken) {
     EXPECT_EQ(form.Text1, "Team");
 
     form.Text1 = "Other";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Refused);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Refused);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(99000)});
     EXPECT_EQ(form.LastRefusal()->box, 0);
     EXPECT_EQ(List(1).Name.Str(), "Team");
 
     const std::string proposed = MakeNewGroupListName(0);
     form.Text1 = "  ";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(List(1).Name.Str(), proposed);
     EXPECT_EQ(List(1).Name.Raw().find(u'\0'), std::u16string::npos);  // blank-padded
     EXPECT_EQ(Stored(List(1)), std::vector<int32_t>{0});
@@ -146,7 +146,7 @@ TEST_F(GroupListFormTest, MembersAreStoredAsTheContactsShown) {
 
     form.AvailableSelected = 3;  // North
     ASSERT_TRUE(form.CommandIn_Click());
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_EQ(g.Valid, 1);
     EXPECT_EQ(Stored(g), (std::vector<int32_t>{6, 1, 5}));
@@ -163,7 +163,7 @@ TEST_F(GroupListFormTest, FreeingAListClearsTheChannelsNamingIt) {
     form.Load();
     form.MemberSelected = 0;
     ASSERT_TRUE(form.CommandOut_Click());
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(List(2).Valid, 0);
     EXPECT_EQ(Channel(1).GroupID, 0);
     EXPECT_EQ(Channel(2).GroupID, 0);  // list 1 was never used

@@ -35,7 +35,7 @@ TEST_F(MessageFormTest, BlankTextFreesThePresetAndKeepsItsOtherFields) {
     EXPECT_EQ(form.Caption(), Text(20903) + "---4");
 
     form.Text1_Change("  \r\n \r\n  ");
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     const MessageRecord& m = Preset(4);
     EXPECT_EQ(m.Valid, 0);
     EXPECT_EQ(m.Number, 555);
@@ -49,7 +49,7 @@ TEST_F(MessageFormTest, StoreClearsNumberAndSendTypeAndEndsShortTextsWithNul) {
     MessageForm form(12);
     form.Load();
     form.Text1_Change("Line one\r\nLine two  ");
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
     MessageRecord& m = Preset(1);
     EXPECT_EQ(m.Valid, 1);
     EXPECT_EQ(m.Number, 0);
@@ -64,7 +64,7 @@ TEST_F(MessageFormTest, StoreClearsNumberAndSendTypeAndEndsShortTextsWithNul) {
     form.Load();
     const std::string full(200, 'x');
     form.Text1_Change(full);
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(m.Text.Raw().find(u'\0'), std::u16string::npos);
     EXPECT_EQ(m.Text.Str(), full);
 }
@@ -112,10 +112,10 @@ TEST_F(MessageFormTest, ReceivedAndSentListsAreOnlyViewed) {
         EXPECT_EQ(form.Combo1Index, 1);
         EXPECT_EQ(form.Caption(), Text(20891 + c.listType) + "---2");
         form.Text1 = "";
-        EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+        EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
         EXPECT_EQ(form.Text1, "");  // row 3 is empty
         EXPECT_EQ(form.Combo1Index, 0);
-        EXPECT_EQ(form.StoreAndMove(EditMode::Previous), StoreOutcome::Moved);
+        EXPECT_EQ(form.SaveEntry(EditMode::Previous), StoreOutcome::Moved);
         EXPECT_EQ(form.Text1, "kept");
         EXPECT_TRUE(lists() == before) << c.listType;
     }

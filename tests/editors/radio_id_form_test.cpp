@@ -50,14 +50,14 @@ TEST_F(RadioIdFormTest, AnEmptyNameGetsTheDefaultNameOnEnteringAndOnStoring) {
 
     form->Text1_Change(F::kNameBox, "");
     form->Text1_Change(F::kNumberBox, "200");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form->SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(Id(2).Valid, 1);
     EXPECT_EQ(Id(2).Radio_ID, 200);
     EXPECT_EQ(Id(2).Name.Str(), "Radio 2");
     EXPECT_EQ(form->Row(), 3);
     // The next row gets its own default name.
     form->Text1_Change(F::kNumberBox, "300");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(Id(3).Name.Str(), "Radio 3");
 }
 
@@ -76,7 +76,7 @@ TEST_F(RadioIdFormTest, DuplicatesAreRefusedAndWriteNothing) {
         auto form = Open(2);
         form->Text1_Change(F::kNumberBox, c.number);
         form->Text1_Change(F::kNameBox, c.name);
-        EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Refused);
+        EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Refused);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(c.message)});
         EXPECT_EQ(Id(2), before);
     }
@@ -89,7 +89,7 @@ TEST_F(RadioIdFormTest, FreeingKeepsTheOldValuesBehindEmptyBoxes) {
         auto form = Open(5);
         EXPECT_EQ(form->Combo1.index, 7);
         form->Text1_Change(F::kNumberBox, "abc");  // a pasted non-number
-        EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+        EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     }
     EXPECT_EQ(r.Valid, 0);
     EXPECT_EQ(r.Radio_ID, 123);
@@ -106,14 +106,14 @@ TEST_F(RadioIdFormTest, TheHiddenColourCodeIsWrittenBackAsStored) {
         RadioIdRecord& r = UseId(1, "Base", 100);
         r.Radio_ID_Flag = stored;
         auto form = Open(1);
-        form->StoreAndMove(EditMode::Close);
+        form->SaveEntry(EditMode::Close);
         EXPECT_EQ(r.Radio_ID_Flag, written) << stored;
     }
     RadioIdRecord& freed = Id(2);
     freed.Radio_ID_Flag = 9;  // a free entry shows and stores 0
     auto form = Open(2);
     form->Text1_Change(F::kNumberBox, "5");
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(freed.Radio_ID_Flag, 0);
 }
 

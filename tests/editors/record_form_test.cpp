@@ -30,7 +30,7 @@ protected:
         stored[static_cast<size_t>(Row())] = text;
         used[static_cast<size_t>(Row())] = true;
     }
-    void LoadRow() override { shown.push_back(std::to_string(Row())); }
+    void ShowEntry() override { shown.push_back(std::to_string(Row())); }
 };
 
 using RecordFormTest = test::EditorFixture;
@@ -74,7 +74,7 @@ TEST_F(RecordFormTest, StoreStepRefusesFreesStoresAndMoves) {
     StubForm form(3);
 
     form.text = "bad";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Refused);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Refused);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(99000)});
     EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::Ok);
     ASSERT_TRUE(form.LastRefusal());
@@ -84,7 +84,7 @@ TEST_F(RecordFormTest, StoreStepRefusesFreesStoresAndMoves) {
     EXPECT_TRUE(form.shown.empty());
 
     form.text = "good";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(form.stored[2], "good");
     EXPECT_EQ(form.Row(), 3);
     EXPECT_EQ(form.shown, std::vector<std::string>{"3"});
@@ -92,12 +92,12 @@ TEST_F(RecordFormTest, StoreStepRefusesFreesStoresAndMoves) {
 
     form.used[3] = true;
     form.text.clear();  // emptied: freed without a question, and on
-    EXPECT_EQ(form.StoreAndMove(EditMode::Previous), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Previous), StoreOutcome::Moved);
     EXPECT_FALSE(form.used[3]);
     EXPECT_EQ(form.Row(), 2);
 
     form.text = "ok";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(form.Row(), 2);
     EXPECT_EQ(form.stored[2], "ok");
     EXPECT_EQ(messages.Texts().size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(RecordFormTest, MovingRepaintsTheRowLeft) {
     CurrentRowByList[0] = 5;
     StubForm form(0);
     form.text = "x";
-    form.StoreAndMove(EditMode::Next);
+    form.SaveEntry(EditMode::Next);
     EXPECT_EQ(grid.Text(5, 8), "Stored");
     EXPECT_EQ(grid.Text(6, 8), "");
 }

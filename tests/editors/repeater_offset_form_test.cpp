@@ -28,7 +28,7 @@ TEST_F(RepeaterOffsetFormTest, OffsetsAreKeptCorrectedOrFreed) {
         form.Load();
         EXPECT_EQ(form.Text1, "7.00000");
         form.Text1 = c.typed;
-        EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed) << c.typed;
+        EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed) << c.typed;
         EXPECT_DOUBLE_EQ(offset, c.stored) << c.typed;
         EXPECT_EQ(messages.Texts(), c.message ? std::vector<std::string>{Text(c.message)} : std::vector<std::string>{})
             << c.typed;
@@ -47,7 +47,7 @@ TEST_F(RepeaterOffsetFormTest, EmptyingAnOffsetInUseClearsTheOptionsReference) {
     form.Load();
     EXPECT_EQ(form.Text1, "0.60000");
     form.Text1 = "";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Previous), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Previous), StoreOutcome::Moved);
     EXPECT_EQ(o.Auto_Rep_Offset_UHF, 0);
     EXPECT_EQ(o.Auto_Rep_Offset_VHF, 1);
     EXPECT_EQ(form.Text1, "5.00000");

@@ -34,7 +34,7 @@ TEST_F(RoamChannelFormTest, NewEntryOpensEmptyOnTheFollowChoices) {
     EXPECT_EQ(form.Combo1Index, (std::array<int, 2>{16, 2}));
     EXPECT_EQ(form.Caption(), Text(21900) + "---249");
     form.Text1[RoamChannelForm::kNameBox] = "Only a name";
-    EXPECT_EQ(form.StoreAndMove(EditMode::Next), StoreOutcome::Moved);
+    EXPECT_EQ(form.SaveEntry(EditMode::Next), StoreOutcome::Moved);
     EXPECT_EQ(Roam(249).Valid, 0);
     EXPECT_FALSE(form.NextEnabled());  // row 250
 }
@@ -47,7 +47,7 @@ TEST_F(RoamChannelFormTest, BothFrequenciesEmptyFreesWhateverTheName) {
     EXPECT_EQ(form.Text1, (std::array<std::string, 3>{"438.50000", "430.50000", "Hill"}));
     EXPECT_EQ(form.Combo1Index, (std::array<int, 2>{3, 1}));
     form.Text1[0] = form.Text1[1] = "";
-    form.StoreAndMove(EditMode::Close);
+    form.SaveEntry(EditMode::Close);
     EXPECT_EQ(Roam(3).Valid, 0);
     EXPECT_EQ(Roam(3).Name.Str(), "Hill");
     EXPECT_DOUBLE_EQ(Roam(3).RX_Fre, 438.5);
@@ -77,7 +77,7 @@ TEST_F(RoamChannelFormTest, RefusalsComeInOrderAndStoreNothing) {
         form.Text1[0] = c.rx;
         form.Text1[1] = c.tx;
         form.Text1[2] = "Changed";
-        EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Refused) << c.rx << " " << c.tx;
+        EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Refused) << c.rx << " " << c.tx;
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(c.message)}) << c.rx << " " << c.tx;
         EXPECT_EQ(form.LastRefusal()->box, c.box);
         EXPECT_EQ(Roam(5), before);
@@ -93,7 +93,7 @@ TEST_F(RoamChannelFormTest, BothFrequenciesAreHeldToTheReceiveLimits) {
     // Transmit 405 is outside the transmit band but inside the receive one.
     form.Text1 = {"438.5", "405", "Rpt"};
     form.Combo1Index = {15, 0};
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     const RoamChannel& r = Roam(1);
     EXPECT_EQ(r.Valid, 1);
     EXPECT_DOUBLE_EQ(r.RX_Fre, 438.5);
@@ -108,7 +108,7 @@ TEST_F(RoamChannelFormTest, BothFrequenciesAreHeldToTheReceiveLimits) {
     CurrentRowByList[19] = 2;
     form.Load();
     form.Text1 = {"500", "430", ""};
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(2001)});
     EXPECT_EQ(form.Text1[0], "480.00000");
     EXPECT_DOUBLE_EQ(Roam(2).RX_Fre, 480);
@@ -118,7 +118,7 @@ TEST_F(RoamChannelFormTest, BothFrequenciesAreHeldToTheReceiveLimits) {
     CurrentRowByList[19] = 3;
     form.Load();
     form.Text1 = {"500", "480", ""};
-    EXPECT_EQ(form.StoreAndMove(EditMode::Close), StoreOutcome::Refused);
+    EXPECT_EQ(form.SaveEntry(EditMode::Close), StoreOutcome::Refused);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{Text(2001), Text(99124)}));
     EXPECT_EQ(form.Text1[0], "480.00000");
     EXPECT_EQ(Roam(3).Valid, 0);

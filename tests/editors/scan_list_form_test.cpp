@@ -61,7 +61,7 @@ TEST_F(ScanListFormTest, TimeChoicesAndTheirStoredValues) {
 
     form->Combo1_Click(F::kBackScanA, 45);
     form->Members = {1};
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(s.Back_Scan_A, 50);
     EXPECT_EQ(s.Back_Scan_B, 0);
     EXPECT_EQ(s.RX_Resume, 50);
@@ -97,7 +97,7 @@ TEST_F(ScanListFormTest, ReturnChannelFollowsThePriorityMode) {
     form->Combo1_Click(F::kReturnChannel, 5);
     form->Members = {1};
     form->PriorityValues = {0, 2};
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(s.Priority_Mode, 2);
     EXPECT_EQ(s.Return_CH, 7);
     EXPECT_EQ(s.Priority_CH2, 2);
@@ -122,7 +122,7 @@ TEST_F(ScanListFormTest, StoredSettingsOutsideTheirChoicesShowTheFirstAndStay) {
         auto form = Open(1);
         EXPECT_EQ(form->Combo1[F::kPriorityMode].index, c.shownMode) << c.mode << "/" << c.code;
         form->Members = {1};
-        form->StoreAndMove(EditMode::Close);
+        form->SaveEntry(EditMode::Close);
         // Untouched, both stay as stored.
         EXPECT_EQ(s.Priority_Mode, c.mode) << c.mode << "/" << c.code;
         EXPECT_EQ(s.Return_CH, c.code) << c.mode << "/" << c.code;
@@ -144,7 +144,7 @@ TEST_F(ScanListFormTest, ReturnChoicesWithEqualTextsKeepTheirCodes) {
     EXPECT_EQ(form->Settings.Return_CH, 5);
     form->Combo1_Click(F::kReturnChannel, 3);  // code 4, text "" as well
     form->Members = {1};
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(s.Return_CH, 4);
 }
 
@@ -169,10 +169,10 @@ TEST_F(ScanListFormTest, NameRulesAndTheEnablingThatFollowsTheName) {
 
     form->Members = {1};
     form->Text1_Change("Mixed");
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Refused);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Refused);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(99000)});
     form->Text1_Change("MIXED");  // names differ by case
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(Scan(3).Name.Str(), "MIXED");
     EXPECT_EQ(Scan(3).Name.Raw()[5], u'\0');
 
@@ -180,7 +180,7 @@ TEST_F(ScanListFormTest, NameRulesAndTheEnablingThatFollowsTheName) {
     auto again = Open(3);
     again->Text1_Change("ABCDEFGHIJKLMNOPQR");
     again->Members = {1};
-    again->StoreAndMove(EditMode::Close);
+    again->SaveEntry(EditMode::Close);
     EXPECT_EQ(Scan(3).Name.Raw(), u"ABCDEFGHIJKLMNOP");
 }
 
@@ -200,7 +200,7 @@ TEST_F(ScanListFormTest, FreeingKeepsTheEntryAsLoaded) {
         } else {
             form->Members.clear();
         }
-        form->StoreAndMove(EditMode::Close);
+        form->SaveEntry(EditMode::Close);
         ScanListRecord expected = stored;
         expected.Valid = 0;
         EXPECT_EQ(s, expected) << noName;
@@ -224,7 +224,7 @@ TEST_F(ScanListFormTest, MembersAreStoredInListOrderWithTheirValues) {
     // Channel 4 left, 8 came in, 6 moved up: each value goes with its channel.
     form->Members = {6, 2, 8};
     form->PriorityValues = {3, 9};
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(s.Member_Count, 3);
     const int16_t members[] = {5, 1, 7, -1};
     const int16_t values[] = {33, 11, 0, 0};

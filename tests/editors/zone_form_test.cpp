@@ -51,7 +51,7 @@ TEST_F(ZoneFormTest, RepeatedMembersAreShownOnceAndTheZoneChangesOnlyByAStore) {
     form->Members = {5, 3};
     form->CurrentChannel = 3;
     form->CurrentSubChannel = 5;
-    EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+    EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
     EXPECT_EQ(z.Member_Count, 2);
     EXPECT_EQ(z.Members[0], 4);
     EXPECT_EQ(z.Members[1], 2);
@@ -69,7 +69,7 @@ TEST_F(ZoneFormTest, WithoutAChoiceTheZoneStartsOnItsFirstMember) {
     EXPECT_EQ(form->Text1, "Zone 1");
     form->Members = {9, 7};
     form->CurrentSubChannel = 7;
-    form->StoreAndMove(EditMode::Close);
+    form->SaveEntry(EditMode::Close);
     EXPECT_EQ(Zone(2).Valid, 1);
     EXPECT_EQ(Zone(2).Cur_CH, 8);  // not channel 1, which is no member
     EXPECT_EQ(Zone(2).Cur_Sub_CH, 6);
@@ -87,7 +87,7 @@ TEST_F(ZoneFormTest, AnEmptyNameOrNoMembersFreesTheZoneAsItWas) {
         } else {
             form->Members.clear();
         }
-        EXPECT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+        EXPECT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
         ZoneRecord expected = stored;
         expected.Valid = 0;
         EXPECT_EQ(Zone(1), expected) << noName;
@@ -107,7 +107,7 @@ TEST_F(ZoneFormTest, NamesAreUniqueAndProposedOnEntering) {
 
     form->Text1_Change("North");
     form->Members = {3};
-    EXPECT_EQ(form->StoreAndMove(EditMode::Next), StoreOutcome::Refused);
+    EXPECT_EQ(form->SaveEntry(EditMode::Next), StoreOutcome::Refused);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{Text(99000)});
     EXPECT_EQ(form->Row(), 3);
     EXPECT_EQ(Zone(3).Valid, 0);

@@ -204,14 +204,14 @@ TEST_F(OptionFormTest, LeavingAFrequencyBoxStoresItAndOrdersItsPair) {
     Load();
     form.Text4[0] = "999";  // above the UHF limit
     form.Text4_LostFocus(0);
-    EXPECT_EQ(form.Options.VFO_Scan_UHF_Start, 470.0f) << "swapped with the end";
-    EXPECT_EQ(form.Options.VFO_Scan_UHF_End, 480.0f);
+    EXPECT_EQ(form.OptionEditCopy.VFO_Scan_UHF_Start, 470.0f) << "swapped with the end";
+    EXPECT_EQ(form.OptionEditCopy.VFO_Scan_UHF_End, 480.0f);
     EXPECT_EQ(form.Text4[0], "470.00000");
     EXPECT_EQ(form.Text4[1], "480.00000");
 
     form.Text4[4] = "100";  // VHF repeater lower bound
     form.Text4_LostFocus(4);
-    EXPECT_EQ(form.Ranges.VHF_Min, 136.0);
+    EXPECT_EQ(form.AutoRepeaterRangeEditCopy.VHF_Min, 136.0);
     form.Text4[7] = "1.2.3";
     form.Text4_LostFocus(7);
     EXPECT_EQ(form.Text4[7], "470.00000");
@@ -250,7 +250,7 @@ TEST_F(OptionFormTest, PlayCommitsTheToneBoxesToTheEditCopyOnly) {
     EXPECT_EQ(steps[0], (ToneStep{1000, 200}));
     EXPECT_EQ(steps[1], (ToneStep{0, 200}));  // a pause
     EXPECT_EQ(form.Text6[5], "200");
-    EXPECT_EQ(form.Tones.Talk_Tone[0].Fre, 0);
+    EXPECT_EQ(form.AlertToneEditCopy.Talk_Tone[0].Fre, 0);
     EXPECT_TRUE(cp.AlertTones == before->tones);
     Ok();
     EXPECT_EQ(cp.AlertTones.Idle_Tone[0], (AlertTone{1000, 200}));

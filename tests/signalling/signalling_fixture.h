@@ -22,8 +22,8 @@ protected:
 
     void SetUp() override {
         ClearLists(cp);
-        ResetDtmf(cp.RadioSettings.Dtmf);
-        ResetTwoTone(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
+        InitDtmfSettings(cp.RadioSettings.Dtmf);
+        InitTwoToneList(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
         SetSystemCodePage(CodePage::Windows1252);
     }
     void TearDown() override {

@@ -15,18 +15,6 @@ namespace {
 std::string S(const QString& s) { return s.toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The code FilterKey judges for a key press; 0 for keys that type nothing
-// (arrows, function keys), which always pass.
-char32_t KeyCode(const QKeyEvent* e) {
-    if (e->matches(QKeySequence::Copy)) return kKeyCtrlC;
-    if (e->matches(QKeySequence::Paste)) return kKeyCtrlV;
-    if (e->matches(QKeySequence::Cut)) return kKeyCtrlX;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return kKeyEnter;
-    const QString text = e->text();
-    if (text.isEmpty()) return 0;
-    return text.toUcs4().value(0);
-}
-
 class KeyRuleFilter : public QObject {
 public:
     KeyRuleFilter(QObject* parent, const TextRule& rule, bool multiLine)
@@ -104,6 +92,16 @@ private:
 };
 
 }  // namespace
+
+char32_t KeyCode(const QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy)) return kKeyCtrlC;
+    if (e->matches(QKeySequence::Paste)) return kKeyCtrlV;
+    if (e->matches(QKeySequence::Cut)) return kKeyCtrlX;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return kKeyEnter;
+    const QString text = e->text();
+    if (text.isEmpty()) return 0;
+    return text.toUcs4().value(0);
+}
 
 void BindTextRule(QLineEdit* box, const TextRule& rule) {
     box->installEventFilter(new KeyRuleFilter(box, rule, false));

@@ -9,11 +9,16 @@
 
 #include "datamodel/text_filter.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QString;
 
 namespace vq {
+
+// The code FilterKey judges for a key press; 0 for keys that type nothing
+// (arrows, function keys), which always pass.
+char32_t KeyCode(const QKeyEvent* e);
 
 void BindTextRule(QLineEdit* box, const TextRule& rule);
 // Multi-line boxes take the rule's characters and byte limit; their Enter

@@ -150,4 +150,23 @@ void OrderMemberLists(QTreeWidget* available, QTreeWidget* members, int button, 
     }
 }
 
+bool AddSelectedMember(QTreeWidget* available, QTreeWidget* members,
+                       bool (*canAdd)(bool availableSelected, int memberCount)) {
+    if (!canAdd(SelectedRow(available) != nullptr, members->topLevelItemCount())) return false;
+    MoveItemBetweenLists(available, members);
+    return true;
+}
+
+bool RemoveSelectedMember(QTreeWidget* available, QTreeWidget* members, bool (*canRemove)(bool memberSelected)) {
+    if (!canRemove(SelectedRow(members) != nullptr)) return false;
+    MoveItemBetweenLists(members, available);
+    return true;
+}
+
+std::vector<int32_t> MemberChannels(const QTreeWidget* members) {
+    std::vector<int32_t> channels;
+    for (int i = 0; i < members->topLevelItemCount(); ++i) channels.push_back(RowChannel(members->topLevelItem(i)));
+    return channels;
+}
+
 }  // namespace vq

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 class QEvent;
@@ -67,5 +68,15 @@ enum MemberOrderButton { kMembersById = 0, kMembersByName, kUp, kDown, kAvailabl
 // member one row up or down; `canMove` is told whether a member is selected
 // (and says why not when none is).
 void OrderMemberLists(QTreeWidget* available, QTreeWidget* members, int button, bool (*canMove)(bool memberSelected));
+// ">>": the selected available channel joins the end of the members when
+// `canAdd` (told whether one is selected and how many members there are)
+// allows it; true when it moved.
+bool AddSelectedMember(QTreeWidget* available, QTreeWidget* members,
+                       bool (*canAdd)(bool availableSelected, int memberCount));
+// "<<": the selected member goes back to the available channels when
+// `canRemove` allows it; true when it moved.
+bool RemoveSelectedMember(QTreeWidget* available, QTreeWidget* members, bool (*canRemove)(bool memberSelected));
+// The channel numbers of the members, in list order.
+std::vector<int32_t> MemberChannels(const QTreeWidget* members);
 
 }  // namespace vq

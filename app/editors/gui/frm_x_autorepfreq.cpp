@@ -39,7 +39,7 @@ Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(QWidget* parent, ModalRunner runModal)
     Text1->setFocus();
 }
 
-void Frm_X_AutoRepFreq::SetEditorTexts() {
+void Frm_X_AutoRepFreq::ShowCaptions() {
     setWindowTitle(QString::fromStdString(Offset().Caption()));
     Label1->setText(LangText(21801));
 }

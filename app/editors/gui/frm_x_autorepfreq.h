@@ -21,7 +21,7 @@ public:
     QLineEdit* Text1 = nullptr;
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

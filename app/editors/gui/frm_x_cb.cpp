@@ -52,7 +52,7 @@ bool Frm_X_CB::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditor::eventFilter(watched, event);
 }
 
-void Frm_X_CB::SetEditorTexts() {
+void Frm_X_CB::ShowCaptions() {
     setWindowTitle(Q(Entry().Caption()));
     for (int i = 0; i < 2; ++i) {
         Label1[static_cast<size_t>(i)]->setText(LangText(20410 + i));

@@ -236,7 +236,7 @@ void Frm_X_CH::Command_Contact_Click() {
     ShowForm();
 }
 
-void Frm_X_CH::SetEditorTexts() {
+void Frm_X_CH::ShowCaptions() {
     setWindowTitle(Q(Channel().Caption()));
     Label4->setText(LangText(20001));
     Label3->setText(LangText(20002));

@@ -46,7 +46,7 @@ public slots:
     void Command_Contact_Click();
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

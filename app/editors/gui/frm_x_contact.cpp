@@ -73,7 +73,7 @@ bool Frm_X_Contact::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditor::eventFilter(watched, event);
 }
 
-void Frm_X_Contact::SetEditorTexts() {
+void Frm_X_Contact::ShowCaptions() {
     setWindowTitle(Q(Contact().Caption()));
     for (int i = 0; i < F::kBoxCount; ++i) {
         Label1[static_cast<size_t>(i)]->setText(LangText(20510 + i));

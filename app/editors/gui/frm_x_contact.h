@@ -27,7 +27,7 @@ public:
     std::array<QLabel*, 2> Label2{};
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void FocusBox(int box) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,7 +44,7 @@ Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent, ModalRunner runModal)
     Text1[0]->setFocus();
 }
 
-void Frm_X_EMG_Code::SetEditorTexts() {
+void Frm_X_EMG_Code::ShowCaptions() {
     setWindowTitle(QString::fromStdString(Code().Caption()));
     for (int i = 0; i < 2; ++i) {
         QLabel* label = Label1[static_cast<size_t>(i)];

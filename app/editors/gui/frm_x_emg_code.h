@@ -23,7 +23,7 @@ public:
     std::array<QLineEdit*, 2> Text1{};  // normal key, enhanced key
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

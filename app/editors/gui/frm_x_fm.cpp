@@ -47,7 +47,7 @@ Frm_X_FM::Frm_X_FM(QWidget* parent, ModalRunner runModal)
     Text1->setFocus();
 }
 
-void Frm_X_FM::SetEditorTexts() {
+void Frm_X_FM::ShowCaptions() {
     setWindowTitle(QString::fromStdString(Fm().Caption()));
     Label1->setText(LangText(21310));
     Label2->setText(LangText(21320));

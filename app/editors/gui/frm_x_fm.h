@@ -24,7 +24,7 @@ public:
     QComboBox* Combo1 = nullptr;
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -95,7 +95,7 @@ void Frm_X_GCall::BuildControls() {
     PutButtonsLast(ListView1[1]);
 }
 
-void Frm_X_GCall::SetEditorTexts() {
+void Frm_X_GCall::ShowCaptions() {
     setWindowTitle(Q(GroupList().Caption()));
     for (int i = 0; i < 2; ++i) {
         Label3[static_cast<size_t>(i)]->setText(LangText(21501 + i));

@@ -36,7 +36,7 @@ public slots:
     void CommandOut_Click();
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
     void FocusBox(int box) override;

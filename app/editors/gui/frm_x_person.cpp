@@ -60,7 +60,7 @@ bool Frm_X_Person::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditor::eventFilter(watched, event);
 }
 
-void Frm_X_Person::SetEditorTexts() {
+void Frm_X_Person::ShowCaptions() {
     setWindowTitle(Q(RadioId().Caption()));
     for (int i = 0; i < 2; ++i) {
         Label1[static_cast<size_t>(i)]->setText(LangText(20110 + i));

@@ -26,7 +26,7 @@ public:
     QLabel* Label2 = nullptr;
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void FocusBox(int box) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -99,7 +99,7 @@ bool Frm_X_Scan::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditor::eventFilter(watched, event);
 }
 
-void Frm_X_Scan::SetEditorTexts() {
+void Frm_X_Scan::ShowCaptions() {
     setWindowTitle(Q(Scan().Caption()));
     Label2->setText(LangText(20301));
     PlaceLabelBeside(Label2, Text1);
@@ -191,16 +191,11 @@ void Frm_X_Scan::RefreshPriorityChoices() {
 }
 
 void Frm_X_Scan::CommandIn_Click() {
-    if (!F::CanAddMember(SelectedRow(ListView1[kAvailable]) != nullptr, ListView1[kMembers]->topLevelItemCount()))
-        return;
-    MoveItemBetweenLists(ListView1[kAvailable], ListView1[kMembers]);
-    RefreshPriorityChoices();
+    if (AddSelectedMember(ListView1[kAvailable], ListView1[kMembers], &F::CanAddMember)) RefreshPriorityChoices();
 }
 
 void Frm_X_Scan::CommandOut_Click() {
-    if (!F::CanRemoveMember(SelectedRow(ListView1[kMembers]) != nullptr)) return;
-    MoveItemBetweenLists(ListView1[kMembers], ListView1[kAvailable]);
-    RefreshPriorityChoices();
+    if (RemoveSelectedMember(ListView1[kAvailable], ListView1[kMembers], &F::CanRemoveMember)) RefreshPriorityChoices();
 }
 
 void Frm_X_Scan::Command_Order_Click(int index) {
@@ -209,9 +204,7 @@ void Frm_X_Scan::Command_Order_Click(int index) {
 
 void Frm_X_Scan::ReadControls() {
     ScanListForm& f = Scan();
-    f.Members.clear();
-    const QTreeWidget* members = ListView1[kMembers];
-    for (int i = 0; i < members->topLevelItemCount(); ++i) f.Members.push_back(RowChannel(members->topLevelItem(i)));
+    f.Members = MemberChannels(ListView1[kMembers]);
     f.PriorityValues = {ComboIndexOrDefault(Combo1[F::kPriority1], 0), ComboIndexOrDefault(Combo1[F::kPriority2], 0)};
 }
 

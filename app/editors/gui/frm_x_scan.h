@@ -48,7 +48,7 @@ public slots:
     void Command_Order_Click(int index);
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
     void FocusBox(int box) override;

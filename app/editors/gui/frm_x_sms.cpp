@@ -89,7 +89,7 @@ void Frm_X_SMS::Text1_Change() {
     showing_ = false;
 }
 
-void Frm_X_SMS::SetEditorTexts() {
+void Frm_X_SMS::ShowCaptions() {
     setWindowTitle(QString::fromStdString(Message().Caption()));
     Label1->setText(LangText(20911));
     Label2->setText(LangText(20920));

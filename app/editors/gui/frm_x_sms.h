@@ -28,7 +28,7 @@ public:
     QPushButton* CommandClose = nullptr;
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
 

@@ -68,7 +68,7 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent, ModalRunner runModal)
     Text1[0]->setFocus();
 }
 
-void Frm_X_WanderCH::SetEditorTexts() {
+void Frm_X_WanderCH::ShowCaptions() {
     setWindowTitle(QString::fromStdString(Roam().Caption()));
     auto align = [](QLabel* label, const QWidget* box) {
         label->adjustSize();

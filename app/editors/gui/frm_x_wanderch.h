@@ -26,7 +26,7 @@ public:
     std::array<QComboBox*, 2> Combo1{};  // colour code, time slot
 
 protected:
-    void SetEditorTexts() override;
+    void ShowCaptions() override;
     void ShowForm() override;
     void ReadControls() override;
     void FocusBox(int box) override;

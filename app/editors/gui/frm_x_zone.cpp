@@ -81,7 +81,7 @@ bool Frm_X_Zone::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditor::eventFilter(watched, event);
 }
 
-void Frm_X_Zone::SetEditorTexts() {
+void Frm_X_Zone::ShowCaptions() {
     setWindowTitle(Q(Zone().Caption()));
     Label1->setText(LangText(20211));
     PlaceLabelBeside(Label1, Text1);
@@ -123,17 +123,12 @@ void Frm_X_Zone::RefillCurrentChoices() {
 }
 
 void Frm_X_Zone::CommandIn_Click() {
-    if (!ZoneForm::CanAddMember(SelectedRow(ListView1[kAvailable]) != nullptr,
-                                ListView1[kMembers]->topLevelItemCount()))
-        return;
-    MoveItemBetweenLists(ListView1[kAvailable], ListView1[kMembers]);
-    RefillCurrentChoices();
+    if (AddSelectedMember(ListView1[kAvailable], ListView1[kMembers], &ZoneForm::CanAddMember)) RefillCurrentChoices();
 }
 
 void Frm_X_Zone::CommandOut_Click() {
-    if (!ZoneForm::CanRemoveMember(SelectedRow(ListView1[kMembers]) != nullptr)) return;
-    MoveItemBetweenLists(ListView1[kMembers], ListView1[kAvailable]);
-    RefillCurrentChoices();
+    if (RemoveSelectedMember(ListView1[kAvailable], ListView1[kMembers], &ZoneForm::CanRemoveMember))
+        RefillCurrentChoices();
 }
 
 void Frm_X_Zone::Command_Order_Click(int index) {
@@ -142,9 +137,7 @@ void Frm_X_Zone::Command_Order_Click(int index) {
 
 void Frm_X_Zone::ReadControls() {
     ZoneForm& f = Zone();
-    f.Members.clear();
-    const QTreeWidget* members = ListView1[kMembers];
-    for (int i = 0; i < members->topLevelItemCount(); ++i) f.Members.push_back(RowChannel(members->topLevelItem(i)));
+    f.Members = MemberChannels(ListView1[kMembers]);
     f.CurrentChannel = ComboSelection(Combo1[kCurrent]).data;
     f.CurrentSubChannel = ComboSelection(Combo1[kSub]).data;
 }

@@ -26,9 +26,9 @@ RecordEditor::RecordEditor(std::unique_ptr<RecordForm> form, QWidget* parent, Mo
     connect(CommandCancel, &QPushButton::clicked, this, &RecordEditor::CommandCancel_Click);
 }
 
-void RecordEditor::CommandOK_Click() { StoreAndMove(EditMode::Close); }
-void RecordEditor::Command_Prev_Click() { StoreAndMove(EditMode::Previous); }
-void RecordEditor::Command_Next_Click() { StoreAndMove(EditMode::Next); }
+void RecordEditor::CommandOK_Click() { SaveEntry(EditMode::Close); }
+void RecordEditor::Command_Prev_Click() { SaveEntry(EditMode::Previous); }
+void RecordEditor::Command_Next_Click() { SaveEntry(EditMode::Next); }
 void RecordEditor::CommandCancel_Click() { reject(); }
 
 void RecordEditor::Form_Load() {
@@ -37,7 +37,7 @@ void RecordEditor::Form_Load() {
 }
 
 void RecordEditor::ShowLoaded() {
-    SetEditorTexts();
+    ShowCaptions();
     Command_Prev->setText("&Previous");
     Command_Next->setText("&Next");
     SetOkCancelCaptions(this);
@@ -47,11 +47,11 @@ void RecordEditor::ShowLoaded() {
     WidenChoicesToEntries(this);
 }
 
-void RecordEditor::StoreAndMove(EditMode mode) {
+void RecordEditor::SaveEntry(EditMode mode) {
     // A click has taken the focus from the boxes, which ran their leave
     // rules; a button pressed from the keyboard may not have.
     ReadControls();
-    switch (form_->StoreAndMove(mode)) {
+    switch (form_->SaveEntry(mode)) {
         case StoreOutcome::Refused:
             ShowForm();
             if (const auto& r = form_->LastRefusal(); r && r->box >= 0) FocusBox(r->box);

@@ -43,7 +43,7 @@ protected:
     // shows it. Call once the controls exist.
     void Form_Load();
     // Caption, labels and button texts, from the form and the language.
-    virtual void SetEditorTexts() = 0;
+    virtual void ShowCaptions() = 0;
     // Every control from the form.
     virtual void ShowForm() = 0;
     // Input the form has not seen yet (a box still being typed in when a
@@ -60,7 +60,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void StoreAndMove(EditMode mode);
+    void SaveEntry(EditMode mode);
     // Texts, controls and the enabling of Previous and Next after a load.
     void ShowLoaded();
 

@@ -1,5 +1,11 @@
 // The main window: the navigation tree on the left, one list grid per list
 // type on the right (one shown at a time), menus, tool bar and status bar.
+// Its members are defined by what they do: frm_main.cpp (making, loading and
+// closing the window), frm_main_menus.cpp (menus and tool bar),
+// frm_main_file_commands.cpp, frm_main_radio_commands.cpp,
+// frm_main_tool_commands.cpp (the other menu commands), frm_main_grid_keys.cpp
+// (the grids' keys, pop-up menu and row moves), frm_main_tree.cpp (the tree
+// and the grid shown) and frm_main_layout.cpp (placement and splitter).
 #pragma once
 
 #include <QList>

@@ -29,9 +29,7 @@ constexpr int kHeaderTwips = 500;
 Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent), RunModal([](QDialog& d) { return d.exec(); }) {
     setObjectName("Frm_OneKey");
     BuildControls();
-    setWindowTitle(LangText(30300));
-    for (int p = 0; p < kOneKeyGridCount; ++p) SSTab1->setTabText(p, LangText(30301 + p));
-    SetOkCancelCaptions(this);
+    ShowOneKeyCaptions();
     form_.Form_Load();
     for (int g = 0; g < kOneKeyGridCount; ++g) ShowGrid(g);
     HideCellEditors();
@@ -40,6 +38,12 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent), RunModal([](QDialog& 
 }
 
 Frm_OneKey::~Frm_OneKey() { disconnect(focusWatch_); }
+
+void Frm_OneKey::ShowOneKeyCaptions() {
+    setWindowTitle(LangText(30300));
+    for (int p = 0; p < kOneKeyGridCount; ++p) SSTab1->setTabText(p, LangText(30301 + p));
+    SetOkCancelCaptions(this);
+}
 
 void Frm_OneKey::BuildControls() {
     SSTab1 = new QTabWidget(this);

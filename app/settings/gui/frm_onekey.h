@@ -57,6 +57,8 @@ protected:
 
 private:
     void BuildControls();
+    // The window and page captions and the button texts.
+    void ShowOneKeyCaptions();
     void ShowGrid(int grid);
     void HideCellEditors();
     void ReadEditor();

@@ -65,17 +65,6 @@ QLabel* NewLabel(QWidget* parent, const QString& name, int y, int key) {
     return label;
 }
 
-// The code a key press types, as the entry rules judge it; 0 for keys that
-// type nothing (arrows, function keys).
-char32_t KeyCode(const QKeyEvent* e) {
-    if (e->matches(QKeySequence::Copy)) return kKeyCtrlC;
-    if (e->matches(QKeySequence::Paste)) return kKeyCtrlV;
-    if (e->matches(QKeySequence::Cut)) return kKeyCtrlX;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return kKeyEnter;
-    const QString text = e->text();
-    return text.isEmpty() ? 0 : text.toUcs4().value(0);
-}
-
 TonePlayerParts RealPlayer() {
     return {
         .sound = [](int32_t hz, int32_t ms) { PlaySineTone(hz, ms); },

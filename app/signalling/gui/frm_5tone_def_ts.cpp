@@ -32,7 +32,6 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent, int16_t (&userTones)[kUserToneCoun
         box->setGeometry(x + 24, y, 100, 22);
         BindTextRule(box, kDecimalBox);
         box->installEventFilter(this);
-        box->setText(QString::fromStdString(UserToneText(tones_[i])));
         Text1[k] = box;
     }
     const int buttonsY = 12 + 8 * step + 8;
@@ -45,9 +44,20 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent, int16_t (&userTones)[kUserToneCoun
     for (QPushButton* b : {CommandOK, CommandCancel}) b->setAutoDefault(false);
     connect(CommandOK, &QPushButton::clicked, this, &Frm5ToneDefTS::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &Frm5ToneDefTS::CommandCancel_Click);
+    SetToneSetCaptions();
+    ShowUserFrequencies();
+    setFixedSize(320, buttonsY + 40);
+}
+
+void Frm5ToneDefTS::SetToneSetCaptions() {
     setWindowTitle(LangText(3103));
     SetOkCancelCaptions(this);
-    setFixedSize(320, buttonsY + 40);
+}
+
+// Box i shows user tone i.
+void Frm5ToneDefTS::ShowUserFrequencies() {
+    for (int i = 0; i < kUserToneCount; ++i)
+        Text1[static_cast<size_t>(i)]->setText(QString::fromStdString(UserToneText(tones_[i])));
 }
 
 void Frm5ToneDefTS::Text1_LostFocus(int index) {

@@ -33,6 +33,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void SetToneSetCaptions();
+    void ShowUserFrequencies();
     void Text1_LostFocus(int index);
     int16_t (&tones_)[kUserToneCount];
 };

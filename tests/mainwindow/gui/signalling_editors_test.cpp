@@ -34,8 +34,8 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         test::ClearLists(cp);
-        ResetDtmf(cp.RadioSettings.Dtmf);
-        ResetTwoTone(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
+        InitDtmfSettings(cp.RadioSettings.Dtmf);
+        InitTwoToneList(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
     }
     void cleanup() {
         delete window;

@@ -141,13 +141,13 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QTest::keyClick(dlg.Combo1[42], Qt::Key_Down);
-        QCOMPARE(dlg.Form().Options.Sub_CH_Mode, int16_t(1));
+        QCOMPARE(dlg.Form().OptionEditCopy.Sub_CH_Mode, int16_t(1));
         ClickTab(dlg, 9);
         dlg.Text5[0]->setFocus();
         dlg.Text5[0]->selectAll();
         QTest::keyClicks(dlg.Text5[0], "2000");
         QTest::mouseClick(dlg.Command_Play[0], Qt::LeftButton);
-        QCOMPARE(dlg.Form().Tones.Talk_Tone[0].Fre, 2000);
+        QCOMPARE(dlg.Form().AlertToneEditCopy.Talk_Tone[0].Fre, 2000);
         ClickTab(dlg, 8);
         dlg.Text2->setFocus();
         QTest::keyClicks(dlg.Text2, "42");

@@ -51,7 +51,7 @@ private slots:
     void init() {
         environment = new test::ProgramEnvironment;
         test::ClearLists(cp);
-        ResetTwoTone(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
+        InitTwoToneList(cp.RadioSettings.TwoTone, cp.TwoToneDecodes);
     }
     void cleanup() {
         test::ClearLists(cp);

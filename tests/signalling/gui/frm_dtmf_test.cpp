@@ -41,7 +41,7 @@ private slots:
     void init() {
         environment = new test::ProgramEnvironment;
         test::ClearLists(WorkingData());
-        ResetDtmf(dtmf);
+        InitDtmfSettings(dtmf);
     }
     void cleanup() {
         test::ClearLists(WorkingData());
