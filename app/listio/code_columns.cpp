@@ -126,8 +126,10 @@ const ListColumn kTwoToneTable[] = {
      -1,
      [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_B, 1); },
      [](R& t, V cell) {
+         // 0 is a code of one tone, as the editor leaves it and the export
+         // writes it: no second tone, not the lowest one.
          double v = 0;
-         StagedTwo(t).Tone_B = CellNumber(TrimAndCutNul(cell), v) ? LimitTone(v) : 0.0;
+         StagedTwo(t).Tone_B = CellNumber(TrimAndCutNul(cell), v) && v != 0 ? LimitTone(v) : 0.0;
      }},
     {3,
      OptionCaption(60304),
