@@ -229,6 +229,10 @@ TEST_F(ImportChecks, AFileOfAnotherListIsRefusedInWordsAndChangesNothing) {
     } cases[] = {
         {kPortChannels, contacts, "\"" + T(20001) + "\", \"" + T(20010) + "\"", T(29115), "\"Name\""},
         {kPortContacts, channels, "\"Radio ID\"", T(29110), "\"" + T(20001) + "\", \"" + T(20010) + "\""},
+        // Its code column is a five-tone file's too; its number column tells it
+        // apart.
+        {kPortFiveToneCodes, Line({T(20030), T(1602)}) + Line({"1", "123"}), "\"" + GetLangText(60079, "OPTION") + "\"",
+         T(29121), "\"" + T(20030) + "\""},
         {kPortDigitalContacts,
          Line({"RADIO_ID", "CALLSIGN", "FIRST_NAME", "LAST_NAME", "CITY", "STATE", "COUNTRY", "REMARKS"}) +
              Line({"1001", "AB1CD", "Ann", "Lee", "Oslo", "", "Norway", ""}),
