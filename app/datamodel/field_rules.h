@@ -52,6 +52,12 @@ inline constexpr WholeRange kRadioIdsOrNone{-1, 16777215};
 // Roaming channels: a colour code or 16, "follow the channel".
 inline constexpr WholeRange kRoamColourCodes{0, 16};
 
+// Two-tone code tones in Hz (a second tone of 0 is none), and five-tone code
+// periods in milliseconds, as their editors offer them.
+inline constexpr double kLowestTwoTone = 288.0;
+inline constexpr double kHighestTwoTone = 3106.0;
+inline constexpr WholeRange kFiveTonePeriods{30, 100};
+
 // Automatic repeater offsets in MHz (0 is no offset).
 inline constexpr double kSmallestRepeaterOffset = 0.001;
 inline constexpr double kLargestRepeaterOffset = 90;

@@ -22,6 +22,9 @@ constexpr std::array<const char*, 15> kStandardNames = {"ZVEI1",       "ZVEI2", 
                                                         "PDZVEI",      "CCIR1", "CCIR2", "PCCIR", "EEA",
                                                         "EURO SIGNAL", "NATEL", "MODAT", "CCITT", "EIA"};
 
+// The period of a code whose cell is empty, in milliseconds.
+constexpr uint8_t kDefaultFilePeriod = 70;
+
 // Codes are stored as hexadecimal tone digits.
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
@@ -72,16 +75,11 @@ const ListColumn kFiveToneTable[] = {
      -1,
      [](int32_t i) { return std::to_string(WorkingFive(i).Period); },
      [](R& t, V cell) {
-         double v = 0;
-         if (!CellNumber(TrimAndCutNul(cell), v)) {
-             StagedFive(t).Period = 70;
-             return;
-         }
-         if (v < 30)
-             v = 30;
-         else if (v > 100)
-             v = 100;
-         StagedFive(t).Period = static_cast<uint8_t>(RoundHalfEven(v));
+         // An empty cell gives the default period; any other a period the
+         // editor offers, or the file fails.
+         int32_t period = 0;
+         StagedFive(t).Period =
+             static_cast<uint8_t>(RangedWhole(cell, kFiveTonePeriods, period) ? period : kDefaultFilePeriod);
      }},
     {4,
      OptionCaption(60305),
@@ -99,8 +97,16 @@ const TwoToneCode& WorkingTwo(int32_t i) {
 }
 TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>(t.index)]; }
 
-// Tones lie within 288.0 to 3106.0 Hz.
-double LimitTone(double hz) { return hz > 3106 ? 3106.0 : hz >= 288 ? hz : 288.0; }
+// A second tone: 0 (or an empty cell) is none, as the editor leaves a code
+// of one tone and the export writes it; any other a tone the editor takes.
+double SecondTone(V cell) {
+    const std::string text = TrimAndCutNul(cell);
+    double v = 0;
+    if (text.empty() || (CellNumber(text, v) && v == 0)) return 0.0;
+    if (!CellNumber(text, v) || !(v >= kLowestTwoTone && v <= kHighestTwoTone))
+        throw ListCellError("0, " + RangeText(kLowestTwoTone, kHighestTwoTone));
+    return v;
+}
 
 const ListColumn kTwoToneTable[] = {
     {0, OptionCaption(60053), {}, false, -1, Number},
@@ -111,9 +117,10 @@ const ListColumn kTwoToneTable[] = {
      -1,
      [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_A, 1); },
      [](R& t, V cell) {
+         // The first tone puts the code in use; an empty cell leaves it free.
          double v = 0;
-         if (CellNumber(TrimAndCutNul(cell), v)) {
-             StagedTwo(t).Tone_A = LimitTone(v);
+         if (RangedNumber(cell, kLowestTwoTone, kHighestTwoTone, v)) {
+             StagedTwo(t).Tone_A = v;
              StagedTwo(t).Valid = 1;
          } else {
              StagedTwo(t).Valid = 0;
@@ -125,10 +132,7 @@ const ListColumn kTwoToneTable[] = {
      false,
      -1,
      [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_B, 1); },
-     [](R& t, V cell) {
-         double v = 0;
-         StagedTwo(t).Tone_B = CellNumber(TrimAndCutNul(cell), v) ? LimitTone(v) : 0.0;
-     }},
+     [](R& t, V cell) { StagedTwo(t).Tone_B = SecondTone(cell); }},
     {3,
      OptionCaption(60304),
      {},

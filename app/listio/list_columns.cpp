@@ -60,10 +60,15 @@ std::vector<int> MapCells(int kind, std::string_view headerLine, const std::vect
     return ids;
 }
 
-bool Identifies(int kind, const std::vector<int>& ids, int& known) {
+// `known` counts the cells that name a data column, `mapped` those that name
+// any column, the row number included.
+bool Identifies(int kind, const std::vector<int>& ids, int& known, int& mapped) {
     known = 0;
-    for (int id : ids)
+    mapped = 0;
+    for (int id : ids) {
         if (id > 0) ++known;
+        if (id >= 0) ++mapped;
+    }
     for (int16_t need : IdentifyingColumns(kind))
         if (std::find(ids.begin(), ids.end(), need) == ids.end()) return false;
     return true;
@@ -78,18 +83,27 @@ std::span<const int16_t> IdentifyingColumns(int kind) {
 HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector<std::string>& cells) {
     HeaderMatch m;
     if (!IsListPortKind(kind)) return m;
-    int bestKnown = 0;
+    // Another kind is better when it knows more data columns, or as many and
+    // more of the other cells (a DTMF file's number column is no column of
+    // five-tone files, though its code column is).
+    auto better = [](int known, int mapped, int thanKnown, int thanMapped) {
+        return known > thanKnown || (known == thanKnown && mapped > thanMapped);
+    };
+    int bestKnown = 0, bestMapped = 0;
     for (int other = 0; other < kListPortKindCount; ++other) {
         if (other == kind) continue;
-        int known = 0;
-        if (Identifies(other, MapCells(other, headerLine, cells), known) && known > bestKnown) {
+        int known = 0, mapped = 0;
+        if (Identifies(other, MapCells(other, headerLine, cells), known, mapped) &&
+            better(known, mapped, bestKnown, bestMapped)) {
             bestKnown = known;
+            bestMapped = mapped;
             m.betterKind = other;
         }
     }
     // The kind's own header state is set last, for the reading that follows.
-    m.identified = Identifies(kind, MapCells(kind, headerLine, cells), m.known);
-    if (bestKnown <= m.known) m.betterKind = -1;
+    int mapped = 0;
+    m.identified = Identifies(kind, MapCells(kind, headerLine, cells), m.known, mapped);
+    if (!better(bestKnown, bestMapped, m.known, mapped)) m.betterKind = -1;
     return m;
 }
 

@@ -112,7 +112,8 @@ struct HeaderMatch {
     bool identified = false;  // every identifying caption is there
     int known = 0;            // header cells that name a data column
     // Another kind whose identifying captions are there too and that knows
-    // more of the header's cells (the file is that kind's); -1 none.
+    // more of the header's data columns, or as many and more of its other
+    // cells (the file is that kind's); -1 none.
     int betterKind = -1;
 };
 HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector<std::string>& cells);

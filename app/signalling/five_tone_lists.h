@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/field_rules.h"
 #include "datamodel/settings_blocks.h"
 
 namespace vq {
@@ -33,8 +34,8 @@ enum OptionList : int {
 };
 
 // The period lists "30" to "100": item i is 30 + i.
-inline constexpr int kMinPeriod = 30;
-inline constexpr int kMaxPeriod = 100;
+inline constexpr int kMinPeriod = kFiveTonePeriods.low;
+inline constexpr int kMaxPeriod = kFiveTonePeriods.high;
 inline constexpr int kDefaultPeriod = 70;
 inline bool PeriodInRange(int p) { return p >= kMinPeriod && p <= kMaxPeriod; }
 

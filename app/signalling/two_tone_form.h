@@ -14,14 +14,15 @@
 #include <string>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/field_rules.h"
 #include "lists/list_grid.h"
 #include "signalling/signal_controls.h"
 
 namespace vq {
 
 // Tone frequencies the editor accepts, in hertz.
-inline constexpr double kLowestTone = 288.0;
-inline constexpr double kHighestTone = 3106.0;
+inline constexpr double kLowestTone = kLowestTwoTone;
+inline constexpr double kHighestTone = kHighestTwoTone;
 
 // An in-cell or entry box: its text, whether it is shown, and the text it
 // was opened with; a commit writes only what the user changed.

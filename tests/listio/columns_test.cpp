@@ -290,11 +290,14 @@ TEST_F(Columns, FiveToneCodes) {
     struct Period {
         const char* cell;
         uint8_t period;
-    } periods[] = {{"25", 30}, {"150", 100}, {"55.5", 56}, {"56.5", 56}, {"ab", 70}};
+    } periods[] = {{"30", 30}, {"100", 100}, {"55.5", 56}, {"56.5", 56}, {"", 70}};
     for (const Period& k : periods) {
         ImportCell(kPortFiveToneCodes, 1, 3, k.cell);
         EXPECT_EQ(S().FiveToneCodes[0].Period, k.period) << k.cell;
     }
+    // A period the editor does not offer is refused, not moved to its edge.
+    for (const char* bad : {"25", "150", "ab", "1e999"})
+        EXPECT_THROW(ImportCell(kPortFiveToneCodes, 1, 3, bad), ListCellError) << bad;
     struct Standard {
         std::string cell;
         uint8_t standard;
@@ -328,7 +331,7 @@ TEST_F(Columns, TwoToneTones) {
         const char* second;
         int16_t valid;
         double a, b;
-    } cases[] = {{"100", "", 1, 288.0, 0}, {"4000", "1000.5", 1, 3106.0, 1000.5}, {"x", "500", 0, 3106.0, 500}};
+    } cases[] = {{"288", "", 1, 288.0, 0}, {"3106", "1000.5", 1, 3106.0, 1000.5}, {"", "0", 0, 3106.0, 0}};
     for (const Case& k : cases) {
         ImportCell(kPortTwoToneCodes, 3, 1, k.first);
         ImportCell(kPortTwoToneCodes, 3, 2, k.second);
@@ -337,6 +340,11 @@ TEST_F(Columns, TwoToneTones) {
         EXPECT_EQ(c.Tone_A, k.a) << k.first;
         EXPECT_EQ(c.Tone_B, k.b) << k.second;
     }
+    // A tone the editor does not take is refused: neither moved to an edge
+    // nor, for the first tone, a code silently out of use.
+    for (int id : {1, 2})
+        for (const char* bad : {"100", "287.9", "3106.1", "x", "1e999"})
+            EXPECT_THROW(ImportCell(kPortTwoToneCodes, 3, id, bad), ListCellError) << id << " " << bad;
 }
 
 TEST_F(Columns, QuickCallsAndOneTouchKeys) {

@@ -82,6 +82,7 @@ std::string CaptionText(const NumberColumn& c) { return c.key ? GetLangText(c.ke
 
 TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
     const auto T = [](int32_t key) { return GetLangText(key); };
+    const auto O = [](int32_t key) { return GetLangText(key, "OPTION"); };
     const Cells channel = {T(20001), T(20010)};
     const Cells channelCells = {"A", "430"};
     const NumberColumn columns[] = {
@@ -117,6 +118,12 @@ TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
         {kPortScanLists, {T(20301), T(20303)}, {"Scan", ""}, 2407, "", "25.5", "25.6"},
         {kPortQuickCalls, {T(30311)}, {T(30351)}, 30312, "", "100", "101"},
         {kPortOneKeys, {T(30332)}, {T(30370)}, 30336, "", "100", "-1"},
+        {kPortFiveToneCodes, {O(60079)}, {"123"}, 0, O(60080), "30", "29"},
+        {kPortFiveToneCodes, {O(60079)}, {"123"}, 0, O(60080), "100", "101"},
+        {kPortTwoToneCodes, {}, {}, 0, O(60054), "288", "287.9"},
+        {kPortTwoToneCodes, {}, {}, 0, O(60054), "3106", "3106.1"},
+        {kPortTwoToneCodes, {O(60054)}, {"1000"}, 0, O(60055), "0", "287.9"},
+        {kPortTwoToneCodes, {O(60054)}, {"1000"}, 0, O(60055), "3106", "3106.1"},
     };
     // The factory document, saved; a refused file leaves it so, a taken one
     // is undone before the next cell.
@@ -222,6 +229,10 @@ TEST_F(ImportChecks, AFileOfAnotherListIsRefusedInWordsAndChangesNothing) {
     } cases[] = {
         {kPortChannels, contacts, "\"" + T(20001) + "\", \"" + T(20010) + "\"", T(29115), "\"Name\""},
         {kPortContacts, channels, "\"Radio ID\"", T(29110), "\"" + T(20001) + "\", \"" + T(20010) + "\""},
+        // Its code column is a five-tone file's too; its number column tells it
+        // apart.
+        {kPortFiveToneCodes, Line({T(20030), T(1602)}) + Line({"1", "123"}), "\"" + GetLangText(60079, "OPTION") + "\"",
+         T(29121), "\"" + T(20030) + "\""},
         {kPortDigitalContacts,
          Line({"RADIO_ID", "CALLSIGN", "FIRST_NAME", "LAST_NAME", "CITY", "STATE", "COUNTRY", "REMARKS"}) +
              Line({"1001", "AB1CD", "Ann", "Lee", "Oslo", "", "Norway", ""}),

@@ -178,6 +178,9 @@ TEST_F(RoundTrip, SignallingCodesQuickCallsAndStatusMessages) {
         EXPECT_EQ(s.Period, w.Period);
         EXPECT_EQ(s.Text.Str(), w.Text.Str());
     }
+    // A code of one tone, as the editor leaves it when its second tone is
+    // cleared: no second tone comes back as none, not as the lowest tone.
+    WorkingData().RadioSettings.TwoTone.Tone_Codes[5].Tone_B = 0;
     Carry(kPortTwoToneCodes);
     for (size_t i = 0; i < kTwoToneCodeCount; ++i) {
         const TwoToneCode& w = rs.TwoTone.Tone_Codes[i];
