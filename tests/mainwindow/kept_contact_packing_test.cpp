@@ -116,7 +116,7 @@ TEST_F(KeptContactPacking, EveryPathThatChangesTheListIsPackedAfresh) {
     ExpectFreshAfter("editor", [] {
         auto form = OpenEditor(5);
         form->Text1_Change(ContactForm::kNameBox, "Edited");
-        ASSERT_EQ(form->StoreAndMove(EditMode::Close), StoreOutcome::Closed);
+        ASSERT_EQ(form->SaveEntry(EditMode::Close), StoreOutcome::Closed);
         ASSERT_EQ(WorkingData().DigitalContactList[4].Name.Str(), "Edited");
     });
     ExpectFreshAfter("delete", [] {
