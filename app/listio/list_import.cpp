@@ -154,7 +154,7 @@ private:
     void Fail(int32_t wordsKey, const char* routine, int32_t line);
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
-    bool TakeHeader(std::string_view line, const std::vector<std::string>& cells);
+    bool ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells);
     void RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells);
     void NoteProblem(CellProblem problem) {
         if (problemCount_++ < kNamedCells) problems_.push_back(std::move(problem));
@@ -246,7 +246,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     }
 }
 
-bool FileImport::TakeHeader(std::string_view line, const std::vector<std::string>& cells) {
+bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells) {
     const HeaderMatch match = MatchHeader(kind_, line, cells);
     if (!match.identified || match.betterKind >= 0) {
         RefuseHeader(match, cells);
@@ -342,7 +342,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
                 counter = 2;
                 continue;
             }
-            if (!TakeHeader(line, ImportCells.cells)) return Outcome::Refused;
+            if (!ParseHeaderLine(line, ImportCells.cells)) return Outcome::Refused;
             counter = 1;
             continue;
         }
@@ -384,7 +384,7 @@ Outcome FileImport::ReadPage(std::string_view text) {
         next = next.substr(0, next.find(kBreak));
         if (counter == 0) {
             if (kind_ == kPortDigitalContacts && IsSevenFieldRecord(cells)) return Outcome::SevenColumns;
-            if (!TakeHeader(std::string_view(), cells)) return Outcome::Refused;
+            if (!ParseHeaderLine(std::string_view(), cells)) return Outcome::Refused;
         } else {
             if (counter > limit_) {
                 rowsLeftOut_ = true;
@@ -428,7 +428,7 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
         if (counter == 1 && !headerSeen && !IsSevenFieldRecord(cells)) {
             // A first line whose radio ID is no number is a header: the
             // list's own is passed over, any other refuses the file.
-            if (!TakeHeader(std::string_view(), cells)) return false;
+            if (!ParseHeaderLine(std::string_view(), cells)) return false;
             SetSevenColumnMap();
             headerSeen = true;
             continue;

@@ -36,7 +36,7 @@ void PortDriver::Transmit(std::span<const uint8_t> frame, size_t replyLength, in
         Attach(PortHandle);
     }
     frame_.assign(frame.begin(), frame.end());
-    replyLength_ = std::min(replyLength, readBuffer_.size());
+    replyLength_ = std::min(replyLength, ReadBuffer.size());
     if (delayMs > 0) {
         phase_ = Phase::Delayed;
         sendAt_ = Clock::now() + std::chrono::milliseconds(delayMs);
@@ -83,7 +83,7 @@ void PortDriver::WriteNow() {
 
 void PortDriver::OnReadable() {
     if (phase_ != Phase::Gathering) return;
-    long n = ReadAvailable(handle_, std::span(readBuffer_).subspan(rule_.Received(), rule_.Remaining()));
+    long n = ReadAvailable(handle_, std::span(ReadBuffer).subspan(rule_.Received(), rule_.Remaining()));
     // Readable yet empty, again and again, is a hung-up line (an unplugged
     // adapter); a failure likewise: what came is all that will come.
     emptyReads_ = n == 0 ? emptyReads_ + 1 : 0;
@@ -111,7 +111,7 @@ void PortDriver::OnDeadline() {
 }
 
 void PortDriver::Finish() {
-    std::vector<uint8_t> reply(readBuffer_.begin(), readBuffer_.begin() + static_cast<long>(rule_.Received()));
+    std::vector<uint8_t> reply(ReadBuffer.begin(), ReadBuffer.begin() + static_cast<long>(rule_.Received()));
     phase_ = Phase::Idle;
     Changed();
     DeliverReply(reply);

@@ -64,7 +64,8 @@ private:
     Clock::time_point sendAt_{};
     ReadDeadline rule_;
     int emptyReads_ = 0;
-    std::array<uint8_t, 128> readBuffer_{};
+    // The bytes of the reply being read.
+    std::array<uint8_t, 128> ReadBuffer{};
     PortTimeouts timeouts_;
     std::function<void()> onChange_;
 };
