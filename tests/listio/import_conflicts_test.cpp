@@ -17,16 +17,8 @@
 namespace vq {
 namespace {
 
-using Cells = std::vector<std::string>;
-
-std::string Line(const Cells& cells) {
-    std::string line;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (i) line.push_back(',');
-        AppendCsvCell(line, cells[i]);
-    }
-    return line + "\r\n";
-}
+using test::Cells;
+using test::Line;
 
 class Conflict : public test::ListIoTest {
 protected:

@@ -14,6 +14,7 @@
 #include "datamodel/extended_switches.h"
 #include "datamodel/lang_text.h"
 #include "listio/import_staging.h"
+#include "listio/list_file_text.h"
 #include "listio/list_import.h"
 #include "listio/list_kinds.h"
 #include "lists/list_state.h"
@@ -23,6 +24,18 @@
 #include "support/temp_folder.h"
 
 namespace vq::test {
+
+using Cells = std::vector<std::string>;
+
+// One line of a CSV list file: the cells quoted as the export quotes them.
+inline std::string Line(const Cells& cells) {
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i) line.push_back(',');
+        AppendCsvCell(line, cells[i]);
+    }
+    return line + "\r\n";
+}
 
 class ListIoTest : public ::testing::Test {
 protected:
