@@ -175,7 +175,8 @@ void BM_SaveBesideWriteFsyncRename(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBesideWriteFsyncRename)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-// A save after one digital contact changed: the whole list is packed again.
+// A save after one digital contact changed: the chunk of the list that holds
+// it is packed again, the others written as kept.
 void BM_SaveAfterOneContactChangedBesideWriteFsyncRename(benchmark::State& state) {
     FileFixture f;
     StoreDataFile();

@@ -22,18 +22,28 @@ constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
 
 std::string Num(int64_t v) { return std::to_string(v); }
 
-// The packed digital contacts of the last save that packed them without a
-// refusal or a replaced character, kept with a 128-bit fingerprint of the
-// whole list they were packed from (every byte of every entry). A save whose
-// list has the same fingerprint writes these bytes instead of packing 160,000
-// contacts again. The fingerprint sees every change, whichever path made it
-// (an editor, an import, a read, a paste, a delete, a load), so the kept
-// bytes can never stand for another list; a change to a byte the packing
-// ignores (a free entry, a friend mark) only costs one packing more.
-struct KeptPacking {
+// Each used contact packs to whole bytes of its own, from its own fields
+// only, so the packed list is the packed chunks of 1,024 entries one after
+// another. A save keeps, per chunk, the packed bytes and a 128-bit
+// fingerprint of the entries they were packed from (every byte of every
+// entry, used or free), when that chunk packed without a replaced character;
+// the next save writes the kept bytes of every chunk whose fingerprint still
+// matches and packs only the others, so one changed contact costs one chunk.
+// The fingerprint sees every change, whichever path made it (an editor, an
+// import, a read, a paste, a delete, a load), so kept bytes can never stand
+// for other entries; a change to a byte the packing ignores (a free entry, a
+// friend mark) only costs that chunk one packing more. The chunks together
+// hold no more than the packed list itself.
+constexpr size_t kChunkContacts = 1024;
+
+struct KeptChunk {
     XXH128_hash_t fingerprint{};
-    std::string bytes;  // the contacts and the byte that ends the image
+    std::string bytes;  // the chunk's packed contacts, in list order
     bool kept = false;
+};
+
+struct KeptPacking {
+    std::vector<KeptChunk> chunks;
 };
 
 KeptPacking& KeptDigitalPacking() {
@@ -67,64 +77,82 @@ void WideTexts(const ContactRecord& c, Each each) {
 // cannot carry: a call type or ring style beyond its two bits, a radio ID
 // beyond 24 bits, a text character beyond 7 bits, and a number that would put
 // the contact outside the list or onto another one when the file is read.
-// The first such contact, in list order, refuses the save.
+// The first such contact, in list order, refuses the save. A chunk whose kept
+// bytes are written is still checked contact by contact (only the packing is
+// skipped): a number taken twice can span two chunks.
 void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char* label, KeptPacking* keep) {
     BodyWriter& out = *io.Out();
     const int size = static_cast<int>(list.size());
     const int32_t lengthAt = out.FileCursor;
     int32_t length = 0;
     io.L("image length", length, 3);
-    XXH128_hash_t fingerprint{};
-    if (keep) {
-        fingerprint = Fingerprint(list);
-        if (keep->kept && XXH128_isEqual(fingerprint, keep->fingerprint)) {
-            out.FileWriteBytes(keep->bytes);
-            out.PatchLong(lengthAt, static_cast<int64_t>(keep->bytes.size()), 3);
-            return;
-        }
-    }
-    bool clean = true;  // nothing refused, no character replaced
+    if (keep) keep->chunks.resize((list.size() + kChunkContacts - 1) / kChunkContacts);
     std::vector<bool> taken(list.size());
     uint8_t packed[kPackedContactMaxBytes];
-    for (int i = 0; i < size; ++i) {
-        const ContactRecord& c = list[static_cast<size_t>(i)];
-        if (!IsUsed(c.Valid)) continue;
-        auto refuse = [&](const std::string& what) {
-            clean = false;
-            FieldIo::Scope scope(io, label, i + 1);
-            io.Fail(what);
-        };
-        if (c.Call_Type < 0 || c.Call_Type > 3)
-            refuse("Call_Type = " + Num(c.Call_Type) + " does not fit the data file (0 to 3)");
-        if (c.Ring_Flag < 0 || c.Ring_Flag > 3)
-            refuse("Ring_Flag = " + Num(c.Ring_Flag) + " does not fit the data file (0 to 3)");
-        if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
-            refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) + ")");
-        bool replaced = false;
-        const int n = PackContactBytes(c, packed, replaced);
-        if (replaced) {
-            clean = false;
-            // Packed with "?" in their place when the user agreed.
-            FieldIo::Scope scope(io, label, i + 1);
-            WideTexts(c, [&](const char* field, const std::u16string& text) {
-                io.Unstorable(field, "= \"" + Utf16ToUtf8(text) +
-                                         "\" has characters the data file cannot hold (contact texts are plain ASCII)");
-            });
+    for (int first = 0; first < size; first += static_cast<int>(kChunkContacts)) {
+        const int last = std::min(size, first + static_cast<int>(kChunkContacts));
+        KeptChunk* chunk = keep ? &keep->chunks[static_cast<size_t>(first) / kChunkContacts] : nullptr;
+        XXH128_hash_t fingerprint{};
+        if (chunk)
+            fingerprint = Fingerprint(list.subspan(static_cast<size_t>(first), static_cast<size_t>(last - first)));
+        const bool reuse = chunk && chunk->kept && XXH128_isEqual(fingerprint, chunk->fingerprint);
+        const int32_t chunkAt = out.FileCursor;
+        bool clean = true;  // nothing refused, no character replaced
+        for (int i = first; i < last; ++i) {
+            const ContactRecord& c = list[static_cast<size_t>(i)];
+            if (!IsUsed(c.Valid)) continue;
+            auto refuse = [&](const std::string& what) {
+                clean = false;
+                FieldIo::Scope scope(io, label, i + 1);
+                io.Fail(what);
+            };
+            if (c.Call_Type < 0 || c.Call_Type > 3)
+                refuse("Call_Type = " + Num(c.Call_Type) + " does not fit the data file (0 to 3)");
+            if (c.Ring_Flag < 0 || c.Ring_Flag > 3)
+                refuse("Ring_Flag = " + Num(c.Ring_Flag) + " does not fit the data file (0 to 3)");
+            if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
+                refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) +
+                       ")");
+            int n = 0;
+            if (!reuse) {
+                // A kept chunk had no replaced character: it is not asked again.
+                bool replaced = false;
+                n = PackContactBytes(c, packed, replaced);
+                if (replaced) {
+                    clean = false;
+                    // Packed with "?" in their place when the user agreed.
+                    FieldIo::Scope scope(io, label, i + 1);
+                    WideTexts(c, [&](const char* field, const std::u16string& text) {
+                        io.Unstorable(field, "= \"" + Utf16ToUtf8(text) +
+                                                 "\" has characters the data file cannot hold (contact texts are "
+                                                 "plain ASCII)");
+                    });
+                }
+            }
+            if (c.ID < 1 || c.ID > size)
+                refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
+            if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");
+            taken[static_cast<size_t>(c.ID - 1)] = true;
+            if (!reuse)
+                out.FileWriteBytes(std::string_view(reinterpret_cast<const char*>(packed), static_cast<size_t>(n)));
         }
-        if (c.ID < 1 || c.ID > size) refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
-        if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");
-        taken[static_cast<size_t>(c.ID - 1)] = true;
-        out.FileWriteBytes(std::string_view(reinterpret_cast<const char*>(packed), static_cast<size_t>(n)));
+        if (reuse) {
+            out.FileWriteBytes(chunk->bytes);
+        } else if (chunk) {
+            chunk->kept = clean;
+            if (clean) {
+                chunk->bytes.assign(out.FileImage, static_cast<size_t>(chunkAt),
+                                    static_cast<size_t>(out.FileCursor - chunkAt));
+                chunk->fingerprint = fingerprint;
+            } else {
+                std::string().swap(chunk->bytes);
+            }
+        }
     }
     // The byte that ends every image, then the length of it all.
     out.FileWriteByte(0);
     length = out.FileCursor - lengthAt - 3;
     out.PatchLong(lengthAt, length, 3);
-    if (keep && clean) {
-        keep->bytes.assign(out.FileImage, static_cast<size_t>(lengthAt) + 3, static_cast<size_t>(length));
-        keep->fingerprint = fingerprint;
-        keep->kept = true;
-    }
 }
 
 template <size_t N>
@@ -189,11 +217,7 @@ void DigitalContactsSection(FieldIo& io, Codeplug& doc) {
     ContactSection(io, doc.DigitalContactList, "Digital contact", &KeptDigitalPacking());
 }
 
-void DropKeptDigitalContactPacking() {
-    KeptPacking& kept = KeptDigitalPacking();
-    kept.kept = false;
-    std::string().swap(kept.bytes);
-}
+void DropKeptDigitalContactPacking() { std::vector<KeptChunk>().swap(KeptDigitalPacking().chunks); }
 
 // A mark counts only on a used private contact.
 void FriendMarksSection(FieldIo& io, Codeplug& doc) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "datamodel/codeplug.h"
 #include "platform/message_box.h"
@@ -309,6 +310,80 @@ private:
     int bits_ = 0;
 };
 
+// The text stream of one contact eight codes at a time: every seven bytes
+// spread into eight 7-bit codes (the packer's squeeze undone), until the
+// sixth end code. Only for a stream that lies well inside the data and holds
+// at most kMostCodes codes, as every contact this program packs does; any
+// other (near the data's end, or with texts far longer than their fields) is
+// left to StreamReader, which reads the same. A text longer than its field
+// keeps its first characters, as with StreamReader.
+class GroupReader {
+public:
+    // False, with nothing written, when the stream is not one for this path.
+    bool Read(const uint8_t* p, const uint8_t* end, ContactRecord& c, const uint8_t*& after) {
+        size_t count = 0;
+        int ends = 0;
+        for (const uint8_t* at = p; ends < 6; at += 7) {
+            if (count == kMostCodes || end - at < 8) return false;
+            uint64_t w;
+            std::memcpy(&w, at, 8);
+            w &= 0x00FFFFFFFFFFFFFFull;
+            w = (w & 0x000000000FFFFFFFull) | ((w & 0x00FFFFFFF0000000ull) << 4);
+            w = (w & 0x00003FFF00003FFFull) | ((w & 0x0FFFC0000FFFC000ull) << 2);
+            w = (w & 0x007F007F007F007Full) | ((w & 0x3F803F803F803F80ull) << 1);
+            std::memcpy(codes_ + count, &w, 8);
+            // A byte's top bit for every code 0 (codes are below 128, so no
+            // byte carries into the next).
+            uint64_t zero = ~(w + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
+            while (zero != 0 && ends < 6) {
+                ends_[ends++] = count + static_cast<size_t>(std::countr_zero(zero)) / 8;
+                zero &= zero - 1;
+            }
+            count += 8;
+        }
+        // The codes past the last one read as 0, so a field's copy may run on.
+        std::memset(codes_ + count, 0, 16);
+        size_t from = 0;
+        auto text = [&](auto& field, int k) {
+            constexpr size_t N = std::remove_reference_t<decltype(field)>::kLength;
+            const size_t n = ends_[k] - from;
+            const uint8_t* src = codes_ + from;
+            size_t i = 0;
+            // Four codes at a time widened to four characters, the lanes from
+            // the text's end on blanks.
+            for (; i + 4 <= N; i += 4) {
+                uint32_t four;
+                std::memcpy(&four, src + i, 4);
+                uint64_t y = four;
+                y = (y | (y << 16)) & 0x0000FFFF0000FFFFull;
+                y = (y | (y << 8)) & 0x00FF00FF00FF00FFull;
+                const size_t kept = n > i ? std::min<size_t>(n - i, 4) : 0;
+                const uint64_t mask = kept == 4 ? ~uint64_t{0} : (uint64_t{1} << (16 * kept)) - 1;
+                y = (y & mask) | (0x0020002000200020ull & ~mask);
+                std::memcpy(field.chars.data() + i, &y, 8);
+            }
+            for (; i < N; ++i) field.chars[i] = i < n ? static_cast<char16_t>(src[i]) : u' ';
+            from = ends_[k] + 1;
+        };
+        text(c.Name, 0);
+        text(c.City, 1);
+        text(c.Call_Sign, 2);
+        text(c.State, 3);
+        text(c.Country, 4);
+        text(c.Remarks, 5);
+        after = p + (7 * (ends_[5] + 1) + 7) / 8;
+        return true;
+    }
+
+private:
+    // The longest stream this program packs (87 characters and 6 end codes),
+    // in whole groups of eight.
+    static constexpr size_t kMostCodes = 96;
+    // Room for a field's fixed-length copy to run on past the last code.
+    uint8_t codes_[kMostCodes + 16];
+    size_t ends_[6];
+};
+
 }  // namespace
 
 bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactRecord& c) {
@@ -320,6 +395,14 @@ bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactReco
     c.Ring_Flag = static_cast<int16_t>(p[5] >> 6);
     c.Valid = 1;
     c.Friend = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        GroupReader groups;
+        const uint8_t* after = nullptr;
+        if (groups.Read(p + kPackedContactHead, data.data() + data.size(), c, after)) {
+            position = static_cast<int32_t>(after - data.data());
+            return true;
+        }
+    }
     StreamReader stream(p + kPackedContactHead, data.data() + data.size());
     if (!(stream.Text(c.Name) && stream.Text(c.City) && stream.Text(c.Call_Sign) && stream.Text(c.State) &&
           stream.Text(c.Country) && stream.Text(c.Remarks)))

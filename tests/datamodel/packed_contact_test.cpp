@@ -145,14 +145,8 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
         EXPECT_TRUE(std::equal(packed + kPackedContactHead, packed + n, reference.begin() + kPackedContactHead));
         EXPECT_EQ(replaced, anyWide);
 
-        // Unpacked from data that go on past it, as a contact inside a list is.
-        std::vector<uint8_t> data(packed, packed + n);
-        data.insert(data.end(), {0x7F, 0xFF, 0x12, 0x34, 0x56});
-        int32_t at = 0;
-        ContactRecord back;
-        back.Friend = 1;
-        ASSERT_TRUE(UnpackContact(data, at, back));
-        EXPECT_EQ(at, n);
+        // Unpacked from data that go on past it, as a contact inside a list is:
+        // a few bytes (the last contacts of a list) and many (the others).
         ContactRecord expected = c;
         auto asPacked = [](auto& field) {
             std::u16string t(field.Trimmed());
@@ -165,13 +159,22 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
         asPacked(expected.State);
         asPacked(expected.Country);
         asPacked(expected.Remarks);
-        EXPECT_TRUE(back == expected);
+        for (size_t tail : {5, 120}) {
+            std::vector<uint8_t> data(packed, packed + n);
+            for (size_t b = 0; b < tail; ++b) data.push_back(static_cast<uint8_t>(0x7F + b * 37));
+            int32_t at = 0;
+            ContactRecord back;
+            back.Friend = 1;
+            ASSERT_TRUE(UnpackContact(data, at, back)) << tail;
+            EXPECT_EQ(at, n) << tail;
+            EXPECT_TRUE(back == expected) << tail;
 
-        // Cut anywhere inside, it is not read.
-        for (int cut = 0; cut < n; ++cut) {
-            int32_t from = 0;
-            EXPECT_FALSE(UnpackContact(std::span(data).first(static_cast<size_t>(cut)), from, back)) << cut;
-            EXPECT_EQ(from, 0);
+            // Cut anywhere inside, it is not read.
+            for (int cut = 0; cut < n; ++cut) {
+                int32_t from = 0;
+                EXPECT_FALSE(UnpackContact(std::span(data).first(static_cast<size_t>(cut)), from, back)) << cut;
+                EXPECT_EQ(from, 0);
+            }
         }
     }
 }
@@ -185,17 +188,20 @@ TEST_F(PackedContactTest, TextsLongerThanTheirFieldsAreCutAndPassed) {
     const std::u16string texts[] = {std::u16string(40, u'N'), u"City", std::u16string(9, u'S'), u"", u"Country", u"R"};
     for (const std::u16string& t : texts) ASSERT_TRUE(NameToAnsiBytes(data, pos, bit, t));
     const int32_t end = pos + (bit > 0 ? 1 : 0);
-    data.resize(static_cast<size_t>(end) + 3, 0x55);
-    int32_t at = 0;
-    ContactRecord c;
-    ASSERT_TRUE(UnpackContact(data, at, c));
-    EXPECT_EQ(at, end);
-    EXPECT_EQ(c.Name.U16(), std::u16string(16, u'N'));
-    EXPECT_EQ(c.City.U16(), u"City");
-    EXPECT_EQ(c.Call_Sign.U16(), std::u16string(8, u'S'));
-    EXPECT_EQ(c.State.U16(), u"");
-    EXPECT_EQ(c.Country.U16(), u"Country");
-    EXPECT_EQ(c.Remarks.U16(), u"R");
+    // With few bytes after the contact and with many.
+    for (size_t tail : {3, 120}) {
+        data.resize(static_cast<size_t>(end) + tail, 0x55);
+        int32_t at = 0;
+        ContactRecord c;
+        ASSERT_TRUE(UnpackContact(data, at, c)) << tail;
+        EXPECT_EQ(at, end);
+        EXPECT_EQ(c.Name.U16(), std::u16string(16, u'N'));
+        EXPECT_EQ(c.City.U16(), u"City");
+        EXPECT_EQ(c.Call_Sign.U16(), std::u16string(8, u'S'));
+        EXPECT_EQ(c.State.U16(), u"");
+        EXPECT_EQ(c.Country.U16(), u"Country");
+        EXPECT_EQ(c.Remarks.U16(), u"R");
+    }
 }
 
 TEST_F(PackedContactTest, ContactsThatDoNotFitTheirBitsAreRefusedAndReported) {

@@ -166,5 +166,38 @@ TEST_F(KeptContactPacking, EveryPathThatChangesTheListIsPackedAfresh) {
     });
 }
 
+// The packing is kept in chunks of entries, and a save packs again only the
+// chunks that changed: the chunks kept around them must still line up, also
+// when a changed contact packs longer or shorter, or leaves the list.
+TEST_F(KeptContactPacking, AChangedChunkIsPackedAfreshBetweenKeptOnes) {
+    for (int i : {1023, 1024, 2047, 80000, 80001, 159998, 159999})
+        UseDigital(WorkingData(), i, "Far " + std::to_string(i), 20000 + i);
+    ExpectFreshAfter("middle and end", [] {
+        auto& list = WorkingData().DigitalContactList;
+        list[80000].Name.Set("Middle changed");
+        list[159999].Remarks.Set("End, much longer");
+    });
+    ExpectFreshAfter("shorter at a chunk's end", [] { WorkingData().DigitalContactList[1023].City.Set(""); });
+    ExpectFreshAfter("freed at a chunk's start", [] { WorkingData().DigitalContactList[1024].Valid = 0; });
+    ExpectFreshAfter("used at the very end", [] {
+        WorkingData().DigitalContactList[159998].Valid = 0;
+        UseDigital(WorkingData(), 159997, "New near the end", 77);
+    });
+}
+
+// A number given twice is refused even when the contact that held it first
+// lies in a chunk whose kept packing is written as it stands.
+TEST_F(KeptContactPacking, ANumberTakenInAKeptChunkStillRefusesTheSave) {
+    UseDigital(WorkingData(), 5000, "Far", 7);
+    const std::string before = Save("before.rdt");
+    WorkingData().DigitalContactList[9].ID = 5001;  // the number of entry 5000
+    DataFilePath = folder.File("twice.rdt");
+    EXPECT_FALSE(StoreDataFile());
+    EXPECT_FALSE(messages.Texts().empty());
+    messages.Clear();
+    WorkingData().DigitalContactList[9].ID = 10;
+    EXPECT_TRUE(Save("after.rdt") == before);
+}
+
 }  // namespace
 }  // namespace vq
