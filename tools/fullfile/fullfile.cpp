@@ -11,7 +11,8 @@
 #include "support/full_document.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // An option is no file name: "--help" would otherwise become a 15 MB file.
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: fullfile OUT.rdt\n");
         return 2;
     }
