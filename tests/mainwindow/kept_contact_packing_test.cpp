@@ -24,6 +24,7 @@
 #include "listio/list_import.h"
 #include "listio/list_kinds.h"
 #include "listio/list_transfer.h"
+#include "listio/listio_fixture.h"
 #include "lists/list_edit.h"
 #include "lists/list_selection.h"
 #include "lists/list_state.h"
@@ -55,15 +56,12 @@ void UseDigital(Codeplug& cp, int index, const std::string& name, int32_t id) {
     c.Remarks.Set("Remarks " + std::to_string(index % 7));
 }
 
-class KeptContactPacking : public ::testing::Test {
+// The list import tests' set-up (program folder, recorded messages, factory
+// data, a cleared staging), with 300 digital contacts in use.
+class KeptContactPacking : public test::ListIoTest {
 protected:
     void SetUp() override {
-        SetSystemCodePage(CodePage::Windows1252);
-        SelectLanguage(1);
-        SameName = 0;
-        ExtendedSwitches.fill(0);
-        InitAllData();
-        BeginImportRun();
+        test::ListIoTest::SetUp();
         ResetListSelection();
         for (int i = 0; i < kUsed; ++i) UseDigital(WorkingData(), i, "Contact " + std::to_string(i), 1000 + i);
         DropKeptDigitalContactPacking();
@@ -71,8 +69,7 @@ protected:
     void TearDown() override {
         DropKeptDigitalContactPacking();
         ResetListSelection();
-        ExtendedSwitches.fill(0);
-        ResetSystemCodePage();
+        test::ListIoTest::TearDown();
     }
 
     // Saves the working document as `name` and returns the file's bytes.
@@ -107,9 +104,6 @@ protected:
         form->Load();
         return form;
     }
-
-    test::TempProgramFolder folder;
-    ScopedRecordingMessages messages;
 };
 
 TEST_F(KeptContactPacking, EveryPathThatChangesTheListIsPackedAfresh) {

@@ -3,6 +3,8 @@
 // tones and scan ranges outside their limits, values without a list entry),
 // then OK pressed without touching anything: the document is unchanged but
 // for the re-checks the editors state.
+#include "support/gui/untouched_ok.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,14 +128,8 @@ private slots:
             r.recheck(*expected);
             environment->messages.Clear();
             std::unique_ptr<QDialog> d = r.open();
-            d->show();
-            QVERIFY2(QTest::qWaitForWindowExposed(d.get()), r.editor);
-            QTest::mouseClick(r.ok(*d), Qt::LeftButton);
-            if (d->isVisible()) failures << QString("%1: still open").arg(r.editor);
-            for (const std::string& m : environment->messages.Texts())
-                failures << QString("%1: message \"%2\"").arg(r.editor, QString::fromStdString(m));
-            if (!CompareListsWithSaved(WorkingData(), *expected) || !CompareSettingsWithSaved(WorkingData(), *expected))
-                failures << QString("%1: the document changed").arg(r.editor);
+            QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), r.editor, *expected, environment->messages, failures),
+                     r.editor);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
         // The checks above compare numbers exactly; these are the values the

@@ -2,6 +2,8 @@
 // from the defaults, some where a box cannot show it (tones beyond the
 // limits, codes longer than their boxes), then OK pressed without touching
 // anything: the document is unchanged.
+#include "support/gui/untouched_ok.h"
+
 #include <QDialog>
 #include <QPushButton>
 #include <QtTest>
@@ -65,14 +67,8 @@ private slots:
             auto expected = std::make_unique<Codeplug>(WorkingData());
             environment->messages.Clear();
             std::unique_ptr<QDialog> d = r.open();
-            d->show();
-            QVERIFY2(QTest::qWaitForWindowExposed(d.get()), r.editor);
-            QTest::mouseClick(r.ok(*d), Qt::LeftButton);
-            if (d->isVisible()) failures << QString("%1: still open").arg(r.editor);
-            for (const std::string& m : environment->messages.Texts())
-                failures << QString("%1: message \"%2\"").arg(r.editor, QString::fromStdString(m));
-            if (!CompareListsWithSaved(WorkingData(), *expected) || !CompareSettingsWithSaved(WorkingData(), *expected))
-                failures << QString("%1: the document changed").arg(r.editor);
+            QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), r.editor, *expected, environment->messages, failures),
+                     r.editor);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
         QCOMPARE(WorkingData().RadioSettings.TwoTone.Tone_1, 5000.25);
