@@ -68,6 +68,8 @@ struct NumberColumn {
     int32_t key;     // the tested column's caption (0: `caption`)
     std::string caption;
     std::string inside, outside;
+    // An empty cell leaves the entry in use without a value it needs.
+    bool emptyRefused = false;
 };
 
 std::string CaptionText(const NumberColumn& c) { return c.key ? GetLangText(c.key) : c.caption; }
@@ -104,9 +106,9 @@ TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
         {kPortDigitalContacts, {T(10503)}, {"Ann"}, 0, "Radio ID", "16776415", "16776416"},
         {kPortFmChannels, {}, {}, 11301, "", "108", "108.01"},
         {kPortRepeaterOffsets, {}, {}, 11801, "", "90", "90.1"},
-        {kPortRoamChannels, {}, {}, 11901, "", "174", "174.1"},
-        {kPortRoamChannels, {T(11901)}, {"430"}, 11902, "", "400", "399.9"},
-        {kPortRoamChannels, {T(11901)}, {"430"}, 11903, "", "16", "17"},
+        {kPortRoamChannels, {T(11902)}, {"430"}, 11901, "", "174", "174.1"},
+        {kPortRoamChannels, {T(11901)}, {"430"}, 11902, "", "400", "399.9", true},
+        {kPortRoamChannels, {T(11901), T(11902)}, {"430", "440"}, 11903, "", "16", "17"},
         {kPortScanLists, {T(20301), T(20303)}, {"Scan", ""}, 2407, "", "25.5", "25.6"},
         {kPortQuickCalls, {T(30311)}, {T(30351)}, 30312, "", "100", "101"},
         {kPortOneKeys, {T(30332)}, {T(30370)}, 30336, "", "100", "-1"},
@@ -135,7 +137,7 @@ TEST_F(ImportChecks, EveryNumericColumnRefusesWhatItsFieldCannotHold) {
             Cells row = c.others;
             row.push_back(cell);
             const ImportRunResult r = Run(c.kind, Line(header) + Line(row));
-            if (cell == c.inside || cell.empty()) {
+            if (cell == c.inside || (cell.empty() && !c.emptyRefused)) {
                 EXPECT_EQ(r.outcome, ImportOutcome::Completed) << (Messages().empty() ? "" : Messages()[0]);
                 EXPECT_FALSE(Serialized().empty());
                 continue;
