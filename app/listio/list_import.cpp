@@ -131,6 +131,13 @@ bool AllCellsEmpty(const std::vector<std::string>& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
+// Whether a cell reads as empty (TrimAndCutNul gives "") without copying it:
+// every cell of a large file is asked.
+bool IsEmptyCell(std::string_view cell) {
+    const size_t first = cell.find_first_not_of(' ');
+    return first == std::string_view::npos || cell[first] == '\0';
+}
+
 // A headerless contact record: seven fields, the first (the radio ID) a
 // number.
 bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
@@ -265,7 +272,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
         target.present |= uint64_t{1} << (ids_[i] & 63);
-        if (!TrimAndCutNul(cells[i]).empty()) target.given |= uint64_t{1} << (ids_[i] & 63);
+        if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
         g_currentCaption = &captions_[i];
         try {
             storing_[i]->importCell(target, cells[i]);
