@@ -60,19 +60,21 @@ constexpr int32_t kNoTone = 10050;
 
 // Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
 // digital family (bit 0 set) has the digital busy-lock texts.
-constexpr CodeText kTypes[] = {{0, 20053}, {2, 20055}, {3, 20056}};
+constexpr CodeText kTypes[] = {{0, 20053}, {2, 20055}, {3, 20056}, {1, 20054}};
 // The power texts of the channel editor's list, so a file names the power a
-// channel has.
-constexpr CodeText kPowers[] = {{1, 20157}, {2, 20158}, {3, 20159}};
-constexpr CodeText kBandwidths[] = {{1, 20062}};
+// channel has. Each table also names the value an unknown text reads as, so
+// that the import can say what it took.
+constexpr CodeText kPowers[] = {{0, 20156}, {1, 20157}, {2, 20158}, {3, 20159}};
+constexpr CodeText kBandwidths[] = {{1, 20062}, {0, 20061}};
 constexpr CodeText kDigitalBusyLocks[] = {{1, 20083}, {2, 20084}, {3, 20088}};
 constexpr CodeText kAnalogBusyLocks[] = {{1, 20066}, {2, 20067}};
-constexpr CodeText kBusyLocksRead[] = {{1, 20066}, {1, 20083}, {2, 20067}, {2, 20084}, {3, 20088}};
-constexpr CodeText kSquelchModes[] = {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}};
-constexpr CodeText kSignallings[] = {{1, 20063}, {2, 20064}, {3, 20065}};
-constexpr CodeText kPttIds[] = {{1, 20073}, {2, 20074}, {3, 20075}};
-constexpr CodeText kSwitches[] = {{1, kOn}};
-constexpr CodeText kEncryptTypes[] = {{1, 20087}};
+constexpr CodeText kBusyLocksRead[] = {{0, kOff},  {0, 20082}, {1, 20066}, {1, 20083},
+                                       {2, 20067}, {2, 20084}, {3, 20088}};
+constexpr CodeText kSquelchModes[] = {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}, {0, 20068}};
+constexpr CodeText kSignallings[] = {{1, 20063}, {2, 20064}, {3, 20065}, {0, kOff}};
+constexpr CodeText kPttIds[] = {{1, 20073}, {2, 20074}, {3, 20075}, {0, kOff}};
+constexpr CodeText kSwitches[] = {{1, kOn}, {0, kOff}};
+constexpr CodeText kEncryptTypes[] = {{1, 20087}, {0, 20086}};
 
 const ChannelRecord& Working(int32_t i) { return WorkingData().Channels[static_cast<size_t>(i)]; }
 ChannelRecord& Staged(ImportRowTarget& t) { return t.staging.Channels[static_cast<size_t>(t.index)]; }
@@ -186,7 +188,26 @@ void FinishRow(ImportRowTarget& t) {
         c.Offset_Dir = 0;
         c.Offset_Fre = 0;
     }
-    t.hasTx = false;
+}
+
+// A channel in use whose row left a cell empty gets what the channel editor
+// gives a new channel, and the report says so: the template's name and
+// receive frequency, and transmission on the receive frequency (told only
+// for an empty cell: a file without the column means it). Where the band does
+// not let the channel have that frequency, the cell is refused.
+void CheckRow(ImportRowTarget& t) {
+    ChannelRecord& c = Staged(t);
+    if (!IsUsed(c.Valid)) return;
+    if (!t.Given(kName)) NoteFilledCell(kName, FieldText(c.Name));
+    if (!t.Given(kRx)) {
+        if (!IsInBand(c.RX_Fre, true)) throw ListCellError(BandRangesText(true), kRx);
+        NoteFilledCell(kRx, FormatFreqMHz(c.RX_Fre));
+    }
+    if (t.hasTx) return;
+    if (!IsInBand(c.RX_Fre, false)) throw ListCellError(BandRangesText(false), kTx);
+    c.Offset_Dir = 0;
+    c.Offset_Fre = 0;
+    if (t.Present(kTx)) NoteFilledCell(kTx, FormatFreqMHz(c.RX_Fre));
 }
 
 using R = ImportRowTarget;
@@ -201,7 +222,9 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FieldText(Working(i).Name); },
      [](R& t, V cell) {
-         StoreCellText(Staged(t).Name, TrimAndCutNul(cell), false, false);
+         // An empty name keeps the template's (CheckRow says so).
+         const std::string name = TrimAndCutNul(cell);
+         if (!name.empty()) StoreCellText(Staged(t).Name, name, false, false);
          Staged(t).Valid = 1;
      }},
     {kRx,
@@ -502,10 +525,11 @@ const ListColumn kColumns[] = {
 }  // namespace
 
 const ListKindColumns kChannelColumns{
-    kColumns,
-    [](int32_t i) { return IsUsed(Working(i).Valid); },
-    Coded,
-    FinishRow,
+    .columns = kColumns,
+    .hasRow = [](int32_t i) { return IsUsed(Working(i).Valid); },
+    .codedText = Coded,
+    .finishRow = FinishRow,
+    .checkRow = CheckRow,
 };
 
 }  // namespace vq

@@ -67,7 +67,13 @@ const ListColumn kFiveToneTable[] = {
      false,
      -1,
      [](int32_t i) { return FiveCoded(2, WorkingFive(i).Standard, 0); },
-     [](R& t, V cell) { StagedFive(t).Standard = static_cast<uint8_t>(FiveToneStandardIndex(TrimAndCutNul(cell))); }},
+     [](R& t, V cell) {
+         const std::string name = TrimAndCutNul(cell);
+         const int standard = FiveToneStandardIndex(name);
+         if (!name.empty() && FiveToneStandardName(standard) != name)
+             NoteUnknownChoice(name, FiveToneStandardName(standard));
+         StagedFive(t).Standard = static_cast<uint8_t>(standard);
+     }},
     {3,
      OptionCaption(60080),
      {},

@@ -155,6 +155,7 @@ std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherK
 int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other) {
     for (const CodeText& c : codes)
         if (IsCellText(cell, c.key)) return c.value;
+    if (!cell.empty()) NoteUnknownChoice(cell, CodedText(codes, other, 0));
     return other;
 }
 

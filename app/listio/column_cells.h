@@ -20,9 +20,13 @@ namespace vq {
 // its column, a code with characters outside its alphabet, a row outside the
 // list): the file that holds it is not imported. The text says, in the
 // user's words, what the field takes ("0 - 15", the band ranges).
+// A check of the whole row names the column (its id) whose cell was left
+// empty; a check of one cell leaves it -1 (the cell being stored).
 class ListCellError : public std::runtime_error {
 public:
-    explicit ListCellError(const std::string& takes) : std::runtime_error(takes) {}
+    explicit ListCellError(const std::string& takes, int16_t columnId = -1)
+        : std::runtime_error(takes), column(columnId) {}
+    int16_t column;
 };
 
 // The language text of `key` in section OTHER (cached while the drivers run).
@@ -43,6 +47,12 @@ uint8_t ToByte(double value);
 // line).
 void NoteReplacedCharacters(size_t count);
 void NoteCutCell();
+// Counts a choice cell whose text its column does not know, with the text of
+// the value the column took instead.
+void NoteUnknownChoice(std::string_view cell, const std::string& taken);
+// Counts an empty cell (or a missing column) of a row in use that took the
+// value the editor gives a new entry: the column's id and that value's text.
+void NoteFilledCell(int16_t columnId, const std::string& value);
 
 // ---- Numeric columns ----
 // A numeric cell is empty (the staged value stays as the caller decides), a
@@ -83,7 +93,9 @@ struct CodeText {
 };
 // The text of `value`, or of `otherKey` when no pair has the value.
 std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherKey);
-// The value of the first pair whose text equals the cell, else `other`.
+// The value of the first pair whose text equals the cell, else `other`; a
+// cell that is not empty and equals no text is counted (NoteUnknownChoice)
+// with the text of `other`'s pair.
 int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other);
 
 // The parts of a "|"-joined cell, each trimmed and cut at a NUL; empty parts

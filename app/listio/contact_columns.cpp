@@ -98,11 +98,12 @@ const ListColumn kAddressBookTable[] = {
 
 // ---- Contacts ----
 
-constexpr CodeText kCallTypes[] = {{1, 20551}, {2, 20552}};
+constexpr CodeText kCallTypes[] = {{1, 20551}, {2, 20552}, {0, 20550}};
 constexpr int32_t kNoticeNone = 20553;
 constexpr int32_t kNoticeRing = 20554;
 constexpr int32_t kNoticeOnline = 20557;
 constexpr int32_t kNoticeFriend = 20558;
+constexpr CodeText kNoticeNoneText[] = {{0, kNoticeNone}};
 
 const ContactRecord& WorkingContact(int kind, int32_t i) {
     const Codeplug& d = WorkingData();
@@ -177,7 +178,7 @@ struct ContactTable {
              else if (friendText || IsCellText(text, kNoticeOnline) || text == "Online Tips")
                  c.Ring_Flag = 2;
              else
-                 c.Ring_Flag = 0;
+                 c.Ring_Flag = static_cast<int16_t>(CodedValue(kNoticeNoneText, text, 0));
              if (t.kind == kPortDigitalContacts) c.Friend = friendText && c.Ring_Flag == 2 ? 1 : 0;
          }},
     };

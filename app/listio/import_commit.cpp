@@ -76,6 +76,32 @@ void CopyEntries(const Staged& from, Working& to) {
     std::copy(std::begin(from), std::end(from), std::begin(to));
 }
 
+// The Contacts file leaves out the texts whose extended switch is off: a row
+// that replaces the same contact (same radio ID and call type at that
+// number) keeps the texts the contact holds, which the user never saw in the
+// file; any other row has them cleared.
+void CommitContacts(const ImportStaging& s, Codeplug& cp) {
+    const uint8_t kept = s.ContactTextsNotInFile;
+    for (size_t i = 0; i < cp.Contacts.size(); ++i) {
+        const ContactRecord& staged = s.Contacts[i];
+        ContactRecord& live = cp.Contacts[i];
+        const bool same = kept != 0 && IsUsed(staged.Valid) && IsUsed(live.Valid) && staged.Radio_ID == live.Radio_ID &&
+                          staged.Call_Type == live.Call_Type;
+        if (!same) {
+            live = staged;
+            continue;
+        }
+        ContactRecord next = staged;
+        // By switch: 0 city, 1 call sign, 2 state, 3 country, 4 remarks.
+        if (kept & 1) next.City = live.City;
+        if (kept & 2) next.Call_Sign = live.Call_Sign;
+        if (kept & 4) next.State = live.State;
+        if (kept & 8) next.Country = live.Country;
+        if (kept & 16) next.Remarks = live.Remarks;
+        live = next;
+    }
+}
+
 // A reference whose file had no frequency cells for it (a file written with
 // SameName off): under SameName it is found by its name alone, as the file
 // meant it, rather than lost.
@@ -378,7 +404,7 @@ void CommitStaging(int kind, Codeplug& cp) {
             break;
         case kPortScanLists: CopyEntries(s.ScanLists, cp.ScanLists); break;
         case kPortAddressBook: CopyEntries(s.AddressBook, cp.AddressBook); break;
-        case kPortContacts: CopyEntries(s.Contacts, cp.Contacts); break;
+        case kPortContacts: CommitContacts(s, cp); break;
         case kPortPresetMessages: CopyEntries(s.PresetMessages, cp.PresetMessages); break;
         // The FM VFO entry stays.
         case kPortFmChannels: CopyEntries(s.FmChannels, cp.FmChannels); break;

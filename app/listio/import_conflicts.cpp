@@ -1,5 +1,6 @@
 #include "listio/import_conflicts.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 #include "datamodel/fixed_text.h"
 #include "listio/column_cells.h"
 #include "listio/import_staging.h"
+#include "listio/list_columns.h"
 #include "listio/list_import.h"
 #include "listio/list_kinds.h"
 #include "lists/list_state.h"
@@ -23,6 +25,9 @@ constexpr int32_t kConflictText = 99006;  // + code
 constexpr int32_t kFirstListCaption = 29110;
 constexpr int32_t kRowWord = 99012;
 constexpr int kNameBytes = 16;
+constexpr int32_t kLineWord = 98224;
+constexpr int32_t kRepeatsText = 97105;
+constexpr int kCallTypeColumn = 8;
 
 ConflictState g_state;
 
@@ -169,6 +174,32 @@ bool AllDigits(std::u16string_view s) {
 
 size_t DecimalDigits(int number) { return std::to_string(number).size(); }
 
+// The number a row repeats as the user knows it: a contact's call type and
+// radio ID, a radio ID's number.
+std::string RepeatedValue(int kind, int callType, int32_t number) {
+    if (kind != kPortContacts) return std::to_string(number);
+    return "\"" + CodedValueText(kind, kCallTypeColumn, callType, 0) + "\" " + std::to_string(number);
+}
+
+// Where the repeated number is: the file, the line of this row and of the
+// earlier one (staged entry `earlier`), and the value; a contact of another
+// call type names the earlier one's too.
+std::string RepeatedRowText(int kind, int32_t earlier, int32_t number, std::span<const int16_t> ids,
+                            std::span<const std::string> cells) {
+    int callType = 0;
+    for (size_t i = 0; i < cells.size() && i < ids.size(); ++i)
+        if (ids[i] == kCallTypeColumn) callType = std::max(0, CallTypeFromText(TrimAndCutNul(cells[i])));
+    const std::string line = ListLangText(kLineWord) + " ";
+    const std::string earlierLine = line + std::to_string(ImportLineOfRow(kind, earlier + 1));
+    std::string text = CurrentImportFile() + ", " + line + std::to_string(CurrentImportLine()) + " " +
+                       ListLangText(kRepeatsText) + " " + earlierLine + ": " + RepeatedValue(kind, callType, number);
+    if (kind == kPortContacts) {
+        const int earlierType = Staging().Contacts[static_cast<size_t>(earlier)].Call_Type;
+        if (earlierType != callType) text += " (" + earlierLine + ": " + RepeatedValue(kind, earlierType, number) + ")";
+    }
+    return text;
+}
+
 }  // namespace
 
 ConflictState& Conflicts() { return g_state; }
@@ -278,7 +309,11 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
         const int code = CheckImportConflict(kind, row, ids[i], cells[i]);
         if (code == kSameNumber) {
             g_state.stop = true;
-            MsgBox(ConflictMessage(kSameNumber), MsgButtons::Ok, MsgIcon::Exclamation);
+            int32_t number = 0;
+            NumberTextToLong(TrimAndCutNul(cells[i]), number);
+            const int32_t earlier = Keys(kind).FirstWithNumber(number);
+            MsgBox(ConflictMessage(kSameNumber) + "\n" + RepeatedRowText(kind, earlier, number, ids, cells),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
             return false;
         }
         if (code != kSameName) continue;

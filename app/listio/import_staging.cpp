@@ -62,7 +62,10 @@ void ClearImportList(int kind) {
             s.ScanMemberCells.fill(MemberCells{});
             break;
         case kPortAddressBook: ClearEntries(s.AddressBook, ResetAddressBookEntry); break;
-        case kPortContacts: ClearEntries(s.Contacts, ResetContactEntry); break;
+        case kPortContacts:
+            ClearEntries(s.Contacts, ResetContactEntry);
+            s.ContactTextsNotInFile = 0;
+            break;
         case kPortPresetMessages: ClearEntries(s.PresetMessages, ResetPresetMessageEntry); break;
         case kPortFmChannels: ClearEntries(s.FmChannels, ResetFmChannelEntry); break;
         case kPortGroupLists:

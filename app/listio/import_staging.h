@@ -82,6 +82,9 @@ struct ImportStaging {
     std::array<MemberCells, kScanListCount> ScanMemberCells;
     std::array<AddressBookRecord, kAddressBookCount> AddressBook;
     std::array<ContactRecord, kContactCount> Contacts;
+    // Bit k: the Contacts file lacks the column that extended switch k hides
+    // (switch off), so a row that replaces the same contact keeps its text.
+    uint8_t ContactTextsNotInFile = 0;
     std::array<MessageRecord, kMessageCount> PresetMessages;
     std::array<FmChannel, kFmChannelCount - 1> FmChannels;
     std::array<GroupListRecord, kGroupListCount> GroupLists;

@@ -31,8 +31,7 @@ bool ContactSwitchOn(int k) { return ExtendedSwitches[static_cast<size_t>(k)] !=
 bool IsWritten(const ListKindColumns& t, const ListColumn& c) {
     if (!c.exportText) return false;
     if (c.sameNameOnly && SameName <= 0) return false;
-    if (t.honoursContactSwitches && c.contactSwitch >= 0 && !ContactSwitchOn(c.contactSwitch)) return false;
-    return true;
+    return !SwitchHides(t, c);
 }
 
 // Indexed by ListPortKind; see IdentifyingColumns. Ids 1 and 2 are the name
@@ -127,6 +126,10 @@ std::string Caption::Text() const {
 
 const ListKindColumns* KindColumns(int kind) {
     return IsListPortKind(kind) ? kKinds[static_cast<size_t>(kind)] : nullptr;
+}
+
+bool SwitchHides(const ListKindColumns& kind, const ListColumn& column) {
+    return kind.honoursContactSwitches && column.contactSwitch >= 0 && !ContactSwitchOn(column.contactSwitch);
 }
 
 const ListColumn* StoringColumn(const ListKindColumns& kind, int id) {

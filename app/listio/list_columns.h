@@ -52,6 +52,12 @@ struct ImportRowTarget {
     // whole row is stored (so it works whatever the column order).
     bool hasTx = false;
     double tx = 0;
+    // Bit id: the file has column id, and the row's cell of it is not empty
+    // (set by the driver).
+    uint64_t present = 0;
+    uint64_t given = 0;
+    bool Present(int id) const { return id >= 0 && id < 64 && (present >> id & 1) != 0; }
+    bool Given(int id) const { return id >= 0 && id < 64 && (given >> id & 1) != 0; }
 };
 
 struct ListColumn {
@@ -90,6 +96,11 @@ struct ListKindColumns {
     // Whether the file can hold the row of entry `index` (member names must
     // not hold the "|" that goes between them); null: every row.
     bool (*rowFits)(int32_t index) = nullptr;
+    // After finishRow, for a row of a whole file: what an entry in use needs
+    // that an empty cell (or a missing column) left out. Throws ListCellError
+    // with the column's id, or gives the value a new entry gets and says so
+    // (NoteFilledCell); null: nothing.
+    void (*checkRow)(ImportRowTarget& target) = nullptr;
 };
 
 // The table of a kind; null for a number that is no kind or a kind whose
@@ -98,6 +109,8 @@ const ListKindColumns* KindColumns(int kind);
 // The column of an id that stores cells; null for the row number and ids the
 // kind does not have.
 const ListColumn* StoringColumn(const ListKindColumns& kind, int id);
+// Whether the extended switches leave the column out of the kind's files.
+bool SwitchHides(const ListKindColumns& kind, const ListColumn& column);
 
 // The column id of a header caption (trimmed and cut at a NUL first); -1 when
 // the kind knows no such caption. Captions are compared exactly.

@@ -1,6 +1,7 @@
 #include "listio/list_import.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,11 @@ constexpr int32_t kUnreadableText = 98293;
 constexpr int32_t kWideRecordText = 98294;
 constexpr int32_t kNoSuchListText = 98295;
 constexpr int32_t kDamagedListSetText = 98296;
+constexpr int32_t kFilledCellsText = 97100;
+constexpr int32_t kFirstFilledText = 97101;
+constexpr int32_t kUnknownChoicesText = 97102;
+constexpr int32_t kFirstUnknownText = 97103;
+constexpr int32_t kTakenAsText = 97104;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -61,6 +67,20 @@ std::string g_currentFile;
 int32_t g_currentLine = 0;
 // The caption of the column being stored; null outside a cell.
 const std::string* g_currentCaption = nullptr;
+// The caption of a column id in the file being read ("" outside a row).
+std::function<std::string(int)> g_captionOfId;
+// Per staged row of the kind being read: the line that staged it.
+int g_rowLinesKind = -1;
+std::vector<int32_t> g_rowLines;
+
+void Note(NotedCells& noted, std::string caption, std::string_view text, const std::string& value) {
+    if (noted.count++ > 0) return;
+    noted.file = g_currentFile;
+    noted.line = g_currentLine;
+    noted.caption = std::move(caption);
+    noted.text = std::string(text);
+    noted.value = value;
+}
 
 // A file the run did not take, named once however many steps refused it.
 void NoteFailedFile(const std::string& fileName) {
@@ -111,6 +131,13 @@ bool AllCellsEmpty(const std::vector<std::string>& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
+// Whether a cell reads as empty (TrimAndCutNul gives "") without copying it:
+// every cell of a large file is asked.
+bool IsEmptyCell(std::string_view cell) {
+    const size_t first = cell.find_first_not_of(' ');
+    return first == std::string_view::npos || cell[first] == '\0';
+}
+
 // A headerless contact record: seven fields, the first (the radio ID) a
 // number.
 bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
@@ -151,6 +178,7 @@ private:
     void Store(int32_t row, const std::vector<std::string>& cells);
     void Split(std::string_view line);
     void StepProgress();
+    std::string CaptionOfId(int id) const;
     void Fail(int32_t wordsKey, const char* routine, int32_t line);
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
@@ -215,6 +243,17 @@ void FileImport::SetSevenColumnMap() {
 void FileImport::TakeKind() {
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = true;
+    g_rowLinesKind = kind_;
+    g_rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
+}
+
+std::string FileImport::CaptionOfId(int id) const {
+    for (size_t i = 0; i < ids_.size(); ++i)
+        if (ids_[i] == id) return captions_[i];
+    if (columns_)
+        for (const ListColumn& c : columns_->columns)
+            if (c.id == id) return c.caption.Text();
+    return {};
 }
 
 void FileImport::StepProgress() {
@@ -227,9 +266,13 @@ void FileImport::StepProgress() {
 void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     // Every cell is tried, so one pass names every cell the file must mend.
     ImportRowTarget target{staging_, kind_, row - 1};
+    if (g_rowLinesKind == kind_ && row >= 1 && static_cast<size_t>(row) <= g_rowLines.size())
+        g_rowLines[static_cast<size_t>(row - 1)] = g_currentLine;
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
+        target.present |= uint64_t{1} << (ids_[i] & 63);
+        if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
         g_currentCaption = &captions_[i];
         try {
             storing_[i]->importCell(target, cells[i]);
@@ -238,11 +281,22 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
         }
     }
     g_currentCaption = nullptr;
-    if (!columns_ || !columns_->finishRow) return;
-    try {
-        columns_->finishRow(target);
-    } catch (const ListCellError& e) {
-        NoteProblem({g_currentLine, std::string(), std::string(), e.what()});
+    if (!columns_) return;
+    // A check of the whole row names the column it found empty.
+    struct CaptionScope {
+        explicit CaptionScope(const FileImport* f) {
+            g_captionOfId = [f](int id) { return f->CaptionOfId(id); };
+        }
+        ~CaptionScope() { g_captionOfId = nullptr; }
+    } scope(this);
+    for (auto step : {columns_->finishRow, columns_->checkRow}) {
+        if (!step) continue;
+        try {
+            step(target);
+        } catch (const ListCellError& e) {
+            NoteProblem(
+                {g_currentLine, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what()});
+        }
     }
 }
 
@@ -258,6 +312,10 @@ bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::s
         if (ids_[i] < 0 && !captions_[i].empty()) unknown.push_back(captions_[i]);
     if (!unknown.empty()) g_ignoredColumns.emplace_back(fileName_, std::move(unknown));
     TakeKind();
+    if (kind_ == kPortContacts && columns_)
+        for (const ListColumn& c : columns_->columns)
+            if (SwitchHides(*columns_, c) && std::find(ids_.begin(), ids_.end(), c.id) == ids_.end())
+                staging_.ContactTextsNotInFile |= static_cast<uint8_t>(1u << c.contactSwitch);
     return true;
 }
 
@@ -519,7 +577,24 @@ void NoteCutCell() {
     }
 }
 
+void NoteUnknownChoice(std::string_view cell, const std::string& taken) {
+    Note(g_tally.unknownChoices, g_currentCaption ? *g_currentCaption : std::string(), cell, taken);
+}
+
+void NoteFilledCell(int16_t columnId, const std::string& value) {
+    Note(g_tally.filledCells, g_captionOfId ? g_captionOfId(columnId) : std::string(), std::string_view(), value);
+}
+
 const ReplacedCharacterTally& ReplacedCharacters() { return g_tally; }
+
+const std::string& CurrentImportFile() { return g_currentFile; }
+
+int32_t CurrentImportLine() { return g_currentLine; }
+
+int32_t ImportLineOfRow(int kind, int32_t row) {
+    if (kind != g_rowLinesKind || row < 1 || static_cast<size_t>(row) > g_rowLines.size()) return 0;
+    return g_rowLines[static_cast<size_t>(row - 1)];
+}
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns() { return g_ignoredColumns; }
 
@@ -533,6 +608,18 @@ void ReportReplacedCharacters() {
         parts.push_back(GetLangText(kCutCellsText) + " " + std::to_string(g_tally.cutCells) + "\n" +
                         GetLangText(kFirstCutText) + " " +
                         PlaceText(g_tally.firstCutFile, g_tally.firstCutLine, g_tally.firstCutCaption));
+    if (g_tally.unknownChoices.count > 0) {
+        const NotedCells& u = g_tally.unknownChoices;
+        parts.push_back(GetLangText(kUnknownChoicesText) + " " + std::to_string(u.count) + "\n" +
+                        GetLangText(kFirstUnknownText) + " " + PlaceText(u.file, u.line, u.caption) + ": " +
+                        Quoted(u.text) + " " + GetLangText(kTakenAsText) + " " + Quoted(u.value));
+    }
+    if (g_tally.filledCells.count > 0) {
+        const NotedCells& f = g_tally.filledCells;
+        parts.push_back(GetLangText(kFilledCellsText) + " " + std::to_string(f.count) + "\n" +
+                        GetLangText(kFirstFilledText) + " " + PlaceText(f.file, f.line, f.caption) + ": " +
+                        Quoted(f.value));
+    }
     if (!g_ignoredColumns.empty()) {
         std::string t = GetLangText(kIgnoredColumnsText);
         for (const auto& [file, captions] : g_ignoredColumns) t += "\n" + file + ": " + QuotedList(captions);

@@ -56,10 +56,23 @@ using ImportRowCheck =
     std::function<bool(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells)>;
 void SetImportRowCheck(ImportRowCheck check);
 
+// Cells of one sort that the import changed or filled without failing the
+// file: how many, and where the first was, its text and the value it took.
+struct NotedCells {
+    int32_t count = 0;
+    std::string file;
+    int32_t line = 0;
+    std::string caption;
+    std::string text;
+    std::string value;
+};
+
 // Characters of the run that the data file cannot hold were replaced by "?":
 // how many, and the first file and line concerned; and cells whose text was
 // cut to its field (bytes of the code page, or 7-bit characters): how many,
-// and the first file, line and column.
+// and the first file, line and column. Choice cells whose text the column
+// does not know, and empty cells of rows in use that took a new entry's
+// value, likewise.
 struct ReplacedCharacterTally {
     int64_t characters = 0;
     std::string firstFile;
@@ -68,14 +81,24 @@ struct ReplacedCharacterTally {
     std::string firstCutFile;
     int32_t firstCutLine = 0;
     std::string firstCutCaption;
+    NotedCells unknownChoices;
+    NotedCells filledCells;
 };
 const ReplacedCharacterTally& ReplacedCharacters();
 // The header captions of the run's files that their list does not know (the
 // columns were not read), per file.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
 // Tells the user once, in one message, how many characters the run replaced,
-// how many cells it cut and which columns it did not read, then starts
-// counting afresh; nothing when there is nothing to tell.
+// how many cells it cut, filled or read as their column's default and which
+// columns it did not read, then starts counting afresh; nothing when there is
+// nothing to tell.
 void ReportReplacedCharacters();
+
+// The file being imported and the line being read (after a file: its last),
+// and the line of the file that staged `row` (1-based) of the kind (0 when
+// none did).
+const std::string& CurrentImportFile();
+int32_t CurrentImportLine();
+int32_t ImportLineOfRow(int kind, int32_t row);
 
 }  // namespace vq

@@ -38,7 +38,7 @@ const ListColumn kMessageTable[] = {
 
 // ---- FM channels ----
 
-constexpr CodeText kScanFlags[] = {{0, 21350}};
+constexpr CodeText kScanFlags[] = {{0, 21350}, {1, 21351}};
 
 const FmChannel& WorkingFm(int32_t i) { return WorkingData().FmChannels[static_cast<size_t>(i)]; }
 FmChannel& StagedFm(R& t) { return t.staging.FmChannels[static_cast<size_t>(t.index)]; }
@@ -170,8 +170,14 @@ const ListColumn kRoamTable[] = {
      -1,
      [](int32_t i) { return FormatTimeSlot(WorkingRoam(i).Slot); },
      [](R& t, V cell) {
-         const int16_t slot = CodedValue(kSlots, TrimAndCutNul(cell), -1);
-         if (slot >= 0) StagedRoam(t).Slot = static_cast<uint8_t>(slot);
+         // A text that names no slot keeps the slot staged.
+         const std::string text = TrimAndCutNul(cell);
+         for (const CodeText& c : kSlots)
+             if (IsCellText(text, c.key)) {
+                 StagedRoam(t).Slot = static_cast<uint8_t>(c.value);
+                 return;
+             }
+         if (!text.empty()) NoteUnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
      }},
     // The name keeps leading blanks: the cell is taken as it stands.
     {5,
@@ -201,9 +207,16 @@ const ListKindColumns kRepeaterOffsetColumns{
     [](int32_t i) { return !FormatFreqUnit(WorkingOffset(i)).empty(); },
 };
 
+// The roaming editor gives a new entry no transmit frequency, so a row in use
+// without one is refused.
+void CheckRoamRow(R& t) {
+    if (IsUsed(StagedRoam(t).Valid) && !t.Given(2)) throw ListCellError(BandRangesText(true), 2);
+}
+
 const ListKindColumns kRoamChannelColumns{
-    kRoamTable,
-    [](int32_t i) { return IsUsed(WorkingRoam(i).Valid); },
+    .columns = kRoamTable,
+    .hasRow = [](int32_t i) { return IsUsed(WorkingRoam(i).Valid); },
+    .checkRow = CheckRoamRow,
 };
 
 }  // namespace vq

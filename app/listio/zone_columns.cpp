@@ -218,11 +218,13 @@ std::string ReturnChannelText(int value) {
     }
 }
 
-// The first value in 0..last whose text is the cell, else 0.
+// The first value in first..last whose text is the cell, else 0 (whose text
+// is known too; any other text is counted as unknown).
 uint8_t ValueOfText(V cell, int first, int last, std::string (*text)(int)) {
     const std::string t = TrimAndCutNul(cell);
     for (int v = first; v <= last; ++v)
         if (text(v) == t) return static_cast<uint8_t>(v);
+    if (!t.empty() && t != text(0)) NoteUnknownChoice(t, text(0));
     return 0;
 }
 
@@ -317,7 +319,9 @@ const ListColumn kScanTable[] = {
      false,
      -1,
      [](int32_t i) { return ScanCoded(kScanOption, WorkingScan(i).Scan_Mode, 0); },
-     [](R& t, V cell) { StagedScan(t).Scan_Mode = IsCellText(TrimAndCutNul(cell), kOn) ? 1 : 0; }},
+     [](R& t, V cell) {
+         StagedScan(t).Scan_Mode = ValueOfText(cell, 1, 1, [](int v) { return ScanCoded(kScanOption, v, 0); });
+     }},
     {kPriorityMode,
      LangCaption(2403),
      {},

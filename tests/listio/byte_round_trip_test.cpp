@@ -88,8 +88,7 @@ void FillEveryField(Codeplug& d, bool sameName) {
 // - a channel's DCS code while that tone is no DCS tone, and its CTCSS
 //   place while that tone is no CTCSS tone;
 // - the values a scan list keeps beside its members;
-// - the byte of a five-tone code that no window shows or sets;
-// - the texts of the Contacts list whose extended switch is off.
+// - the byte of a five-tone code that no window shows or sets.
 void PutBackExempt(const Codeplug& from, Codeplug& to) {
     for (size_t i = 0; i < to.Channels.size(); ++i) {
         ChannelRecord& c = to.Channels[i];
@@ -104,15 +103,6 @@ void PutBackExempt(const Codeplug& from, Codeplug& to) {
                   std::begin(to.ScanLists[i].Member_Flags));
     for (size_t i = 0; i < kFiveToneCodeCount; ++i)
         to.RadioSettings.FiveTone.Tone_Codes[i].Carried = from.RadioSettings.FiveTone.Tone_Codes[i].Carried;
-    for (size_t i = 0; i < to.Contacts.size(); ++i) {
-        ContactRecord& c = to.Contacts[i];
-        const ContactRecord& o = from.Contacts[i];
-        if (!ExtendedSwitches[0]) c.City = o.City;
-        if (!ExtendedSwitches[1]) c.Call_Sign = o.Call_Sign;
-        if (!ExtendedSwitches[2]) c.State = o.State;
-        if (!ExtendedSwitches[3]) c.Country = o.Country;
-        if (!ExtendedSwitches[4]) c.Remarks = o.Remarks;
-    }
 }
 
 class ByteRoundTrip : public test::ListIoTest {
@@ -150,37 +140,65 @@ TEST_F(ByteRoundTrip, EveryKindSavesAsItDidInEachCodePage) {
         test::WideLetters letters;
     } cases[] = {{CodePage::Windows1252, {"é", "éàüöäßçñ", "Grüße"}}, {CodePage::Gbk, {}}, {CodePage::Big5, {}}};
     for (const Case& k : cases)
-        for (int16_t same : {0, 1}) {
-            SCOPED_TRACE(std::string(CodePageName(k.cp)) + ", SameName " + std::to_string(same));
-            SetSystemCodePage(k.cp);
-            test::Wide() = k.letters;
-            SameName = same;
-            ExtendedSwitches.fill(1);
-            InitAllData();
-            FillEveryField(WorkingData(), same > 0);
-            const auto original = std::make_unique<Codeplug>(WorkingData());
-            const std::string before = Body(WorkingData());
-            ExportAndImport();
-            // The values no list file carries come back only by hand.
-            EXPECT_NE(Body(WorkingData()), before);
-            PutBackExempt(*original, WorkingData());
-            ExpectSameBytes(before, Body(WorkingData()));
-        }
+        for (int16_t same : {0, 1})
+            for (uint8_t switches : {0, 1}) {
+                SCOPED_TRACE(std::string(CodePageName(k.cp)) + ", SameName " + std::to_string(same) + ", switches " +
+                             std::to_string(switches));
+                SetSystemCodePage(k.cp);
+                test::Wide() = k.letters;
+                SameName = same;
+                ExtendedSwitches.fill(switches);
+                InitAllData();
+                FillEveryField(WorkingData(), same > 0);
+                const auto original = std::make_unique<Codeplug>(WorkingData());
+                const std::string before = Body(WorkingData());
+                ExportAndImport();
+                // The values no list file carries come back only by hand.
+                EXPECT_NE(Body(WorkingData()), before);
+                PutBackExempt(*original, WorkingData());
+                ExpectSameBytes(before, Body(WorkingData()));
+            }
 }
 
-TEST_F(ByteRoundTrip, ContactTextsWhoseSwitchIsOffAreTheOnlyLoss) {
+// The Contacts file hides the texts whose extended switch is off (all of them
+// on a fresh install): a row that replaces the same contact keeps them, any
+// other row has them cleared.
+TEST_F(ByteRoundTrip, ContactTextsWhoseSwitchIsOffStayWithTheSameContact) {
+    for (uint8_t switches : {0, 1}) {
+        SCOPED_TRACE("switches " + std::to_string(switches));
+        InitAllData();
+        ExtendedSwitches.fill(switches);
+        const auto original = std::make_unique<Codeplug>(WorkingData());
+        const std::string before = Body(WorkingData());
+        ASSERT_EQ(WorkingData().Contacts[0].City.Str(), "Unknown");
+        ExportAndImport();
+        EXPECT_EQ(WorkingData().Contacts[0].City.Str(), "Unknown");
+        PutBackExempt(*original, WorkingData());
+        ExpectSameBytes(before, Body(WorkingData()));
+    }
     SetSystemCodePage(CodePage::Gbk);
     InitAllData();
     FillEveryField(WorkingData(), false);
     ExtendedSwitches.fill(0);
     ExtendedSwitches[2] = 1;  // the state column only
-    const auto original = std::make_unique<Codeplug>(WorkingData());
-    const std::string before = Body(WorkingData());
-    ExportAndImport();
-    EXPECT_EQ(WorkingData().Contacts[0].City.Str(), "");
-    EXPECT_EQ(WorkingData().Contacts[0].State.Str(), original->Contacts[0].State.Str());
-    PutBackExempt(*original, WorkingData());
-    ExpectSameBytes(before, Body(WorkingData()));
+    Codeplug& d = WorkingData();
+    const ContactRecord first = d.Contacts[0], second = d.Contacts[1];
+    const std::string path = folder.File("contacts.csv");
+    ASSERT_TRUE(ExportToFile(kPortContacts, path));
+    // Another contact at number 1 (another ID), another call type at 2.
+    d.Contacts[0].Radio_ID += 1;
+    d.Contacts[1].Call_Type = static_cast<int16_t>((d.Contacts[1].Call_Type + 1) % 3);
+    d.Contacts[2].City.Set("Elsewhere");
+    BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(kPortContacts, path));
+    ASSERT_TRUE(FinishImport());
+    EXPECT_EQ(d.Contacts[0].City.Str(), "");
+    EXPECT_EQ(d.Contacts[0].Remarks.Str(), "");
+    EXPECT_EQ(d.Contacts[0].State.Str(), first.State.Str());
+    EXPECT_EQ(d.Contacts[1].Call_Sign.Str(), "");
+    EXPECT_EQ(d.Contacts[1].Country.Str(), "");
+    EXPECT_EQ(d.Contacts[1].State.Str(), second.State.Str());
+    EXPECT_EQ(d.Contacts[2].City.Str(), "Elsewhere");
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST_F(Conflict, ARepeatedRadioIdStopsTheRunAndCommitsNothing) {
     boxes[kPortContacts] = Write("contacts.csv", contacts);
     const ImportRunResult result = RunBoxImport(boxes);
     EXPECT_EQ(result.outcome, ImportOutcome::Stopped);
-    EXPECT_EQ(Messages(), Cells{T(99007)});
+    EXPECT_EQ(Messages(), Cells{T(99007) + "\n" + folder.File("contacts.csv") + ", " + T(98224) + " 3 " + T(97105) +
+                                " " + T(98224) + " 2: \"" + T(20550) + "\" 1001"});
     const std::string row = T(99012);
     EXPECT_EQ(Lines(), Cells{T(99007) + "," + T(29115) + ":1001(" + row + "2," + row + "1)"});
     EXPECT_TRUE(Conflicts().stop);

@@ -25,7 +25,9 @@ Frm_Conflict::Frm_Conflict(QWidget* parent) : QDialog(parent) {
     MSFlexGrid1->horizontalHeader()->hide();
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setWordWrap(false);
+    // An entry is a sentence and the rows it names: it wraps within the
+    // column, and its row grows to show all of it.
+    MSFlexGrid1->setWordWrap(true);
     CommandClose = new QPushButton(this);
     CommandClose->setObjectName("CommandClose");
     CommandClose->setDefault(true);
@@ -60,6 +62,7 @@ void Frm_Conflict::ShowConflictTexts() {
 
 void Frm_Conflict::SetConflictColumn() {
     MSFlexGrid1->setColumnWidth(0, std::max(0, MSFlexGrid1->width() - TwipsToPixels(kScrollBarTwips)));
+    MSFlexGrid1->resizeRowsToContents();
 }
 
 void Frm_Conflict::FillConflictGrid() {
@@ -68,8 +71,10 @@ void Frm_Conflict::FillConflictGrid() {
     for (size_t i = 0; i < lines.size(); ++i) {
         auto* item = new QTableWidgetItem(QString::fromStdString(lines[i]));
         item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(item->text());
         MSFlexGrid1->setItem(static_cast<int>(i) + 1, 0, item);
     }
+    MSFlexGrid1->resizeRowsToContents();
 }
 
 void Frm_Conflict::resizeEvent(QResizeEvent* event) {

@@ -196,7 +196,9 @@ private slots:
         environment->messages.QueueAnswer(MsgResult::Ok);
         environment->messages.QueueAnswer(MsgResult::Yes);
         Click(window.rows.transfer);
-        QCOMPARE(Messages(), (std::vector<std::string>{T(99007), T(99011)}));
+        const std::string repeated =
+            ids.toStdString() + ", " + T(98224) + " 3 " + T(97105) + " " + T(98224) + " 2: 1001";
+        QCOMPARE(Messages(), (std::vector<std::string>{T(99007) + "\n" + repeated, T(99011)}));
         QVERIFY(window.isVisible());
         QCOMPARE(window.rows.Text_File[kPortRadioIds]->text(), ids);
         QVERIFY(!ImportCompleted);
@@ -328,6 +330,23 @@ private slots:
         Frm_Conflict filled;
         QCOMPARE(filled.MSFlexGrid1->rowCount(), 3);
         QCOMPARE(filled.MSFlexGrid1->item(2, 0)->text(), QString("two"));
+    }
+
+    void aConflictEntryShowsItsWholeText() {
+        ResetConflicts();
+        AddConflictLine(FormatConflictLine(kSameNumber, 5, 12, 3, "1234567"));
+        Frm_Conflict list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTableWidget* grid = list.MSFlexGrid1;
+        const QString text = QString::fromStdString(Conflicts().lines[0]);
+        QCOMPARE(grid->item(1, 0)->text(), text);
+        // The text wraps within the column and its row is as tall as it.
+        const QRect need = grid->fontMetrics().boundingRect(QRect(0, 0, grid->columnWidth(0) - 8, 10000),
+                                                            Qt::TextWordWrap | Qt::AlignCenter, text);
+        QVERIFY(need.width() <= grid->columnWidth(0));
+        QVERIFY2(grid->rowHeight(1) >= need.height(), qPrintable(QString::number(grid->rowHeight(1))));
+        QVERIFY(grid->wordWrap());
     }
 
     void theListSetRoadBothWays() {
