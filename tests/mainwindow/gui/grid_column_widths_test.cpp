@@ -13,6 +13,7 @@
 #include "mainwindow/grid_layout.h"
 #include "mainwindow/gui/frm_main.h"
 #include "mainwindow/startup.h"
+#include "platform/gui/twips.h"
 #include "support/clear_lists.h"
 #include "support/gui/program_environment.h"
 
@@ -222,6 +223,8 @@ private slots:
         QCOMPARE(channels->columnWidth(8), 400);
         QCOMPARE(channels->columnWidth(4), powerBefore / 2);
         QCOMPARE(channels->columnWidth(1), frequency);
+        // A free-text column nobody sized keeps the table's width.
+        QCOMPARE(channels->columnWidth(9), TwipsToPixels(MainGridShape(0).widths[8]));
         // The contact grid's optional columns hidden and shown again by the
         // extended switches.
         ListGridView* contacts = window->Grid(5);
