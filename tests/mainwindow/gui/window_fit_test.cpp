@@ -293,6 +293,51 @@ class WindowFitTest : public QObject {
         };
     }
 
+    // One row per window and language.
+    void AddRows(std::initializer_list<int> languages) {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("language");
+        for (const auto& [name, open] : openers)
+            for (int language : languages)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name).arg(language))) << name << language;
+    }
+
+    // Opens the row's window in its language and fails with what `check`
+    // finds on it and on every page of its tab controls (a switched-off tab
+    // control's pages only with `disabledTabs`).
+    void CheckEveryPage(bool disabledTabs, const std::function<QStringList(QWidget*)>& check) {
+        QFETCH(QString, window);
+        QFETCH(int, language);
+        SelectLanguage(language);
+        Opened opened = openers.at(window)();
+        QWidget* w = opened.window;
+        std::unique_ptr<QWidget> child(opened.keep.get() == w ? nullptr : w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        QStringList problems = check(w);
+        auto checkPage = [&](const QString& tabs, int page) {
+            QApplication::processEvents();
+            for (const QString& p : check(w)) problems << QStringLiteral("%1 page %2: %3").arg(tabs).arg(page).arg(p);
+        };
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isEnabled() && !disabledTabs) continue;
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                checkPage(tabs->objectName(), page);
+            }
+        }
+        for (TwoRowTabs* tabs : w->findChildren<TwoRowTabs*>()) {
+            for (int page = 0; page < tabs->Count(); ++page) {
+                tabs->SetCurrentIndex(page);
+                checkPage(tabs->objectName(), page);
+            }
+        }
+        problems.removeDuplicates();
+        w->hide();
+        if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(QStringLiteral("\n  "))));
+    }
+
 private slots:
     void initTestCase() {
         environment = std::make_unique<test::ProgramEnvironment>();
@@ -317,87 +362,20 @@ private slots:
         environment.reset();
     }
 
-    void everyWindowFits_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("language");
-        for (const auto& [name, open] : openers)
-            for (int language : {1, 2, 3})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name).arg(language))) << name << language;
-    }
+    void everyWindowFits_data() { AddRows({1, 2, 3}); }
     void everyWindowFits() {
-        QFETCH(QString, window);
-        QFETCH(int, language);
-        SelectLanguage(language);
-        Opened opened = openers.at(window)();
-        QWidget* w = opened.window;
-        std::unique_ptr<QWidget> child(opened.keep.get() == w ? nullptr : w);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QApplication::processEvents();
-        QStringList problems = window_fit::Problems(w, AreaOfThisRun());
-        // Every page of its tab controls.
-        auto checkPage = [&](const QString& tabs, int page) {
-            QApplication::processEvents();
-            for (const QString& p : window_fit::Problems(w, AreaOfThisRun()))
-                problems << QStringLiteral("%1 page %2: %3").arg(tabs).arg(page).arg(p);
-        };
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
-            if (!tabs->isEnabled()) continue;
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                checkPage(tabs->objectName(), page);
-            }
-        }
-        for (TwoRowTabs* tabs : w->findChildren<TwoRowTabs*>()) {
-            for (int page = 0; page < tabs->Count(); ++page) {
-                tabs->SetCurrentIndex(page);
-                checkPage(tabs->objectName(), page);
-            }
-        }
-        problems.removeDuplicates();
-        w->hide();
-        if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(QStringLiteral("\n  "))));
+        CheckEveryPage(false, [](QWidget* w) { return window_fit::Problems(w, AreaOfThisRun()); });
     }
 
     // In either Chinese, no caption of any window is left in English.
-    void noEnglishCaptionInChinese_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("language");
-        for (const auto& [name, open] : openers)
-            for (int language : {2, 3})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name).arg(language))) << name << language;
-    }
+    void noEnglishCaptionInChinese_data() { AddRows({2, 3}); }
     void noEnglishCaptionInChinese() {
-        QFETCH(QString, window);
-        QFETCH(int, language);
-        SelectLanguage(language);
-        Opened opened = openers.at(window)();
-        QWidget* w = opened.window;
-        std::unique_ptr<QWidget> child(opened.keep.get() == w ? nullptr : w);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QApplication::processEvents();
-        QStringList english;
-        auto check = [&] {
-            QApplication::processEvents();
+        CheckEveryPage(true, [](QWidget* w) {
+            QStringList english;
             for (const QString& caption : ShownCaptions(w))
                 if (!EnglishWords(caption.section(QStringLiteral(": "), 1)).isEmpty()) english << caption;
-        };
-        check();
-        // Every page of its tab controls.
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                check();
-            }
-        for (TwoRowTabs* tabs : w->findChildren<TwoRowTabs*>())
-            for (int page = 0; page < tabs->Count(); ++page) {
-                tabs->SetCurrentIndex(page);
-                check();
-            }
-        english.removeDuplicates();
-        w->hide();
-        if (!english.isEmpty()) QFAIL(qPrintable(english.join(QStringLiteral("\n  "))));
+            return english;
+        });
     }
 };
 
