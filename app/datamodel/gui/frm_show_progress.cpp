@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "datamodel/gui/form_language.h"
+
 namespace vq {
 namespace {
 
@@ -59,10 +61,10 @@ private:
 
 Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("Frm_ShowProgress");
-    setWindowTitle("Show Progress");
+    setWindowTitle(LangText(97630));
     setWindowModality(Qt::NonModal);
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel("Progress", this);
+    Label1 = new QLabel(LangText(97631), this);
     Label1->setObjectName("Label1");
     layout->addWidget(Label1);
     for (int i = 0; i < 2; ++i) {

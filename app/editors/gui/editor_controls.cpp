@@ -112,16 +112,19 @@ MemberListWidgets AddMemberLists(QWidget* parent, int captionY, int listHeight, 
 
     w.availableOrderBy = NewLabel(parent, "Label5");
     w.membersOrderBy = NewLabel(parent, "Label4");
-    w.availableOrderBy->setText("Order By");
-    w.membersOrderBy->setText("Order By");
+    w.availableOrderBy->setText(LangText(97602));
+    w.membersOrderBy->setText(LangText(97602));
     w.availableOrderBy->move(10, orderY + 6);
     w.membersOrderBy->move(390, orderY + 6);
     struct Place {
-        const char* text;
+        QString text;
         int x, width;
     };
-    const Place places[6] = {{"&ID", 460, 56},   {"&Name", 520, 56}, {"&Up", 580, 52},
-                             {"&Down", 636, 56}, {"&ID", 80, 70},    {"&Name", 155, 70}};
+    // "&ID" reads the same in every language.
+    const QString byId = QStringLiteral("&ID");
+    const Place places[6] = {
+        {byId, 460, 56}, {LangText(97603), 520, 56}, {LangText(97604), 580, 52}, {LangText(97605), 636, 56},
+        {byId, 80, 70},  {LangText(97603), 155, 70}};
     for (int i = 0; i < 6; ++i)
         w.order[static_cast<size_t>(i)] = NewButton(parent, QStringLiteral("Command_Order_%1").arg(i), places[i].text,
                                                     places[i].x, orderY, places[i].width);

@@ -29,10 +29,9 @@ void Frm_Friend::BuildControls() {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(12, 8, 300, 300);
-    const char* labels[2] = {"DMR ID", "Name"};
     const int maxLengths[2] = {8, 16};
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(labels[i]), Frame1);
+        auto* label = new QLabel(Frame1);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setGeometry(12, 30 + 36 * i, 70, 24);
         Label1[static_cast<size_t>(i)] = label;
@@ -50,7 +49,7 @@ void Frm_Friend::BuildControls() {
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
     Text2->setGeometry(12, 140, 274, 100);
-    CommandIn = new QPushButton("&Add", Frame1);
+    CommandIn = new QPushButton(Frame1);
     CommandIn->setObjectName("CommandIn");
     CommandIn->setGeometry(186, 252, 100, 28);
 
@@ -64,7 +63,7 @@ void Frm_Friend::BuildControls() {
     ListView1->setGeometry(326, 30, 330, 278);
     ListView1->setColumnWidth(0, 70);
     ListView1->setColumnWidth(1, 140);
-    CommandOut = new QPushButton("&Del", this);
+    CommandOut = new QPushButton(this);
     CommandOut->setObjectName("CommandOut");
     CommandOut->setGeometry(556, 316, 100, 28);
 
@@ -92,6 +91,11 @@ void Frm_Friend::SetTexts() {
     Frame1->setTitle(LangText(30910));
     Command_Search->setText(LangText(30920));
     Label3->setText(LangText(30911));
+    // "DMR ID" reads the same in every language; the name is the contact's.
+    Label1[0]->setText(QStringLiteral("DMR ID"));
+    Label1[1]->setText(LangText(10503));
+    CommandIn->setText(LangText(97606));
+    CommandOut->setText(LangText(97607));
     ListView1->setHeaderLabels({LangText(10500), LangText(10503), LangText(10501)});
     SetOkCancelCaptions(this);
 }

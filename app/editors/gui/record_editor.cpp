@@ -38,8 +38,8 @@ void RecordEditor::Form_Load() {
 
 void RecordEditor::ShowLoaded() {
     ShowCaptions();
-    Command_Prev->setText("&Previous");
-    Command_Next->setText("&Next");
+    Command_Prev->setText(LangText(97600));
+    Command_Next->setText(LangText(97601));
     SetOkCancelCaptions(this);
     ShowForm();
     Command_Prev->setEnabled(form_->PrevEnabled());

@@ -4,8 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWheelEvent>
+#include <algorithm>
 
+#include "lists/column_texts.h"
 #include "platform/gui/twips.h"
 
 namespace vq {
@@ -66,6 +70,9 @@ ListGridView::ListGridView(int listType, ListGrid& grid, QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(model_, &ListGridModel::gridReset, this, &ListGridView::ApplyColumnWidths);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        if (!settingWidths_ && width > 0) userWidths_[col] = width;
+    });
     ApplyColumnWidths();
 }
 
@@ -92,27 +99,50 @@ void ListGridView::SelectRowFrom(int32_t row, int32_t fromCol) {
     selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
 }
 
+int ListGridView::FixedTextsWidth(int32_t col) const {
+    // A cell's width as the grid's style sizes it (the text in the grid's
+    // font and its margins), and the grid line.
+    QStyleOptionViewItem cell;
+    initViewItemOption(&cell);
+    cell.features |= QStyleOptionViewItem::HasDisplay;
+    int widest = 0;
+    for (const std::string& text : ColumnFixedTexts(listType_, col)) {
+        cell.text = QString::fromStdString(text);
+        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), this).width());
+    }
+    return widest == 0 ? 0 : widest + (showGrid() ? 1 : 0);
+}
+
+void ListGridView::SetOwnColumnWidth(int col, int pixels) {
+    settingWidths_ = true;
+    setColumnHidden(col, pixels <= 0);
+    if (pixels > 0) setColumnWidth(col, pixels);
+    settingWidths_ = false;
+}
+
 void ListGridView::ApplyColumnWidths() {
     const ListGrid& g = model_->Grid();
     for (int32_t c = 0; c + 1 < g.Cols(); ++c) {
         const int w = g.ColWidth(c);
-        setColumnHidden(c, w <= 0);
-        if (w > 0) setColumnWidth(c, TwipsToPixels(w));
+        int pixels = 0;
+        if (w > 0) {
+            const auto user = userWidths_.find(c);
+            pixels = user != userWidths_.end() ? user->second : std::max(TwipsToPixels(w), FixedTextsWidth(c));
+        }
+        SetOwnColumnWidth(c, pixels);
     }
 }
 
 void ListGridView::SetTrailingColumnWidth(int pixels) {
     const int last = model_->Grid().Cols() - 1;
-    if (last < 0) return;
-    setColumnHidden(last, pixels <= 0);
-    if (pixels > 0) setColumnWidth(last, pixels);
+    if (last >= 0) SetOwnColumnWidth(last, pixels);
 }
 
 int ListGridView::FixedColumnsWidth() const {
     int sum = 0;
     const ListGrid& g = model_->Grid();
     for (int32_t c = 0; c + 1 < g.Cols(); ++c)
-        if (g.ColWidth(c) > 0) sum += TwipsToPixels(g.ColWidth(c));
+        if (!isColumnHidden(c)) sum += columnWidth(c);
     return sum;
 }
 

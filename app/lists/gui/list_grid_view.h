@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <map>
 
 #include "lists/list_grid.h"
 
@@ -49,10 +50,12 @@ public:
     void SetCurrentGridRow(int32_t row);
     // Selects the current row from column `fromCol` to the last column.
     void SelectRowFrom(int32_t row, int32_t fromCol);
-    // Column widths from the grid (twips); the trailing column as given.
+    // Column widths from the grid (twips), each widened to the widest of its
+    // choice texts and numbers in the grid's font; a column the user has
+    // sized keeps the user's width. The trailing column as given.
     void ApplyColumnWidths();
     void SetTrailingColumnWidth(int pixels);
-    // Sum of the widths of columns 0 to Cols - 2, in pixels.
+    // Sum of the widths of the shown columns 0 to Cols - 2, in pixels.
     int FixedColumnsWidth() const;
     // The number of rows visible from the top row down (0 when every row from
     // the top row to the last is visible).
@@ -85,8 +88,16 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The least width of column `col` that shows every fixed text of it whole.
+    int FixedTextsWidth(int32_t col) const;
+    // Sets a column's width as the program's, not the user's.
+    void SetOwnColumnWidth(int col, int pixels);
+
     int listType_;
     ListGridModel* model_;
+    // Widths the user gave columns by dragging their borders, by column.
+    std::map<int, int> userWidths_;
+    bool settingWidths_ = false;
 };
 
 }  // namespace vq

@@ -134,11 +134,10 @@ void FrmMain::BuildToolBar() {
     tbToolBar->setMovable(false);
     addToolBar(Qt::TopToolBarArea, tbToolBar);
     QStyle* st = style();
-    auto button = [this](const char* key, const QIcon& icon, int tipKey, const char* tip = nullptr) {
+    auto button = [this](const char* key, const QIcon& icon, int tipKey) {
         QAction* a = tbToolBar->addAction(icon, QString());
         a->setObjectName(key);
         if (tipKey > 0) SetToolTipKey(a, tipKey);
-        if (tip) a->setToolTip(tip);
         a->setEnabled(false);
         return a;
     };
@@ -160,8 +159,8 @@ void FrmMain::BuildToolBar() {
     tbToolBar->addSeparator();
     command("TAbout", QStyle::SP_MessageBoxInformation, 1052, &FrmMain::MnuHelpAbout_Click);
     rowMoveButtons_[0] = tbToolBar->addSeparator();
-    rowMoveButtons_[1] = button("T_Up", st->standardIcon(QStyle::SP_ArrowUp), 0, "Up");
-    rowMoveButtons_[2] = button("T_Down", st->standardIcon(QStyle::SP_ArrowDown), 0, "Down");
+    rowMoveButtons_[1] = button("T_Up", st->standardIcon(QStyle::SP_ArrowUp), 97620);
+    rowMoveButtons_[2] = button("T_Down", st->standardIcon(QStyle::SP_ArrowDown), 97621);
     for (QAction* a : {rowMoveButtons_[1], rowMoveButtons_[2]}) a->setEnabled(true);
     connect(rowMoveButtons_[1], &QAction::triggered, this, &FrmMain::MoveRowUp);
     connect(rowMoveButtons_[2], &QAction::triggered, this, &FrmMain::MoveRowDown);

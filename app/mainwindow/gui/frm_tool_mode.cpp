@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datamodel/gui/form_language.h"
 #include "lists/list_state.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
@@ -13,10 +14,10 @@ namespace vq {
 
 Frm_ToolMode::Frm_ToolMode(QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_ToolMode");
-    setWindowTitle("Mode Select");
-    Check1 = new QCheckBox("Contacts name is not unique    Channel name is not unique", this);
+    setWindowTitle(LangText(97622));
+    Check1 = new QCheckBox(LangText(97623), this);
     Check1->setObjectName("Check1");
-    CommandOK = new QPushButton("&OK", this);
+    CommandOK = new QPushButton(LangText(90000), this);
     CommandOK->setObjectName("CommandOK");
     CommandOK->setDefault(true);
     auto* buttons = new QHBoxLayout;

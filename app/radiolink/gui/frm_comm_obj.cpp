@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datamodel/gui/form_language.h"
 #include "platform/gui/fit_to_screen.h"
 #include "radiolink/link_state.h"
 
@@ -12,16 +13,15 @@ namespace vq {
 
 Frm_Comm_Obj::Frm_Comm_Obj(QWidget* parent) : QDialog(parent) {
     setObjectName("Frm_Comm_Obj");
-    // Fixed English texts: this window has no language keys.
-    setWindowTitle("Read or Write Objects");
+    setWindowTitle(LangText(97640));
     auto* layout = new QVBoxLayout(this);
-    const char* const texts[] = {"Digital Contact List", "Other Data"};
+    const int texts[] = {12017, 97641};
     for (size_t i = 0; i < Check1.size(); ++i) {
-        Check1[i] = new QCheckBox(texts[i], this);
+        Check1[i] = new QCheckBox(LangText(texts[i]), this);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         layout->addWidget(Check1[i]);
     }
-    CommandOK = new QPushButton("&OK", this);
+    CommandOK = new QPushButton(LangText(90000), this);
     CommandOK->setObjectName("CommandOK");
     CommandOK->setDefault(true);
     auto* row = new QHBoxLayout;

@@ -21,29 +21,15 @@
 namespace vq {
 namespace {
 
-// Caption texts: English and Chinese, by the place of the control.
+// Caption texts by the place of the control.
 struct Caption {
     int label;  // index into Label1; -1 for Label2, -2 for the window, -3 for Frame1
-    const char* english;
-    const char* chinese;
+    int key;
 };
 
 constexpr Caption kCaptions[] = {
-    {-2, "Embedded Message", "嵌入信息"},
-    {-1, "Area Code", "销售区号"},
-    {0, "Manufacture Code", "生产批号"},
-    {1, "Radio Type", "机型"},
-    {2, "Frequency", "频段"},
-    {3, "Serial Number", "序列号"},
-    {4, "Producted Date", "出厂日期"},
-    {5, "Maintained Date", "维修日期"},
-    {6, "Maintained", "维修原因"},
-    {7, "Description", ""},
-    {-3, "Dealer Information", "经销商信息"},
-    {10, "Dealer Code", "经销商代码"},
-    {11, "Stock Date", "入库时间"},
-    {12, "Sell Date", "销售时间"},
-    {13, "Seller", "经手人"},
+    {-2, 97650}, {-1, 97651}, {0, 97652},  {1, 97653},  {2, 97654},  {3, 97655},  {4, 97656},  {5, 97657},
+    {6, 97658},  {7, 97659},  {-3, 97660}, {10, 97661}, {11, 97662}, {12, 97663}, {13, 97664},
 };
 
 QLabel* RightAligned(QWidget* parent, const QString& name) {
@@ -146,10 +132,8 @@ void FrmEMG::Form_Load() {
 }
 
 void FrmEMG::ApplyEmbeddedInfoTexts() {
-    // English for the English and the Traditional Chinese program alike.
-    const bool english = LanguageIndex == 1 || LanguageIndex == 3;
     for (const Caption& c : kCaptions) {
-        QString text = QString::fromUtf8(english ? c.english : c.chinese);
+        const QString text = LangText(c.key);
         if (c.label == -2)
             setWindowTitle(text);
         else if (c.label == -1)

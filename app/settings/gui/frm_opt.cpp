@@ -220,7 +220,7 @@ void Frm_Opt::BuildToneGroup(QWidget* page, int m, int x, int y) {
             box->installEventFilter(this);
         }
     }
-    auto* play = new QPushButton("Play", group);
+    auto* play = new QPushButton(LangText(97670), group);
     play->setObjectName(QStringLiteral("Command_Play_%1").arg(m));
     play->setAutoDefault(false);
     play->setGeometry(280, kFirstY, 80, 28);

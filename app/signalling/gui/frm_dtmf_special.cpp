@@ -27,7 +27,7 @@ constexpr double kLabelGapTwips = 100;
 
 FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& editor) : QDialog(&editor), editor_(editor) {
     setObjectName("FrmDTMFSpecial");
-    setWindowTitle("DTMF Special Call");
+    setWindowTitle(LangText(97680));
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");

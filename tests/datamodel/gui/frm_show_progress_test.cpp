@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QtTest>
 
+#include "support/temp_folder.h"
+
 using namespace vq;
 
 class FrmShowProgressTest : public QObject {
@@ -14,6 +16,7 @@ private slots:
     void cleanupTestCase() { SetProgressView(nullptr); }
 
     void showsBarsAndClosesItself() {
+        test::TempProgramFolder folder;
         ResetProgress();
         AddProgressStage(4);
         AddProgressStage(2);

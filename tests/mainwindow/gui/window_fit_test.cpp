@@ -8,7 +8,10 @@
 #include "support/gui/window_fit.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <functional>
@@ -121,6 +124,65 @@ void FillWideTexts(Codeplug& cp) {
 
 QRect AreaOfThisRun() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+// Names that read the same in every language: signalling systems, radio
+// standards and bands, units, key names, coordinate formats, the program's
+// and the model's names, the untitled document's file name and the system's
+// serial-port group. A caption shown in Chinese may hold these and no other
+// Latin word.
+const QStringList& NamesInEveryLanguage() {
+    static const QStringList names = {"DTMF", "2Tone", "5Tone", "ANI",    "PTT",    "ID",      "DMR",
+                                      "TDMA", "CTCSS", "DCS",   "APRS",   "SSID",   "GPS",     "UHF",
+                                      "VHF",  "PF1",   "PF2",   "Hz",     "MHz",    "ms",      "Bin",
+                                      "ddd",  "mm",    "ddddd", "VQ_RK8", "VQ-RK8", "new.rdt", "dialout"};
+    return names;
+}
+
+// The Latin words of a caption beyond those names (a word: two letters or
+// more, with any digits and underscores beside them); mnemonic markers left
+// out.
+QStringList EnglishWords(QString text) {
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)|&(?!&)"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z0-9_]+"));
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z].*[A-Za-z]"));
+    text.remove(mnemonic);
+    for (const QString& name : NamesInEveryLanguage())
+        text.replace(QRegularExpression(
+                         QStringLiteral("(?<![A-Za-z0-9_])%1(?![A-Za-z0-9_])").arg(QRegularExpression::escape(name))),
+                     QStringLiteral(" "));
+    QStringList found;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (letters.match(w).hasMatch()) found << w;
+    }
+    return found;
+}
+
+// Controls whose caption shows the document's data rather than a text of the
+// program: the channel editor's contact button names the chosen contact.
+bool ShowsDocumentText(const QWidget* w) { return w->objectName() == QStringLiteral("Command_Contact"); }
+
+// Every caption of a shown window that a person reads: its title, the texts
+// of its visible labels, buttons, group boxes and tabs, and their tool tips.
+QStringList ShownCaptions(const QWidget* window) {
+    QStringList shown{QStringLiteral("title: ") + window->windowTitle()};
+    auto add = [&](const QWidget* w, const QString& what, const QString& text) {
+        if (!text.isEmpty()) shown << QStringLiteral("%1 %2: %3").arg(w->objectName(), what, text);
+    };
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || ShowsDocumentText(w)) continue;
+        add(w, QStringLiteral("tool tip"), w->toolTip());
+        if (const auto* l = qobject_cast<const QLabel*>(w)) add(w, QStringLiteral("label"), l->text());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) add(w, QStringLiteral("button"), b->text());
+        if (const auto* g = qobject_cast<const QGroupBox*>(w)) add(w, QStringLiteral("group"), g->title());
+        if (const auto* t = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i) {
+                add(w, QStringLiteral("tab %1").arg(i), t->tabText(i));
+                add(w, QStringLiteral("tab %1 tool tip").arg(i), t->tabToolTip(i));
+            }
+    }
+    return shown;
+}
+
 }  // namespace
 
 class WindowFitTest : public QObject {
@@ -231,6 +293,51 @@ class WindowFitTest : public QObject {
         };
     }
 
+    // One row per window and language.
+    void AddRows(std::initializer_list<int> languages) {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("language");
+        for (const auto& [name, open] : openers)
+            for (int language : languages)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name).arg(language))) << name << language;
+    }
+
+    // Opens the row's window in its language and fails with what `check`
+    // finds on it and on every page of its tab controls (a switched-off tab
+    // control's pages only with `disabledTabs`).
+    void CheckEveryPage(bool disabledTabs, const std::function<QStringList(QWidget*)>& check) {
+        QFETCH(QString, window);
+        QFETCH(int, language);
+        SelectLanguage(language);
+        Opened opened = openers.at(window)();
+        QWidget* w = opened.window;
+        std::unique_ptr<QWidget> child(opened.keep.get() == w ? nullptr : w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        QStringList problems = check(w);
+        auto checkPage = [&](const QString& tabs, int page) {
+            QApplication::processEvents();
+            for (const QString& p : check(w)) problems << QStringLiteral("%1 page %2: %3").arg(tabs).arg(page).arg(p);
+        };
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isEnabled() && !disabledTabs) continue;
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                checkPage(tabs->objectName(), page);
+            }
+        }
+        for (TwoRowTabs* tabs : w->findChildren<TwoRowTabs*>()) {
+            for (int page = 0; page < tabs->Count(); ++page) {
+                tabs->SetCurrentIndex(page);
+                checkPage(tabs->objectName(), page);
+            }
+        }
+        problems.removeDuplicates();
+        w->hide();
+        if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(QStringLiteral("\n  "))));
+    }
+
 private slots:
     void initTestCase() {
         environment = std::make_unique<test::ProgramEnvironment>();
@@ -255,46 +362,20 @@ private slots:
         environment.reset();
     }
 
-    void everyWindowFits_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("language");
-        for (const auto& [name, open] : openers)
-            for (int language : {1, 2, 3})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name).arg(language))) << name << language;
-    }
+    void everyWindowFits_data() { AddRows({1, 2, 3}); }
     void everyWindowFits() {
-        QFETCH(QString, window);
-        QFETCH(int, language);
-        SelectLanguage(language);
-        Opened opened = openers.at(window)();
-        QWidget* w = opened.window;
-        std::unique_ptr<QWidget> child(opened.keep.get() == w ? nullptr : w);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QApplication::processEvents();
-        QStringList problems = window_fit::Problems(w, AreaOfThisRun());
-        // Every page of its tab controls.
-        auto checkPage = [&](const QString& tabs, int page) {
-            QApplication::processEvents();
-            for (const QString& p : window_fit::Problems(w, AreaOfThisRun()))
-                problems << QStringLiteral("%1 page %2: %3").arg(tabs).arg(page).arg(p);
-        };
-        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
-            if (!tabs->isEnabled()) continue;
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                checkPage(tabs->objectName(), page);
-            }
-        }
-        for (TwoRowTabs* tabs : w->findChildren<TwoRowTabs*>()) {
-            for (int page = 0; page < tabs->Count(); ++page) {
-                tabs->SetCurrentIndex(page);
-                checkPage(tabs->objectName(), page);
-            }
-        }
-        problems.removeDuplicates();
-        w->hide();
-        if (!problems.isEmpty()) QFAIL(qPrintable(problems.join(QStringLiteral("\n  "))));
+        CheckEveryPage(false, [](QWidget* w) { return window_fit::Problems(w, AreaOfThisRun()); });
+    }
+
+    // In either Chinese, no caption of any window is left in English.
+    void noEnglishCaptionInChinese_data() { AddRows({2, 3}); }
+    void noEnglishCaptionInChinese() {
+        CheckEveryPage(true, [](QWidget* w) {
+            QStringList english;
+            for (const QString& caption : ShownCaptions(w))
+                if (!EnglishWords(caption.section(QStringLiteral(": "), 1)).isEmpty()) english << caption;
+            return english;
+        });
     }
 };
 

@@ -92,13 +92,14 @@ private slots:
     }
 
     void targetChoice() {
+        test::TempProgramFolder folder;
         TransferTargets = {0, 1};
         {
             Frm_Comm_Obj d;
             QCOMPARE(d.windowTitle(), QString("Read or Write Objects"));
             QCOMPARE(d.Check1[0]->text(), QString("Digital Contact List"));
             QCOMPARE(d.Check1[1]->text(), QString("Other Data"));
-            QCOMPARE(d.CommandOK->text(), QString("&OK"));
+            QCOMPARE(d.CommandOK->text(), Text(90000));
             QVERIFY(!d.Check1[0]->isChecked());
             QVERIFY(d.Check1[1]->isChecked());
             d.Check1[0]->setChecked(true);

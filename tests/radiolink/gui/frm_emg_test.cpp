@@ -66,21 +66,28 @@ private slots:
         QCOMPARE(w.Text2->toPlainText(), QString("UHF{400 - 480 MHz}\nVHF{136 - 174 MHz}"));
     }
 
-    void captionsEnglishUnlessSimplifiedChinese() {
-        for (int language : {1, 3}) {
-            SelectLanguage(language);
+    void captionsInTheChosenLanguage() {
+        struct Case {
+            int language;
+            const char *title, *areaCode, *productDate, *dealer, *seller, *description;
+        };
+        const Case cases[] = {
+            {1, "Embedded Message", "Area Code", "Producted Date", "Dealer Information", "Seller", "Description"},
+            {2, "嵌入信息", "销售区号", "出厂日期", "经销商信息", "经手人", ""},
+            {3, "嵌入資訊", "銷售區號", "出廠日期", "經銷商資訊", "經手人", ""},
+        };
+        for (const Case& c : cases) {
+            SelectLanguage(c.language);
             FrmEMG w;
-            QCOMPARE(w.windowTitle(), QString("Embedded Message"));
-            QCOMPARE(w.Label2->text(), QString("Area Code"));
-            QCOMPARE(w.Label1[4]->text(), QString("Producted Date"));
-            QCOMPARE(w.Frame1->title(), QString("Dealer Information"));
+            QCOMPARE(w.windowTitle(), QString::fromUtf8(c.title));
+            QCOMPARE(w.Label2->text(), QString::fromUtf8(c.areaCode));
+            QCOMPARE(w.Label1[4]->text(), QString::fromUtf8(c.productDate));
+            QCOMPARE(w.Frame1->title(), QString::fromUtf8(c.dealer));
+            QCOMPARE(w.Label1[13]->text(), QString::fromUtf8(c.seller));
+            QCOMPARE(w.Label1[7]->text(), QString::fromUtf8(c.description));
+            QCOMPARE(w.CommandClose->text(), LangText(90002));
         }
-        SelectLanguage(2);
-        FrmEMG w;
-        QCOMPARE(w.windowTitle(), QString::fromUtf8("嵌入信息"));
-        QCOMPARE(w.Label1[13]->text(), QString::fromUtf8("经手人"));
-        QCOMPARE(w.Label1[7]->text(), QString());
-        QCOMPARE(w.CommandClose->text(), LangText(90002));
+        SelectLanguage(1);
     }
 };
 
