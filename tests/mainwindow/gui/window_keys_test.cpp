@@ -33,8 +33,10 @@
 #include "lists/list_state.h"
 #include "mainwindow/gui/frm_extended.h"
 #include "mainwindow/startup.h"
+#include "radioimage/gui/frm_auto_test.h"
 #include "radiolink/gui/frm_com_set.h"
 #include "radiolink/gui/frm_pass_word.h"
+#include "radiolink/gui/frm_x_record.h"
 #include "settings/gui/frm_alert.h"
 #include "settings/gui/frm_aprs.h"
 #include "settings/gui/frm_onekey.h"
@@ -256,6 +258,8 @@ private slots:
                                     {"annex switches", Open<Frm_Annex>()},
                                     {"port", Open<FrmComSet>()},
                                     {"password", Open<FrmPassWord>()},
+                                    {"recording", Open<Frm_X_Record>()},
+                                    {"production file", Open<Frm_AutoTest>()},
                                 });
         QStringList failures;
         for (const Row& r : rows) {
