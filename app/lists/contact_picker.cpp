@@ -78,6 +78,8 @@ int32_t PreselectedChoice(std::span<const ContactChoice> choices, std::string_vi
 }
 
 std::string ChoiceLongText(const ContactChoice& choice) {
+    // The none entry has neither an ID nor a call type to show.
+    if (choice.index < 0) return choice.name;
     return choice.name + "(" + std::to_string(choice.id) + ")(" + choice.callType + ")";
 }
 

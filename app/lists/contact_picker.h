@@ -56,7 +56,8 @@ std::vector<size_t> ExchangeSortOrder(std::span<const std::u16string_view> names
 int32_t PreselectedChoice(std::span<const ContactChoice> choices, std::string_view name, int32_t id,
                           std::string_view callType);
 
-// "name(id)(call type)": the text of the marked cell.
+// "name(id)(call type)": the text of the marked cell; the none entry shows
+// its name only.
 std::string ChoiceLongText(const ContactChoice& choice);
 
 // Grid rows for n choices in rows of kPickerColumns.

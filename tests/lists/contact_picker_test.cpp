@@ -40,7 +40,7 @@ TEST_F(ContactPickerTest, NoneEntryAloneIsPickable) {
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices[0].name, GetLangText(30350));
     EXPECT_FALSE(choices[0].name.empty());
-    EXPECT_EQ(ChoiceLongText(choices[0]), GetLangText(30350) + "(-1)()");
+    EXPECT_EQ(ChoiceLongText(choices[0]), GetLangText(30350));
     EXPECT_EQ(PickerRows(choices.size()), 1);
 
     ContactPickDone = 0;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/text_entry.h"
 
@@ -45,7 +46,7 @@ void Frm_X_AutoRepFreq::ShowCaptions() {
 }
 
 bool Frm_X_AutoRepFreq::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::FocusIn) Text1->selectAll();
+    if (watched == Text1 && event->type() == QEvent::FocusIn) SelectWholeText(Text1, event);
     return RecordEditor::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
@@ -44,7 +45,7 @@ Frm_X_CB::Frm_X_CB(QWidget* parent, ModalRunner runModal)
 bool Frm_X_CB::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn) {
-        box->selectAll();
+        SelectWholeText(box, event);
     } else if (box == Text1[F::kNumberBox] && event->type() == QEvent::FocusOut && IsLeavingBox(event)) {
         Entry().Text1_LostFocus(F::kNumberBox);
         ShowForm();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/tab_order.h"
@@ -204,7 +205,7 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
             Channel().Text3_GotFocus();
             if (Text3->text() != Q(Channel().Text3)) Text3->setText(Q(Channel().Text3));
         }
-        box->selectAll();
+        SelectWholeText(box, event);
     } else if (event->type() == QEvent::FocusOut) {
         // Leaving for another window (a message box) is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
@@ -65,7 +66,7 @@ Frm_X_Contact::Frm_X_Contact(int listType, QWidget* parent, ModalRunner runModal
 bool Frm_X_Contact::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn) {
-        box->selectAll();
+        SelectWholeText(box, event);
     } else if (box == Text1[F::kNumberBox] && event->type() == QEvent::FocusOut && IsLeavingBox(event)) {
         Contact().Text1_LostFocus(F::kNumberBox);
         ShowForm();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
@@ -59,7 +60,7 @@ void Frm_X_EMG_Code::ShowCaptions() {
 bool Frm_X_EMG_Code::eventFilter(QObject* watched, QEvent* event) {
     EncryptionCodeForm& f = Code();
     if (watched == Text1[0]) {
-        if (event->type() == QEvent::FocusIn) Text1[0]->selectAll();
+        if (event->type() == QEvent::FocusIn) SelectWholeText(Text1[0], event);
         if (IsBoxLeft(event)) {
             f.Text1_0_LostFocus(Text1[0]->text().toStdString());
             ShowForm();

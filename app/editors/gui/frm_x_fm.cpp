@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
@@ -61,7 +62,7 @@ void Frm_X_FM::ShowCaptions() {
 
 bool Frm_X_FM::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
-        if (event->type() == QEvent::FocusIn) Text1->selectAll();
+        if (event->type() == QEvent::FocusIn) SelectWholeText(Text1, event);
         if (IsBoxLeft(event)) {
             Fm().Text1_LostFocus(Text1->text().toStdString());
             ShowForm();

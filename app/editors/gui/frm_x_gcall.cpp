@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
@@ -108,7 +109,7 @@ void Frm_X_GCall::ShowCaptions() {
 }
 
 bool Frm_X_GCall::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::FocusIn) Text1->selectAll();
+    if (watched == Text1 && event->type() == QEvent::FocusIn) SelectWholeText(Text1, event);
     return RecordEditor::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/text_entry.h"
 #include "editors/gui/editor_controls.h"
@@ -52,7 +53,7 @@ bool Frm_X_Person::eventFilter(QObject* watched, QEvent* event) {
             RadioId().Text1_GotFocus(F::kNameBox);
             ShowForm();
         }
-        box->selectAll();
+        SelectWholeText(box, event);
     } else if (box == Text1[F::kNumberBox] && event->type() == QEvent::FocusOut && IsLeavingBox(event)) {
         RadioId().Text1_LostFocus(F::kNumberBox);
         ShowForm();

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/tab_order.h"
@@ -94,7 +95,7 @@ bool Frm_X_Scan::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::FocusIn) {
         Scan().Text1_GotFocus();
         ShowForm();
-        if (!Text1->text().isEmpty()) Text1->selectAll();
+        if (!Text1->text().isEmpty()) SelectWholeText(Text1, event);
     }
     return RecordEditor::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
@@ -89,7 +90,7 @@ void Frm_X_WanderCH::ShowCaptions() {
 
 bool Frm_X_WanderCH::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SelectWholeText(box, event);
     return RecordEditor::eventFilter(watched, event);
 }
 

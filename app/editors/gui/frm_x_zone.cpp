@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/tab_order.h"
@@ -76,7 +77,7 @@ bool Frm_X_Zone::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::FocusIn) {
         Zone().Text1_GotFocus();
         ShowForm();
-        Text1->selectAll();
+        SelectWholeText(Text1, event);
     }
     return RecordEditor::eventFilter(watched, event);
 }

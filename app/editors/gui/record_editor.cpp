@@ -73,7 +73,6 @@ int RecordEditor::RunModal(QDialog& dialog) { return runModal_ ? runModal_(dialo
 
 void RecordEditor::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter: event->accept(); return;
         default: QDialog::keyPressEvent(event);

@@ -56,7 +56,7 @@ protected:
     // window opens in its first box rather than on Previous.
     void PutButtonsLast(QWidget* lastControl);
     int RunModal(QDialog& dialog);
-    // No button answers Enter or Escape.
+    // No button answers Enter; Escape closes as Cancel does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <algorithm>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/tab_order.h"
@@ -230,7 +230,7 @@ bool Frm_APRS::eventFilter(QObject* watched, QEvent* event) {
                 if (c > 127 || (c >= 32 && c != '.' && (c < '0' || c > '9'))) return true;
             }
         } else if (event->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, t, &QLineEdit::selectAll);
+            SelectWholeText(t, event);
         } else if (event->type() == QEvent::FocusOut && isVisible()) {
             form_.Text1[static_cast<size_t>(i)] = t->text().toStdString();
             form_.Text1_LostFocus(i);

@@ -11,12 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/tab_order.h"
@@ -345,8 +345,7 @@ bool Frm_Opt::eventFilter(QObject* watched, QEvent* event) {
         if (it != Text1.end())
             return PowerOnKeyPress(static_cast<int>(it - Text1.begin()), static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::FocusIn) {
-        // Typing replaces the whole text, whichever way the box was entered.
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        SelectWholeText(box, event);
     } else if (event->type() == QEvent::FocusOut) {
         // Leaving for another window (a menu, another program) is not
         // leaving the box.

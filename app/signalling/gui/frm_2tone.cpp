@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
 #include "datamodel/lang_text.h"
@@ -382,7 +383,7 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
     }
     if (IsClipboardKey(event) && (watched == Text3 || watched == Text4)) return true;
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::FocusIn) box->selectAll();
+    if (box && event->type() == QEvent::FocusIn) SelectWholeText(box, event);
     if (event->type() == QEvent::FocusOut && (watched == Text2[0] || watched == Text2[1])) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
@@ -396,7 +397,7 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
 
 void Frm2Tone::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         return;
     }

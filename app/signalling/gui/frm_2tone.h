@@ -52,7 +52,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // No button answers Enter or Escape.
+    // No button answers Enter; Escape closes as Cancel does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/tab_order.h"
@@ -472,7 +473,7 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
         if (printable && box->text().size() - box->selectedText().size() >= kPttIdTypedChars) return true;
     }
     if (event->type() == QEvent::FocusIn) {
-        box->selectAll();
+        SelectWholeText(box, event);
     } else if (event->type() == QEvent::FocusOut) {
         // Leaving for another window (a message box, a list's pop-up) is not
         // leaving the box.

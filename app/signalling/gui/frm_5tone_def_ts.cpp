@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/text_entry.h"
 #include "platform/gui/twips.h"
@@ -74,7 +75,7 @@ bool Frm5ToneDefTS::eventFilter(QObject* watched, QEvent* event) {
         QLineEdit* box = Text1[static_cast<size_t>(i)];
         if (watched != box) continue;
         if (event->type() == QEvent::FocusIn && !box->text().isEmpty()) {
-            box->selectAll();
+            SelectWholeText(box, event);
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text1_LostFocus(i);

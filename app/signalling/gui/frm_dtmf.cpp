@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
@@ -239,7 +240,7 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
-        box->selectAll();
+        SelectWholeText(box, event);
         for (int i = 0; i < F::kCodeBoxCount; ++i)
             if (Text2[static_cast<size_t>(i)] == box) form_.Text2_GotFocus(i);
     } else if (event->type() == QEvent::FocusOut && box == Text3) {
@@ -255,7 +256,7 @@ bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmDTMF::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         return;
     }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/gui/text_entry.h"
@@ -86,7 +87,7 @@ bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (watched == Text1 && event->type() == QEvent::FocusIn) {
-        Text1->selectAll();
+        SelectWholeText(Text1, event);
     } else if (watched == Text1 && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -97,7 +98,7 @@ bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmDTMFSpecial::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         return;
     }

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include "datamodel/gui/entry_selection.h"
 #include "datamodel/gui/list_helpers.h"
 #include "datamodel/lang_text.h"
 
@@ -170,7 +171,7 @@ bool FrmSpecial::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::FocusIn: box->selectAll(); break;
+        case QEvent::FocusIn: SelectWholeText(box, event); break;
         case QEvent::FocusOut: {
             if (box == Text2) break;
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

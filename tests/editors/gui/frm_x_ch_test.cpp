@@ -196,11 +196,10 @@ private slots:
         QVERIFY(dlg.Command_Next->isEnabled());
         QCOMPARE(dlg.Text3->text(), QString("One"));
 
-        // Neither Enter nor Escape closes the window; Cancel does.
-        QTest::keyClick(&dlg, Qt::Key_Escape);
+        // Enter does not close the window; Escape cancels as Cancel does.
         QTest::keyClick(dlg.CommandOK, Qt::Key_Return);
         QCOMPARE(finished.count(), 0);
-        QTest::mouseClick(dlg.CommandCancel, Qt::LeftButton);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     }

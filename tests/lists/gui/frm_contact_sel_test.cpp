@@ -67,11 +67,26 @@ private slots:
         QCOMPARE(ContactPickDone, int16_t{0});
         QVERIFY(d.isVisible());
         DoubleClick(d, 0, 0);
+        QCOMPARE(Cell(d, 0, 0), QString::fromStdString(GetLangText(30350)));  // marked: its caption only
         QCOMPARE(ContactPickDone, int16_t{-1});
         QCOMPARE(ContactPickName, GetLangText(30350));
         QCOMPARE(ContactPickId, -1);
         QCOMPARE(ContactPickCallType, std::string());
         QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    void noneEntryPreselectedShowsItsCaptionOnly() {
+        Contacts(2);
+        const QString none = QString::fromStdString(GetLangText(30350));
+        Caller(-1, none.toStdString(), -1, "");
+        Frm_Contact_Sel d;
+        d.show();
+        QCOMPARE(d.MarkedCell(), 0);
+        QCOMPARE(Cell(d, 0, 0), none);
+        d.MSFlexGrid1->setCurrentCell(0, 1);
+        d.MSFlexGrid1->setCurrentCell(0, 0);
+        QCOMPARE(Cell(d, 0, 0), none);
+        QCOMPARE(Cell(d, 0, 1), QString("C1"));
     }
 
     void rowsAndThePickedCell() {
