@@ -1,5 +1,7 @@
 #include "radiolink/gui/frm_pic.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -13,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "datamodel/file_fault_text.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
@@ -25,6 +28,9 @@
 
 namespace vq {
 namespace {
+
+constexpr int32_t kPictureSaveFailedText = 97203;
+constexpr int32_t kPictureFileRefusedText = 97205;
 
 QPushButton* NewButton(QWidget* parent, const char* name) {
     auto* b = new QPushButton(parent);
@@ -174,7 +180,19 @@ void Frm_Pic::Command_OpenPic_Click() {
 }
 
 bool Frm_Pic::OpenPictureFile(const QString& path) {
-    QImageReader reader(path);
+    // The bytes are judged and read first, then decoded from memory: the
+    // decoder never opens a pipe, a device or a file of any length itself.
+    std::string bytes;
+    if (FileReadFault fault; !ReadUserFile(path.toStdString(), kMaxPictureSourceBytes, bytes, fault)) {
+        // A file the system will not open changes nothing, without a word,
+        // as one the decoder cannot read.
+        if (fault.kind != FileReadFault::Kind::System)
+            MsgBox(FileFailureText(kPictureFileRefusedText, path.toStdString(), FileReadFaultReason(fault)));
+        return false;
+    }
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     const QImage image = reader.read();
     // What the loader cannot read changes nothing, without a word.
     if (image.isNull()) return false;
@@ -189,8 +207,12 @@ void Frm_Pic::Command_OpenBin_Click() {
     const QString path = ChooseFile(false, LangText(30511) + " (*.bin)", DialogFileName);
     if (path.isEmpty()) return;
     DialogFileName = path;
-    if (!LoadPictureBin(path.toStdString())) {
-        MsgBox(GetLangText(99113));
+    const std::string file = path.toStdString();
+    if (FileReadFault fault; !LoadPictureBin(file, &fault)) {
+        // A file too short to hold a picture has the load's own text.
+        const bool judged = fault.kind != FileReadFault::Kind::None && fault.kind != FileReadFault::Kind::System;
+        MsgBox(judged ? FileFailureText(kPictureFileRefusedText, file, FileReadFaultReason(fault))
+                      : GetLangText(99113));
         return;
     }
     MsgBox("Open Bin OK");
@@ -201,8 +223,9 @@ void Frm_Pic::Command_SaveBin_Click() {
     const QString path = ChooseFile(true, LangText(30512) + " (*.bin)", DialogFileName);
     if (path.isEmpty()) return;
     DialogFileName = path;
-    if (!SavePictureBin(path.toStdString())) {
-        MsgBox(GetLangText(99113));
+    const std::string file = path.toStdString();
+    if (std::string reason; !SavePictureBin(file, &reason)) {
+        MsgBox(FileFailureText(kPictureSaveFailedText, file, reason));
         return;
     }
     MsgBox("Save Bin OK");
