@@ -14,11 +14,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <new>
 
 #include "datamodel/file_fault_text.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
+#include "platform/user_file.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/exchange_hooks.h"
 #include "radiolink/gui/qt_port_watcher.h"
@@ -31,6 +33,11 @@ namespace {
 
 constexpr int32_t kPictureSaveFailedText = 97203;
 constexpr int32_t kPictureFileRefusedText = 97205;
+
+// A picture file refused before or while it was read: the file and why.
+void RefusePictureFile(const std::string& path, const FileReadFault& fault) {
+    MsgBox(FileFailureText(kPictureFileRefusedText, path, FileReadFaultReason(fault)));
+}
 
 QPushButton* NewButton(QWidget* parent, const char* name) {
     auto* b = new QPushButton(parent);
@@ -186,8 +193,7 @@ bool Frm_Pic::OpenPictureFile(const QString& path) {
     if (FileReadFault fault; !ReadUserFile(path.toStdString(), kMaxPictureSourceBytes, bytes, fault)) {
         // A file the system will not open changes nothing, without a word,
         // as one the decoder cannot read.
-        if (fault.kind != FileReadFault::Kind::System)
-            MsgBox(FileFailureText(kPictureFileRefusedText, path.toStdString(), FileReadFaultReason(fault)));
+        if (fault.kind != FileReadFault::Kind::System) RefusePictureFile(path.toStdString(), fault);
         return false;
     }
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -200,7 +206,13 @@ bool Frm_Pic::OpenPictureFile(const QString& path) {
         MsgBox(GetLangText(98240));
         return false;
     }
-    return TakePicture(FromImage(image));
+    try {
+        return TakePicture(FromImage(image));
+    } catch (const std::bad_alloc&) {
+        // A large picture's copies may not fit where its file did.
+        RefusePictureFile(path.toStdString(), {FileReadFault::Kind::OutOfMemory});
+        return false;
+    }
 }
 
 void Frm_Pic::Command_OpenBin_Click() {
@@ -210,9 +222,10 @@ void Frm_Pic::Command_OpenBin_Click() {
     const std::string file = path.toStdString();
     if (FileReadFault fault; !LoadPictureBin(file, &fault)) {
         // A file too short to hold a picture has the load's own text.
-        const bool judged = fault.kind != FileReadFault::Kind::None && fault.kind != FileReadFault::Kind::System;
-        MsgBox(judged ? FileFailureText(kPictureFileRefusedText, file, FileReadFaultReason(fault))
-                      : GetLangText(99113));
+        if (fault.kind == FileReadFault::Kind::None || fault.kind == FileReadFault::Kind::System)
+            MsgBox(GetLangText(99113));
+        else
+            RefusePictureFile(file, fault);
         return;
     }
     MsgBox("Open Bin OK");
