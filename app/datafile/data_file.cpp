@@ -10,6 +10,7 @@
 #include "datafile/legacy_reader.h"
 #include "datafile/scratch_document.h"
 #include "datamodel/document_state.h"
+#include "datamodel/file_fault_text.h"
 #include "datamodel/identity.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
@@ -108,10 +109,7 @@ std::string DataFileErrorText(std::string_view path, std::string_view reason) {
 }
 
 std::string DataFileSaveErrorText(std::string_view path, std::string_view reason) {
-    std::string text = GetLangText(98265, "OTHER");
-    text.append("\n").append(path);
-    if (!reason.empty()) text.append(": ").append(reason);
-    return text;
+    return FileFailureText(98265, path, reason);
 }
 
 bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts) {
@@ -223,9 +221,9 @@ std::string MakeDataFileImage(std::string_view version, std::string_view body) {
 }
 
 bool LoadDataFile(const std::string& path, bool quiet) {
-    std::string file, reason;
-    if (!ReadWholeFile(path, file, &reason)) {
-        ShowFileError(path, reason);
+    std::string file;
+    if (FileReadFault fault; !ReadUserFile(path, kMaxDataFileBytes, file, fault)) {
+        ShowFileError(path, FileReadFaultReason(fault));
         return false;
     }
     int gate = CheckDataFileVersion(file, path);

@@ -16,10 +16,16 @@
 
 #include "datafile/field_io.h"
 #include "datamodel/codeplug.h"
+#include "platform/user_file.h"
 
 namespace vq {
 
 inline constexpr std::string_view kFileVersionText = "V1238";
+
+// The largest file a load reads: a file at capacity is about 15.6 MB and a
+// save never writes a body beyond kMaxBodyLength (32 MB); anything longer is
+// no data file and is refused before it is read.
+inline constexpr uint64_t kMaxDataFileBytes = 64 * kMegabyte;
 
 // The version gate on the first five bytes of a file: 0 the current reader
 // ("V1231" to "V1238"), 1 the legacy reader, 3 refused ("V" followed by four

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "datamodel/conversions.h"
+#include "datamodel/file_fault_text.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/progress.h"
 #include "listio/column_cells.h"
@@ -116,6 +118,20 @@ std::string RoutineText(const char* routine, int kind, const std::string& fileNa
 
 std::string LineText(int32_t line) { return "\n" + GetLangText(kFailedLineText) + " " + std::to_string(line); }
 
+// A list or list-set file's text, read and decoded; a memory that cannot
+// hold it is a refusal like any other.
+bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault) {
+    std::string bytes;
+    if (!ReadUserFile(path, limit, bytes, fault)) return false;
+    try {
+        text = DecodeListFileBytes(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        fault.kind = FileReadFault::Kind::OutOfMemory;
+        return false;
+    }
+    return true;
+}
+
 // A list-set file that cannot be read or is damaged.
 std::string ListSetRefusal(const std::string& listPath) {
     return GetLangText(kDamagedListSetText) + " (ImportFromFileListError)\n" + listPath;
@@ -179,7 +195,7 @@ private:
     void Split(std::string_view line);
     void StepProgress();
     std::string CaptionOfId(int id) const;
-    void Fail(int32_t wordsKey, const char* routine, int32_t line);
+    void Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why = {});
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
     bool ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells);
@@ -502,21 +518,21 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     return true;
 }
 
-void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line) {
+void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why) {
     // The file is not taken at all.
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = false;
     NoteFailedFile(fileName_);
-    MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()));
+    MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()) +
+           (why.empty() ? std::string() : "\n" + fileName_ + ": " + std::string(why)));
 }
 
 bool FileImport::Run() {
-    std::string bytes;
-    if (!ReadWholeFile(fileName_, bytes)) {
-        Fail(kUnreadableText, "ImportFromFileErrorr---", 0);
+    std::string text;
+    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault)) {
+        Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
-    const std::string text = DecodeListFileBytes(std::move(bytes));
     const ReplacedCharacterTally before = g_tally;
     g_currentFile = fileName_;
     const bool page = fileName_.size() >= 4 && fileName_.compare(fileName_.size() - 4, 4, ".cgi") == 0;
@@ -671,12 +687,11 @@ bool ImportFromFile(int kind, const std::string& fileName) {
 }
 
 bool ImportFromFileList(const std::string& listPath) {
-    std::string bytes;
-    if (!ReadWholeFile(listPath, bytes)) {
-        MsgBox(ListSetRefusal(listPath));
+    std::string text;
+    if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault)) {
+        MsgBox(ListSetRefusal(listPath) + ": " + FileReadFaultReason(fault));
         return false;
     }
-    const std::string text = DecodeListFileBytes(std::move(bytes));
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {

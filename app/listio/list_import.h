@@ -21,7 +21,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/user_file.h"
+
 namespace vq {
+
+// The largest list file an import reads: a contact file of 160,000 rows is
+// about 35 MB. A list-set file names at most one file per list kind.
+inline constexpr uint64_t kMaxListFileBytes = 128 * kMegabyte;
+inline constexpr uint64_t kMaxListSetFileBytes = 1 * kMegabyte;
 
 // True while a kind-15 file is read in fixed seven-column records (a
 // headerless contact file).

@@ -105,6 +105,9 @@ bool AtomicFileWriter::Open(std::string* error) {
     // permission at all counts as read-only even where the system would let
     // the user replace it (root).
     if (replacing && access(target_.c_str(), W_OK) != 0) return Fail(errno, error);
+    // Only a regular file is replaced: the rename would put a file in place
+    // of a folder, a pipe or a device node (root may rename over /dev/zero).
+    if (replacing && !S_ISREG(st.st_mode)) return Fail(S_ISDIR(st.st_mode) ? EISDIR : EPERM, error);
     if (replacing && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return Fail(EACCES, error);
     // A short name of its own in the target's folder: the rename then stays
     // within one file system, and a target whose name is as long as the

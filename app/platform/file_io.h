@@ -4,7 +4,8 @@
 // name lengthened), so any name the folder takes can be written. A write respects the file it replaces: a symbolic link
 // is followed and its target replaced (the link stays), the new file takes
 // the old one's mode (and group, where the user may set it), and a file the
-// user may not write is refused before anything is written.
+// user may not write, or that is no regular file (a folder, a pipe, a
+// device), is refused before anything is written.
 #pragma once
 
 #include <cstddef>

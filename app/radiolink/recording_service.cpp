@@ -220,8 +220,9 @@ std::string RecordingExportBytes(const RecordingEntry& e, const RecordingContent
     return out;
 }
 
-bool ExportRecording(const std::string& path, const RecordingEntry& entry, const RecordingContent& content) {
-    return WriteWholeFileAtomic(path, RecordingExportBytes(entry, content));
+bool ExportRecording(const std::string& path, const RecordingEntry& entry, const RecordingContent& content,
+                     std::string* error) {
+    return WriteWholeFileAtomic(path, RecordingExportBytes(entry, content), error);
 }
 
 }  // namespace vq

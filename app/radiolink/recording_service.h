@@ -105,7 +105,9 @@ std::string RecordingCellText(const RecordingEntry& entry, const RecordingConten
 // the data as a one-dimensional array (dimension count 1, length, lower
 // bound 0, bytes), or a dimension count of 0 when nothing was downloaded.
 std::string RecordingExportBytes(const RecordingEntry& entry, const RecordingContent& content);
-// Writes them to `path`, replacing the file whole. False when it cannot.
-bool ExportRecording(const std::string& path, const RecordingEntry& entry, const RecordingContent& content);
+// Writes them to `path`, replacing the file whole. False when it cannot, with
+// the system's reason in `error`.
+bool ExportRecording(const std::string& path, const RecordingEntry& entry, const RecordingContent& content,
+                     std::string* error = nullptr);
 
 }  // namespace vq

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "platform/file_io.h"
 
@@ -84,19 +83,19 @@ void TakePictureBytes(std::span<const uint8_t, kPictureBytes> bytes) {
     PictureLoaded = true;
 }
 
-bool LoadPictureBin(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    PictureBytes bytes{};
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (file.gcount() != static_cast<std::streamsize>(bytes.size())) return false;
-    TakePictureBytes(bytes);
+bool LoadPictureBin(const std::string& path, FileReadFault* fault) {
+    std::string file;
+    FileReadFault unused;
+    if (!ReadUserFile(path, kMaxPictureBinBytes, file, fault ? *fault : unused) || file.size() < kPictureBytes)
+        return false;
+    TakePictureBytes(
+        std::span<const uint8_t, kPictureBytes>(reinterpret_cast<const uint8_t*>(file.data()), kPictureBytes));
     return true;
 }
 
-bool SavePictureBin(const std::string& path) {
+bool SavePictureBin(const std::string& path, std::string* error) {
     return WriteWholeFileAtomic(
-        path, std::string_view(reinterpret_cast<const char*>(PictureBuffer.data()), PictureBuffer.size()));
+        path, std::string_view(reinterpret_cast<const char*>(PictureBuffer.data()), PictureBuffer.size()), error);
 }
 
 }  // namespace vq

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/user_file.h"
+
 namespace vq {
 
 inline constexpr int kPictureWidth = 128;
@@ -73,11 +75,19 @@ bool TakePicture(const PixelBuffer& source);
 // PictureLoaded.
 void TakePictureBytes(std::span<const uint8_t, kPictureBytes> bytes);
 
+// The largest ".bin" file a load reads (only its first 40960 bytes are
+// used), and the largest picture file (BMP, JPEG) handed to the decoder: a
+// photograph of 8000 x 6000 pixels as an uncompressed BMP is 144 MB.
+inline constexpr uint64_t kMaxPictureBinBytes = 1 * kMegabyte;
+inline constexpr uint64_t kMaxPictureSourceBytes = 256 * kMegabyte;
+
 // The first 40960 bytes of a ".bin" file into the picture of the run. False
-// (nothing changed) when the file is shorter or cannot be read.
-bool LoadPictureBin(const std::string& path);
+// (nothing changed) when the file is shorter or cannot be read; `fault` (when
+// given) then says why it was not read, or nothing when it is too short.
+bool LoadPictureBin(const std::string& path, FileReadFault* fault = nullptr);
 // The picture of the run into a ".bin" file, replaced whole (a temporary file
-// renamed over it). False when it cannot be written.
-bool SavePictureBin(const std::string& path);
+// renamed over it). False when it cannot be written, with the system's
+// reason in `error`.
+bool SavePictureBin(const std::string& path, std::string* error = nullptr);
 
 }  // namespace vq

@@ -104,7 +104,7 @@ TEST_F(SaveFailureTest, ALoadFailureKeepsTheLoadText) {
     fs::create_directories(dir.File("folder.rdt"));
     EXPECT_FALSE(LoadDataFile(dir.File("folder.rdt"), false));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{GetLangText(99113, "OTHER") + "\n" + dir.File("folder.rdt") +
-                                                         ": " + std::strerror(EISDIR)});
+                                                         ": " + GetLangText(97200)});
 }
 
 // Names of 250 to 255 bytes (the most a folder takes), in letters and in

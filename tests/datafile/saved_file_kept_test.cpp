@@ -160,23 +160,25 @@ TEST_F(FileRespectTest, AReadOnlyFileIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(ModeOf(path), 0644u);
 }
 
-// Loads that fail at the file name it and give the system's reason.
+// Loads that fail at the file name it and give the system's reason (a
+// folder is refused in the program's own words before it is opened for
+// reading).
 TEST_F(FileRespectTest, LoadFailuresNameTheFileAndTheReason) {
     fs::create_directories(dir.File("folder.rdt"));
     fs::create_symlink("loop.rdt", dir.File("loop.rdt"));
     const struct {
         std::string path;
-        int error;
+        std::string reason;
     } cases[] = {
-        {dir.File("missing.rdt"), ENOENT},
-        {dir.File("folder.rdt"), EISDIR},
-        {dir.File("loop.rdt"), ELOOP},
+        {dir.File("missing.rdt"), std::strerror(ENOENT)},
+        {dir.File("folder.rdt"), GetLangText(97200)},
+        {dir.File("loop.rdt"), std::strerror(ELOOP)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         messages.Clear();
         EXPECT_FALSE(LoadDataFile(c.path, false));
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(c.path, std::strerror(c.error))});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(c.path, c.reason)});
     }
 }
 

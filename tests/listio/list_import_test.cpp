@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,7 +103,8 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     EXPECT_FALSE(Taken(kPortRadioIds));
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{T(98293) + " (ImportFromFileErrorr---1--" + folder.File("missing.csv") + ")"});
+              std::vector<std::string>{T(98293) + " (ImportFromFileErrorr---1--" + folder.File("missing.csv") + ")\n" +
+                                       folder.File("missing.csv") + ": " + std::strerror(ENOENT)});
 
     messages.Clear();
     const std::string unknown = Write("unknown.csv", "\"what\",\"ever\"\r\n1,2\r\n");

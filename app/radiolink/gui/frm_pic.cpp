@@ -1,5 +1,7 @@
 #include "radiolink/gui/frm_pic.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -12,10 +14,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <new>
 
+#include "datamodel/file_fault_text.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
+#include "platform/user_file.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/exchange_hooks.h"
 #include "radiolink/gui/qt_port_watcher.h"
@@ -25,6 +30,14 @@
 
 namespace vq {
 namespace {
+
+constexpr int32_t kPictureSaveFailedText = 97203;
+constexpr int32_t kPictureFileRefusedText = 97205;
+
+// A picture file refused before or while it was read: the file and why.
+void RefusePictureFile(const std::string& path, const FileReadFault& fault) {
+    MsgBox(FileFailureText(kPictureFileRefusedText, path, FileReadFaultReason(fault)));
+}
 
 QPushButton* NewButton(QWidget* parent, const char* name) {
     auto* b = new QPushButton(parent);
@@ -174,7 +187,18 @@ void Frm_Pic::Command_OpenPic_Click() {
 }
 
 bool Frm_Pic::OpenPictureFile(const QString& path) {
-    QImageReader reader(path);
+    // The bytes are judged and read first, then decoded from memory: the
+    // decoder never opens a pipe, a device or a file of any length itself.
+    std::string bytes;
+    if (FileReadFault fault; !ReadUserFile(path.toStdString(), kMaxPictureSourceBytes, bytes, fault)) {
+        // A file the system will not open changes nothing, without a word,
+        // as one the decoder cannot read.
+        if (fault.kind != FileReadFault::Kind::System) RefusePictureFile(path.toStdString(), fault);
+        return false;
+    }
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     const QImage image = reader.read();
     // What the loader cannot read changes nothing, without a word.
     if (image.isNull()) return false;
@@ -182,15 +206,26 @@ bool Frm_Pic::OpenPictureFile(const QString& path) {
         MsgBox(GetLangText(98240));
         return false;
     }
-    return TakePicture(FromImage(image));
+    try {
+        return TakePicture(FromImage(image));
+    } catch (const std::bad_alloc&) {
+        // A large picture's copies may not fit where its file did.
+        RefusePictureFile(path.toStdString(), {FileReadFault::Kind::OutOfMemory});
+        return false;
+    }
 }
 
 void Frm_Pic::Command_OpenBin_Click() {
     const QString path = ChooseFile(false, LangText(30511) + " (*.bin)", DialogFileName);
     if (path.isEmpty()) return;
     DialogFileName = path;
-    if (!LoadPictureBin(path.toStdString())) {
-        MsgBox(GetLangText(99113));
+    const std::string file = path.toStdString();
+    if (FileReadFault fault; !LoadPictureBin(file, &fault)) {
+        // A file too short to hold a picture has the load's own text.
+        if (fault.kind == FileReadFault::Kind::None || fault.kind == FileReadFault::Kind::System)
+            MsgBox(GetLangText(99113));
+        else
+            RefusePictureFile(file, fault);
         return;
     }
     MsgBox("Open Bin OK");
@@ -201,8 +236,9 @@ void Frm_Pic::Command_SaveBin_Click() {
     const QString path = ChooseFile(true, LangText(30512) + " (*.bin)", DialogFileName);
     if (path.isEmpty()) return;
     DialogFileName = path;
-    if (!SavePictureBin(path.toStdString())) {
-        MsgBox(GetLangText(99113));
+    const std::string file = path.toStdString();
+    if (std::string reason; !SavePictureBin(file, &reason)) {
+        MsgBox(FileFailureText(kPictureSaveFailedText, file, reason));
         return;
     }
     MsgBox("Save Bin OK");

@@ -13,6 +13,7 @@
 
 #include "datamodel/conversions.h"
 #include "datamodel/edition.h"
+#include "datamodel/file_fault_text.h"
 #include "datamodel/gui/form_language.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/radio_recordings.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kRecordingListType = 14;
 constexpr int kHexLines = 4;
+constexpr int32_t kExportFailedText = 97204;
 // The texts of each combo: first key and count.
 constexpr std::array<std::pair<int, int>, 3> kComboTexts = {{{21450, 3}, {91000, 2}, {21460, 3}}};
 
@@ -207,7 +209,9 @@ void Frm_X_Record::Command2_Click() {
     const QString path = ChooseExportFile(DialogFileName);
     if (path.isEmpty()) return;
     DialogFileName = path;
-    if (!ExportRecording(path.toStdString(), RecordView, RecordViewContent)) MsgBox(GetLangText(99113));
+    const std::string file = path.toStdString();
+    if (std::string reason; !ExportRecording(file, RecordView, RecordViewContent, &reason))
+        MsgBox(FileFailureText(kExportFailedText, file, reason));
 }
 
 void Frm_X_Record::CommandOK_Click() {

@@ -3,13 +3,19 @@
 // radio on a pseudo-terminal.
 #include "radiolink/gui/frm_pic.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
+#include "datamodel/file_fault_text.h"
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
@@ -141,10 +147,61 @@ private slots:
         QTest::mouseClick(w.Command_SaveBin, Qt::LeftButton);
         QCOMPARE(env->messages.Texts(), std::vector<std::string>{"Save Bin OK"});
         QCOMPARE(test::ReadFile(chosen.toStdString()), std::string(kPictureBytes, '\xFF'));
-        env->messages.Clear();
-        chosen = QString::fromStdString(env->folder.File("no/folder/saved.bin"));
-        QTest::mouseClick(w.Command_SaveBin, Qt::LeftButton);
-        QCOMPARE(env->messages.Texts(), Texts({99113}));
+    }
+
+    // A save the disk or the file refuses says so with the picture's own
+    // text, the file and the system's reason; a pipe or a folder in the
+    // file's place is never replaced.
+    void failedSavesSayWhereAndWhy() {
+        Frm_Pic w;
+        Prepare(w);
+        const std::string pipe = env->folder.File("pipe.bin");
+        QCOMPARE(mkfifo(pipe.c_str(), 0644), 0);
+        const std::string folder = env->folder.File("folder.bin");
+        QCOMPARE(mkdir(folder.c_str(), 0755), 0);
+        const std::vector<std::pair<std::string, int>> cases = {
+            {env->folder.File("no/folder/saved.bin"), ENOENT}, {pipe, EPERM}, {folder, EISDIR}};
+        for (const auto& [path, error] : cases) {
+            env->messages.Clear();
+            chosen = QString::fromStdString(path);
+            QTest::mouseClick(w.Command_SaveBin, Qt::LeftButton);
+            QCOMPARE(env->messages.Texts(),
+                     std::vector<std::string>{FileFailureText(97203, path, std::strerror(error))});
+        }
+        struct stat st {};
+        QVERIFY(stat(pipe.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
+    // Picture files that are none of their kind are refused in words before
+    // anything is read, and the picture stays.
+    void filesThatAreNoPictureAreRefusedAtOnce() {
+        Frm_Pic w;
+        Prepare(w);
+        PictureBuffer.fill(0x42);
+        const std::string pipe = env->folder.File("pipe.bmp");
+        QCOMPARE(mkfifo(pipe.c_str(), 0644), 0);
+        const std::string folder = env->folder.File("folder.bmp");
+        QCOMPARE(mkdir(folder.c_str(), 0755), 0);
+        const std::string huge = env->folder.File("huge.bmp");
+        test::WriteFile(huge, "BM");
+        QCOMPARE(truncate(huge.c_str(), off_t{5} << 30), 0);
+        const std::string notRegular = GetLangText(97200);
+        for (QPushButton* command : {w.Command_OpenPic, w.Command_OpenBin}) {
+            for (const std::string& path : {pipe, folder, huge, std::string("/dev/zero")}) {
+                env->messages.Clear();
+                chosen = QString::fromStdString(path);
+                QElapsedTimer clock;
+                clock.start();
+                QTest::mouseClick(command, Qt::LeftButton);
+                QVERIFY2(clock.elapsed() < 1000, path.c_str());
+                const std::vector<std::string> texts = env->messages.Texts();
+                QCOMPARE(texts.size(), size_t(1));
+                const std::string reason = path == huge ? "It holds 5368709120 bytes" : notRegular;
+                QVERIFY2(texts[0].rfind(FileFailureText(97205, path, reason), 0) == 0, texts[0].c_str());
+                QCOMPARE(int(PictureBuffer[100]), 0x42);
+                QVERIFY(!PictureLoaded);
+            }
+        }
     }
 
     void writingNeedsAPicture() {

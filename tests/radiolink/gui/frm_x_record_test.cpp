@@ -8,7 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
+#include "datamodel/file_fault_text.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/radio_recordings.h"
 #include "platform/message_box.h"
@@ -163,7 +166,8 @@ private slots:
         const std::string blocked = env->folder.File("no/folder/x.rec");
         w.ChooseExportFile = [blocked](const QString&) { return QString::fromStdString(blocked); };
         w.Command2_Click();
-        QCOMPARE(env->messages.Texts(), std::vector<std::string>{Text(99113)});
+        QCOMPARE(env->messages.Texts(),
+                 std::vector<std::string>{FileFailureText(97204, blocked, std::strerror(ENOENT))});
     }
 
     void nothingToDownloadStartsNoExchange() {
