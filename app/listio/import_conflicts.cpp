@@ -6,6 +6,7 @@
 
 #include "datamodel/conversions.h"
 #include "datamodel/fixed_text.h"
+#include "datamodel/progress.h"
 #include "listio/column_cells.h"
 #include "listio/import_staging.h"
 #include "listio/list_import.h"
@@ -278,6 +279,8 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
         const int code = CheckImportConflict(kind, row, ids[i], cells[i]);
         if (code == kSameNumber) {
             g_state.stop = true;
+            // The run ends here: the progress window goes before the message.
+            EndShow_Progress();
             MsgBox(ConflictMessage(kSameNumber), MsgButtons::Ok, MsgIcon::Exclamation);
             return false;
         }
