@@ -57,7 +57,7 @@ public:
     using QMessageBox::QMessageBox;
 
     // Call it once the title is set.
-    void KeepTitleWhole() {
+    void WidenToTitle() {
         // The box sizes itself to its contents when it is shown: its button
         // row, which spans the box, holds the title's width.
         if (auto* row = findChild<QDialogButtonBox*>()) row->setMinimumWidth(TitleBarWidth(windowTitle()));
@@ -94,7 +94,7 @@ MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
     PlacedMessageBox box(MessageOwner());
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(title.empty() ? QStringLiteral("VQ_RK8") : QString::fromStdString(title));
-    box.KeepTitleWhole();
+    box.WidenToTitle();
     switch (icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -122,7 +122,7 @@ MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
 
 void InstallQtMessageService() {
     static QtMessageService service;
-    if (!g_watch) {
+    if (!g_watch && qApp) {
         g_watch = new ActivationWatch;
         g_watch->setParent(qApp);
         qApp->installEventFilter(g_watch);

@@ -1,6 +1,6 @@
 // Message boxes as a person sees them: over the window that raised them, as
-// wide as their titles in every language, and never behind or beside a
-// progress window whose work the message has ended.
+// wide as their titles in every language (the small target choice too), and
+// never behind or beside a progress window whose work the message has ended.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -23,6 +23,7 @@
 #include "lists/list_state.h"
 #include "platform/gui/fit_to_screen.h"
 #include "platform/gui/qt_message_box.h"
+#include "radiolink/gui/frm_comm_obj.h"
 #include "support/clear_lists.h"
 #include "support/gui/program_environment.h"
 #include "support/temp_folder.h"
@@ -176,6 +177,11 @@ private slots:
                                         .arg(need)));
             }
         }
+        // So is the small window whose title is its widest text.
+        Frm_Comm_Obj choice(&owner);
+        choice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&choice));
+        QVERIFY(choice.frameGeometry().width() >= title.horizontalAdvance(choice.windowTitle()) + kTitleBarAllowance);
     }
 
     void aRefusalThatEndsAnImportClosesTheProgressWindowFirst() {
