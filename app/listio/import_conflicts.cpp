@@ -7,6 +7,7 @@
 
 #include "datamodel/conversions.h"
 #include "datamodel/fixed_text.h"
+#include "datamodel/progress.h"
 #include "listio/column_cells.h"
 #include "listio/import_staging.h"
 #include "listio/list_columns.h"
@@ -312,6 +313,8 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
             int32_t number = 0;
             NumberTextToLong(TrimAndCutNul(cells[i]), number);
             const int32_t earlier = Keys(kind).FirstWithNumber(number);
+            // The run ends here: the progress window goes before the message.
+            EndShow_Progress();
             MsgBox(ConflictMessage(kSameNumber) + "\n" + RepeatedRowText(kind, earlier, number, ids, cells),
                    MsgButtons::Ok, MsgIcon::Exclamation);
             return false;

@@ -90,6 +90,13 @@ void NoteFailedFile(const std::string& fileName) {
     std::erase_if(g_ignoredColumns, [&](const auto& f) { return f.first == fileName; });
 }
 
+// A refused file ends the progress window's work when no file follows it
+// (else the run goes on with the next file): the window closes before the
+// message instead of staying behind it at the file's first rows.
+void EndProgressBeforeRefusal() {
+    if (ProgressStage + 1 >= ProgressStageCount) EndShow_Progress();
+}
+
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string QuotedList(const std::vector<std::string>& texts) {
@@ -357,6 +364,7 @@ void FileImport::RefuseHeader(const HeaderMatch& match, const std::vector<std::s
     }
     if (!unknown.empty()) text += "\n" + GetLangText(kUnknownCaptionsText) + " " + QuotedList(unknown);
     text += "\n" + GetLangText(kExportOnceText);
+    EndProgressBeforeRefusal();
     MsgBox(text);
 }
 
@@ -371,6 +379,8 @@ void FileImport::RefuseCells() {
     }
     if (problemCount_ > kNamedCells)
         text += "\n" + GetLangText(kMoreCellsText) + " " + std::to_string(problemCount_ - kNamedCells);
+    // The run ends with this file.
+    EndShow_Progress();
     MsgBox(text);
 }
 
@@ -445,6 +455,7 @@ Outcome FileImport::ReadPage(std::string_view text) {
         std::string field = fields.Next();
         g_currentLine = fields.Line();
         if (cells.size() >= static_cast<size_t>(kMaxCsvCells)) {
+            EndProgressBeforeRefusal();
             MsgBox(RefusalText(kWideRecordText, "ImportFromFileError---", kind_, fileName_) + LineText(g_currentLine));
             return Outcome::Refused;
         }
@@ -523,6 +534,7 @@ void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = false;
     NoteFailedFile(fileName_);
+    EndProgressBeforeRefusal();
     MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()) +
            (why.empty() ? std::string() : "\n" + fileName_ + ": " + std::string(why)));
 }
@@ -677,6 +689,7 @@ int32_t RowNumberFromText(int kind, std::string_view text) {
 bool ImportFromFile(int kind, const std::string& fileName) {
     SevenColumnMode = false;
     if (GetListRowLimit(kind) < 0) {
+        EndProgressBeforeRefusal();
         MsgBox(RefusalText(kNoSuchListText, "ImportFromFileError---", kind, fileName));
         NoteFailedFile(fileName);
         return true;

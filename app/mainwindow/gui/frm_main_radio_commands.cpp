@@ -25,6 +25,9 @@ bool FrmMain::ChooseTransferTargets() {
     }
     Frm_Comm_Obj dialog(this);
     ShowModal(dialog);
+    // Closing the choice (its close box or Escape) backs out of the read or
+    // write: nothing is sent and the previous choice stays.
+    if (dialog.result() != QDialog::Accepted) return false;
     if (AnyTransferTarget()) return true;
     MsgBox(GetLangText(99022));
     return false;

@@ -1,6 +1,8 @@
 #include "platform/gui/fit_to_screen.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -157,8 +159,17 @@ void LimitToScreen(QWidget* window) {
                    std::min(window->height(), area.height() - kFrameAllowanceHeight));
 }
 
+int TitleBarWidth(const QString& title) {
+    // The application keeps the theme's title-bar font under this class name.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarAllowance;
+}
+
 void KeepTitleWhole(QWidget* window) {
-    const int need = window->fontMetrics().horizontalAdvance(window->windowTitle()) + kTitleBarAllowance;
+    // A window whose own font is the larger one is measured in that too.
+    const int need = std::max(TitleBarWidth(window->windowTitle()),
+                              window->fontMetrics().horizontalAdvance(window->windowTitle()) + kTitleBarAllowance);
     if (window->minimumWidth() < need) window->setMinimumWidth(std::min(need, window->maximumWidth()));
     if (window->width() < need) window->resize(need, window->height());
 }

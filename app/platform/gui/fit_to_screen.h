@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QComboBox;
 class QScrollArea;
@@ -38,6 +39,12 @@ void LimitToScreen(QWidget* window);
 
 // What a title bar takes beside the title: the window's icon and buttons.
 inline constexpr int kTitleBarAllowance = 96;
+
+// The width a title bar needs to show `title` whole: the title in the title
+// bar's font (the platform theme's where it names one, else the
+// application's), measured bold as most title bars draw it, and the frame's
+// icon and buttons.
+int TitleBarWidth(const QString& title);
 
 // Makes the window at least as wide as its title bar needs for the title
 // (call it after the title is set).

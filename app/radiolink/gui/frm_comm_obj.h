@@ -1,7 +1,8 @@
 // The read/write-objects window: what a read or a write moves, the "Digital
 // Contact List", the "Other Data" or both. OK keeps the choice in
-// TransferTargets for the rest of the run; closing it otherwise keeps the
-// previous choice.
+// TransferTargets for the rest of the run and accepts; closing it otherwise
+// (its close box or Escape) rejects, keeping the previous choice, and the
+// read or write that asked does not run.
 #pragma once
 
 #include <QDialog>

@@ -57,6 +57,8 @@ class RadioCommandsTest : public QObject {
     std::function<void(FrmProgress&)> onTransfer;
     // What the target choice's user ticks before OK; nothing: closed without OK.
     std::optional<std::array<bool, 2>> targets = std::array<bool, 2>{false, true};
+    // When set, the target choice is shown and left this way instead.
+    std::function<void(QDialog&)> leaveChoice;
 
     void Start() {
         RunStartup();
@@ -76,6 +78,13 @@ class RadioCommandsTest : public QObject {
     int Modal(QDialog& d) {
         modals << d.objectName();
         if (auto* choice = qobject_cast<Frm_Comm_Obj*>(&d)) {
+            if (leaveChoice) {
+                choice->open();
+                [&] { QVERIFY(QTest::qWaitForWindowExposed(choice)); }();
+                leaveChoice(*choice);
+                [&] { QVERIFY2(!choice->isVisible(), "the target choice stayed open"); }();
+                return choice->result();
+            }
             if (targets) {
                 choice->Check1[0]->setChecked((*targets)[0]);
                 choice->Check1[1]->setChecked((*targets)[1]);
@@ -251,6 +260,7 @@ private slots:
         modals.clear();
         onTransfer = nullptr;
         targets = std::array<bool, 2>{false, true};
+        leaveChoice = nullptr;
         Start();
         // The radio holds what a write of factory data leaves in it.
         QVERIFY(test::LoadRadioWith(*radio, WorkingData()));
@@ -630,11 +640,13 @@ private slots:
         QVERIFY((TransferTargets == std::array<int16_t, 2>{0, 0}));
         QCOMPARE(radio->TotalFrames(), 0);
         VerifyIdle();
-        // Closed without OK: the last choice stays, here still nothing.
+        // Closed without OK: the write is cancelled without a word, and the
+        // last choice stays.
         targets.reset();
         messages->Clear();
         window->Menu("MnuProWrite")->trigger();
-        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(99022)}));
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106)}));
+        QVERIFY((TransferTargets == std::array<int16_t, 2>{0, 0}));
         // Cancel in the confirmation: not even the choice is shown.
         modals.clear();
         messages->Clear();
@@ -656,6 +668,48 @@ private slots:
         QCOMPARE(messages->Texts().back(), Text(2004));
         QCOMPARE(modals, QStringList({"FrmProgress"}));
         QVERIFY((TransferTargets == std::array<int16_t, 2>{0, 1}));
+    }
+
+    void closingTheTargetChoiceCancelsTheReadOrWrite() {
+        struct Case {
+            const char* name;
+            const char* command;
+            std::function<void(QDialog&)> leave;
+        };
+        const auto closeBox = [](QDialog& d) { d.close(); };
+        const auto escape = [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+        const Case cases[] = {
+            {"read, close box", "mnuProRead", closeBox},
+            {"read, Escape", "mnuProRead", escape},
+            {"write, close box", "MnuProWrite", closeBox},
+            {"write, Escape", "MnuProWrite", escape},
+        };
+        // A document that a write would tidy (its packing compacts the gaps)
+        // and a read would replace.
+        FillDocument(WorkingData());
+        MakeGaps(WorkingData());
+        const auto before = Copy(WorkingData());
+        const bool changed = IsDataChanged();
+        for (const Case& c : cases) {
+            const bool read = std::string(c.command) == "mnuProRead";
+            // A choice that would go on: the start-up one.
+            TransferTargets = {0, 1};
+            leaveChoice = c.leave;
+            modals.clear();
+            messages->Clear();
+            if (read) messages->QueueAnswer(MsgResult::No);  // the changes need not be saved first
+            window->Menu(c.command)->trigger();
+            const std::vector<std::string> asked = read
+                                                       ? std::vector<std::string>{GetLangText(9001, "MSG"), Text(99105)}
+                                                       : std::vector<std::string>{Text(99106)};
+            QVERIFY2(messages->Texts() == asked, c.name);
+            QVERIFY2(modals == QStringList({"Frm_Comm_Obj"}), c.name);
+            QVERIFY2(radio->TotalFrames() == 0, c.name);
+            QVERIFY2(WorkingData() == *before, c.name);
+            QVERIFY2(IsDataChanged() == changed, c.name);
+            QVERIFY2((TransferTargets == std::array<int16_t, 2>{0, 1}), c.name);
+            VerifyIdle();
+        }
     }
 
     void cancelInTheSaveQuestionStopsTheRead() {

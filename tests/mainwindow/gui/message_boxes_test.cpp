@@ -1,0 +1,231 @@
+// Message boxes as a person sees them: over the window that raised them, as
+// wide as their titles in every language (the small target choice too), and
+// never behind or beside a progress window whose work the message has ended.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/gui/frm_show_progress.h"
+#include "datamodel/lang_text.h"
+#include "datamodel/progress.h"
+#include "listio/gui/frm_import.h"
+#include "listio/import_conflicts.h"
+#include "listio/list_import.h"
+#include "listio/list_kinds.h"
+#include "lists/list_state.h"
+#include "platform/gui/fit_to_screen.h"
+#include "platform/gui/qt_message_box.h"
+#include "radiolink/gui/frm_comm_obj.h"
+#include "support/clear_lists.h"
+#include "support/gui/program_environment.h"
+#include "support/temp_folder.h"
+
+using namespace vq;
+
+namespace {
+
+// Where and how a message box opened.
+struct ShownBox {
+    QWidget* parent = nullptr;
+    QRect frame;
+    QString title;
+};
+
+// Shows a message through the windows' message service and notes its box
+// once it is up, then closes it.
+ShownBox ShowInBox(const std::string& text, const std::string& title = {}) {
+    ShownBox shown;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        poll.stop();
+        shown = {box->parentWidget(), box->frameGeometry(), box->windowTitle()};
+        box->done(0);
+    });
+    poll.start();
+    MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
+    return shown;
+}
+
+// The Qt message service for the life of the object.
+struct ScopedQtMessages {
+    MessageService* previous = SetMessageService(nullptr);
+    ScopedQtMessages() { InstallQtMessageService(); }
+    ~ScopedQtMessages() { SetMessageService(previous); }
+};
+
+std::string T(int key) { return GetLangText(key); }
+
+}  // namespace
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+    test::ProgramEnvironment* environment = nullptr;
+
+    // A dialog shown and active away from the screen's centre, where a box
+    // placed by the screen alone would not be over it.
+    static void ShowOwner(QDialog& owner) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        owner.setWindowTitle("Owner");
+        owner.setGeometry(area.left() + 40, area.top() + 60, area.width() / 2, area.height() / 2);
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+    }
+
+private slots:
+    void init() {
+        environment = new test::ProgramEnvironment;
+        SelectLanguage(1);
+    }
+    void cleanup() {
+        EndShow_Progress();
+        SetProgressView(nullptr);
+        SelectLanguage(1);
+        delete environment;
+    }
+
+    void aBoxOpensCentredOverTheWindowThatRaisedIt() {
+        struct Case {
+            const char* name;
+            std::string text;
+            // Runs with the owner shown and active, before the message.
+            std::function<void()> before;
+        };
+        std::string longText;
+        for (int i = 1; i <= 25; ++i) longText += "Line " + std::to_string(i) + " of a long refusal\n";
+        const auto openProgress = [] {
+            ResetProgress();
+            AddProgressStage(10);
+            ShowProgress("Importing");
+            // The progress window takes the activation, as window managers
+            // give it.
+            ProgressWindow()->windowHandle()->requestActivate();
+            QTRY_VERIFY(QApplication::activeWindow() == ProgressWindow());
+        };
+        const Case cases[] = {
+            {"a short message", "Save File OK", nullptr},
+            {"a long message", longText, nullptr},
+            {"while a progress window above it is active", longText, openProgress},
+            {"right after that progress window closed", longText,
+             [&] {
+                 openProgress();
+                 EndShow_Progress();
+                 // No window is active until the window manager names one.
+                 QVERIFY(!QApplication::activeWindow());
+             }},
+        };
+        InstallProgressWindow();
+        ScopedQtMessages qtMessages;
+        for (const Case& c : cases) {
+            QDialog owner;
+            ShowOwner(owner);
+            if (c.before) c.before();
+            const ShownBox shown = ShowInBox(c.text);
+            QVERIFY2(shown.parent == &owner, c.name);
+            const QPoint offset = shown.frame.center() - owner.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1: the box is %2,%3 off the centre of its window")
+                                    .arg(c.name)
+                                    .arg(offset.x())
+                                    .arg(offset.y())));
+            EndShow_Progress();
+        }
+    }
+
+    void everyBoxIsAsWideAsItsTitleInEveryLanguage() {
+        // Title bars draw their titles bold in the application's font, beside
+        // the window's icon and buttons.
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        ScopedQtMessages qtMessages;
+        QDialog owner;
+        ShowOwner(owner);
+        for (int language : {1, 2, 3}) {
+            SelectLanguage(language);
+            struct Case {
+                std::string text;
+                std::string title;
+            };
+            // Results with the program's own title, and the band change's
+            // question under its title in words.
+            const Case cases[] = {
+                {"Save File OK", ""}, {"Load File OK", ""}, {T(2004), ""}, {T(2005), ""}, {T(99117), T(99118)},
+            };
+            for (const Case& c : cases) {
+                const ShownBox shown = ShowInBox(c.text, c.title);
+                // Each over the window, also when the box before it left no
+                // window active.
+                QCOMPARE(shown.parent, &owner);
+                const int need = title.horizontalAdvance(shown.title) + kTitleBarAllowance;
+                QVERIFY2(shown.frame.width() >= need,
+                         qPrintable(QStringLiteral("language %1, \"%2\" under \"%3\": %4 wide, its title needs %5")
+                                        .arg(language)
+                                        .arg(QString::fromStdString(c.text), shown.title)
+                                        .arg(shown.frame.width())
+                                        .arg(need)));
+            }
+        }
+        // So is the small window whose title is its widest text.
+        Frm_Comm_Obj choice(&owner);
+        choice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&choice));
+        QVERIFY(choice.frameGeometry().width() >= title.horizontalAdvance(choice.windowTitle()) + kTitleBarAllowance);
+    }
+
+    void aRefusalThatEndsAnImportClosesTheProgressWindowFirst() {
+        struct Case {
+            const char* name;
+            std::string file;
+            int message;
+        };
+        const std::string header = "\"" + T(10100) + "\",\"" + T(10101) + "\",\"" + T(10103) + "\"\r\n";
+        const Case cases[] = {
+            {"a file that is no radio-ID list", "no header here\r\n1,2\r\n", 98285},
+            {"a cell the field cannot hold", header + "1,100,Base\r\n2,16777216,Far\r\n", 98280},
+            {"a radio ID given twice", header + "1,1001,A\r\n2,1001,B\r\n", 99007},
+            {"a file that cannot be read", "", 98293},
+        };
+        InstallProgressWindow();
+        for (const Case& c : cases) {
+            test::ClearLists(WorkingData());
+            SameName = 0;
+            ResetConflicts();
+            const std::string path = environment->folder.File("ids.csv");
+            std::remove(path.c_str());
+            if (!c.file.empty()) test::WriteFile(path, c.file);
+            Frm_Import window(nullptr, [](QDialog&) { return 0; });
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            window.rows.Text_File[kPortRadioIds]->setText(QString::fromStdString(path));
+            std::vector<bool> progressShown;
+            environment->messages.Clear();
+            environment->messages.beforeAnswer = [&](const std::string&) {
+                progressShown.push_back(ProgressShown || (ProgressWindow() && ProgressWindow()->isVisible()));
+            };
+            // No to the offer of the conflict list.
+            environment->messages.cancelByDefault = true;
+            QTest::mouseClick(window.rows.transfer, Qt::LeftButton);
+            environment->messages.beforeAnswer = nullptr;
+            environment->messages.cancelByDefault = false;
+            const std::vector<std::string> shown = environment->messages.Texts();
+            QVERIFY2(!shown.empty() && shown[0].rfind(T(c.message), 0) == 0, c.name);
+            QVERIFY2(!progressShown[0], c.name);
+            SetImportRowCheck(nullptr);
+        }
+    }
+};
+
+QTEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"
