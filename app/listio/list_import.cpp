@@ -7,6 +7,7 @@
 #include "datamodel/conversions.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/progress.h"
+#include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
 #include "listio/import_staging.h"
 #include "listio/list_columns.h"
@@ -68,7 +69,7 @@ void NoteFailedFile(const std::string& fileName) {
     std::erase_if(g_ignoredColumns, [&](const auto& f) { return f.first == fileName; });
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + VisibleText(text) + "\""; }
 
 std::string QuotedList(const std::vector<std::string>& texts) {
     std::string out;

@@ -1,0 +1,195 @@
+// Texts a file brings in with characters the data file cannot hold as they
+// are: the document that holds them can always be saved, and messages that
+// quote a text show what cannot be seen.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "datafile/data_changed.h"
+#include "datafile/data_file.h"
+#include "datafile/fixture.h"
+#include "platform/codepage.h"
+
+namespace vq {
+namespace {
+
+using test::Body;
+using test::ReadFile;
+using test::SectionStart;
+using test::WriteFile;
+
+// One contact in the packed form, its texts written code by code as they
+// stand, so the image can hold codes the program's own packer never writes.
+std::string PackedContact(int32_t number, int32_t radioId, const std::array<std::string, 6>& texts) {
+    std::string out = {static_cast<char>(radioId & 0xFF),         static_cast<char>((radioId >> 8) & 0xFF),
+                       static_cast<char>((radioId >> 16) & 0xFF), static_cast<char>(number & 0xFF),
+                       static_cast<char>((number >> 8) & 0xFF),   static_cast<char>((number >> 16) & 0x0F)};
+    std::string stream;
+    int bits = 0;
+    auto code = [&](unsigned c) {
+        for (int b = 0; b < 7; ++b, ++bits) {
+            if (bits % 8 == 0) stream.push_back('\0');
+            if ((c >> b) & 1) stream.back() = static_cast<char>(stream.back() | (1 << (bits % 8)));
+        }
+    };
+    for (const std::string& t : texts) {
+        for (unsigned char c : t) code(c);
+        code(0);
+    }
+    return out + stream;
+}
+
+// A whole contact image: the contacts, then the byte that ends every image,
+// after its 3-byte length.
+std::string ContactImage(const std::string& contacts) {
+    const std::string image = contacts + std::string(1, '\0');
+    const auto n = image.size();
+    return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                       static_cast<char>((n >> 16) & 0xFF)} +
+           image;
+}
+
+class TextsTakenIn : public test::DataFileFixture {
+protected:
+    // Language text `key` with its "%1" filled in.
+    static std::string Filled(int key, const std::string& value) {
+        std::string t = GetLangText(key, "OTHER");
+        t.replace(t.find("%1"), 2, value);
+        return t;
+    }
+    void SetUp() override {
+        DataFileFixture::SetUp();
+        SetSystemCodePage(CodePage::Windows1252);
+    }
+    void TearDown() override {
+        ResetSystemCodePage();
+        DataFileFixture::TearDown();
+    }
+};
+
+// A file whose contact texts hold code 127 (a 7-bit code the packed form can
+// carry, which the save never writes) and control codes loads, saves without
+// a question (no window is there to ask) and loads again as it was: code 127
+// is taken as the "?" the save writes for it, the control codes stay.
+TEST_F(TextsTakenIn, ContactTextsWithCode127AndControlCodesLoadSaveAndLoadAgain) {
+    auto doc = NewCodeplug();
+    CopyCodeplug(Fresh(), *doc);
+    const std::string body = Body(*doc);
+    // An empty document stores each contact list as its length 1 and the end byte.
+    const size_t at = SectionStart(*doc, 18);
+    ASSERT_EQ(body.substr(at, 8), std::string("\x01\x00\x00\x00\x01\x00\x00\x00", 8));
+    const std::string contacts = PackedContact(1, 1001,
+                                               {"A\x7F"
+                                                "B",
+                                                "x\x01y\x1F", "\tQ\x7F", "", "\x7F", "Re\rmarks"}) +
+                                 PackedContact(3, 1003,
+                                               {"Pl\x7F"
+                                                "ain",
+                                                "", "", "", "", ""});
+    const std::string digital = PackedContact(96552, 96552, {"Digital", "C\x7F\x02ty", "", "St\nate", "", "\x7F\x7F"});
+    WriteFile(DataFilePath, MakeDataFileImage("V1238", body.substr(0, at) + ContactImage(contacts) +
+                                                           ContactImage(digital) + body.substr(at + 8)));
+
+    struct Text {
+        const char* where;
+        std::string (*get)(const Codeplug&);
+        std::string expected;
+    };
+    const Text texts[] = {
+        {"contact 1 Name", [](const Codeplug& d) { return d.Contacts[0].Name.Str(); }, "A?B"},
+        {"contact 1 City", [](const Codeplug& d) { return d.Contacts[0].City.Str(); }, "x\x01y\x1F"},
+        {"contact 1 Call_Sign", [](const Codeplug& d) { return d.Contacts[0].Call_Sign.Str(); }, "\tQ?"},
+        {"contact 1 Country", [](const Codeplug& d) { return d.Contacts[0].Country.Str(); }, "?"},
+        {"contact 1 Remarks", [](const Codeplug& d) { return d.Contacts[0].Remarks.Str(); }, "Re\rmarks"},
+        {"contact 3 Name", [](const Codeplug& d) { return d.Contacts[2].Name.Str(); }, "Pl?ain"},
+        {"digital 96552 City", [](const Codeplug& d) { return d.DigitalContactList[96551].City.Str(); }, "C?\x02ty"},
+        {"digital 96552 State", [](const Codeplug& d) { return d.DigitalContactList[96551].State.Str(); }, "St\nate"},
+        {"digital 96552 Remarks", [](const Codeplug& d) { return d.DigitalContactList[96551].Remarks.Str(); }, "??"},
+    };
+    auto expectTexts = [&](const char* when) {
+        for (const Text& t : texts) {
+            SCOPED_TRACE(std::string(when) + ", " + t.where);
+            EXPECT_EQ(TrimFixedString(t.get(WorkingData())), t.expected);
+            EXPECT_EQ(TrimFixedString(t.get(SavedData())), t.expected);
+        }
+    };
+
+    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+    expectTexts("loaded");
+    EXPECT_FALSE(IsDataChanged());
+    // The load names what it changed, as it was, in file order.
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{Filled(97001, "6") +
+                                                         "\nContact 1: Name \"A<U+007F>B\""
+                                                         "\nContact 1: Call_Sign \"<U+0009>Q<U+007F>\""
+                                                         "\nContact 1: Country \"<U+007F>\""
+                                                         "\nContact 3: Name \"Pl<U+007F>ain\""
+                                                         "\nDigital contact 96552: City \"C<U+007F><U+0002>ty\"\n" +
+                                                         Filled(98261, "1")});
+
+    messages.Clear();
+    ASSERT_TRUE(StoreDataFile()) << testing::PrintToString(messages.Texts());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+    const std::string saved = ReadFile(DataFilePath);
+
+    CopyCodeplug(Fresh(), WorkingData());
+    CopyCodeplug(Fresh(), SavedData());
+    messages.Clear();
+    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+    EXPECT_TRUE(messages.Texts().empty());
+    expectTexts("loaded again");
+    ASSERT_TRUE(StoreDataFile());
+    EXPECT_EQ(ReadFile(DataFilePath), saved);
+}
+
+// A save refused for a text names the list, the entry number and the field,
+// and shows the characters nobody can see.
+TEST_F(TextsTakenIn, RefusedTextsShowTheirInvisibleCharacters) {
+    struct Case {
+        const char* what;
+        void (*prepare)(Codeplug&);
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a channel name with a character the code page lacks and control codes",
+         [](Codeplug& cp) {
+             cp.Channels[4].Valid = 1;
+             cp.Channels[4].Name.Set("中\x7F\x01");
+         },
+         "SerializeData_Error: Channel 5: Name \"中<U+007F><U+0001>\" has characters the data file cannot hold in "
+         "its code page (Windows-1252)"},
+        {"a contact city with a character beyond 7 bits and code 127",
+         [](Codeplug& cp) {
+             cp.Contacts[5].Valid = 1;
+             cp.Contacts[5].ID = 6;
+             cp.Contacts[5].City.Set("Z\x7Fü\x1B");
+         },
+         "SerializeData_Error: Contact 6: City = \"Z<U+007F>ü<U+001B>\" has characters the data file cannot hold "
+         "(contact texts are plain ASCII)"},
+        {"a digital contact's call sign with code 127",
+         [](Codeplug& cp) {
+             cp.DigitalContactList[96551].Valid = 1;
+             cp.DigitalContactList[96551].ID = 96552;
+             cp.DigitalContactList[96551].Call_Sign.Set("K\x7F");
+         },
+         "SerializeData_Error: Digital contact 96552: Call_Sign = \"K<U+007F>\" has characters the data file cannot "
+         "hold (contact texts are plain ASCII)"},
+        {"an address-book number longer than its length, with a tab",
+         [](Codeplug& cp) {
+             cp.AddressBook[0].Valid = 1;
+             cp.AddressBook[0].Number.Set("1\t3");
+             cp.AddressBook[0].Number_Len = 2;
+         },
+         "SerializeData_Error: Address book entry 1: Number \"1<U+0009>3\" is 3 bytes long; the data file holds 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CopyCodeplug(Fresh(), WorkingData());
+        c.prepare(WorkingData());
+        messages.Clear();
+        EXPECT_FALSE(StoreDataFile());
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    }
+}
+
+}  // namespace
+}  // namespace vq
