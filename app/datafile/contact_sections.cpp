@@ -1,6 +1,7 @@
 // Sections 18-20: the two contact lists in their packed form, and the friend
 // marks of the digital contact list.
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 #include <utility>
@@ -160,10 +161,31 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
 // person can see or mend, and the packing writes "?" in its place: texts a
 // read brought in take that "?" at once, so what the document holds is what
 // a save writes. Only used contacts are packed, so only they are looked at.
+// Whether any character of the field is code 127, four at a time: a lane of
+// x ^ 0x007F is 0 exactly there.
+template <size_t N>
+bool Holds127(const FixedText<N>& text) {
+    constexpr uint64_t kLow = 0x0001000100010001ull, kHigh = 0x8000800080008000ull, k127 = 0x007F007F007F007Full;
+    uint64_t found = 0;
+    size_t i = 0;
+    for (; i + 4 <= N; i += 4) {
+        uint64_t x;
+        std::memcpy(&x, text.chars.data() + i, 8);
+        const uint64_t t = x ^ k127;
+        found |= (t - kLow) & ~t & kHigh;
+    }
+    for (; i < N; ++i) found |= text.chars[i] == u'\x7F';
+    return found != 0;
+}
+
 void MendContacts(FieldIo& io, std::span<ContactRecord> list, const char* label) {
     for (size_t i = 0; i < list.size(); ++i) {
         ContactRecord& c = list[i];
         if (!IsUsed(c.Valid)) continue;
+        // A quick look over every character first: code 127 is rare.
+        if (!(Holds127(c.Name) || Holds127(c.City) || Holds127(c.Call_Sign) || Holds127(c.State) ||
+              Holds127(c.Country) || Holds127(c.Remarks)))
+            continue;
         auto mend = [&](const char* field, auto& text) {
             const std::u16string_view shown = text.Trimmed();
             if (shown.find(u'\x7F') == std::u16string_view::npos) return;
@@ -252,6 +274,7 @@ void DropKeptDigitalContactPacking() { std::vector<KeptChunk>().swap(KeptDigital
 
 // A mark counts only on a used private contact.
 void FriendMarksSection(FieldIo& io, Codeplug& doc) {
+    if (io.Mending()) return;  // no texts
     FieldIo::Scope scope(io, "Friend marks");
     auto& list = doc.DigitalContactList;
     if (io.Reading()) {

@@ -100,6 +100,14 @@ void FieldIo::Mended(const char* name, std::u16string_view before) {
     mended_->Add(Where(name) + " \"" + VisibleText(before) + "\"");
 }
 
+bool FieldIo::FitsAsItIs(std::u16string_view text, int w, int m) {
+    const int room = w > 0 ? w : m;
+    if (room <= 0) return true;
+    char16_t any = 0;
+    for (char16_t ch : text) any |= ch;
+    return any < 0x80 && text.size() <= static_cast<size_t>(room);
+}
+
 std::u16string FieldIo::FittedText(std::u16string_view text, int w, int m) {
     std::u16string t(text);
     const size_t room = static_cast<size_t>(w > 0 ? w : m);
@@ -115,11 +123,6 @@ std::u16string FieldIo::FittedText(std::u16string_view text, int w, int m) {
 void FieldIo::WriteText(const char* name, const std::string& utf8, int w, int m) {
     // A character the file's code page lacks would come back as "?": refuse
     // the save rather than lose the text silently, unless the user agreed.
-    // Mending leaves such texts to the save's question.
-    if (mended_) {
-        writer_->FileWriteText(utf8, w, m);
-        return;
-    }
     if (!CanEncode(TrimFixedString(utf8), SystemCodePage()))
         Unstorable(name, "\"" + VisibleText(utf8) + "\" has characters the data file cannot hold in its code page (" +
                              CodePageName(SystemCodePage()) + ")");

@@ -123,16 +123,22 @@ private:
             return;
         }
         if (mended_) {
+            // Nothing is written: the body of a mending pass is not kept.
+            if (FitsAsItIs(text.Trimmed(), w, m)) return;
             const std::u16string before = text.U16();
             const std::u16string fitted = FittedText(before, w, m);
             if (fitted.size() < before.size()) {
                 text.SetU16(fitted);
                 Mended(name, before);
             }
+            return;
         }
         WriteText(name, text.Str(), w, m);
     }
     void WriteText(const char* name, const std::string& utf8, int w, int m);
+    // Whether a text surely fits a field of width w or maximum m without
+    // being encoded: plain ASCII within the room.
+    static bool FitsAsItIs(std::u16string_view text, int w, int m);
     // The longest start of `text` (whole characters) that the file holds in
     // a field of width w or maximum m.
     static std::u16string FittedText(std::u16string_view text, int w, int m);

@@ -8,6 +8,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
+#include "datafile/text_intake.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -139,6 +140,102 @@ TEST_F(TextsTakenIn, ContactTextsWithCode127AndControlCodesLoadSaveAndLoadAgain)
     expectTexts("loaded again");
     ASSERT_TRUE(StoreDataFile());
     EXPECT_EQ(ReadFile(DataFilePath), saved);
+}
+
+// A text longer than the file holds (a radio's field can take a byte more
+// than the file's) is cut, on whole characters, to what the file holds, in
+// every section that stores a text; the document then saves without a word.
+TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
+    SetSystemCodePage(CodePage::Gbk);
+    struct Field {
+        const char* where;
+        std::u16string (*get)(const Codeplug&);
+        void (*set)(Codeplug&, const std::string&);
+        size_t room;
+    };
+    // In file order, as the mending names them.
+    const Field fields[] = {
+        {"Options: Power_On_Text1", [](const Codeplug& d) { return d.RadioSettings.Options.Power_On_Text1.U16(); },
+         [](Codeplug& d, const std::string& t) { d.RadioSettings.Options.Power_On_Text1.Set(t); }, 14},
+        {"Status message 3: Text",
+         [](const Codeplug& d) { return d.RadioSettings.OneKey.Status_Messages[2].Text.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.RadioSettings.OneKey.Status_Messages[2].Valid = 1;
+             d.RadioSettings.OneKey.Status_Messages[2].Text.Set(t);
+         },
+         32},
+        {"Channel 5: Name", [](const Codeplug& d) { return d.Channels[4].Name.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.Channels[4].Valid = 1;
+             d.Channels[4].Name.Set(t);
+         },
+         16},
+        {"Radio ID 2: Name", [](const Codeplug& d) { return d.RadioIds[1].Name.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.RadioIds[1].Valid = 1;
+             d.RadioIds[1].Name.Set(t);
+         },
+         16},
+        {"Zone 4: Name", [](const Codeplug& d) { return d.Zones[3].Name.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.Zones[3].Valid = 1;
+             d.Zones[3].Name.Set(t);
+         },
+         16},
+        {"Address book entry 1: Name", [](const Codeplug& d) { return d.AddressBook[0].Name.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.AddressBook[0].Valid = 1;
+             d.AddressBook[0].Number.Set("12");
+             d.AddressBook[0].Number_Len = 2;
+             d.AddressBook[0].Name.Set(t);
+         },
+         15},
+        {"Preset message 2: Text", [](const Codeplug& d) { return d.PresetMessages[1].Text.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.PresetMessages[1].Valid = 1;
+             d.PresetMessages[1].Text.Set(t);
+         },
+         kMessageTextLength},
+        {"Group list 7: Name", [](const Codeplug& d) { return d.GroupLists[6].Name.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.GroupLists[6].Valid = 1;
+             d.GroupLists[6].Member_Count = 1;
+             d.GroupLists[6].Members[0] = 3;
+             d.GroupLists[6].Name.Set(t);
+         },
+         35},
+        {"Roaming channel 9: Name", [](const Codeplug& d) { return d.RoamChannels[8].Name.U16(); },
+         [](Codeplug& d, const std::string& t) {
+             d.RoamChannels[8].Valid = 1;
+             d.RoamChannels[8].Name.Set(t);
+         },
+         16},
+    };
+    std::string longText;
+    for (int i = 0; i < kMessageTextLength; ++i) longText += "中";
+    CopyCodeplug(Fresh(), WorkingData());
+    std::vector<std::string> before;
+    for (const Field& f : fields) {
+        f.set(WorkingData(), longText);
+        before.push_back(Utf16ToUtf8(f.get(WorkingData())));
+    }
+
+    const UnstorableTexts taken = TakeTextsAsTheFileHoldsThem(WorkingData());
+    ASSERT_EQ(taken.count, static_cast<int>(std::size(fields)));
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.where);
+        // The most whole characters of two bytes that the room holds.
+        EXPECT_EQ(f.get(WorkingData()), std::u16string(f.room / 2, u'中'));
+    }
+    // The first few are named, as the save names them, with the text as it was.
+    for (size_t i = 0; i < taken.first.size(); ++i)
+        EXPECT_EQ(taken.first[i], std::string(fields[i].where) + " \"" + before[i] + "\"");
+    DataFilePath = dir.File("cut.rdt");
+    messages.Clear();
+    EXPECT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+    // What the file holds needs nothing more.
+    EXPECT_EQ(TakeTextsAsTheFileHoldsThem(WorkingData()).count, 0);
 }
 
 // A save refused for a text names the list, the entry number and the field,
