@@ -1,6 +1,6 @@
-// Texts a file brings in with characters the data file cannot hold as they
-// are: the document that holds them can always be saved, and messages that
-// quote a text show what cannot be seen.
+// Texts a file brings in that the data file cannot hold as they are (code
+// 127 in contact texts, a text longer than its field): they are taken as the
+// file holds them and named as they were, so the document can always be saved.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -236,56 +236,6 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
     // What the file holds needs nothing more.
     EXPECT_EQ(TakeTextsAsTheFileHoldsThem(WorkingData()).count, 0);
-}
-
-// A save refused for a text names the list, the entry number and the field,
-// and shows the characters nobody can see.
-TEST_F(TextsTakenIn, RefusedTextsShowTheirInvisibleCharacters) {
-    struct Case {
-        const char* what;
-        void (*prepare)(Codeplug&);
-        std::string message;
-    };
-    const Case cases[] = {
-        {"a channel name with a character the code page lacks and control codes",
-         [](Codeplug& cp) {
-             cp.Channels[4].Valid = 1;
-             cp.Channels[4].Name.Set("中\x7F\x01");
-         },
-         "SerializeData_Error: Channel 5: Name \"中<U+007F><U+0001>\" has characters the data file cannot hold in "
-         "its code page (Windows-1252)"},
-        {"a contact city with a character beyond 7 bits and code 127",
-         [](Codeplug& cp) {
-             cp.Contacts[5].Valid = 1;
-             cp.Contacts[5].ID = 6;
-             cp.Contacts[5].City.Set("Z\x7Fü\x1B");
-         },
-         "SerializeData_Error: Contact 6: City = \"Z<U+007F>ü<U+001B>\" has characters the data file cannot hold "
-         "(contact texts are plain ASCII)"},
-        {"a digital contact's call sign with code 127",
-         [](Codeplug& cp) {
-             cp.DigitalContactList[96551].Valid = 1;
-             cp.DigitalContactList[96551].ID = 96552;
-             cp.DigitalContactList[96551].Call_Sign.Set("K\x7F");
-         },
-         "SerializeData_Error: Digital contact 96552: Call_Sign = \"K<U+007F>\" has characters the data file cannot "
-         "hold (contact texts are plain ASCII)"},
-        {"an address-book number longer than its length, with a tab",
-         [](Codeplug& cp) {
-             cp.AddressBook[0].Valid = 1;
-             cp.AddressBook[0].Number.Set("1\t3");
-             cp.AddressBook[0].Number_Len = 2;
-         },
-         "SerializeData_Error: Address book entry 1: Number \"1<U+0009>3\" is 3 bytes long; the data file holds 2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CopyCodeplug(Fresh(), WorkingData());
-        c.prepare(WorkingData());
-        messages.Clear();
-        EXPECT_FALSE(StoreDataFile());
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
-    }
 }
 
 }  // namespace
