@@ -35,7 +35,8 @@ void FmChannelsSection(FieldIo& io, Codeplug& doc) {
 void GroupListsSection(FieldIo& io, Codeplug& doc) {
     std::array<GroupListRecord, kGroupListCount> packed;
     std::span<GroupListRecord> lists(doc.GroupLists);
-    if (!io.Reading()) {
+    // Mending works on the lists themselves.
+    if (!io.Reading() && !io.Mending()) {
         packed = doc.GroupLists;
         std::string error;
         if (!TrimGroupLists(packed, error)) io.Fail(error);

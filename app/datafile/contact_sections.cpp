@@ -1,6 +1,7 @@
 // Sections 18-20: the two contact lists in their packed form, and the friend
 // marks of the digital contact list.
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "datafile/body_sections.h"
 #include "datamodel/packed_contact.h"
+#include "datamodel/visible_text.h"
 #include "lists/friends.h"
 #include "platform/codepage.h"
 
@@ -123,7 +125,7 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
                     // Packed with "?" in their place when the user agreed.
                     FieldIo::Scope scope(io, label, i + 1);
                     WideTexts(c, [&](const char* field, const std::u16string& text) {
-                        io.Unstorable(field, "= \"" + Utf16ToUtf8(text) +
+                        io.Unstorable(field, "= \"" + VisibleText(text) +
                                                  "\" has characters the data file cannot hold (contact texts are "
                                                  "plain ASCII)");
                     });
@@ -155,9 +157,60 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
     out.PatchLong(lengthAt, length, 3);
 }
 
+// Code 127 is a 7-bit code the packed form can carry, but no character a
+// person can see or mend, and the packing writes "?" in its place: texts a
+// read brought in take that "?" at once, so what the document holds is what
+// a save writes. Only used contacts are packed, so only they are looked at.
+// Whether any character of the field is code 127, four at a time: a lane of
+// x ^ 0x007F is 0 exactly there.
+template <size_t N>
+bool Holds127(const FixedText<N>& text) {
+    constexpr uint64_t kLow = 0x0001000100010001ull, kHigh = 0x8000800080008000ull, k127 = 0x007F007F007F007Full;
+    uint64_t found = 0;
+    size_t i = 0;
+    for (; i + 4 <= N; i += 4) {
+        uint64_t x;
+        std::memcpy(&x, text.chars.data() + i, 8);
+        const uint64_t t = x ^ k127;
+        found |= (t - kLow) & ~t & kHigh;
+    }
+    for (; i < N; ++i) found |= text.chars[i] == u'\x7F';
+    return found != 0;
+}
+
+void MendContacts(FieldIo& io, std::span<ContactRecord> list, const char* label) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        ContactRecord& c = list[i];
+        if (!IsUsed(c.Valid)) continue;
+        // A quick look over every character first: code 127 is rare.
+        if (!(Holds127(c.Name) || Holds127(c.City) || Holds127(c.Call_Sign) || Holds127(c.State) ||
+              Holds127(c.Country) || Holds127(c.Remarks)))
+            continue;
+        auto mend = [&](const char* field, auto& text) {
+            const std::u16string_view shown = text.Trimmed();
+            if (shown.find(u'\x7F') == std::u16string_view::npos) return;
+            const std::u16string before(shown);
+            std::replace(text.chars.begin(), text.chars.begin() + static_cast<std::ptrdiff_t>(shown.size()), u'\x7F',
+                         u'?');
+            FieldIo::Scope entry(io, label, static_cast<int>(i + 1));
+            io.Mended(field, before);
+        };
+        mend("Name", c.Name);
+        mend("City", c.City);
+        mend("Call_Sign", c.Call_Sign);
+        mend("State", c.State);
+        mend("Country", c.Country);
+        mend("Remarks", c.Remarks);
+    }
+}
+
 template <size_t N>
 void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char* label, KeptPacking* keep = nullptr) {
     FieldIo::Scope scope(io, label);
+    if (io.Mending()) {
+        MendContacts(io, list, label);
+        return;
+    }
     if (!io.Reading()) {
         WriteContacts(io, list, label, keep);
         return;
@@ -221,6 +274,7 @@ void DropKeptDigitalContactPacking() { std::vector<KeptChunk>().swap(KeptDigital
 
 // A mark counts only on a used private contact.
 void FriendMarksSection(FieldIo& io, Codeplug& doc) {
+    if (io.Mending()) return;  // no texts
     FieldIo::Scope scope(io, "Friend marks");
     auto& list = doc.DigitalContactList;
     if (io.Reading()) {

@@ -9,6 +9,7 @@
 #include "datafile/group_lists.h"
 #include "datafile/legacy_reader.h"
 #include "datafile/scratch_document.h"
+#include "datafile/text_intake.h"
 #include "datamodel/document_state.h"
 #include "datamodel/file_fault_text.h"
 #include "datamodel/identity.h"
@@ -82,6 +83,7 @@ std::string& SaveBody() {
 bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, bool quiet) {
     AdjustLoadedOptions(doc.RadioSettings.Options);
     RemoveDuplicateMembers(doc);
+    const UnstorableTexts taken = TakeTextsAsTheFileHoldsThem(doc);
     if (!direct) SwapCodeplug(doc, SavedData());
     if (!RestoreDataSnapshot()) {
         if (direct)
@@ -94,6 +96,7 @@ bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, b
     DataFilePath = path;
     IsUntitled = false;
     ShowListByData();
+    TellTextsTaken(taken);
     if (!quiet) MsgBox("Load File OK");
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datamodel/fixed_text.h"
+#include "datamodel/visible_text.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -95,16 +96,40 @@ void FieldIo::Unstorable(const char* name, const std::string& problem) {
     unstorable_->Add(Where(name));
 }
 
+void FieldIo::Mended(const char* name, std::u16string_view before) {
+    mended_->Add(Where(name) + " \"" + VisibleText(before) + "\"");
+}
+
+bool FieldIo::FitsAsItIs(std::u16string_view text, int w, int m) {
+    const int room = w > 0 ? w : m;
+    if (room <= 0) return true;
+    char16_t any = 0;
+    for (char16_t ch : text) any |= ch;
+    return any < 0x80 && text.size() <= static_cast<size_t>(room);
+}
+
+std::u16string FieldIo::FittedText(std::u16string_view text, int w, int m) {
+    std::u16string t(text);
+    const size_t room = static_cast<size_t>(w > 0 ? w : m);
+    if (w <= 0 && m <= 0) return t;
+    while (!t.empty() && FileTextBytes(Utf16ToUtf8(t)).size() > room) {
+        t.pop_back();
+        // Never half of a surrogate pair.
+        if (!t.empty() && t.back() >= 0xD800 && t.back() < 0xDC00) t.pop_back();
+    }
+    return t;
+}
+
 void FieldIo::WriteText(const char* name, const std::string& utf8, int w, int m) {
     // A character the file's code page lacks would come back as "?": refuse
     // the save rather than lose the text silently, unless the user agreed.
     if (!CanEncode(TrimFixedString(utf8), SystemCodePage()))
-        Unstorable(name, "\"" + utf8 + "\" has characters the data file cannot hold in its code page (" +
+        Unstorable(name, "\"" + VisibleText(utf8) + "\" has characters the data file cannot hold in its code page (" +
                              CodePageName(SystemCodePage()) + ")");
     size_t room = static_cast<size_t>(w > 0 ? w : m);
     size_t length = FileTextBytes(utf8).size();
     if ((w > 0 || m > 0) && length > room)
-        Refuse(name, "\"" + utf8 + "\" is " + Number(static_cast<int64_t>(length)) +
+        Refuse(name, "\"" + VisibleText(utf8) + "\" is " + Number(static_cast<int64_t>(length)) +
                          " bytes long; the data file holds " + Number(static_cast<int64_t>(room)));
     writer_->FileWriteText(utf8, w, m);
 }

@@ -44,6 +44,16 @@ public:
     // Notes such a text, naming it by the current entry; refuses the save
     // (with `problem`) when they are not to be stored.
     void Unstorable(const char* name, const std::string& problem);
+    // Mending, for what a read brought in, not for a file: a text longer
+    // than the file holds is cut, on whole characters, to what it holds, and
+    // the contact sections give code 127 the "?" the packing writes for it.
+    // Each text changed goes into `mended`, named as a save names it, with
+    // the text as it was. Characters the code page lacks stay: the save's
+    // question covers them.
+    void MendTexts(UnstorableTexts* mended) { mended_ = mended; }
+    bool Mending() const { return mended_ != nullptr; }
+    // Notes a text that mending changed; `before` is the text as it was.
+    void Mended(const char* name, std::u16string_view before);
     int Version() const { return version_; }
     // A field present "from V<fromVersion>": older files do not carry it and
     // the reader gives it its default instead.
@@ -108,12 +118,30 @@ private:
 
     template <size_t N>
     void Text(const char* name, FixedText<N>& text, int w, int m) {
-        if (reader_)
+        if (reader_) {
             text.Set(reader_->FileReadText(w, m));
-        else
-            WriteText(name, text.Str(), w, m);
+            return;
+        }
+        if (mended_) {
+            // Nothing is written: the body of a mending pass is not kept.
+            if (FitsAsItIs(text.Trimmed(), w, m)) return;
+            const std::u16string before = text.U16();
+            const std::u16string fitted = FittedText(before, w, m);
+            if (fitted.size() < before.size()) {
+                text.SetU16(fitted);
+                Mended(name, before);
+            }
+            return;
+        }
+        WriteText(name, text.Str(), w, m);
     }
     void WriteText(const char* name, const std::string& utf8, int w, int m);
+    // Whether a text surely fits a field of width w or maximum m without
+    // being encoded: plain ASCII within the room.
+    static bool FitsAsItIs(std::u16string_view text, int w, int m);
+    // The longest start of `text` (whole characters) that the file holds in
+    // a field of width w or maximum m.
+    static std::u16string FittedText(std::u16string_view text, int w, int m);
     void CheckRange(const char* name, int64_t value, int64_t max) const;
     [[noreturn]] void Refuse(const char* name, const std::string& problem) const;
     std::string Where(const char* name) const;
@@ -121,6 +149,7 @@ private:
     BodyReader* reader_ = nullptr;
     BodyWriter* writer_ = nullptr;
     UnstorableTexts* unstorable_ = nullptr;
+    UnstorableTexts* mended_ = nullptr;
     int version_;
     std::vector<Label> scopes_;
 };

@@ -8,6 +8,7 @@
 #include "datamodel/band.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/edition.h"
+#include "datamodel/visible_text.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
@@ -109,7 +110,7 @@ void LoadChannelTemplate() {
 bool SaveChannelTemplate() {
     std::string record;
     if (!EncodeChannelTemplateRecord(ChannelTemplate, record)) {
-        MsgBox("SaveChannelTemplate_Error: the channel name \"" + ChannelTemplate.Name.Str() +
+        MsgBox("SaveChannelTemplate_Error: the channel name \"" + VisibleText(ChannelTemplate.Name.Str()) +
                    "\" cannot be stored in \"Default.ini\"",
                MsgButtons::Ok, MsgIcon::Exclamation);
         return false;

@@ -82,9 +82,18 @@ bool BandFrequency(std::string_view cell, bool receive, double& mhz) {
 
 std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, size_t& replaced) {
     replaced = 0;
+    if (asciiOnly) {
+        // 7-bit fields take the nearest ASCII form of a letter before a "?".
+        std::string t = IsAscii(text) ? std::string(text) : AsciiForm(text, replaced);
+        // Code 127 is 7-bit, but the data file writes "?" in its place.
+        for (char& c : t)
+            if (c == '\x7F') {
+                c = '?';
+                ++replaced;
+            }
+        return t;
+    }
     if (IsAscii(text)) return std::string(text);
-    // 7-bit fields take the nearest ASCII form of a letter before a "?".
-    if (asciiOnly) return AsciiForm(text, replaced);
     const CodePage cp = SystemCodePage();
     if (CanEncode(text, cp)) return std::string(text);
     std::u16string wide = Utf8ToUtf16(text);

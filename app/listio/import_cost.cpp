@@ -5,6 +5,7 @@
 
 #include "datamodel/fixed_text.h"
 #include "datamodel/lang_text.h"
+#include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
 #include "listio/import_staging.h"
 #include "listio/list_kinds.h"
@@ -236,7 +237,8 @@ std::string ImportCostQuestion(const ImportCost& cost) {
     if (!cost.losses.empty()) text += "\n";
     for (const ImportLoss& l : cost.losses) {
         text += "\n" + GetLangText(l.textKey) + " " + std::to_string(l.count) + ":";
-        for (size_t i = 0; i < l.firstNames.size(); ++i) text += (i ? ", \"" : " \"") + l.firstNames[i] + "\"";
+        for (size_t i = 0; i < l.firstNames.size(); ++i)
+            text += (i ? ", \"" : " \"") + VisibleText(l.firstNames[i]) + "\"";
         if (l.count > static_cast<int32_t>(l.firstNames.size()))
             text += " " + WithArgs(GetLangText(kMoreNamesText),
                                    {std::to_string(l.count - static_cast<int32_t>(l.firstNames.size()))});

@@ -152,8 +152,9 @@ int FiveToneStandardIndex(std::string_view name);
 
 // A text as the data file can hold it: with `asciiOnly` (contact texts) the
 // nearest ASCII form of every character beyond 7-bit ASCII, "?" where there
-// is none; otherwise every character outside the system code page becomes
-// one "?". `replaced` counts the "?" put in.
+// is none, and "?" for code 127, which the data file writes as "?";
+// otherwise every character outside the system code page becomes one "?".
+// `replaced` counts the "?" put in.
 std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, size_t& replaced);
 
 }  // namespace vq

@@ -10,6 +10,7 @@
 #include "datamodel/file_fault_text.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/progress.h"
+#include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
 #include "listio/import_staging.h"
 #include "listio/list_columns.h"
@@ -97,7 +98,7 @@ void EndProgressBeforeRefusal() {
     if (ProgressStage + 1 >= ProgressStageCount) EndShow_Progress();
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return "\"" + VisibleText(text) + "\""; }
 
 std::string QuotedList(const std::vector<std::string>& texts) {
     std::string out;

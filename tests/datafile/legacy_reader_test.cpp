@@ -357,5 +357,27 @@ TEST_F(LegacyReaderTest, AShortContactImageKeepsWhatItHeld) {
     EXPECT_EQ(WorkingData().Contacts[2].Valid, 0);
 }
 
+// A contact record whose name holds code 127, which the data file writes
+// as "?", is taken with that "?" and named as it was; control codes stay;
+// the document saves without a question.
+TEST_F(LegacyReaderTest, ContactTextsWithCode127AreTakenAsTheDataFileHoldsThem) {
+    std::string file = CountedFile();
+    const std::string ten = Contact(10, 4321, "Ten");
+    ASSERT_NE(file.find(ten), std::string::npos);
+    file.replace(file.find(ten), ten.size(),
+                 Contact(10, 4321,
+                         "T\x7F"
+                         "n\x01"));
+    WriteFile(path, file);
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_EQ(WorkingData().Contacts[9].Name.Str(), "T?n\x01");
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{GetLangText(97000, "OTHER") + "\nContact 10: Name \"T<U+007F>n<U+0001>\""});
+    DataFilePath = dir.File("legacy.rdt");
+    messages.Clear();
+    EXPECT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+}
+
 }  // namespace
 }  // namespace vq

@@ -219,6 +219,29 @@ TEST_F(ListSectionsTest, SavesRefuseWhatTheFileCannotHold) {
          },
          "SerializeData_Error: Contact 6: City = \"Zürich\" has characters the data file cannot hold (contact texts "
          "are plain ASCII)"},
+        // Characters nobody can see are written out, so the message says what to mend.
+        {"a channel name the code page lacks, with control codes",
+         [](Codeplug& cp) {
+             cp.Channels[4].Valid = 1;
+             cp.Channels[4].Name.Set("中\x7F\x01");
+         },
+         "SerializeData_Error: Channel 5: Name \"中<U+007F><U+0001>\" has characters the data file cannot hold in "
+         "its code page (Windows-1252)"},
+        {"a digital contact's call sign with code 127 beside a character beyond 7 bits",
+         [](Codeplug& cp) {
+             cp.DigitalContactList[96551].Valid = 1;
+             cp.DigitalContactList[96551].ID = 96552;
+             cp.DigitalContactList[96551].Call_Sign.Set("K\x7Fü\x1B");
+         },
+         "SerializeData_Error: Digital contact 96552: Call_Sign = \"K<U+007F>ü<U+001B>\" has characters the data "
+         "file cannot hold (contact texts are plain ASCII)"},
+        {"an address-book number with a tab, longer than its length",
+         [](Codeplug& cp) {
+             cp.AddressBook[0].Valid = 1;
+             cp.AddressBook[0].Number.Set("1\t3");
+             cp.AddressBook[0].Number_Len = 2;
+         },
+         "SerializeData_Error: Address book entry 1: Number \"1<U+0009>3\" is 3 bytes long; the data file holds 2"},
     };
     SetSystemCodePage(CodePage::Windows1252);
     ASSERT_TRUE(StoreDataFile());

@@ -70,6 +70,25 @@ TEST_F(TextForms, FilesInTheSystemCodePageReadAsBefore) {
     EXPECT_EQ(ReplacedCharacters().characters, 0);
 }
 
+// Code 127 is a 7-bit code, but the data file writes "?" in its place: a
+// contact text takes that "?" at once (counted with the replaced characters),
+// so the document can be saved; control codes stay. A code-page text holds
+// code 127 as it is.
+TEST_F(TextForms, Code127InAContactTextBecomesTheQuestionMarkTheDataFileHolds) {
+    ASSERT_TRUE(Import(kPortDigitalContacts,
+                       ContactFile({"A\x7F"
+                                    "B",
+                                    "x\x01y", "Zo\xC3\xAB\x7F"}),
+                       "contacts.csv"));
+    EXPECT_EQ(Name(0), "A?B");
+    EXPECT_EQ(Name(1), "x\x01y");
+    EXPECT_EQ(Name(2), "Zoe?");
+    EXPECT_EQ(ReplacedCharacters().characters, 2);
+    EXPECT_EQ(ReplacedCharacters().firstLine, 2);
+    ImportCell(kPortRadioIds, 1, 2, "R\x7F\x01");
+    EXPECT_EQ(Staging().RadioIds[0].Name.Str(), "R\x7F\x01");
+}
+
 TEST_F(TextForms, ACodePageFieldTakesOneQuestionMarkPerCharacter) {
     // Windows-1252 lacks these; each becomes one "?", whatever its bytes.
     ImportCell(kPortRadioIds, 1, 2, "Łódź 中文 😀");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datamodel/band.h"
 #include "datamodel/defaults.h"
@@ -229,6 +230,71 @@ TEST_F(RadioRoundTrip, FullContactListsComeBackThroughTheRadio) {
     EXPECT_EQ(got->RadioSettings.OneKey.One_Keys[3], sent->RadioSettings.OneKey.One_Keys[3]);
     EXPECT_EQ(got->Channels[1].Call_ID_Index, 9999);
     EXPECT_EQ(got->Channels[1].Contact_Ref, -1);
+}
+
+// Texts a radio hands over that the data file cannot hold as they are: code
+// 127 in contact texts, and a name filling all 17 bytes the read takes where
+// the file holds 16. The read takes them as the file holds them and names
+// them as they were; control codes stay. The document then saves without a
+// question and loads again as read.
+TEST_F(RadioRoundTrip, TextsTheDataFileCannotHoldAreTakenAsItHoldsThem) {
+    SetSystemCodePage(CodePage::Gbk);
+    Codeplug& doc = WorkingData();
+    ContactRecord& contact = doc.Contacts[0];
+    contact.Valid = 1;
+    contact.ID = 1;
+    contact.Radio_ID = 1001;
+    contact.Name.Set(
+        "A\x7F"
+        "B");
+    contact.City.Set("x\x01y\x1F");
+    contact.Call_Sign.Set("\tQ");
+    ContactRecord& digital = doc.DigitalContactList[0];
+    digital.Valid = 1;
+    digital.ID = 1;
+    digital.Radio_ID = 96552;
+    digital.City.Set("C\x7F\x02ty");
+    RadioIdRecord& radioId = doc.RadioIds[0];
+    radioId.Valid = 1;
+    radioId.Radio_ID = 1234567;
+    radioId.Name.Set("Mine");
+    TransferTargets = {1, 1};
+    ASSERT_TRUE(Run(SessionWriteRadio));
+    const std::string name = EncodeText("a一二三四五六七八", CodePage::Gbk);
+    ASSERT_EQ(name.size(), 17u);
+    radio_.Poke(0x2580005, std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()));
+
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    const std::string notice = GetLangText(97001, "OTHER");
+    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{
+                                     notice.substr(0, notice.find("%1")) + "3" + notice.substr(notice.find("%1") + 2) +
+                                         "\nRadio ID 1: Name \"a一二三四五六七八\"\nContact 1: Name "
+                                         "\"A<U+007F>B\"\nDigital contact 1: City \"C<U+007F><U+0002>ty\"",
+                                     Text(2004)}));
+    auto expectRead = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Codeplug& read = WorkingData();
+        EXPECT_EQ(read.RadioIds[0].Name.Str(), "a一二三四五六七");
+        EXPECT_EQ(read.Contacts[0].Name.Str(), "A?B");
+        EXPECT_EQ(read.Contacts[0].City.Str(), "x\x01y\x1F");
+        EXPECT_EQ(read.Contacts[0].Call_Sign.Str(), "\tQ");
+        EXPECT_EQ(read.DigitalContactList[0].City.Str(), "C?\x02ty");
+        EXPECT_FALSE(IsDataChanged());
+    };
+    expectRead("read");
+
+    const std::string path = folder_.File("read.rdt");
+    DataFilePath = path;
+    messages_.Clear();
+    ASSERT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Save File OK"});
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_TRUE(messages_.Texts().empty());
+    expectRead("loaded");
 }
 
 // What tools/demo-read.sh offers: a radio filled from a data file holds every
