@@ -82,7 +82,23 @@ Row Open(const char* editor) {
             [](QDialog& d) { return static_cast<Dialog&>(d).CommandOK; }};
 }
 
-const Row kWindows[] = {Open<FrmDTMF>("DTMF"), Open<Frm2Tone>("two-tone"), Open<Frm5Tone>("five-tone")};
+// The five-tone window after its user tone set was opened and OK'd untouched.
+Row FiveToneWithItsToneSet() {
+    const auto okToneSet = [](QDialog& toneSet) {
+        toneSet.show();
+        toneSet.findChild<QPushButton*>("CommandOK")->click();
+        return toneSet.result();
+    };
+    return {"five-tone with its user tone set", [okToneSet] { return std::make_unique<Frm5Tone>(nullptr, okToneSet); },
+            [](QDialog& d) {
+                auto& window = static_cast<Frm5Tone&>(d);
+                window.Command4->click();
+                return window.CommandOK;
+            }};
+}
+
+const Row kWindows[] = {Open<FrmDTMF>("DTMF"), Open<Frm2Tone>("two-tone"), Open<Frm5Tone>("five-tone"),
+                        FiveToneWithItsToneSet()};
 
 // A document for every window in turn.
 struct Document {
