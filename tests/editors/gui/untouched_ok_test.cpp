@@ -243,11 +243,7 @@ class UntouchedOkTest : public QObject {
         for (const Row& r : rows) {
             test::ClearLists(WorkingData());
             ResetListSelection();
-            make();
-            r.before(WorkingData());
-            auto expected = std::make_unique<Codeplug>(WorkingData());
-            r.recheck(*expected);
-            const std::string expectedBytes = test::SavedBytes(*expected);
+            const test::ExpectedDocument expected = test::MakeDocument(make, r.before, r.recheck);
             environment->messages.Clear();
             CurrentListType = r.listType;
             CurrentRowByList[static_cast<size_t>(r.listType)] = r.row;
@@ -262,12 +258,12 @@ class UntouchedOkTest : public QObject {
             if (d->isVisible()) failures << QString("%1: still open").arg(r.editor);
             if (environment->messages.Texts() != wanted) failures << QString("%1: other messages").arg(r.editor);
             if (exact) {
-                const QString changed = ChangedList(WorkingData(), *expected);
+                const QString changed = ChangedList(WorkingData(), *expected.doc);
                 if (!changed.isEmpty()) failures << QString("%1: %2 changed").arg(r.editor, changed);
-                if (test::SavedBytes(WorkingData()) != expectedBytes)
+                if (test::SavedBytes(WorkingData()) != expected.bytes)
                     failures << QString("%1: the saved bytes changed").arg(r.editor);
             } else {
-                test::CompareWithExpected(r.editor, *expected, expectedBytes, failures);
+                test::CompareWithExpected(r.editor, *expected.doc, expected.bytes, failures);
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));

@@ -87,15 +87,11 @@ class SettingsUntouchedOkTest : public QObject {
     void PressOkOnEach(const std::vector<Row>& rows, const std::function<void()>& make) {
         QStringList failures;
         for (const Row& r : rows) {
-            make();
-            r.before(WorkingData());
-            auto expected = std::make_unique<Codeplug>(WorkingData());
-            r.recheck(*expected);
-            const std::string expectedBytes = test::SavedBytes(*expected);
+            const test::ExpectedDocument expected = test::MakeDocument(make, r.before, r.recheck);
             environment->messages.Clear();
             std::unique_ptr<QDialog> d = r.open();
-            QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), r.editor, *expected, expectedBytes, environment->messages,
-                                            failures),
+            QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), r.editor, *expected.doc, expected.bytes,
+                                            environment->messages, failures),
                      r.editor);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));

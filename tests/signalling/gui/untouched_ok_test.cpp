@@ -117,14 +117,13 @@ class SignallingUntouchedOkTest : public QObject {
         QStringList failures;
         for (const Document& doc : documents) {
             for (const Row& r : kWindows) {
-                doc.make();
-                auto expected = std::make_unique<Codeplug>(WorkingData());
-                const std::string expectedBytes = test::SavedBytes(*expected);
+                const auto unchanged = [](Codeplug&) {};
+                const test::ExpectedDocument expected = test::MakeDocument(doc.make, unchanged, unchanged);
                 environment->messages.Clear();
                 std::unique_ptr<QDialog> d = r.open();
                 const QString editor = QString("%1 on %2").arg(r.editor, doc.what);
-                QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), editor, *expected, expectedBytes, environment->messages,
-                                                failures),
+                QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), editor, *expected.doc, expected.bytes,
+                                                environment->messages, failures),
                          qPrintable(editor));
             }
         }

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QStringList>
 #include <QtTest>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "datafile/data_changed.h"
@@ -31,6 +33,22 @@ inline std::string SavedBytes(Codeplug& doc) {
 inline void MakeFactoryDocument() {
     ClearLists(WorkingData());
     InitAllData();
+}
+
+// What an untouched OK must leave: the document as `make` builds it and
+// `before` changes it, with the re-checks an editor states applied.
+struct ExpectedDocument {
+    std::unique_ptr<Codeplug> doc;
+    std::string bytes;  // what a save writes of it
+};
+inline ExpectedDocument MakeDocument(const std::function<void()>& make, const std::function<void(Codeplug&)>& before,
+                                     const std::function<void(Codeplug&)>& recheck) {
+    make();
+    before(WorkingData());
+    ExpectedDocument expected{std::make_unique<Codeplug>(WorkingData()), {}};
+    recheck(*expected.doc);
+    expected.bytes = SavedBytes(*expected.doc);
+    return expected;
 }
 
 // Adds to `failures` when WorkingData differs from `expected`, field by field
