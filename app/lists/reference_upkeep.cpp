@@ -1,6 +1,7 @@
 #include "lists/reference_upkeep.h"
 
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 #include "datamodel/main_window_hooks.h"
@@ -50,25 +51,52 @@ int CountUsedContacts(const Codeplug& cp) { return CountUsed(cp.Contacts); }
 bool DtmfInUse(const DtmfCode& c) { return c.Code_Len > 0; }
 bool TwoToneInUse(const TwoToneCode& c) { return IsUsed(c.Valid); }
 bool FiveToneInUse(const FiveToneCode& c) { return IsUsed(c.Valid); }
+bool DecodeInUse(const TwoToneDecodeEntry& e) { return IsUsed(e.Valid); }
 
-// A 0-based code reference: kept when its code is in use, else the first code
-// in use, else 0.
-template <typename Code, typename InUse>
-int16_t ValidateCodeRef(const Code* codes, int count, int16_t ref, InUse inUse) {
-    if (ref >= 0 && ref < count && inUse(codes[ref])) return ref;
-    return static_cast<int16_t>(std::max(FirstWhere(codes, count, inUse), 0));
+// One signalling code list as a window's upkeep sees it: its codes now, which
+// of them were in use before the window stored, and what counts as in use.
+template <typename Code, size_t N, typename InUse>
+struct SignalCodeList {
+    const Code* codes;
+    const std::bitset<N>& before;
+    InUse inUse;
+
+    // Whether the 0-based reference names a code the store took out of use.
+    bool LeftDangling(int64_t ref) const {
+        return ref >= 0 && ref < static_cast<int64_t>(N) && before[static_cast<size_t>(ref)] && !inUse(codes[ref]);
+    }
+    // A 0-based reference the store left dangling moves to the first code in
+    // use, else 0; any other stays.
+    int16_t Mend(int16_t ref) const {
+        if (!LeftDangling(ref)) return ref;
+        return static_cast<int16_t>(std::max(FirstWhere(codes, static_cast<int>(N), inUse), 0));
+    }
+};
+
+template <typename Code, size_t N, typename InUse>
+SignalCodeList<Code, N, InUse> CodeListOf(const Code* codes, const std::bitset<N>& before, InUse inUse) {
+    return {codes, before, inUse};
 }
 
-int16_t ValidateDtmfRef(const Codeplug& cp, int16_t ref) {
-    return ValidateCodeRef(cp.RadioSettings.Dtmf.Dtmf_Codes, kDtmfCodeCount, ref, DtmfInUse);
+template <size_t N, typename Code, typename InUse>
+std::bitset<N> InUseOf(const Code* codes, InUse inUse) {
+    std::bitset<N> used;
+    for (size_t i = 0; i < N; ++i) used[i] = inUse(codes[i]);
+    return used;
 }
 
-int16_t ValidateTwoToneRef(const Codeplug& cp, int16_t ref) {
-    return ValidateCodeRef(cp.RadioSettings.TwoTone.Tone_Codes, kTwoToneCodeCount, ref, TwoToneInUse);
-}
-
-int16_t ValidateFiveToneRef(const Codeplug& cp, int16_t ref) {
-    return ValidateCodeRef(cp.RadioSettings.FiveTone.Tone_Codes, kFiveToneCodeCount, ref, FiveToneInUse);
+// The references into one code list: the channels' `field`, the alarm's ID
+// code when its type is `alarmType`, and the quick calls of `quickCallType`
+// (1-based numbers, which become 0).
+template <typename List>
+void MendSignalRefs(Codeplug& cp, const List& list, int16_t ChannelRecord::*field, int16_t alarmType,
+                    int16_t quickCallType) {
+    for (ChannelRecord& c : cp.Channels)
+        if (IsUsed(c.Valid)) c.*field = list.Mend(c.*field);
+    AlarmSettings& alarm = cp.RadioSettings.Alarm;
+    if (alarmType != 0 && alarm.ID_Code_Type == alarmType) alarm.ID_Code_No = list.Mend(alarm.ID_Code_No);
+    for (QuickCall& q : cp.RadioSettings.OneKey.Quick_Calls)
+        if (q.QC_Type == quickCallType && list.LeftDangling(q.QC_Code - 1)) q.QC_Code = 0;
 }
 
 // A 1-based code number when its code is in use, else 0.
@@ -300,27 +328,34 @@ void UpdateAutoRepeaterRefs(Codeplug& cp) {
     }
 }
 
-void UpdateSignalingRefs(Codeplug& cp) {
-    const int16_t firstDecode = FirstUsedTwoToneDecode(cp);
-    for (ChannelRecord& c : cp.Channels) {
-        if (!IsUsed(c.Valid)) continue;
-        c.DTMFCode = ValidateDtmfRef(cp, c.DTMFCode);
-        c.RPGRCODE_2T = ValidateTwoToneRef(cp, c.RPGRCODE_2T);
-        c.RPGRCODE_5T = ValidateFiveToneRef(cp, c.RPGRCODE_5T);
-        if (c.R2ToneDecGroup > 0 && !UsedAt(cp.TwoToneDecodes, c.R2ToneDecGroup - 1)) c.R2ToneDecGroup = firstDecode;
-    }
-    AlarmSettings& alarm = cp.RadioSettings.Alarm;
-    if (alarm.ID_Code_Type == 1)
-        alarm.ID_Code_No = ValidateDtmfRef(cp, alarm.ID_Code_No);
-    else if (alarm.ID_Code_Type == 2)
-        alarm.ID_Code_No = ValidateFiveToneRef(cp, alarm.ID_Code_No);
-    for (QuickCall& q : cp.RadioSettings.OneKey.Quick_Calls) {
-        switch (q.QC_Type) {
-            case 1: q.QC_Code = static_cast<int16_t>(IsDtmfIndexValid(q.QC_Code, cp)); break;
-            case 2: q.QC_Code = static_cast<int16_t>(IsTwoToneIndexValid(q.QC_Code, cp)); break;
-            case 3: q.QC_Code = static_cast<int16_t>(IsFiveToneIndexValid(q.QC_Code, cp)); break;
-            default: break;
+SignalCodesInUse SignalCodesInUseOf(const Codeplug& cp) {
+    const RadioSettingsRecord& rs = cp.RadioSettings;
+    return {InUseOf<kDtmfCodeCount>(rs.Dtmf.Dtmf_Codes, DtmfInUse),
+            InUseOf<kTwoToneCodeCount>(rs.TwoTone.Tone_Codes, TwoToneInUse),
+            InUseOf<kTwoToneDecodeCount>(cp.TwoToneDecodes.data(), DecodeInUse),
+            InUseOf<kFiveToneCodeCount>(rs.FiveTone.Tone_Codes, FiveToneInUse)};
+}
+
+void UpdateSignalingRefs(SignalList list, const SignalCodesInUse& before, Codeplug& cp) {
+    const RadioSettingsRecord& rs = cp.RadioSettings;
+    switch (list) {
+        case SignalList::Dtmf:
+            MendSignalRefs(cp, CodeListOf(rs.Dtmf.Dtmf_Codes, before.dtmf, DtmfInUse), &ChannelRecord::DTMFCode, 1, 1);
+            break;
+        case SignalList::TwoTone: {
+            MendSignalRefs(cp, CodeListOf(rs.TwoTone.Tone_Codes, before.twoTone, TwoToneInUse),
+                           &ChannelRecord::RPGRCODE_2T, 0, 2);
+            // Decode groups count from 1, 0 naming none.
+            const auto decodes = CodeListOf(cp.TwoToneDecodes.data(), before.twoToneDecodes, DecodeInUse);
+            const int16_t firstDecode = FirstUsedTwoToneDecode(cp);
+            for (ChannelRecord& c : cp.Channels)
+                if (IsUsed(c.Valid) && decodes.LeftDangling(c.R2ToneDecGroup - 1)) c.R2ToneDecGroup = firstDecode;
+            break;
         }
+        case SignalList::FiveTone:
+            MendSignalRefs(cp, CodeListOf(rs.FiveTone.Tone_Codes, before.fiveTone, FiveToneInUse),
+                           &ChannelRecord::RPGRCODE_5T, 2, 3);
+            break;
     }
     Refill(cp, 0);
 }

@@ -9,6 +9,7 @@
 // give it the value they give a reference to an entry out of use.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <span>
 
@@ -49,10 +50,29 @@ void UpdateZoneRefs(Codeplug& cp = WorkingData());
 void UpdateFmRefs(Codeplug& cp = WorkingData());
 // Auto_Rep_Offset_UHF / VHF naming an offset below 0.001 MHz become 0.
 void UpdateAutoRepeaterRefs(Codeplug& cp = WorkingData());
-// After the DTMF, two-tone or five-tone settings were stored: the channels'
-// code references, R2ToneDecGroup, the alarm's ID code and the quick calls
-// are revalidated; the channels grid is refilled.
-void UpdateSignalingRefs(Codeplug& cp = WorkingData());
+// The signalling code lists, each stored by its own window; the two-tone
+// decode entries belong to the two-tone list.
+enum class SignalList { Dtmf, TwoTone, FiveTone };
+
+// Which codes and decode entries of the signalling lists are in use.
+struct SignalCodesInUse {
+    std::bitset<kDtmfCodeCount> dtmf;
+    std::bitset<kTwoToneCodeCount> twoTone;
+    std::bitset<kTwoToneDecodeCount> twoToneDecodes;
+    std::bitset<kFiveToneCodeCount> fiveTone;
+};
+SignalCodesInUse SignalCodesInUseOf(const Codeplug& cp);
+
+// After a signalling window stored `list`, `before` being taken just before
+// the store: the references into that list that named a code in use before
+// and name one out of use now are mended. The channels' code references and
+// the alarm's ID code move to the first code in use (0 when none), the
+// channels' decode groups to the first decode entry in use (0 when none),
+// the quick calls to 0. References into the other lists, and references that
+// named no code in use before (out of use, or beyond the list), stay as they
+// are: a window mends only what its own edit left dangling. The channels grid
+// is refilled.
+void UpdateSignalingRefs(SignalList list, const SignalCodesInUse& before, Codeplug& cp = WorkingData());
 // After entries a and b (0-based) of list type 0 (channels) or 2 (zones)
 // exchanged their contents and kept their numbers: every reference to one
 // comes to name the other. Other list types: nothing.

@@ -97,7 +97,6 @@ void OptionForm::CorrectAtLoad() {
     }
     for (int item : {77, 78, 80, 81})
         if (unlisted(item)) WriteItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, item, 0);
-    if (CountryVariant) WriteItemValue(OptionEditCopy, AutoRepeaterRangeEditCopy, kLanguageItem, 1);
     ApplyDisplayMode(Shown[kDisplayModeItem]);
 }
 

@@ -7,8 +7,10 @@
 // entry in its list shows the list's first entry and is kept until the user
 // chooses in that item. What loading does correct, in the edit copy: a memory
 // zone or FM channel that is not in use (the first listed one is taken), a
-// priority zone or repeater offset that is not listed (none), the language of
-// the domestic edition (1), and display mode 0 (both VFO/memory items at 0).
+// priority zone or repeater offset that is not listed (none), and display
+// mode 0 (both VFO/memory items at 0). The radio language of the domestic
+// edition is stored as 1 only when the user chooses an entry: new data hold
+// 0, and an untouched OK keeps it.
 #pragma once
 
 #include <array>

@@ -113,9 +113,12 @@ void DtmfForm::ShowDtmfData(const DtmfRecord& r) {
     auto inRange = [](int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; };
     Combo1[kSendTime].index = inRange(r.Send_Time, 0, 4, 0);
 
-    // A numeric own ID keeps its first three characters, completed at the end.
+    // A numeric own ID shows as stored (it is completed once the user edits
+    // it); any other shows empty.
     const std::u16string own = r.Own_ID.U16();
-    Text3 = IsNumeric(own) ? CompleteId(Utf16ToUtf8(own.substr(0, kOwnIdLength))) : std::string();
+    Text3 = IsNumeric(own) ? Utf16ToUtf8(own.substr(0, kOwnIdLength)) : std::string();
+    shownOwnId_ = Text3;
+    ownIdEdited_ = false;
 
     Combo1[kSeparator].index = inRange(r.Separator, kSeparatorBase, kSeparatorBase + 5, 14) - kSeparatorBase;
     Combo1[kGroupCode].index = r.Group_Code >= 10 && r.Group_Code <= 15 ? r.Group_Code - 9 : 0;
@@ -124,6 +127,7 @@ void DtmfForm::ShowDtmfData(const DtmfRecord& r) {
     Text2[kPttIdEnd] = ShownDtmfCode(r.PTT_ID_End);
     Text2[kRemoteKill] = ShownDtmfCode(r.Kill_Code);
     Text2[kRemoteStun] = ShownDtmfCode(r.Stun_Code);
+    shownCodes_ = Text2;
     Combo1[kDecodeResponse].index = inRange(r.Dec_Response, 0, 2, 0);
     Combo1[kFirstDelay].index = inRange(r.First_Delay, 0, 250, 0);
     Combo1[kPreDelay].SelectText(std::to_string(r.Pre_Delay * 10));
@@ -196,6 +200,8 @@ void DtmfForm::Text2_GotFocus(int i) {
 }
 
 void DtmfForm::Text3_LostFocus() {
+    if (!ownIdEdited_ && Text3 == shownOwnId_) return;
+    ownIdEdited_ = true;
     Text3 = CompleteId(Text3);
     const std::string separator = Combo1[kSeparator].Text();
     for (int i = 0; i <= kPttIdEnd; ++i)
@@ -229,7 +235,7 @@ void DtmfForm::SaveDtmfData(DtmfRecord& r) const {
     const DtmfRecord& was = loaded_;
     r = loaded_;
     r.Send_Time = StoredOrChosen(kSendTime, was.Send_Time);
-    r.Own_ID.Set(CompleteId(Text3));
+    if (ownIdEdited_ || Text3 != shownOwnId_) r.Own_ID.Set(CompleteId(Text3));
     r.Separator = StoredOrChosen(kSeparator, was.Separator);
     r.Group_Code = StoredOrChosen(kGroupCode, was.Group_Code);
     r.Dec_Response = StoredOrChosen(kDecodeResponse, was.Dec_Response);
@@ -244,17 +250,23 @@ void DtmfForm::SaveDtmfData(DtmfRecord& r) const {
     };
     r.Side_Tone = tick(Check1[kSideTone], was.Side_Tone);
     r.PTT_ID_On = tick(Check1[kPttIdOn], was.PTT_ID_On);
-    StoreDtmfCode(Text2[kPttIdBegin], r.PTT_ID_Begin);
-    StoreDtmfCode(Text2[kPttIdEnd], r.PTT_ID_End);
-    StoreDtmfCode(Text2[kRemoteKill], r.Kill_Code);
-    StoreDtmfCode(Text2[kRemoteStun], r.Stun_Code);
-    for (int i = 0; i < kDtmfCodeCount; ++i) StoreDtmfCode(Text2[static_cast<size_t>(i)], r.Dtmf_Codes[i]);
+    // A code box that still shows its stored code keeps the code's bytes.
+    auto code = [&](int i, DtmfCode& c) {
+        const size_t k = static_cast<size_t>(i);
+        if (Text2[k] != shownCodes_[k]) StoreDtmfCode(Text2[k], c);
+    };
+    code(kPttIdBegin, r.PTT_ID_Begin);
+    code(kPttIdEnd, r.PTT_ID_End);
+    code(kRemoteKill, r.Kill_Code);
+    code(kRemoteStun, r.Stun_Code);
+    for (int i = 0; i < kDtmfCodeCount; ++i) code(i, r.Dtmf_Codes[i]);
 }
 
 bool DtmfForm::CommandOK(Codeplug& cp) const {
     if (RemoteCodesClash()) return false;
+    const SignalCodesInUse before = SignalCodesInUseOf(cp);
     SaveDtmfData(cp.RadioSettings.Dtmf);
-    UpdateSignalingRefs(cp);
+    UpdateSignalingRefs(SignalList::Dtmf, before, cp);
     return true;
 }
 

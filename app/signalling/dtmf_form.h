@@ -81,11 +81,14 @@ public:
     void Combo1_Click(int k, int entry);
     void Check1_Click(int k, bool on);
     void Text2_GotFocus(int i);
-    // The own ID completed to three characters, then the composed codes take it.
+    // The own ID completed to three characters, then the composed codes take
+    // it. A box that still shows the stored own ID is left as it is.
     void Text3_LostFocus();
     // Whether the remote kill code is set and equal to the stun code.
     bool RemoteCodesClash() const;
-    // Every control into `r`, over the block as loaded.
+    // Every control into `r`, over the block as loaded. The own ID and the
+    // codes are stored only from boxes the user changed: an untouched box
+    // keeps its stored bytes, an empty own ID of new data among them.
     void SaveDtmfData(DtmfRecord& r) const;
     // OK: false (nothing stored) on a clash of the remote codes; else the
     // block of `cp` is stored and the references into its codes re-checked.
@@ -103,6 +106,10 @@ private:
     int16_t StoredOrChosen(int k, int16_t stored) const;
 
     DtmfRecord loaded_{};
+    // The box texts as shown at load, and whether the own ID was edited.
+    std::string shownOwnId_;
+    std::array<std::string, kCodeBoxCount> shownCodes_;
+    bool ownIdEdited_ = false;
 };
 
 }  // namespace vq

@@ -116,10 +116,20 @@ void FiveToneForm::ShowCodeRow(int row) {
     SetCell(row, kTextCol, c.Text.Str());
 }
 
-void FiveToneForm::SaveFormToData() {
+bool FiveToneForm::OwnIdEdited() const { return Text2 != FiveToneEditCopy.Own_ID.Str(); }
+
+bool FiveToneForm::OwnIdRefused() const { return OwnIdEdited() && Text2.size() != 5; }
+
+void FiveToneForm::StoreOwnId() {
     FiveToneData& f = FiveToneEditCopy;
     f.Own_ID.Set(Text2);
     f.Own_ID_Len = static_cast<uint8_t>(Text2.size());
+}
+
+void FiveToneForm::SaveFormToData() {
+    FiveToneData& f = FiveToneEditCopy;
+    // An own ID the box still shows as stored keeps its bytes and its length.
+    if (OwnIdEdited()) StoreOwnId();
     for (int k = kEncodeStandard; k < kOptionLists; ++k)
         if (!optionKept_[k]) StoreOptionIndex(Lists, k, Combo1[k], f);
     if (!sideToneKept_) f.Side_Tone = Check1 ? 1 : 0;
@@ -134,6 +144,9 @@ void FiveToneForm::SaveFormToData() {
 
     for (int r = 1; r < kGridRows; ++r) {
         FiveToneCode& c = CodeOfRow(r);
+        // An entry out of use shows its cells empty or at their defaults;
+        // nothing the user does there reaches its stored fields.
+        if (c.Valid <= 0) continue;
         StoreListCode(c, Text2);
         if (!standardKept_[static_cast<size_t>(r)]) {
             const std::string& s = Cell(r, kStandardCol);
@@ -218,12 +231,13 @@ void FiveToneForm::Combo6_Click(int entry) {
 }
 
 bool FiveToneForm::Text2_LostFocus() {
-    if (Text2.size() != 5) {
+    if (!OwnIdEdited()) return true;
+    if (OwnIdRefused()) {
         MsgBox(OwnIdLengthMessage());
         return false;
     }
     PreviousOwnId = FiveToneEditCopy.Own_ID.Str();
-    FiveToneEditCopy.Own_ID.Set(Text2);
+    StoreOwnId();
     if (ShownEditor == Editor::Code) {
         CommitGridCell(CurTone5Row, CurTone5Col);
         ShownEditor = Editor::None;
@@ -406,7 +420,7 @@ bool FiveToneForm::IsInfoKillStunWakenOK() const {
 
 FiveToneForm::Outcome FiveToneForm::CommandOK() {
     FocusOwnId = false;
-    if (Text2.size() != 5) {
+    if (OwnIdRefused()) {
         MsgBox(OwnIdLengthMessage());
         FocusOwnId = true;
         return Outcome::Refused;
@@ -415,8 +429,9 @@ FiveToneForm::Outcome FiveToneForm::CommandOK() {
     SaveFormToData();
     if (CurInfoCodeID > 0) SaveInfoCode(InfoCode, FiveToneEditCopy.Info_Codes[CurInfoCodeID - 1]);
     if (!IsInfoKillStunWakenOK()) return Outcome::Refused;
+    const SignalCodesInUse before = SignalCodesInUseOf(target_);
     target_.RadioSettings.FiveTone = FiveToneEditCopy;
-    UpdateSignalingRefs(target_);
+    UpdateSignalingRefs(SignalList::FiveTone, before, target_);
     return Outcome::Closed;
 }
 

@@ -81,7 +81,13 @@ public:
     void Combo6_Click(int entry);
     // Leaving the own-ID box: five digits rewrite the codes that carry the
     // own ID; fewer show [MSG] 900C and give false (the box keeps the focus).
+    // A box that still holds the stored own ID, whatever its length (an
+    // empty one of new data among them), is left as it is.
     bool Text2_LostFocus();
+    // The own-ID box holds something other than the stored own ID.
+    bool OwnIdEdited() const;
+    // The user's own ID is not five digits: OK and leaving the box refuse it.
+    bool OwnIdRefused() const;
     // Leaving a PTT-ID box writes its repeat tones.
     void Text4_LostFocus(int k);
 
@@ -114,7 +120,8 @@ public:
     // After the user tone set dialog: the information box again.
     void UserTonesClosed();
     // The OK road. A refusal shows its messages; `FocusOwnId` then tells
-    // whether the own-ID box takes the focus.
+    // whether the own-ID box takes the focus. The own ID must have five
+    // digits only when the user changed it.
     Outcome CommandOK();
     bool FocusOwnId = false;
     bool IsInfoKillStunWakenOK() const;
@@ -128,6 +135,8 @@ public:
 
 private:
     void InitCodeGrid();
+    // The own ID and its length from the box.
+    void StoreOwnId();
     void ShowCodeRow(int row);
     void EnterCell();
     void Combo1_Click(int k);

@@ -327,9 +327,10 @@ void TwoToneForm::CommandOK(Codeplug& cp) {
     SaveTwoToneSettings();
     CommitCodeCell(CurCodeRow, CurCodeCol);
     CommitDecodeCell();
+    const SignalCodesInUse before = SignalCodesInUseOf(cp);
     cp.RadioSettings.TwoTone = TwoToneEditCopy;
     cp.TwoToneDecodes = TwoToneDecodeEditCopy;
-    UpdateSignalingRefs(cp);
+    UpdateSignalingRefs(SignalList::TwoTone, before, cp);
 }
 
 }  // namespace vq

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bitset>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -324,13 +326,22 @@ TEST_F(UpkeepTest, ReferencesIntoAListAreRevalidated) {
              rs.OneKey.Quick_Calls[2] = {2, 6};
              rs.OneKey.Quick_Calls[3] = {9, 8};  // no code list: unchanged
          },
-         [](Codeplug& c) { UpdateSignalingRefs(c); },
+         // Each window after a store that took every code but these out of use.
+         [](Codeplug& c) {
+             SignalCodesInUse before;
+             before.dtmf.set();
+             before.twoTone.set();
+             before.twoToneDecodes.set();
+             before.fiveTone.set();
+             for (SignalList list : {SignalList::Dtmf, SignalList::TwoTone, SignalList::FiveTone})
+                 UpdateSignalingRefs(list, before, c);
+         },
          [](const Codeplug& c) {
              const ChannelRecord& ch = c.Channels[4001];
              EXPECT_EQ(ch.DTMFCode, 3);
              EXPECT_EQ(ch.RPGRCODE_2T, 5);
              EXPECT_EQ(ch.RPGRCODE_5T, 0);
-             EXPECT_EQ(ch.R2ToneDecGroup, 3);
+             EXPECT_EQ(ch.R2ToneDecGroup, 40);  // beyond the table: it named no entry in use
              EXPECT_EQ(c.Channels[0].R2ToneDecGroup, 3);
              EXPECT_EQ(c.RadioSettings.Alarm.ID_Code_No, 0);
              const QuickCall* q = c.RadioSettings.OneKey.Quick_Calls;
@@ -347,6 +358,113 @@ TEST_F(UpkeepTest, ReferencesIntoAListAreRevalidated) {
         c.arrange(cp);
         c.run(cp);
         c.check(cp);
+    }
+}
+
+// A signalling window's store mends the references into its own list that
+// the store left dangling, and no others: not those into another window's
+// list, not those that named a code out of use (or beyond the list) before.
+TEST_F(UpkeepTest, SignallingUpkeepMendsOnlyWhatItsOwnStoreLeftDangling) {
+    struct Refs {
+        int16_t dtmf, twoTone, fiveTone, decode;
+        bool operator==(const Refs&) const = default;
+    };
+    struct Case {
+        const char* what;
+        SignalList list;
+        void (*store)(Codeplug&);  // the window's store
+        Refs mended;               // the channel whose codes the store took away
+        int16_t alarm;
+        std::array<int16_t, 4> quickCalls;
+    };
+    const Refs named{3, 5, 7, 3};
+    const Case cases[] = {
+        {"DTMF",
+         SignalList::Dtmf,
+         [](Codeplug& c) {
+             for (int i : {0, 3}) c.RadioSettings.Dtmf.Dtmf_Codes[i].Code_Len = 0;
+             c.RadioSettings.Alarm.ID_Code_Type = 1;
+         },
+         {1, 5, 7, 3},
+         1,
+         {0, 6, 8, 10}},
+        {"DTMF, every code emptied",
+         SignalList::Dtmf,
+         [](Codeplug& c) {
+             for (DtmfCode& d : c.RadioSettings.Dtmf.Dtmf_Codes) d.Code_Len = 0;
+             c.RadioSettings.Alarm.ID_Code_Type = 1;
+         },
+         {0, 5, 7, 3},
+         0,
+         {0, 6, 8, 10}},
+        {"two-tone",
+         SignalList::TwoTone,
+         [](Codeplug& c) {
+             for (int i : {0, 5}) c.RadioSettings.TwoTone.Tone_Codes[i].Valid = 0;
+             for (int i : {0, 2}) c.TwoToneDecodes[static_cast<size_t>(i)].Valid = 0;
+         },
+         {3, 1, 7, 2},
+         3,
+         {4, 0, 8, 10}},
+        {"five-tone",
+         SignalList::FiveTone,
+         [](Codeplug& c) {
+             for (int i : {0, 7}) c.RadioSettings.FiveTone.Tone_Codes[i].Valid = 0;
+             c.RadioSettings.Alarm.ID_Code_Type = 2;
+         },
+         {3, 5, 1, 3},
+         1,
+         {4, 6, 0, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ClearLists(cp);
+        RadioSettingsRecord& rs = cp.RadioSettings;
+        // Every code in use but DTMF 10, two-tone 11, decode entry 12 and
+        // five-tone 13.
+        for (DtmfCode& d : rs.Dtmf.Dtmf_Codes) d.Code_Len = 2;
+        for (TwoToneCode& t : rs.TwoTone.Tone_Codes) t.Valid = 1;
+        for (TwoToneDecodeEntry& e : cp.TwoToneDecodes) e.Valid = 1;
+        for (FiveToneCode& f : rs.FiveTone.Tone_Codes) f.Valid = 1;
+        rs.Dtmf.Dtmf_Codes[9].Code_Len = 0;
+        rs.TwoTone.Tone_Codes[10].Valid = 0;
+        cp.TwoToneDecodes[11].Valid = 0;
+        rs.FiveTone.Tone_Codes[12].Valid = 0;
+        auto set = [](ChannelRecord& ch, const Refs& r) {
+            ch.DTMFCode = r.dtmf;
+            ch.RPGRCODE_2T = r.twoTone;
+            ch.RPGRCODE_5T = r.fiveTone;
+            ch.R2ToneDecGroup = r.decode;
+        };
+        auto refs = [](const ChannelRecord& ch) {
+            return Refs{ch.DTMFCode, ch.RPGRCODE_2T, ch.RPGRCODE_5T, ch.R2ToneDecGroup};
+        };
+        const Refs dangling{9, 10, 12, 12};
+        const Refs beyond{40, -1, 300, 17};
+        set(Channel(1), named);
+        set(Channel(2), dangling);
+        set(Channel(4002), beyond);
+        set(cp.Channels[2], named);  // not in use
+        rs.Alarm.ID_Code_No = 3;
+        rs.Alarm.ID_Code_Type = 9;  // the store names the list it refers to
+        if (c.list == SignalList::FiveTone) rs.Alarm.ID_Code_No = 7;
+        QuickCall* q = rs.OneKey.Quick_Calls;
+        q[0] = {1, 4};   // DTMF code 4
+        q[1] = {2, 6};   // two-tone code 6
+        q[2] = {3, 8};   // five-tone code 8
+        q[3] = {1, 10};  // DTMF code 10, not in use before
+        const SignalCodesInUse before = SignalCodesInUseOf(cp);
+        c.store(cp);
+        refills.clear();
+        UpdateSignalingRefs(c.list, before, cp);
+
+        EXPECT_EQ(refs(cp.Channels[0]), c.mended);
+        EXPECT_EQ(refs(cp.Channels[1]), dangling);
+        EXPECT_EQ(refs(cp.Channels[4001]), beyond);
+        EXPECT_EQ(refs(cp.Channels[2]), named);
+        EXPECT_EQ(rs.Alarm.ID_Code_No, c.alarm);
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(q[i].QC_Code, c.quickCalls[i]) << i;
+        EXPECT_EQ(refills, std::vector<int>{0});
     }
 }
 
@@ -441,7 +559,12 @@ TEST_F(UpkeepTest, ReferencesOutsideTheirListsCountAsNone) {
     UpdateZoneRefs();
     UpdateFmRefs();
     UpdateAutoRepeaterRefs();
-    UpdateSignalingRefs();
+    const SignalCodesInUse everyCode{.dtmf = ~std::bitset<kDtmfCodeCount>(),
+                                     .twoTone = ~std::bitset<kTwoToneCodeCount>(),
+                                     .twoToneDecodes = ~std::bitset<kTwoToneDecodeCount>(),
+                                     .fiveTone = ~std::bitset<kFiveToneCodeCount>()};
+    for (SignalList list : {SignalList::Dtmf, SignalList::TwoTone, SignalList::FiveTone})
+        UpdateSignalingRefs(list, everyCode, cp);
     cp.Contacts[3].Valid = 0;
     UpdateContactRefs(4, 1, 1);
     UpdateRadioIdRefs(1, 0);
@@ -457,8 +580,8 @@ TEST_F(UpkeepTest, ReferencesOutsideTheirListsCountAsNone) {
     EXPECT_EQ(s.Priority_CH1, 0);
     EXPECT_EQ(far.GroupID, 0);
     EXPECT_EQ(far.ScanList, 255);
-    EXPECT_EQ(far.R2ToneDecGroup, 0);  // no decode entry in use
-    EXPECT_EQ(far.DTMFCode, 0);
+    EXPECT_EQ(far.R2ToneDecGroup, 17);  // beyond the table: it named no entry in use
+    EXPECT_EQ(far.DTMFCode, -4);
     EXPECT_EQ(z.Cur_Sub_CH, 0);  // the first member that is a channel
     EXPECT_EQ(g.Valid, 1);
     EXPECT_EQ(o.Priority_Zone_A, 0);

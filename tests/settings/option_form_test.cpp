@@ -74,15 +74,15 @@ TEST_F(OptionFormTest, AnUntouchedOkKeepsValuesWithoutAnEntry) {
     EXPECT_EQ(Now().Key_Func[3], 0);
 }
 
-TEST_F(OptionFormTest, LoadCorrectsReferencesAndTheEditionOnly) {
+TEST_F(OptionFormTest, LoadCorrectsReferencesOnly) {
     OptionRecord& o = cp.RadioSettings.Options;
     o.Zone_A = 4;               // zone 5 is not in use
     o.Zone_B = 900;             // no zone at all
     o.FM_Channel = 7;           // FM channel 8 is not in use
     o.Priority_Zone_A = 4;      // not listed
     o.Auto_Rep_Offset_VHF = 2;  // an empty offset entry
-    o.Language = 0;
-    o.Group_Call_Hold = 0;  // kept
+    o.Language = 0;             // kept, as new data hold it, although the edition chooses 1
+    o.Group_Call_Hold = 0;      // kept
     CountryVariant = true;
     Load();
     Ok();
@@ -91,7 +91,6 @@ TEST_F(OptionFormTest, LoadCorrectsReferencesAndTheEditionOnly) {
     want.FM_Channel = 1;            // the first used FM channel, number 2
     want.Priority_Zone_A = 0;
     want.Auto_Rep_Offset_VHF = 0;
-    want.Language = 1;
     EXPECT_EQ(Now(), want);
 
     // With nothing to list, the references stay as they are.

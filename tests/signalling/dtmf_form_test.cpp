@@ -41,15 +41,18 @@ TEST_F(DtmfFormTest, UntouchedOkOfTheResetBlockChangesNothing) {
     EXPECT_EQ(Dtmf(), before);
 }
 
-TEST_F(DtmfFormTest, OwnIdIsCompletedAtTheEndAndANonNumberShowsEmpty) {
+// An edited own ID is completed at its end; one the user leaves alone keeps
+// its stored bytes, however short or unreadable.
+TEST_F(DtmfFormTest, OwnIdIsCompletedAtTheEndWhenEditedAndANonNumberShowsEmpty) {
     struct Case {
         const char* stored;
         const char* shown;
         const char* typed;  // then the box is left
         const char* saved;
     } cases[] = {
-        {"000", "000", "5", "500"}, {"5", "500", nullptr, "500"}, {"12A", "", nullptr, "000"},
-        {"", "", nullptr, "000"},   {"789", "789", "", "000"},    {"12345", "123", nullptr, "123"},
+        {"000", "000", "5", "500"}, {"5", "5", nullptr, "5"},  {"12A", "", nullptr, "12A"},
+        {"", "", nullptr, ""},      {"789", "789", "", "000"}, {"12345", "123", nullptr, "123"},
+        {"5", "5", "5", "5"},       {"12A", "", "4", "400"},   {"", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -62,6 +65,30 @@ TEST_F(DtmfFormTest, OwnIdIsCompletedAtTheEndAndANonNumberShowsEmpty) {
         }
         EXPECT_EQ(Stored(form).Own_ID.Str(), c.saved);
     }
+}
+
+// Codes as files and radios may hold them, beyond what a box shows: digits
+// past the length, a length above 16. Only the box the user changes stores.
+TEST_F(DtmfFormTest, CodeBoxesTheUserLeavesAloneKeepTheirStoredBytes) {
+    DtmfCode& cut = Dtmf().Dtmf_Codes[0];
+    cut.Code.Set("1234");
+    cut.Code_Len = 2;
+    DtmfCode& unused = Dtmf().Dtmf_Codes[1];
+    unused.Code.Set("77");
+    unused.Code_Len = 0;
+    DtmfCode& longer = Dtmf().Kill_Code;
+    longer.Code.Set("123");
+    longer.Code_Len = 20;
+    const DtmfRecord before = Dtmf();
+    F form = Open();
+    EXPECT_EQ(form.Text2[0], "12");
+    EXPECT_EQ(form.Text2[1], "");
+    EXPECT_EQ(Stored(form), before);
+
+    form.Text2[1] = "9";
+    DtmfRecord want = before;
+    SetCode(want.Dtmf_Codes[1], "9");
+    EXPECT_EQ(Stored(form), want);
 }
 
 TEST_F(DtmfFormTest, SameKillAndStunCodesStoreNothing) {
@@ -166,7 +193,7 @@ TEST_F(DtmfFormTest, CodesShowStarsAndHashesAndStoreLetters) {
     EXPECT_EQ(r.Dtmf_Codes[0].Code_Len, 5);
     EXPECT_EQ(std::u16string(r.Dtmf_Codes[3].Code.Raw()), std::u16string(16, u' '));
     EXPECT_EQ(r.Dtmf_Codes[3].Code_Len, 0);
-    EXPECT_EQ(r.PTT_ID_End.Code_Len, 0);
+    EXPECT_EQ(r.PTT_ID_End, Dtmf().PTT_ID_End);  // its box untouched: kept as stored
 }
 
 TEST_F(DtmfFormTest, ValuesWithoutAnEntryShowAFallbackAndAreKeptUntilChosen) {

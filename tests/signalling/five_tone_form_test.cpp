@@ -183,19 +183,57 @@ TEST_F(FiveToneFormTest, OkChecksShowTheirMessagesAndStoreNothing) {
     }
 }
 
-TEST_F(FiveToneFormTest, OkStoresTheCopyAndRevalidatesChannelReferences) {
+TEST_F(FiveToneFormTest, OkStoresTheCopyAndMovesReferencesOffTheCodesItTookOutOfUse) {
+    UseCode(1, "111");
     UseCode(3, "123");
     ChannelRecord& ch = WorkingData().Channels[0];
     ch.Valid = 1;
     ch.RPGA = 3;
-    ch.RPGRCODE_5T = 0;  // code 1, not in use
+    ch.RPGRCODE_5T = 0;  // code 1, emptied below
+    ChannelRecord& dangling = WorkingData().Channels[1];
+    dangling.RPGRCODE_5T = 49;  // code 50, not in use before
+    dangling.DTMFCode = 5;      // a DTMF code not in use: not the five-tone window's
+    WorkingData().RadioSettings.Alarm.ID_Code_Type = 2;
+    WorkingData().RadioSettings.Alarm.ID_Code_No = 0;
     F form = Open();
     form.Text2 = "54321";
+    form.SetCurrentCell(1, F::kCodeCol);
+    form.Text3.clear();
     ASSERT_EQ(form.CommandOK(), F::Outcome::Closed);
     EXPECT_EQ(Data().Own_ID.Str(), "54321");
     EXPECT_EQ(Data().Own_ID_Len, 5);
     EXPECT_EQ(ch.RPGRCODE_5T, 2);
+    EXPECT_EQ(WorkingData().RadioSettings.Alarm.ID_Code_No, 2);
+    EXPECT_EQ(dangling.RPGRCODE_5T, 49);
+    EXPECT_EQ(dangling.DTMFCode, 5);
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// The own ID must have five digits once the user changes it; a stored one of
+// another length (new data have none) stays as it is, and so does its length.
+TEST_F(FiveToneFormTest, AnOwnIdTheUserLeavesAloneIsKeptWhateverItsLength) {
+    for (const char* stored : {"", "123", "123456"}) {
+        SCOPED_TRACE(stored);
+        Data().Own_ID.Set(stored);
+        Data().Own_ID_Len = 9;
+        const FiveToneData before = Data();
+        F form = Open();
+        EXPECT_EQ(form.Text2, stored);
+        messages.Clear();
+        EXPECT_TRUE(form.Text2_LostFocus());
+        EXPECT_FALSE(form.OwnIdRefused());
+        ASSERT_EQ(form.CommandOK(), F::Outcome::Closed);
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_TRUE(Data() == before);
+
+        // Typed over, the rule applies: the box keeps the focus.
+        form.Form_Load();
+        form.Text2 = "9";
+        EXPECT_FALSE(form.Text2_LostFocus());
+        EXPECT_EQ(form.CommandOK(), F::Outcome::Refused);
+        EXPECT_TRUE(form.FocusOwnId);
+        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{OwnIdLengthMessage(), OwnIdLengthMessage()}));
+    }
 }
 
 TEST_F(FiveToneFormTest, CodeEditorCommitsInRepeatToneForm) {

@@ -108,6 +108,9 @@ void BindTextRule(QLineEdit* box, const TextRule& rule) {
     box->setValidator(new RuleValidator(box, rule));
     if (rule.maxBytes > 0) {
         QObject::connect(box, &QLineEdit::textChanged, box, [box, max = rule.maxBytes](const QString& text) {
+            // A text the program sets, such as a stored name longer than the
+            // box takes, shows whole; the limit applies to the user's edits.
+            if (!box->isModified()) return;
             const QString limited = Q(LimitTextBytes(S(text), max));
             if (limited != text) box->setText(limited);
         });

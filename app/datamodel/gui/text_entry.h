@@ -1,10 +1,11 @@
 // Puts a text rule (datamodel/text_filter.h) on an editor's text box: key
 // presses go through FilterKey (a refused key is dropped, Enter moves the
 // focus on in entry boxes), whatever enters the text (typed, pasted, dropped,
-// composed) goes through FilterText, and after every change, the program's
-// own included, the byte check cuts the text to the rule's byte limit.
-// A line edit does not filter texts the program sets, so a stored value shows
-// as it is; a multi-line box cannot tell them apart and filters every change.
+// composed) goes through FilterText, and after every change the byte check
+// cuts the text to the rule's byte limit.
+// A line edit neither filters nor cuts texts the program sets, so a stored
+// value shows as it is; a multi-line box cannot tell them apart and filters
+// and cuts every change.
 #pragma once
 
 #include "datamodel/text_filter.h"

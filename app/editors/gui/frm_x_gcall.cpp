@@ -135,7 +135,9 @@ void Frm_X_GCall::ShowRows(int v, const std::vector<int32_t>& rows, int selected
 void Frm_X_GCall::ShowForm() {
     const GroupListForm& f = GroupList();
     showing_ = true;
-    if (Text1->text() != Q(f.Text1)) Text1->setText(Q(f.Text1));
+    // A stored name longer than the box takes (the field holds 35
+    // characters) shows whole and is kept until the user edits it.
+    ShowStoredText(Text1, Q(f.Text1), GroupListForm::kNameBytes);
     ShowRows(0, f.Available, f.AvailableSelected);
     ShowRows(1, f.Members, f.MemberSelected);
     showing_ = false;

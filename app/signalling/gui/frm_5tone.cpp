@@ -439,7 +439,7 @@ void Frm5Tone::ShowEditors() {
     editor->show();
     editor->raise();
     // An own ID still being completed keeps the focus.
-    if (!(Text2->hasFocus() && form_.Text2.size() != 5)) editor->setFocus();
+    if (!(Text2->hasFocus() && form_.OwnIdRefused())) editor->setFocus();
     if (auto* box = qobject_cast<QLineEdit*>(editor)) box->selectAll();
 }
 

@@ -81,8 +81,13 @@ private slots:
         BindTextRule(&name, TextRule{.noBar = true, .maxBytes = 16});
         Type(&name, Wide(16));
         QCOMPARE(name.text(), Wide(8));
-        name.setText("abcdefghijklmno" + Wide(1));  // set by the program: cut too
-        QCOMPARE(name.text(), QString("abcdefghijklmno"));
+        // A text the program sets (a stored one) shows whole; the user's next
+        // edit brings the limit back.
+        name.setText("abcdefghijklm" + Wide(2));
+        QCOMPARE(name.text(), "abcdefghijklm" + Wide(2));
+        name.end(false);
+        Type(&name, "x");
+        QCOMPARE(name.text(), "abcdefghijklm" + Wide(1));
     }
 
     void multiLineBoxKeepsLineBreaks() {

@@ -1,8 +1,11 @@
 // Every record editor's window opened on a document full of stored values its
 // boxes cannot show as they are (IDs outside a box's range, numbers longer
 // than a box, keys and frequencies beyond their limits, settings without a
-// list entry), then OK pressed without touching anything: no record is freed
-// and no value changes, but for the re-checks the editors state.
+// list entry), and on the factory document, then OK pressed without touching
+// anything: no record is freed, no message shows and no value changes, down to
+// the bytes a save writes, but for the re-checks the editors state.
+#include "support/gui/untouched_ok.h"
+
 #include <QDialog>
 #include <QPushButton>
 #include <QtTest>
@@ -170,6 +173,19 @@ void FillOddDocument() {
     g.Members[1] = 2;
 }
 
+// Longer than the name box takes, as files and radios may hold it.
+constexpr char kLongGroupListName[] = "Group list named with 35 characters";
+
+// A channel naming DTMF, two-tone and five-tone codes and a decode entry that
+// the document does not define.
+void NameUndefinedCodes(Codeplug& cp) {
+    ChannelRecord& c = cp.Channels[0];
+    c.DTMFCode = 7;
+    c.RPGRCODE_2T = 9;
+    c.RPGRCODE_5T = 60;
+    c.R2ToneDecGroup = 12;
+}
+
 struct Row {
     const char* editor;
     int listType;
@@ -217,6 +233,41 @@ QString ChangedList(const Codeplug& a, const Codeplug& b) {
 class UntouchedOkTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::EditorEnvironment> environment;
+
+    // Each row's editor on the document `make` builds; every row runs and the
+    // failures are reported together. `exact` compares the lists field by
+    // field, texts with their padding; otherwise as the change test does
+    // (texts trimmed). The saved bytes are compared either way.
+    void PressOkOnEach(const std::vector<Row>& rows, const std::function<void()>& make, bool exact = true) {
+        QStringList failures;
+        for (const Row& r : rows) {
+            test::ClearLists(WorkingData());
+            ResetListSelection();
+            const test::ExpectedDocument expected = test::MakeDocument(make, r.before, r.recheck);
+            environment->messages.Clear();
+            CurrentListType = r.listType;
+            CurrentRowByList[static_cast<size_t>(r.listType)] = r.row;
+            std::unique_ptr<QDialog> d = r.open();
+            d->show();
+            QVERIFY2(QTest::qWaitForWindowExposed(d.get()), r.editor);
+            QPushButton* ok = OkOf(*d);
+            QVERIFY2(ok, r.editor);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            std::vector<std::string> wanted;
+            for (int key : r.messages) wanted.push_back(GetLangText(key));
+            if (d->isVisible()) failures << QString("%1: still open").arg(r.editor);
+            if (environment->messages.Texts() != wanted) failures << QString("%1: other messages").arg(r.editor);
+            if (exact) {
+                const QString changed = ChangedList(WorkingData(), *expected.doc);
+                if (!changed.isEmpty()) failures << QString("%1: %2 changed").arg(r.editor, changed);
+                if (test::SavedBytes(WorkingData()) != expected.bytes)
+                    failures << QString("%1: the saved bytes changed").arg(r.editor);
+            } else {
+                test::CompareWithExpected(r.editor, *expected.doc, expected.bytes, failures);
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+    }
 
 private slots:
     void init() { environment = std::make_unique<test::EditorEnvironment>(); }
@@ -288,32 +339,51 @@ private slots:
             {"group list", 15, 1, Opener<Frm_X_GCall>(), none, {}},
             {"friends", 17, 1, Opener<Frm_Friend>(), none, {}},
         };
-        // Every row runs; the failures are reported together.
-        QStringList failures;
-        for (const Row& r : rows) {
-            test::ClearLists(WorkingData());
-            ResetListSelection();
-            FillOddDocument();
-            r.before(WorkingData());
-            auto expected = std::make_unique<Codeplug>(WorkingData());
-            r.recheck(*expected);
-            environment->messages.Clear();
-            CurrentListType = r.listType;
-            CurrentRowByList[static_cast<size_t>(r.listType)] = r.row;
-            std::unique_ptr<QDialog> d = r.open();
-            d->show();
-            QVERIFY2(QTest::qWaitForWindowExposed(d.get()), r.editor);
-            QPushButton* ok = OkOf(*d);
-            QVERIFY2(ok, r.editor);
-            QTest::mouseClick(ok, Qt::LeftButton);
-            std::vector<std::string> wanted;
-            for (int key : r.messages) wanted.push_back(GetLangText(key));
-            if (d->isVisible()) failures << QString("%1: still open").arg(r.editor);
-            if (environment->messages.Texts() != wanted) failures << QString("%1: other messages").arg(r.editor);
-            const QString changed = ChangedList(WorkingData(), *expected);
-            if (!changed.isEmpty()) failures << QString("%1: %2 changed").arg(r.editor, changed);
-        }
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+        PressOkOnEach(rows, FillOddDocument);
+    }
+
+    // Values no box would let the user enter.
+    void untouchedOkKeepsValuesBeyondTheBoxes() {
+        const auto none = [](Codeplug&) {};
+        const std::vector<Row> rows = {
+            {"group list named with 35 characters",
+             15,
+             1,
+             Opener<Frm_X_GCall>(),
+             none,
+             {},
+             [](Codeplug& cp) { StoreFixedText(cp.GroupLists[0].Name, kLongGroupListName); }},
+            {"channel naming undefined codes", 0, 1, Opener<Frm_X_CH>(), none, {}, NameUndefinedCodes},
+        };
+        PressOkOnEach(rows, FillOddDocument);
+    }
+
+    // Every editor on the first row of its list, and on the entries the
+    // factory document uses. (A free channel is left out: OK on it stores
+    // the new channel the editor proposes.)
+    void untouchedOkOfTheFactoryDocumentChangesNothing() {
+        const auto none = [](Codeplug&) {};
+        const std::vector<Row> rows = {
+            {"channel 1", 0, 1, Opener<Frm_X_CH>(), none, {}},
+            {"VFO A", 0, 4001, Opener<Frm_X_CH>(), none, {}},
+            {"radio ID 1", 1, 1, Opener<Frm_X_Person>(), none, {}},
+            {"zone 1", 2, 1, Opener<Frm_X_Zone>(), none, {}},
+            {"scan list 1", 3, 1, Opener<Frm_X_Scan>(), none, {}},
+            {"address book 1", 4, 1, Opener<Frm_X_CB>(), none, {}},
+            {"contact 1", 5, 1, Opener<Frm_X_Contact>(5), none, {}},
+            {"free contact 2", 5, 2, Opener<Frm_X_Contact>(5), none, {}},
+            {"digital contact 1", 17, 1, Opener<Frm_X_Contact>(17), none, {}},
+            {"preset message 1", 12, 1, Opener<Frm_X_SMS>(12), none, {}},
+            {"FM channel 1", 13, 1, Opener<Frm_X_FM>(), none, {}},
+            {"free FM channel 2", 13, 2, Opener<Frm_X_FM>(), none, {}},
+            {"FM VFO", 13, 101, Opener<Frm_X_FM>(), none, {}},
+            {"group list 1", 15, 1, Opener<Frm_X_GCall>(), none, {}},
+            {"encryption code 1", 16, 1, Opener<Frm_X_EMG_Code>(), none, {}},
+            {"repeater offset 1", 18, 1, Opener<Frm_X_AutoRepFreq>(), none, {}},
+            {"roaming channel 1", 19, 1, Opener<Frm_X_WanderCH>(), none, {}},
+            {"friends", 17, 1, Opener<Frm_Friend>(), none, {}},
+        };
+        PressOkOnEach(rows, test::MakeFactoryDocument, false);
     }
 };
 

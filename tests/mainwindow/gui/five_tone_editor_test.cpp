@@ -53,7 +53,9 @@ private slots:
         QCOMPARE(seen, (QStringList{"12345", "12345"}));
     }
 
-    void okStoresAndRevalidatesTheChannels() {
+    // The channel names code 1, out of use before the window opened: not a
+    // reference the window's store left dangling, so it stays.
+    void okStoresAndLeavesReferencesItDidNotBreak() {
         FiveToneCode& code = Data().Tone_Codes[4];
         code.Valid = 1;
         code.Code.Set("123");
@@ -74,7 +76,7 @@ private slots:
         };
         window->tvTreeView_NodeClick("N22");
         QCOMPARE(QString::fromStdString(Data().Own_ID.Str()), QString("54321"));
-        QCOMPARE(int(ch.RPGRCODE_5T), 4);
+        QCOMPARE(int(ch.RPGRCODE_5T), 0);
     }
 };
 

@@ -1,8 +1,9 @@
 // Every settings window opened on a document whose settings lie away from the
 // defaults, some where a box cannot show them (a nine-digit alarm number,
 // tones and scan ranges outside their limits, values without a list entry),
-// then OK pressed without touching anything: the document is unchanged but
-// for the re-checks the editors state.
+// then OK pressed without touching anything, and the same on the factory
+// document: no message, and the document, down to the bytes a save writes,
+// is unchanged but for the re-checks the editors state.
 #include "support/gui/untouched_ok.h"
 
 #include <QDialog>
@@ -81,6 +82,21 @@ class SettingsUntouchedOkTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::ProgramEnvironment> environment;
 
+    // Each row's window on the document `make` builds; the failures are
+    // reported together.
+    void PressOkOnEach(const std::vector<Row>& rows, const std::function<void()>& make) {
+        QStringList failures;
+        for (const Row& r : rows) {
+            const test::ExpectedDocument expected = test::MakeDocument(make, r.before, r.recheck);
+            environment->messages.Clear();
+            std::unique_ptr<QDialog> d = r.open();
+            QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), r.editor, *expected.doc, expected.bytes,
+                                            environment->messages, failures),
+                     r.editor);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+    }
+
 private slots:
     void init() {
         environment = std::make_unique<test::ProgramEnvironment>();
@@ -119,23 +135,20 @@ private slots:
         };
         rows.push_back(displayMode);
 
-        QStringList failures;
-        for (const Row& r : rows) {
+        PressOkOnEach(rows, [] {
             test::ClearLists(WorkingData());
             FillOddSettings();
-            r.before(WorkingData());
-            auto expected = std::make_unique<Codeplug>(WorkingData());
-            r.recheck(*expected);
-            environment->messages.Clear();
-            std::unique_ptr<QDialog> d = r.open();
-            QVERIFY2(test::PressUntouchedOk(*d, r.ok(*d), r.editor, *expected, environment->messages, failures),
-                     r.editor);
-        }
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+        });
         // The checks above compare numbers exactly; these are the values the
         // windows used to cut.
         QCOMPARE(WorkingData().RadioSettings.Alarm.Number, 447620566);
         QCOMPARE(WorkingData().AlertTones.Talk_Tone[0].Time, 105);
+    }
+
+    void untouchedOkOfTheFactoryDocumentChangesNothing() {
+        PressOkOnEach({Open<FrmAlert>("alarm"), Open<Frm_APRS>("APRS"), Open<Frm_OneKey>("one-touch keys"),
+                       Open<Frm_Opt>("general options")},
+                      test::MakeFactoryDocument);
     }
 
     void aNineDigitAlarmNumberShowsWholeUntilEdited() {

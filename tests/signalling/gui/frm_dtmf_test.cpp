@@ -105,13 +105,13 @@ private slots:
             QCOMPARE(dlg.result(), int(QDialog::Rejected));
         }
         QVERIFY(dtmf == before);
-        // OK keeps off as 255; the own ID that was no number becomes "000".
+        // OK keeps off as 255, and the own ID that was no number, untouched.
         FrmDTMF dlg;
         Show(dlg);
         QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
         QCOMPARE(dtmf.Group_Code, int16_t(255));
         QCOMPARE(dtmf.Pre_Delay, int16_t(0));
-        QCOMPARE(QString::fromStdString(dtmf.Own_ID.Str()), QString("000"));
+        QCOMPARE(QString::fromStdString(dtmf.Own_ID.Str()), QString("12A"));
     }
 
     void specialCallHasItsButtonsBelowItsBoxAndTabsInThatOrder() {
