@@ -22,6 +22,7 @@ std::string Text(const char* prefix, size_t i, size_t width) {
 // group lists have group contacts to name.
 constexpr int16_t kPrivateCall = 0;
 constexpr int16_t kGroupCall = 1;
+constexpr size_t kMostFriends = 65535;
 
 void FillContacts(std::span<ContactRecord> list, bool digital) {
     for (size_t i = 0; i < list.size(); ++i) {
@@ -37,8 +38,9 @@ void FillContacts(std::span<ContactRecord> list, bool digital) {
         c.State.Set(Text("State ", i, 16));
         c.Country.Set(Text("Country ", i, 16));
         c.Remarks.Set(Text("Remarks ", i, 16));
-        // Only the digital list keeps friends, and only private ones.
-        c.Friend = digital && c.Call_Type == kPrivateCall ? 1 : 0;
+        // Only the digital list keeps friends, only private ones, and the
+        // data file counts them in two bytes.
+        c.Friend = digital && c.Call_Type == kPrivateCall && i / 2 < kMostFriends ? 1 : 0;
     }
 }
 
