@@ -23,8 +23,9 @@ protected:
         test::FillEveryListAsEdited();
         DataFilePath = folder.File("full.rdt");
         ASSERT_TRUE(StoreDataFile());
+        messages.Clear();  // the save's own report
         ASSERT_TRUE(LoadDataFile(folder.File("full.rdt"), true));
-        ASSERT_TRUE(messages.Texts().empty());
+        ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
     }
 };
 
@@ -78,9 +79,10 @@ TEST_F(UsableDocumentTest, EveryValueHasItsTextAndEveryReferenceAnEntry) {
         EXPECT_TRUE(InTable(kSignalTypeTexts, c.RPGA));
         EXPECT_TRUE(IsInBand(c.RX_Fre, true));
         EXPECT_TRUE(c.Dec_Type >= 0 && c.Dec_Type <= 2 && c.Enc_Type >= 0 && c.Enc_Type <= 2);
-        if (c.RPGA == 1) EXPECT_TRUE(kDtmfCodeNumbers.Holds(c.DTMFCode + 1));
-        if (c.RPGA == 2) EXPECT_TRUE(kTwoToneCodeNumbers.Holds(c.RPGRCODE_2T + 1));
-        if (c.RPGA == 3) EXPECT_TRUE(kFiveToneCodeNumbers.Holds(c.RPGRCODE_5T + 1));
+        // A signalling code names a code of its list (kept 0-based).
+        const int code = c.RPGA == 1 ? c.DTMFCode : c.RPGA == 2 ? c.RPGRCODE_2T : c.RPGRCODE_5T;
+        const WholeRange codes[] = {{0, 0}, kDtmfCodeNumbers, kTwoToneCodeNumbers, kFiveToneCodeNumbers};
+        EXPECT_TRUE(c.RPGA == 0 || codes[std::clamp<int>(c.RPGA, 0, 3)].Holds(code + 1));
         EXPECT_TRUE(c.ScanList == 255 || UsedAt(cp.ScanLists, c.ScanList));
         if (c.CH_Type == 1) {
             EXPECT_TRUE(UsedAt(cp.Contacts, c.Call_ID_Index));

@@ -24,17 +24,22 @@ if [[ ${1:-} == --after-run ]]; then
   build=$(realpath "$2")
   source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
   build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+  werror=$(sed -n 's/^VQ_WERROR:BOOL=//p' "$build/CMakeCache.txt")
   # The targets as the run command names them: BUILD_TARGETS="..." scripts/build.sh
   targets=$(sed -n -E 's/^BUILD_TARGETS="?([^"]*)"? scripts\/build\.sh$/\1/p' "$source/scripts/run.sh")
   if [[ -z $targets ]]; then
     echo "FAIL: no BUILD_TARGETS line in $source/scripts/run.sh" >&2
     exit 1
   fi
+  # Made afresh each time, so that nothing a former run built can stand in
+  # for a file the run command does not build. The objects' folder is left
+  # out of the compiler cache's key, so a rerun compiles nothing that did not
+  # change.
   run_build=$build/after-run
-  # The objects' folder is left out of the compiler cache's key, so a rerun
-  # of this test compiles nothing that did not change.
+  rm -rf "$run_build"
   export CCACHE_NOHASHDIR=1
-  cmake -S "$source" -B "$run_build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DVQ_BUILD_BENCH=OFF >/dev/null
+  cmake -S "$source" -B "$run_build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+    -DVQ_WERROR="${werror:-OFF}" -DVQ_BUILD_BENCH=OFF >/dev/null
   build_args=()
   for t in $targets; do build_args+=(--target "$t"); done
   cmake --build "$run_build" "${build_args[@]}" >"$run_build/build.txt" 2>&1 ||
