@@ -1,8 +1,8 @@
 # Installing (cmake --install, any prefix, DESTDIR honoured): the programs into
 # bin/, the shipped files into the data folder <prefix>/share/vq-rk8, and the
 # desktop's files: the menu entry, the icon (SVG and PNG sizes, hicolor), the
-# .rdt data file type, the AppStream metainfo and the man page. The driver
-# installer's own rules are in driversetup/.
+# .rdt data file type, the AppStream metainfo, the man page, and the copyright
+# statement and changelog. The driver installer's own rules are in driversetup/.
 include(GNUInstallDirs)
 set(VQ_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vq-rk8)
 
@@ -51,4 +51,20 @@ add_custom_command(OUTPUT ${VQ_MAN_PAGE}
   DEPENDS ${VQ_PACKAGING}/VQ_RK8.1
   COMMENT "Man page VQ_RK8.1")
 install(FILES ${VQ_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-add_custom_target(vq_install_files ALL DEPENDS ${VQ_ICON_OUTPUTS} ${VQ_MAN_PAGE})
+
+# The package's documents: the copyright statement and the changelog, as a
+# native Debian package keeps them (share/doc/vq-rk8, the changelog gzipped
+# without a name or time stamp, so a rebuild gives the same bytes).
+set(VQ_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${VQ_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND gzip -9n -c ${VQ_PACKAGING}/changelog > ${VQ_CHANGELOG}
+  DEPENDS ${VQ_PACKAGING}/changelog
+  COMMENT "Changelog")
+install(FILES ${VQ_CHANGELOG} ${VQ_PACKAGING}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vq-rk8)
+add_custom_target(vq_install_files ALL DEPENDS ${VQ_ICON_OUTPUTS} ${VQ_MAN_PAGE} ${VQ_CHANGELOG})
+
+# Everything the install rules take from the build, and nothing else: what
+# scripts/run.sh builds, so that cmake --install and cpack work after it.
+add_custom_target(vq_installable)
+add_dependencies(vq_installable VQ_RK8 vq_language_files vq_install_files YP_ComDriverSetup yp_man_page)

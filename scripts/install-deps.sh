@@ -4,8 +4,9 @@
 # (standard buttons, file dialogs) in the program's Chinese languages.
 # The installation and its test: rsvg-convert renders the icon's sizes,
 # dpkg-shlibdeps finds the package's dependencies, desktop-file-validate,
-# appstreamcli and update-mime-database check the desktop's files, and
-# xwininfo finds the started program's main window.
+# appstreamcli and update-mime-database check the desktop's files,
+# xwininfo finds the started program's main window, and lintian checks the
+# package.
 set -euo pipefail
 
 PACKAGES=(
@@ -16,7 +17,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
-  librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info x11-utils
+  librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info x11-utils lintian
 )
 
 missing=()

@@ -8,6 +8,8 @@
 #
 #   tools/demo-read.sh [FILE.rdt] [-- program arguments]
 set -euo pipefail
+# --help prints the comment above.
+if [[ ${1:-} == --help ]]; then sed -n '2,/^set -/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0; fi
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_TARGETS="VQ_RK8 radiosim" scripts/build.sh

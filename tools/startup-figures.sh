@@ -11,6 +11,8 @@
 # (build/tools/fullfile) and uses it. The program runs on a temporary program
 # folder and settings folder, so nothing of the user's is read or changed.
 set -euo pipefail
+# --help prints the comment above.
+if [[ ${1:-} == --help ]]; then sed -n '2,/^set -/{/^#/s/^# \{0,1\}//p}' "$0"; exit 0; fi
 cd "$(dirname "$0")/.."
 root=$PWD
 

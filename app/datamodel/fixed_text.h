@@ -20,12 +20,14 @@ struct FixedText {
     std::array<char16_t, N> chars{};
 
     void SetU16(std::u16string_view s) {
-        std::size_t n = s.size() < N ? s.size() : N;
-        // Never keep half of a surrogate pair at the cut.
-        if (n == N && n > 0 && s.size() > N && s[n - 1] >= 0xD800 && s[n - 1] < 0xDC00) --n;
+        const std::size_t n = s.size() < N ? s.size() : N;
         std::size_t i = 0;
         for (; i < n; ++i) chars[i] = s[i];
         for (; i < N; ++i) chars[i] = u' ';
+        // Never keep half of a surrogate pair at the cut: the last character
+        // kept is looked at in the field, which always has it.
+        if constexpr (N > 0)
+            if (s.size() > N && chars[N - 1] >= 0xD800 && chars[N - 1] < 0xDC00) chars[N - 1] = u' ';
     }
     void Set(std::string_view utf8);
     // The text as stored, before trimming.

@@ -69,7 +69,9 @@ void StoreChars(std::span<char16_t> field, std::u16string_view text) {
 // The bytes of one field, read as CollectField reads them, into `field` as
 // Set(DecodeField(...)) would store them. Plain ASCII, the common case, is
 // copied as it stands: the decoded text is the bytes and a NUL.
-void StoreField(std::span<char16_t> field, const uint8_t* bytes, size_t n, bool tookWholeWidth) {
+void StoreField(std::span<char16_t> field, std::span<const uint8_t> gathered, bool tookWholeWidth) {
+    const uint8_t* bytes = gathered.data();
+    size_t n = gathered.size();
     if (tookWholeWidth)
         while (n > 0 && bytes[n - 1] == ' ') --n;
     if (AllAscii(bytes, n)) {
@@ -127,7 +129,7 @@ int32_t ReadField(std::span<char16_t> field, std::span<const uint8_t> image, int
         }
         bytes[static_cast<size_t>(taken)] = image[a];
     }
-    StoreField(field, bytes.data(), static_cast<size_t>(taken), !stopped);
+    StoreField(field, std::span<const uint8_t>(bytes.data(), static_cast<size_t>(taken)), !stopped);
     return stopped ? taken + 1 : width;
 }
 

@@ -1,6 +1,7 @@
 #include "datamodel/packed_contact.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -54,7 +55,7 @@ public:
         count_ += n + 1;
         // All N characters, so the loops have fixed lengths; the codes past
         // the text are overwritten by its end code and the next text.
-        if (kLanes && FourAtATime(field.chars.data(), N, codes)) {
+        if (kLanes && FourAtATime(field.chars, codes)) {
             codes[n] = 0;
             return false;
         }
@@ -110,14 +111,16 @@ private:
         for (int i = 0; i < 8; ++i) at[i] = static_cast<uint8_t>(w >> (8 * i));
     }
 
-    // The codes of all `count` characters when none is from code 127 on;
-    // false (codes partly written) otherwise.
-    static bool FourAtATime(const char16_t* chars, size_t count, uint8_t* codes) {
+    // The codes of all N characters when none is from code 127 on; false
+    // (codes partly written) otherwise. Both loops run a fixed number of
+    // times: the whole groups of four, then the N % 4 characters after them.
+    template <size_t N>
+    static bool FourAtATime(const std::array<char16_t, N>& chars, uint8_t* codes) {
+        constexpr size_t kWhole = N / 4 * 4;
         uint64_t beyond = 0;
-        size_t i = 0;
-        for (; i + 4 <= count; i += 4) {
+        for (size_t i = 0; i < kWhole; i += 4) {
             uint64_t x;
-            std::memcpy(&x, chars + i, 8);
+            std::memcpy(&x, chars.data() + i, 8);
             // A lane from 128 on has a high bit; 127 carries into bit 7.
             beyond |= (x & 0xFF80FF80FF80FF80ull) |
                       (((x & 0x007F007F007F007Full) + 0x0001000100010001ull) & 0x0080008000800080ull);
@@ -127,7 +130,7 @@ private:
             const uint32_t four = static_cast<uint32_t>(y);
             std::memcpy(codes + i, &four, 4);
         }
-        for (; i < count; ++i) {
+        for (size_t i = kWhole; i < N; ++i) {
             beyond |= chars[i] >= 127;
             codes[i] = static_cast<uint8_t>(chars[i]);
         }

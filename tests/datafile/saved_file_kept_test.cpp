@@ -72,7 +72,9 @@ TEST_F(FileRespectTest, TheGroupStays) {
     const std::string path = dir.File("group.rdt");
     SavedFile(path);
     std::vector<gid_t> groups(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
-    getgroups(static_cast<int>(groups.size()), groups.data());
+    const int listed = getgroups(static_cast<int>(groups.size()), groups.data());
+    ASSERT_GE(listed, 0) << std::strerror(errno);
+    groups.resize(static_cast<size_t>(listed));
     if (geteuid() == 0) groups.push_back(getegid() == 1 ? 2 : 1);
     gid_t other = getegid();
     for (gid_t g : groups)

@@ -120,9 +120,10 @@ TEST(ImageText, StraightConversionsEqualTheRoadThroughAText) {
         "\xFF"
         "ABC",
         "ABC\xFF",
-        "\xD6\xD0\xCE\xC4ABCDEFGHIJKLMNOPQ",  // GBK
-        "ABCDEFGHIJKLMNO\xD6\xD0\xCE\xC4",    // a double-byte character at the field's end
-        "\x81\x20\x41\x80\xFE",               // not GBK
+        "\xD6\xD0\xCE\xC4"
+        "ABCDEFGHIJKLMNOPQ",                // GBK
+        "ABCDEFGHIJKLMNO\xD6\xD0\xCE\xC4",  // a double-byte character at the field's end
+        "\x81\x20\x41\x80\xFE",             // not GBK
         "\xD6\xD0 \xCE\xC4  ",
         "\x80\xD6\x7F\x81",  // a byte no character starts with, a trail byte the lead cannot take
         "",
@@ -155,7 +156,8 @@ TEST(ImageText, StraightConversionsEqualTheRoadThroughAText) {
         u"中文ABC",
         u"ABCDEFGHIJKLMNO中",
         u"Caf\u00e9 \u20ac",
-        u"A\xD800B",
+        u"A\xD800"
+        u"B",
         u"\xDC00",
         u"A\U0001F600B",
         std::u16string(u"AB\0CD", 5),

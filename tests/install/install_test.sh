@@ -6,10 +6,47 @@
 # package unpacked with dpkg -x) under a virtual display, with HOME and
 # XDG_CONFIG_HOME in a temporary folder: it finds its language files, shows its
 # main window, opens a data file named on the command line, and writes its
-# settings under XDG_CONFIG_HOME/VQ_RK8 and nowhere under the prefix.
+# settings under XDG_CONFIG_HOME/VQ_RK8 and nowhere under the prefix. The
+# package carries its copyright statement and changelog, and lintian (when it
+# is installed) finds no error or warning in it, nor a program without
+# hardening.
 #
 #   install_test.sh BUILD_DIR     (run by ctest as the test "install")
+#
+# With --after-run, the same on a fresh build of only what scripts/run.sh
+# builds (in BUILD_DIR/after-run), so that both ways of installing work after
+# the run command:
+#
+#   install_test.sh --after-run BUILD_DIR   (the test "install_after_run")
 set -euo pipefail
+
+if [[ ${1:-} == --after-run ]]; then
+  build=$(realpath "$2")
+  source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+  build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+  werror=$(sed -n 's/^VQ_WERROR:BOOL=//p' "$build/CMakeCache.txt")
+  # The targets as the run command names them: BUILD_TARGETS="..." scripts/build.sh
+  targets=$(sed -n -E 's/^BUILD_TARGETS="?([^"]*)"? scripts\/build\.sh$/\1/p' "$source/scripts/run.sh")
+  if [[ -z $targets ]]; then
+    echo "FAIL: no BUILD_TARGETS line in $source/scripts/run.sh" >&2
+    exit 1
+  fi
+  # Made afresh each time, so that nothing a former run built can stand in
+  # for a file the run command does not build. The objects' folder is left
+  # out of the compiler cache's key, so a rerun compiles nothing that did not
+  # change.
+  run_build=$build/after-run
+  rm -rf "$run_build"
+  export CCACHE_NOHASHDIR=1
+  cmake -S "$source" -B "$run_build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+    -DVQ_WERROR="${werror:-OFF}" -DVQ_BUILD_BENCH=OFF >/dev/null
+  build_args=()
+  for t in $targets; do build_args+=(--target "$t"); done
+  cmake --build "$run_build" "${build_args[@]}" >"$run_build/build.txt" 2>&1 ||
+    { tail -n 50 "$run_build/build.txt" >&2; echo "FAIL: building $targets" >&2; exit 1; }
+  # The data file the started program opens comes from the whole build.
+  VQ_FULLFILE=$build/tools/fullfile exec "$0" "$run_build"
+fi
 
 # A program started under the virtual display: prints the title of its main
 # window once that is shown, then ends the program. Run as
@@ -73,6 +110,8 @@ expected_files=(
   usr/share/metainfo/$app_id.metainfo.xml
   usr/share/man/man1/VQ_RK8.1.gz
   usr/share/man/man1/YP_ComDriverSetup.1.gz
+  usr/share/doc/vq-rk8/copyright
+  usr/share/doc/vq-rk8/changelog.gz
 )
 
 # Lists every file and folder under a root with its size and time, so that a
@@ -132,12 +171,26 @@ else
   [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] || fail "package dependencies: $depends"
   dpkg -x "$deb" "$work/unpacked"
   check_files "$work/unpacked" "dpkg -x"
+  changelog=$work/unpacked/usr/share/doc/vq-rk8/changelog.gz
+  if [[ -f $changelog ]]; then
+    version=$(dpkg-deb -f "$deb" Version)
+    logged=$(gzip -dc "$changelog" | dpkg-parsechangelog -l - -S Version)
+    [[ $logged == "$version" ]] || fail "the changelog's last version $logged is not the package's $version"
+  fi
+  if command -v lintian >/dev/null; then
+    lintian --pedantic --fail-on error,warning -- "$deb" >"$work/lintian.txt" 2>&1 ||
+      { cat "$work/lintian.txt" >&2; fail "lintian finds errors or warnings"; }
+    if grep -q 'hardening-no-' "$work/lintian.txt"; then
+      grep 'hardening-no-' "$work/lintian.txt" >&2
+      fail "a program of the package is built without hardening"
+    fi
+  fi
 fi
 
 # --- starting the installed program ---
 data_file=$work/files/mine.rdt
 mkdir -p "$work/files"
-"$build/tools/fullfile" "$data_file" >/dev/null
+"${VQ_FULLFILE:-$build/tools/fullfile}" "$data_file" >/dev/null
 mkdir -p "$work/home1" "$work/home2" "$work/home3"
 chmod -R a-w "$root" "${work}/unpacked" 2>/dev/null || true
 before=$(snapshot "$root")

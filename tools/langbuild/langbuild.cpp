@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -54,6 +55,10 @@ struct KeyOrder {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::printf("usage: %s <1252|GBK|BIG5> <output> <fragment>...\n", argv[0]);
+        return 0;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <1252|GBK|BIG5> <output> <fragment>...\n", argv[0]);
         return 2;

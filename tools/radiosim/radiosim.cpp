@@ -6,6 +6,7 @@
 //                        [--password TEXT] [--factory | --rdt FILE]
 //                        [--load FILE [--at ADDRESS]] [--recordings N]
 //                        [--link PATH]
+//   build/tools/radiosim --help
 //
 // An erased radio (all 0xFF) holds nothing a read can take: --factory fills
 // it as a write of the factory data would, --rdt FILE as a write of that data
@@ -35,17 +36,20 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
+    "                [--factory | --rdt FILE] [--load FILE [--at ADDRESS]] [--recordings N]\n"
+    "                [--link PATH]\n"
+    "Prints the device path of the simulated radio and answers until interrupted.\n"
+    "--factory fills the radio as a write of the factory data would, --rdt as a\n"
+    "write of that data file would (an erased radio cannot be read).\n"
+    "--load puts the bytes of FILE into the radio's memory from ADDRESS (default 0).\n"
+    "--recordings gives it N voice recordings (at most 50000).\n"
+    "--link makes PATH a symbolic link to the device while the radio runs.\n";
+
+// A wrong command line: the usage on the error stream, status 2.
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
-                 "                [--factory | --rdt FILE] [--load FILE [--at ADDRESS]] [--recordings N]\n"
-                 "                [--link PATH]\n"
-                 "Prints the device path of the simulated radio and answers until interrupted.\n"
-                 "--factory fills the radio as a write of the factory data would, --rdt as a\n"
-                 "write of that data file would (an erased radio cannot be read).\n"
-                 "--load puts the bytes of FILE into the radio's memory from ADDRESS (default 0).\n"
-                 "--recordings gives it N voice recordings (at most 50000).\n"
-                 "--link makes PATH a symbolic link to the device while the radio runs.\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -93,6 +97,10 @@ int main(int argc, char** argv) {
     unsigned long band = 0, at = 0, recordings = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (a == "--factory") {
             factory = true;
             continue;

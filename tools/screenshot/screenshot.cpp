@@ -42,8 +42,13 @@ QString Option(const QStringList& args, const QString& name, const QString& fall
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: screenshot OUT.png [--wait MS] [--window NAME] [program arguments]\n");
+    const char* usage = "usage: screenshot OUT.png [--wait MS] [--window NAME] [program arguments]\n";
+    if (args.size() == 2 && args[1] == "--help") {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (args.size() < 2 || args[1].startsWith('-')) {
+        std::fputs(usage, stderr);
         return 2;
     }
     const QString out = args[1];
