@@ -151,6 +151,11 @@ void ResetChannelTemplate() {
 
 bool CreateChannelFromTemplate(int number, double rxMhz, int16_t offsetDir, double offsetMhz) {
     if (number < 1 || number > kChannelCount) return false;
+    WorkingData().Channels[static_cast<size_t>(number - 1)] = ChannelFromTemplate(number, rxMhz, offsetDir, offsetMhz);
+    return true;
+}
+
+ChannelRecord ChannelFromTemplate(int number, double rxMhz, int16_t offsetDir, double offsetMhz) {
     ChannelRecord c = ChannelTemplate;
     c.ID = static_cast<int16_t>(number);
     c.RX_Fre = rxMhz;
@@ -158,8 +163,7 @@ bool CreateChannelFromTemplate(int number, double rxMhz, int16_t offsetDir, doub
     c.Offset_Fre = offsetMhz;
     c.Name.Set("Channel " + GetChannelNumberText(0, number, 0));
     c.Valid = 1;
-    WorkingData().Channels[static_cast<size_t>(number - 1)] = c;
-    return true;
+    return c;
 }
 
 }  // namespace vq

@@ -36,6 +36,8 @@ void ResetChannelTemplate();
 // frequency and offset, named "Channel " and its number label ("Channel VFO A"
 // for 4001). False for any other number.
 bool CreateChannelFromTemplate(int number, double rxMhz, int16_t offsetDir, double offsetMhz);
+// That channel itself, for a document of the caller's; `number` is 1-4002.
+ChannelRecord ChannelFromTemplate(int number, double rxMhz, int16_t offsetDir, double offsetMhz);
 
 // The record as "Default.ini" holds it, and back. The encoding fails on a
 // name the record cannot hold; the decoding on fewer bytes than one record.

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "datamodel/band.h"
 #include "datamodel/channel_template.h"
@@ -185,17 +186,14 @@ void ResetOneKeys(OneKeySettings& k) {
 }
 
 void ResetChannels(Codeplug& cp) {
-    LoadChannelTemplate();
     for (size_t i = 0; i < cp.Channels.size(); ++i) {
         cp.Channels[i].ID = static_cast<int16_t>(i + 1);
         cp.Channels[i].Valid = 0;
         cp.Channels[i].Contact_Ref = -1;
     }
     const double uhf = ReceiveRangeMiddle(0), vhf = ReceiveRangeMiddle(1);
-    CreateChannelFromTemplate(1, uhf, 0, 0);
-    CreateChannelFromTemplate(2, vhf, 0, 0);
-    CreateChannelFromTemplate(4001, uhf, 0, 0);
-    CreateChannelFromTemplate(4002, vhf, 0, 0);
+    for (const auto& [number, rx] : {std::pair{1, uhf}, {2, vhf}, {4001, uhf}, {4002, vhf}})
+        cp.Channels[static_cast<size_t>(number - 1)] = ChannelFromTemplate(number, rx, 0, 0);
 }
 
 template <typename List>
@@ -230,13 +228,8 @@ std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 }  // namespace
 
-void InitAllData() {
-    Codeplug& cp = WorkingData();
-    ListClipboardFlags.fill(0);
-    IsUntitled = true;
-    DataFilePath = "new.rdt";
-    FillIdentityHeader();
-
+void ResetDocument(Codeplug& cp) {
+    FillIdentityHeader(cp.RadioSettings.Identity);
     RadioSettingsRecord& rs = cp.RadioSettings;
     ResetFiveTone(rs.FiveTone);
     InitDtmfSettings(rs.Dtmf);
@@ -263,11 +256,24 @@ void InitAllData() {
         ResetPresetMessageEntry(cp.PresetMessages[i], static_cast<int>(i));
     ResetFm(cp);
     ResetEntries(cp.Recordings);
-    ResetEntries(RadioRecordings());
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) ResetGroupListEntry(cp.GroupLists[i], static_cast<int>(i));
     for (AutoRepeaterOffset& o : cp.AutoRepeaterOffsets) o.Offset_Fre = 0;
+}
 
+void InitAllData() {
+    ListClipboardFlags.fill(0);
+    IsUntitled = true;
+    DataFilePath = "new.rdt";
+    LoadChannelTemplate();
+    ResetDocument(WorkingData());
+    ResetEntries(RadioRecordings());
     TakeDataSnapshot();
+}
+
+std::unique_ptr<Codeplug> NewDocument() {
+    std::unique_ptr<Codeplug> doc = NewCodeplug();
+    ResetDocument(*doc);
+    return doc;
 }
 
 void NewData() {

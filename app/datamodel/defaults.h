@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "datamodel/codeplug.h"
 #include "datamodel/records.h"
 #include "datamodel/settings_blocks.h"
 
@@ -21,6 +23,13 @@ inline constexpr std::array<int16_t, kUserToneCount> kFactoryUserTones = {
 // channel 1 and the FM VFO are used, and SavedData is made equal. The
 // recording list read from the radio is emptied too (numbered, none valid).
 void InitAllData();
+
+// The lists and blocks of a new document, as InitAllData leaves them, in
+// `cp` (the channel template as loaded, the band limits in force): what a
+// new document holds in each field.
+void ResetDocument(Codeplug& cp);
+// A document of its own in that state; nothing else of the program changes.
+std::unique_ptr<Codeplug> NewDocument();
 
 // The reset values of the DTMF block, and of the two-tone block with its
 // decode table (only the fields they name).

@@ -16,8 +16,9 @@ std::string FormatVersion(std::string_view text) {
     return Utf16ToUtf8(v);
 }
 
-void FillIdentityHeader() {
-    IdentityHeader& id = WorkingData().RadioSettings.Identity;
+void FillIdentityHeader() { FillIdentityHeader(WorkingData().RadioSettings.Identity); }
+
+void FillIdentityHeader(IdentityHeader& id) {
     id.Model.Set(kProductName);
     id.DataVersion.Set(kDataVersion);
     id.BandVariant = BandVariant;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "datamodel/settings_blocks.h"
+
 namespace vq {
 
 // The model text as shown: trailing blanks removed, cut at the first NUL.
@@ -18,6 +20,8 @@ std::string FormatVersion(std::string_view text);
 // Stamps the working identity header: the product name, "V100" and the
 // current BandVariant.
 void FillIdentityHeader();
+// The same stamp on any header.
+void FillIdentityHeader(IdentityHeader& id);
 
 enum : int16_t { kIdentityOk = 0, kIdentityWrongModel = 1, kIdentityWrongVersion = 2 };
 // Whether a data file's model and data version (as read, fixed texts) belong
