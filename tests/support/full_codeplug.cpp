@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "datamodel/field_rules.h"
+
 namespace vq::test {
 
 void FillFourKinds(Codeplug& cp, int seed) {
@@ -56,7 +58,7 @@ void FillFourKinds(Codeplug& cp, int seed) {
         RadioIdRecord& r = cp.RadioIds[i];
         r.ID = static_cast<int16_t>(i + 1);
         r.Valid = 1;
-        r.Radio_ID = 1 + (i + seed) * 399999 % 99999999;
+        r.Radio_ID = 1 + (i + seed) * 399999 % kHighestRadioId;
         r.Radio_ID_Flag = static_cast<int16_t>((i + seed) % 256);
         r.Name.Set("ID " + std::to_string(i + seed));
     }

@@ -8,8 +8,9 @@ namespace vq::test {
 
 // Fills channels 1-4000 and both VFOs, 250 radio IDs, 250 zones of 250
 // members and 250 scan lists of 50 members, every value one the radio image
-// carries unchanged (names within 16 bytes, frequencies in 10 Hz steps, no
-// repeated members). `seed` varies the values.
+// carries unchanged and the data file holds (names within 16 bytes,
+// frequencies in 10 Hz steps, radio IDs the editors take, no repeated
+// members). `seed` varies the values.
 void FillFourKinds(Codeplug& cp, int seed = 0);
 
 // Names as the change test sees them (trimmed, cut at a NUL), so records

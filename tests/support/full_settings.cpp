@@ -50,7 +50,7 @@ void FillLists(Codeplug& cp, int seed) {
         cp.EncryptionCodes[i].Enhanced_Key = 0xFFFF - 0x0101 * i - seed;
     }
     for (int i = 0; i < kAutoRepeaterOffsetCount; ++i)
-        cp.AutoRepeaterOffsets[i].Offset_Fre = (100 + 104000 * i + seed) / 100000.0;
+        cp.AutoRepeaterOffsets[i].Offset_Fre = (100 + 36000 * i + seed) / 100000.0;  // within 90 MHz
     for (int i = 0; i < kRoamChannelCount; ++i) {
         RoamChannel& r = cp.RoamChannels[i];
         r.Valid = 1;
@@ -151,7 +151,7 @@ void FillOptions(Codeplug& cp, int seed) {
     for (AlertTone* seq : {cp.AlertTones.Talk_Tone, cp.AlertTones.Idle_Tone, cp.AlertTones.Reset_Tone})
         for (int i = 0; i < kAlertToneSteps; ++i, ++step) {
             seq[i].Fre = 65535 - 977 * step - seed;
-            seq[i].Time = 655350 - 10 * (step * 311 + seed);
+            seq[i].Time = 10 * (1 + (step * 31 + seed) % 99);  // 10 to 990 ms, as the editor takes them
         }
     AutoRepeaterRangeBlock& r = cp.AutoRepeaterRanges;
     r.VHF_Min = (13600625 + 100000 * seed) / 100000.0;
