@@ -21,7 +21,7 @@
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
-#include "datafile/text_intake.h"
+#include "datafile/document_intake.h"
 #include "datamodel/document_state.h"
 #include "platform/message_box.h"
 #include "support/full_document.h"
@@ -92,14 +92,14 @@ void BM_LoadFullDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullDataFile)->Unit(benchmark::kMillisecond);
 
-// The step of every load and radio read that takes texts in the form the
-// file holds, over a full document that needs none of it (its slowest case:
-// every entry in use, every text looked at).
-void BM_TakeTextsOfFullDocument(benchmark::State& state) {
+// The step of every load and radio read that takes texts and numbers in the
+// form the file holds, over a full document that needs none of it (its
+// slowest case: every entry in use, every text and number looked at).
+void BM_TakeValuesOfFullDocument(benchmark::State& state) {
     FullDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(TakeTextsAsTheFileHoldsThem(WorkingData()).count);
+    for (auto _ : state) benchmark::DoNotOptimize(TakeAsTheFileHoldsIt(WorkingData()).count);
 }
-BENCHMARK(BM_TakeTextsOfFullDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeValuesOfFullDocument)->Unit(benchmark::kMillisecond);
 
 // What a careful writer of the same bytes cannot avoid: a temporary file,
 // one write, fsync, close and rename over the target.

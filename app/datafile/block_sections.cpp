@@ -26,6 +26,26 @@ void FmChannelsSection(FieldIo& io, Codeplug& doc) {
         });
 }
 
+namespace {
+
+// A save packs a list before it checks it: the places among the first
+// Member_Count that hold no member (negative) are dropped, and a count of 0
+// or less frees the list. What is left must fit: at most 64 members, each a
+// 2-byte number. A member mended takes a new list's value, an empty place,
+// so the packing drops it.
+void MendGroupListMembers(FieldIo& io, GroupListRecord& g) {
+    io.AtMost(
+        "Member_Count", g.Member_Count, kGroupMemberCount,
+        "= " + std::to_string(g.Member_Count) + "; a group list holds at most " + std::to_string(kGroupMemberCount));
+    for (int j = 0; j < g.Member_Count; ++j)
+        if (g.Members[j] >= 0)
+            io.AtMost("member", g.Members[j], FieldIo::LargestOf(2),
+                      "= " + std::to_string(g.Members[j]) + " does not fit the data file (0 to " +
+                          std::to_string(FieldIo::LargestOf(2)) + ")");
+}
+
+}  // namespace
+
 // The writer packs every used list first (the saved copy keeps the packed
 // form, as the working copy does after a save): a list is stored with the
 // members it has, in their order, whatever empty places lay between them.
@@ -47,6 +67,10 @@ void GroupListsSection(FieldIo& io, Codeplug& doc) {
         kUsedEntry, EachEntry(ResetGroupListEntry), [](GroupListRecord& g) { g.Valid = 1; },
         [&io](GroupListRecord& g) {
             io.Z("Name", g.Name, 35);
+            if (io.Mending()) {
+                MendGroupListMembers(io, g);
+                return;
+            }
             io.B("Member_Count", g.Member_Count);
             for (int j = 0; j < g.Member_Count; ++j) {
                 if (j >= kGroupMemberCount) io.Fail("more members than a group list holds");

@@ -74,6 +74,25 @@ void WideTexts(const ContactRecord& c, Each each) {
         if (std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 127; })) each(field, text);
 }
 
+// What the head of a packed contact holds: a call type and a ring style of
+// two bits, a radio ID of 24 bits.
+void ContactNumbers(FieldIo& io, ContactRecord& c) {
+    io.Whole("Call_Type", c.Call_Type, 3);
+    io.Whole("Ring_Flag", c.Ring_Flag, 3);
+    io.Whole("Radio_ID", c.Radio_ID, kLargestRadioId);
+}
+
+// A contact is read back into the entry its number names: the number must
+// lie within the list and be no other contact's (`taken` marks those met).
+void ContactNumber(FieldIo& io, ContactRecord& c, std::vector<bool>& taken) {
+    const int32_t size = static_cast<int32_t>(taken.size());
+    if (c.ID < 1 || c.ID > size)
+        io.Refused("ID", c.ID, "= " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
+    else if (taken[static_cast<size_t>(c.ID - 1)])
+        io.Refused("ID", c.ID, "= " + Num(c.ID) + " is the number of another contact");
+    if (c.ID >= 1 && c.ID <= size) taken[static_cast<size_t>(c.ID - 1)] = true;
+}
+
 // Packs every used contact straight into the body after a length that is
 // filled in at the end, checking in the same pass what the packed form
 // cannot carry: a call type or ring style beyond its two bits, a radio ID
@@ -82,7 +101,7 @@ void WideTexts(const ContactRecord& c, Each each) {
 // The first such contact, in list order, refuses the save. A chunk whose kept
 // bytes are written is still checked contact by contact (only the packing is
 // skipped): a number taken twice can span two chunks.
-void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char* label, KeptPacking* keep) {
+void WriteContacts(FieldIo& io, std::span<ContactRecord> list, const char* label, KeptPacking* keep) {
     BodyWriter& out = *io.Out();
     const int size = static_cast<int>(list.size());
     const int32_t lengthAt = out.FileCursor;
@@ -101,20 +120,12 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
         const int32_t chunkAt = out.FileCursor;
         bool clean = true;  // nothing refused, no character replaced
         for (int i = first; i < last; ++i) {
-            const ContactRecord& c = list[static_cast<size_t>(i)];
+            ContactRecord& c = list[static_cast<size_t>(i)];
             if (!IsUsed(c.Valid)) continue;
-            auto refuse = [&](const std::string& what) {
-                clean = false;
+            {
                 FieldIo::Scope scope(io, label, i + 1);
-                io.Fail(what);
-            };
-            if (c.Call_Type < 0 || c.Call_Type > 3)
-                refuse("Call_Type = " + Num(c.Call_Type) + " does not fit the data file (0 to 3)");
-            if (c.Ring_Flag < 0 || c.Ring_Flag > 3)
-                refuse("Ring_Flag = " + Num(c.Ring_Flag) + " does not fit the data file (0 to 3)");
-            if (c.Radio_ID < 0 || c.Radio_ID > kLargestRadioId)
-                refuse("Radio_ID = " + Num(c.Radio_ID) + " does not fit the data file (0 to " + Num(kLargestRadioId) +
-                       ")");
+                ContactNumbers(io, c);
+            }
             int n = 0;
             if (!reuse) {
                 // A kept chunk had no replaced character: it is not asked again.
@@ -131,10 +142,10 @@ void WriteContacts(FieldIo& io, std::span<const ContactRecord> list, const char*
                     });
                 }
             }
-            if (c.ID < 1 || c.ID > size)
-                refuse("ID = " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
-            if (taken[static_cast<size_t>(c.ID - 1)]) refuse("ID = " + Num(c.ID) + " is the number of another contact");
-            taken[static_cast<size_t>(c.ID - 1)] = true;
+            {
+                FieldIo::Scope scope(io, label, i + 1);
+                ContactNumber(io, c, taken);
+            }
             if (!reuse)
                 out.FileWriteBytes(std::string_view(reinterpret_cast<const char*>(packed), static_cast<size_t>(n)));
         }
@@ -178,10 +189,18 @@ bool Holds127(const FixedText<N>& text) {
     return found != 0;
 }
 
+// A mending pass checks the numbers of every used contact as the packing
+// does, and gives code 127 in their texts the "?" the packing writes.
 void MendContacts(FieldIo& io, std::span<ContactRecord> list, const char* label) {
+    std::vector<bool> taken(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         ContactRecord& c = list[i];
         if (!IsUsed(c.Valid)) continue;
+        {
+            FieldIo::Scope entry(io, label, static_cast<int>(i + 1));
+            ContactNumbers(io, c);
+            ContactNumber(io, c, taken);
+        }
         // A quick look over every character first: code 127 is rare.
         if (!(Holds127(c.Name) || Holds127(c.City) || Holds127(c.Call_Sign) || Holds127(c.State) ||
               Holds127(c.Country) || Holds127(c.Remarks)))
@@ -274,9 +293,21 @@ void DropKeptDigitalContactPacking() { std::vector<KeptChunk>().swap(KeptDigital
 
 // A mark counts only on a used private contact.
 void FriendMarksSection(FieldIo& io, Codeplug& doc) {
-    if (io.Mending()) return;  // no texts
-    FieldIo::Scope scope(io, "Friend marks");
     auto& list = doc.DigitalContactList;
+    if (io.Mending()) {
+        // Marks beyond what the count holds are taken away, the first kept.
+        if (!io.Has(1236)) return;
+        int32_t count = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!IsFriend(list[i]) || ++count <= kMostFriendMarks) continue;
+            FieldIo::Scope scope(io, "Digital contact", static_cast<int>(i + 1));
+            io.Refused(
+                "Friend", list[i].Friend,
+                "makes more contacts marked as friends than the data file holds (" + Num(kMostFriendMarks) + ")");
+        }
+        return;
+    }
+    FieldIo::Scope scope(io, "Friend marks");
     if (io.Reading()) {
         for (ContactRecord& c : list) c.Friend = 0;
         if (!io.Has(1236)) return;

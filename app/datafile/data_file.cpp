@@ -5,11 +5,11 @@
 #include <new>
 
 #include "datafile/body_sections.h"
+#include "datafile/document_intake.h"
 #include "datafile/file_body.h"
 #include "datafile/group_lists.h"
 #include "datafile/legacy_reader.h"
 #include "datafile/scratch_document.h"
-#include "datafile/text_intake.h"
 #include "datamodel/document_state.h"
 #include "datamodel/file_fault_text.h"
 #include "datamodel/identity.h"
@@ -83,7 +83,7 @@ std::string& SaveBody() {
 bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, bool quiet) {
     AdjustLoadedOptions(doc.RadioSettings.Options);
     RemoveDuplicateMembers(doc);
-    const UnstorableTexts taken = TakeTextsAsTheFileHoldsThem(doc);
+    const UnstorableTexts taken = TakeAsTheFileHoldsIt(doc);
     if (!direct) SwapCodeplug(doc, SavedData());
     if (!RestoreDataSnapshot()) {
         if (direct)
@@ -96,7 +96,7 @@ bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, b
     DataFilePath = path;
     IsUntitled = false;
     ShowListByData();
-    TellTextsTaken(taken);
+    TellWhatWasTaken(taken);
     if (!quiet) MsgBox("Load File OK");
     return true;
 }

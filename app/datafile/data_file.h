@@ -74,9 +74,9 @@ std::string MakeDataFileImage(std::string_view version, std::string_view body);
 
 // Loads the data file at `path`: on success SavedData and WorkingData hold it,
 // DataFilePath is `path`, the document is not untitled, the grids are refilled
-// and, unless `quiet`, "Load File OK" is shown. Texts the file cannot hold as
-// they are (see TakeTextsAsTheFileHoldsThem) are taken as it holds them, and
-// the user is told which. On failure the user has seen why and nothing has
+// and, unless `quiet`, "Load File OK" is shown. Values a save would refuse
+// (see TakeAsTheFileHoldsIt) are taken as the file holds them, and the user
+// is told which. On failure the user has seen why and nothing has
 // changed.
 bool LoadDataFile(const std::string& path, bool quiet);
 

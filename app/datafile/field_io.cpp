@@ -8,31 +8,13 @@
 #include "platform/codepage.h"
 
 namespace vq {
-namespace {
-
-std::string Number(int64_t v) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-std::string Number(double v) {
-    if (std::isnan(v)) return "NaN";
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-int64_t LargestOf(int bytes) { return bytes >= 4 ? INT32_MAX : (int64_t{1} << (8 * bytes)) - 1; }
-
-}  // namespace
 
 std::string FieldIo::Where(const char* name) const {
     std::string r;
     if (!scopes_.empty()) {
         const Label& s = scopes_.back();
         r = s.label;
-        if (s.number >= 0) r += " " + Number(int64_t{s.number});
+        if (s.number >= 0) r += " " + NumberText(int64_t{s.number});
         r += ": ";
     }
     return r + name;
@@ -44,53 +26,6 @@ void FieldIo::Refuse(const char* name, const std::string& problem) const {
 
 void FieldIo::Fail(const std::string& what) const { throw BodyError(Where("") + what); }
 
-void FieldIo::CheckRange(const char* name, int64_t value, int64_t max) const {
-    if (value < 0 || value > max)
-        Refuse(name, "= " + Number(value) + " does not fit the data file (0 to " + Number(max) + ")");
-}
-
-void FieldIo::I2(const char* name, int16_t& field) {
-    int32_t v = field;
-    I2(name, v);
-    field = static_cast<int16_t>(v);
-}
-
-void FieldIo::I2(const char* name, int32_t& field) {
-    if (reader_) {
-        field = reader_->FileReadInteger();
-    } else {
-        CheckRange(name, field, 32767);
-        writer_->FileWriteInteger(field);
-    }
-}
-
-void FieldIo::L(const char* name, int32_t& field, int n) {
-    if (reader_) {
-        field = reader_->FileReadLong(n);
-    } else {
-        CheckRange(name, field, LargestOf(n));
-        writer_->FileWriteLong(field, n);
-    }
-}
-
-void FieldIo::S(const char* name, double& field, int d, int n) {
-    if (reader_) {
-        field = reader_->FileReadScaled(d, n);
-        return;
-    }
-    double scaled = std::nearbyint(field * DecimalFactor(d));
-    if (!(scaled >= 0 && scaled <= static_cast<double>(LargestOf(n))))
-        Refuse(name, "= " + Number(field) + " does not fit the data file (0 to " +
-                         Number(static_cast<double>(LargestOf(n)) / DecimalFactor(d)) + ")");
-    writer_->FileWriteScaled(field, d, n);
-}
-
-void FieldIo::S(const char* name, float& field, int d, int n) {
-    double v = field;
-    S(name, v, d, n);
-    if (reader_) field = static_cast<float>(v);
-}
-
 void FieldIo::Unstorable(const char* name, const std::string& problem) {
     if (!unstorable_) Refuse(name, problem);
     unstorable_->Add(Where(name));
@@ -99,6 +34,35 @@ void FieldIo::Unstorable(const char* name, const std::string& problem) {
 void FieldIo::Mended(const char* name, std::u16string_view before) {
     mended_->Add(Where(name) + " \"" + VisibleText(before) + "\"");
 }
+
+void FieldIo::MendedNumber(const char* name, const std::string& before) { mended_->Add(Where(name) + " = " + before); }
+
+std::string FieldIo::NumberText(int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+namespace {
+
+// Fixed notation as a person writes a frequency ("0.00001", not "1e-05"),
+// in the fewest digits that read back as the same value; values too large
+// for that in any field of the file keep the short form.
+template <class T>
+std::string DecimalText(T v) {
+    if (std::isnan(v)) return "NaN";
+    char buf[64];
+    const bool fixed = std::abs(v) < T(1e15);
+    auto r = fixed ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                   : std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::string FieldIo::NumberText(double v) { return DecimalText(v); }
+
+std::string FieldIo::NumberText(float v) { return DecimalText(v); }
 
 bool FieldIo::FitsAsItIs(std::u16string_view text, int w, int m) {
     const int room = w > 0 ? w : m;
@@ -129,8 +93,8 @@ void FieldIo::WriteText(const char* name, const std::string& utf8, int w, int m)
     size_t room = static_cast<size_t>(w > 0 ? w : m);
     size_t length = FileTextBytes(utf8).size();
     if ((w > 0 || m > 0) && length > room)
-        Refuse(name, "\"" + VisibleText(utf8) + "\" is " + Number(static_cast<int64_t>(length)) +
-                         " bytes long; the data file holds " + Number(static_cast<int64_t>(room)));
+        Refuse(name, "\"" + VisibleText(utf8) + "\" is " + NumberText(static_cast<int64_t>(length)) +
+                         " bytes long; the data file holds " + NumberText(static_cast<int64_t>(room)));
     writer_->FileWriteText(utf8, w, m);
 }
 

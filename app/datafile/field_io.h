@@ -4,7 +4,10 @@
 // cannot hold, naming it, instead of cutting it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -30,6 +33,31 @@ struct UnstorableTexts {
     }
 };
 
+// Where a mending pass finds what a new document holds in a field of the
+// document it mends.
+class NewValues {
+public:
+    virtual ~NewValues() = default;
+    // Copies the `size` bytes that a new document holds at the place of
+    // `field` into `value`; false when `field` is not part of the document.
+    virtual bool Find(const void* field, void* value, size_t size) = 0;
+};
+
+// A number of the document as a writer meets it, for tests that walk every
+// number the body holds.
+struct BodyNumber {
+    const char* label;  // the kind of entry, "Channel"; "" outside one
+    const char* name;   // "RX_Fre"
+    std::string where;  // as messages name it, "Channel 5: RX_Fre"
+    double most;        // the largest value the file holds there
+    void* field;
+    size_t size;
+    // Sets the field to the value nearest to what the file holds on one side
+    // (below 0, or above `most`) that the field's type can hold and that a
+    // save refuses; false when there is none on that side.
+    std::function<bool(bool above)> pushOutside;
+};
+
 class FieldIo {
 public:
     FieldIo(BodyReader& reader, int version) : reader_(&reader), version_(version) {}
@@ -44,16 +72,24 @@ public:
     // Notes such a text, naming it by the current entry; refuses the save
     // (with `problem`) when they are not to be stored.
     void Unstorable(const char* name, const std::string& problem);
-    // Mending, for what a read brought in, not for a file: a text longer
-    // than the file holds is cut, on whole characters, to what it holds, and
-    // the contact sections give code 127 the "?" the packing writes for it.
-    // Each text changed goes into `mended`, named as a save names it, with
-    // the text as it was. Characters the code page lacks stay: the save's
-    // question covers them.
-    void MendTexts(UnstorableTexts* mended) { mended_ = mended; }
+    // Mending, for what a read brought in, not for a file: whatever a save
+    // would refuse is given a form the file holds, by the save's own checks,
+    // and nothing is written. A text longer than the file holds is cut, on
+    // whole characters, to what it holds, and the contact sections give code
+    // 127 the "?" the packing writes for it; a number the file cannot hold
+    // takes what a new document holds in that field (`fresh`), or 0 where
+    // that does not fit either (0 fits every number of the file). Each value
+    // changed goes into `mended`, named as a save names it, as it was.
+    // Characters the code page lacks stay: the save's question covers them.
+    void Mend(UnstorableTexts* mended, NewValues* fresh) {
+        mended_ = mended;
+        fresh_ = fresh;
+    }
     bool Mending() const { return mended_ != nullptr; }
     // Notes a text that mending changed; `before` is the text as it was.
     void Mended(const char* name, std::u16string_view before);
+    // Every number a writer meets goes to `watch` too (null: none).
+    void WatchNumbers(const std::function<void(const BodyNumber&)>* watch) { watch_ = watch; }
     int Version() const { return version_; }
     // A field present "from V<fromVersion>": older files do not carry it and
     // the reader gives it its default instead.
@@ -65,19 +101,82 @@ public:
         static_assert(std::is_integral_v<T>);
         if (reader_) {
             field = static_cast<T>(reader_->FileReadByte());
-        } else {
-            CheckRange(name, field, 255);
-            writer_->FileWriteByte(static_cast<uint8_t>(field));
+            return;
         }
+        Whole(name, field, 255);
+        if (!mended_) writer_->FileWriteByte(static_cast<uint8_t>(field));
     }
     // Two bytes, 0 to 32767.
-    void I2(const char* name, int16_t& field);
-    void I2(const char* name, int32_t& field);
+    template <class T>
+    void I2(const char* name, T& field) {
+        static_assert(std::is_integral_v<T>);
+        if (reader_) {
+            field = static_cast<T>(reader_->FileReadInteger());
+            return;
+        }
+        Whole(name, field, 32767);
+        if (!mended_) writer_->FileWriteInteger(static_cast<int32_t>(field));
+    }
     // n bytes (2 to 4), 0 to the largest the width holds (signed with 4).
-    void L(const char* name, int32_t& field, int n);
+    template <class T>
+    void L(const char* name, T& field, int n) {
+        static_assert(std::is_integral_v<T>);
+        if (reader_) {
+            field = static_cast<T>(reader_->FileReadLong(n));
+            return;
+        }
+        Whole(name, field, LargestOf(n));
+        if (!mended_) writer_->FileWriteLong(static_cast<int64_t>(field), n);
+    }
     // A decimal value times 10^d in n bytes.
-    void S(const char* name, double& field, int d, int n);
-    void S(const char* name, float& field, int d, int n);
+    template <class T>
+    void S(const char* name, T& field, int d, int n) {
+        static_assert(std::is_floating_point_v<T>);
+        if (reader_) {
+            field = static_cast<T>(reader_->FileReadScaled(d, n));
+            return;
+        }
+        Scaled(name, field, d, n);
+        if (!mended_) writer_->FileWriteScaled(static_cast<double>(field), d, n);
+    }
+
+    // The checks of the writers above without the writing, for numbers a
+    // section stores in a form of its own: outside 0 to `most`, a save
+    // refuses the value and a mending pass mends it.
+    template <class T>
+    void Whole(const char* name, T& field, int64_t most) {
+        const int64_t v = static_cast<int64_t>(field);
+        if (v < 0 || v > most) [[unlikely]]
+            Outside(
+                name, field, [most](T x) { return static_cast<int64_t>(x) >= 0 && static_cast<int64_t>(x) <= most; },
+                "= " + NumberText(v) + " does not fit the data file (0 to " + NumberText(most) + ")");
+        if (watch_) [[unlikely]]
+            Watched(name, field, static_cast<double>(most), [most](T& x, bool above) {
+                if (!above) return SetIfHeld(x, int64_t{-1});
+                return most < INT64_MAX && SetIfHeld(x, most + 1);
+            });
+    }
+    // A count that the save holds to less than its field could take (the
+    // members a list has room for): above `most`, a save refuses it with
+    // `problem` ("= 300; ...", after the field's name) and a mending pass
+    // mends it.
+    template <class T>
+    void AtMost(const char* name, T& field, int64_t most, const std::string& problem) {
+        if (static_cast<int64_t>(field) > most) [[unlikely]]
+            Outside(
+                name, field, [most](T x) { return static_cast<int64_t>(x) <= most; }, problem);
+        if (watch_) [[unlikely]]
+            Watched(name, field, static_cast<double>(most),
+                    [most](T& x, bool above) { return above && most < INT64_MAX && SetIfHeld(x, most + 1); });
+    }
+    // A value that a rule of the section's own refuses (a contact number
+    // given twice): a save fails with `problem`, a mending pass takes what a
+    // new document holds there.
+    template <class T>
+    void Refused(const char* name, T& field, const std::string& problem) {
+        Outside(
+            name, field, [](T) { return true; }, problem);
+    }
     // A text of at most m bytes, zero-terminated when shorter.
     template <size_t N>
     void Z(const char* name, FixedText<N>& text, int m) {
@@ -110,11 +209,76 @@ public:
         FieldIo& io_;
     };
 
+    // The largest number of n bytes (1 to 4; signed with 4).
+    static int64_t LargestOf(int n) { return n >= 4 ? INT32_MAX : (int64_t{1} << (8 * n)) - 1; }
+
 private:
     struct Label {
         const char* label;
         int number;
     };
+
+    template <class T>
+    static bool SetIfHeld(T& field, int64_t v) {
+        if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+            return false;
+        field = static_cast<T>(v);
+        return true;
+    }
+    // Whether v x 10^d, rounded as the writer rounds it, lies within what n
+    // bytes hold.
+    static bool ScaledFits(double v, int d, int n) {
+        const double scaled = std::nearbyint(v * DecimalFactor(d));
+        return scaled >= 0 && scaled <= static_cast<double>(LargestOf(n));
+    }
+    template <class T>
+    void Scaled(const char* name, T& field, int d, int n) {
+        if (!ScaledFits(static_cast<double>(field), d, n)) [[unlikely]]
+            Outside(
+                name, field, [d, n](T x) { return ScaledFits(static_cast<double>(x), d, n); },
+                "= " + NumberText(static_cast<double>(field)) + " does not fit the data file (0 to " +
+                    NumberText(static_cast<double>(LargestOf(n)) / DecimalFactor(d)) + ")");
+        if (watch_) [[unlikely]]
+            Watched(name, field, static_cast<double>(LargestOf(n)) / DecimalFactor(d), [d, n](T& x, bool above) {
+                const double factor = DecimalFactor(d);
+                T v = static_cast<T>(above ? (static_cast<double>(LargestOf(n)) + 1) / factor : -1 / factor);
+                while (ScaledFits(static_cast<double>(v), d, n))
+                    v = std::nextafter(v, (above ? 1 : -1) * std::numeric_limits<T>::infinity());
+                x = v;
+                return true;
+            });
+    }
+    // A value the file cannot hold: a save refuses it with `problem`; a
+    // mending pass gives the field what a new document holds there, or 0
+    // when that does not pass `fits` either, and names the value as it was.
+    // A value outside the document (one a section works out) has nothing to
+    // go back to: it is refused then too.
+    template <class T, class Fits>
+    void Outside(const char* name, T& field, Fits fits, const std::string& problem) {
+        if (!mended_) Refuse(name, problem);
+        T fresh{};
+        if (!fresh_ || !fresh_->Find(&field, &fresh, sizeof(T))) Refuse(name, problem);
+        if (!fits(fresh)) fresh = T{};
+        const std::string before = NumberText(field);
+        field = fresh;
+        MendedNumber(name, before);
+    }
+    template <class T, class Push>
+    void Watched(const char* name, T& field, double most, Push push) {
+        (*watch_)(BodyNumber{scopes_.empty() ? "" : scopes_.back().label, name, Where(name), most, &field, sizeof(T),
+                             [&field, push](bool above) { return push(field, above); }});
+    }
+    void MendedNumber(const char* name, const std::string& before);
+    // Numbers as messages show them: the shortest text that reads back as
+    // the same value of the field's own type.
+    static std::string NumberText(int64_t v);
+    static std::string NumberText(double v);
+    static std::string NumberText(float v);
+    template <class T>
+    static std::string NumberText(T v) {
+        return NumberText(static_cast<int64_t>(v));
+    }
 
     template <size_t N>
     void Text(const char* name, FixedText<N>& text, int w, int m) {
@@ -142,7 +306,6 @@ private:
     // The longest start of `text` (whole characters) that the file holds in
     // a field of width w or maximum m.
     static std::u16string FittedText(std::u16string_view text, int w, int m);
-    void CheckRange(const char* name, int64_t value, int64_t max) const;
     [[noreturn]] void Refuse(const char* name, const std::string& problem) const;
     std::string Where(const char* name) const;
 
@@ -150,6 +313,8 @@ private:
     BodyWriter* writer_ = nullptr;
     UnstorableTexts* unstorable_ = nullptr;
     UnstorableTexts* mended_ = nullptr;
+    NewValues* fresh_ = nullptr;
+    const std::function<void(const BodyNumber&)>* watch_ = nullptr;
     int version_;
     std::vector<Label> scopes_;
 };

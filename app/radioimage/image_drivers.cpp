@@ -1,6 +1,6 @@
 #include "radioimage/image_drivers.h"
 
-#include "datafile/text_intake.h"
+#include "datafile/document_intake.h"
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
 #include "datamodel/main_window_hooks.h"
@@ -138,13 +138,13 @@ bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const 
         MsgBox(job.failure);
         return false;
     }
-    const UnstorableTexts taken = TakeTextsAsTheFileHoldsThem(*scratch);
+    const UnstorableTexts taken = TakeAsTheFileHoldsIt(*scratch);
     CopyCodeplugLists(*scratch, WorkingData());
     IsUntitled = true;
     DataFilePath = "new.rdt";
     TakeDataSnapshot();
     ShowListByData();
-    TellTextsTaken(taken);
+    TellWhatWasTaken(taken);
     return true;
 }
 

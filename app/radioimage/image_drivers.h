@@ -41,9 +41,10 @@ bool GetModel();
 // UnpackImage into a scratch copy of WorkingData, which replaces the working
 // lists only when every unpacker succeeded; the document becomes an untitled
 // "new.rdt" whose saved copy equals what was read, and the grids are refilled.
-// Texts the data file cannot hold as they are (code 127 in contact texts, a
-// name longer than the file's field) are taken as it holds them, and the user
-// is told which (TakeTextsAsTheFileHoldsThem), so what was read can be saved.
+// Values the data file cannot hold (code 127 in contact texts, a name longer
+// than the file's field, a number beyond its field such as a contact's call
+// type) are taken as it holds them, and the user is told which
+// (TakeAsTheFileHoldsIt), so what was read can be saved.
 // On any failure the document, its band and its saved copy stay exactly as
 // they were, the user sees the failure text, and false is returned.
 bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const std::string& bandText);

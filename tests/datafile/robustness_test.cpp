@@ -1,5 +1,6 @@
 // Damaged files: a valid file cut at every length, and with single bytes
-// changed at random, either loads whole or fails without touching anything.
+// changed at random, either loads whole, and can then be saved, or fails
+// without touching anything.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -39,11 +40,21 @@ protected:
         messages.Clear();
         bool loaded = LoadDataFile(path, true);
         if (loaded) {
-            EXPECT_TRUE(messages.Texts().empty());
+            // A value the damage put beyond what the file holds is named,
+            // and taken as a new document holds it: what loads can be saved.
+            if (!messages.Texts().empty()) {
+                EXPECT_EQ(messages.Texts().size(), 1u);
+                EXPECT_TRUE(messages.Texts()[0].starts_with(Notice(97000)) ||
+                            messages.Texts()[0].starts_with(Notice(97001)))
+                    << messages.Texts()[0];
+            }
             EXPECT_TRUE(WorkingData().RadioSettings == SavedData().RadioSettings);
             if (fullCheck) {
                 EXPECT_FALSE(IsDataChanged());
             }
+            DataFilePath = dir.File("resaved.rdt");
+            messages.Clear();
+            EXPECT_TRUE(StoreDataFile()) << testing::PrintToString(messages.Texts());
             CopyCodeplug(*working, WorkingData());
             CopyCodeplug(*saved, SavedData());
             DataFilePath = "previous.rdt";
@@ -63,6 +74,12 @@ protected:
         EXPECT_FALSE(IsUntitled);
         EXPECT_EQ(refills, 0);
         return false;
+    }
+
+    // The load's notice of values taken in, up to its count.
+    static std::string Notice(int key) {
+        const std::string text = GetLangText(key, "OTHER");
+        return text.substr(0, text.find("%1"));
     }
 
     std::string valid;

@@ -7,8 +7,8 @@
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
+#include "datafile/document_intake.h"
 #include "datafile/fixture.h"
-#include "datafile/text_intake.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -220,7 +220,7 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
         before.push_back(Utf16ToUtf8(f.get(WorkingData())));
     }
 
-    const UnstorableTexts taken = TakeTextsAsTheFileHoldsThem(WorkingData());
+    const UnstorableTexts taken = TakeAsTheFileHoldsIt(WorkingData());
     ASSERT_EQ(taken.count, static_cast<int>(std::size(fields)));
     for (const Field& f : fields) {
         SCOPED_TRACE(f.where);
@@ -235,7 +235,7 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
     EXPECT_TRUE(StoreDataFile());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
     // What the file holds needs nothing more.
-    EXPECT_EQ(TakeTextsAsTheFileHoldsThem(WorkingData()).count, 0);
+    EXPECT_EQ(TakeAsTheFileHoldsIt(WorkingData()).count, 0);
 }
 
 }  // namespace

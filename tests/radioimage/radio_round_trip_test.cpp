@@ -297,6 +297,63 @@ TEST_F(RadioRoundTrip, TextsTheDataFileCannotHoldAreTakenAsItHoldsThem) {
     expectRead("loaded");
 }
 
+// Numbers a radio hands over that the data file cannot hold: a contact's call
+// type and ring style beyond their two bits, a radio ID of eight digits
+// beyond the file's 24 bits. The read takes what a new document holds there
+// and names them as read; the document then saves and loads again as read.
+TEST_F(RadioRoundTrip, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsThem) {
+    Codeplug& doc = WorkingData();
+    ContactRecord& contact = doc.Contacts[1];
+    contact.Valid = 1;
+    contact.ID = 2;
+    contact.Call_Type = 5;
+    contact.Ring_Flag = 9;
+    contact.Radio_ID = 20000000;
+    contact.Name.Set("Wide");
+    ContactRecord& digital = doc.DigitalContactList[0];
+    digital.Valid = 1;
+    digital.ID = 1;
+    digital.Radio_ID = 30000000;
+    digital.Name.Set("Far");
+    TransferTargets = {1, 1};
+    ASSERT_TRUE(Run(SessionWriteRadio));
+
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    const std::string notice = GetLangText(97001, "OTHER");
+    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{
+                                     notice.substr(0, notice.find("%1")) + "4" + notice.substr(notice.find("%1") + 2) +
+                                         "\nContact 2: Call_Type = 5\nContact 2: Ring_Flag = 9\nContact 2: "
+                                         "Radio_ID = 20000000\nDigital contact 1: Radio_ID = 30000000",
+                                     Text(2004)}));
+    auto expectRead = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Codeplug& read = WorkingData();
+        // What a new document holds: contact 2 a private call to radio ID 2,
+        // digital contact 1 radio ID 1.
+        EXPECT_EQ(read.Contacts[1].Call_Type, 0);
+        EXPECT_EQ(read.Contacts[1].Ring_Flag, 0);
+        EXPECT_EQ(read.Contacts[1].Radio_ID, 2);
+        EXPECT_EQ(read.Contacts[1].Name.Str(), "Wide");
+        EXPECT_EQ(read.DigitalContactList[0].Radio_ID, 1);
+        EXPECT_EQ(read.DigitalContactList[0].Name.Str(), "Far");
+        EXPECT_FALSE(IsDataChanged());
+    };
+    expectRead("read");
+
+    const std::string path = folder_.File("read.rdt");
+    DataFilePath = path;
+    messages_.Clear();
+    ASSERT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Save File OK"});
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_TRUE(messages_.Texts().empty());
+    expectRead("loaded");
+}
+
 // What tools/demo-read.sh offers: a radio filled from a data file holds every
 // list of it, the digital contact list included.
 TEST_F(RadioRoundTrip, ARadioFilledFromADataFileHoldsEveryList) {

@@ -1,0 +1,96 @@
+#include "datafile/document_intake.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "datafile/body_sections.h"
+#include "datafile/file_body.h"
+#include "datamodel/defaults.h"
+#include "datamodel/lang_text.h"
+#include "platform/message_box.h"
+
+namespace vq {
+namespace {
+
+constexpr int kOneValueTaken = 97000;
+constexpr int kValuesTaken = 97001;
+constexpr int kMoreValues = 98261;  // "and %1 more"
+
+std::string Fill(std::string text, const std::string& value) {
+    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+// A new document, made only when a value needs it (most loads need none):
+// the field at the same place in it holds what a new document holds there.
+class NewDocumentValues : public NewValues {
+public:
+    explicit NewDocumentValues(const Codeplug& doc, const Codeplug* given = nullptr) : doc_(doc), given_(given) {}
+    bool Find(const void* field, void* value, size_t size) override {
+        const auto* base = reinterpret_cast<const unsigned char*>(static_cast<const CodeplugLists*>(&doc_));
+        const auto* at = static_cast<const unsigned char*>(field);
+        const auto end = reinterpret_cast<uintptr_t>(base) + sizeof(CodeplugLists);
+        if (reinterpret_cast<uintptr_t>(at) < reinterpret_cast<uintptr_t>(base) ||
+            reinterpret_cast<uintptr_t>(at) + size > end)
+            return false;
+        if (!given_) {
+            made_ = NewDocument();
+            given_ = made_.get();
+        }
+        const auto* freshBase = reinterpret_cast<const unsigned char*>(static_cast<const CodeplugLists*>(given_));
+        std::memcpy(value, freshBase + (at - base), size);
+        return true;
+    }
+
+private:
+    const Codeplug& doc_;
+    const Codeplug* given_;
+    std::unique_ptr<Codeplug> made_;
+};
+
+UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh) {
+    UnstorableTexts taken;
+    BodyWriter out;
+    FieldIo io(out, kCurrentFileVersion);
+    io.Mend(&taken, &fresh);
+    for (const BodySection& s : BodySections()) {
+        // A value mending cannot reach (one a section works out, or a new
+        // document there is no memory for) ends its section here; the save
+        // names it. The other sections are still mended.
+        try {
+            s.io(io, doc);
+        } catch (const BodyError&) {
+        } catch (const std::bad_alloc&) {
+        }
+        out.FileImage.clear();
+        out.FileCursor = 0;
+    }
+    return taken;
+}
+
+}  // namespace
+
+UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc) {
+    NewDocumentValues fresh(doc);
+    return Take(doc, fresh);
+}
+
+UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument) {
+    NewDocumentValues fresh(doc, &newDocument);
+    return Take(doc, fresh);
+}
+
+void TellWhatWasTaken(const UnstorableTexts& taken) {
+    if (taken.count == 0) return;
+    std::string text = taken.count == 1 ? GetLangText(kOneValueTaken, "OTHER")
+                                        : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(taken.count));
+    for (const std::string& where : taken.first) text += "\n" + where;
+    if (taken.count > static_cast<int>(taken.first.size()))
+        text += "\n" + Fill(GetLangText(kMoreValues, "OTHER"), std::to_string(taken.count - taken.first.size()));
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace vq
