@@ -12,7 +12,7 @@
 #include "support/usable_document.h"
 
 int main(int argc, char** argv) {
-    const char* usage = "usage: fullfile OUT.rdt\nWrites a data file with every list at capacity.\n";
+    const char* usage = "Usage: fullfile OUT.rdt\nWrites a data file with every list at capacity.\n";
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(usage, stdout);
         return 0;

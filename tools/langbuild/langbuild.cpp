@@ -56,11 +56,11 @@ struct KeyOrder {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::printf("usage: %s <1252|GBK|BIG5> <output> <fragment>...\n", argv[0]);
+        std::printf("Usage: %s <1252|GBK|BIG5> <output> <fragment>...\n", argv[0]);
         return 0;
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <1252|GBK|BIG5> <output> <fragment>...\n", argv[0]);
+        std::fprintf(stderr, "Usage: %s <1252|GBK|BIG5> <output> <fragment>...\n", argv[0]);
         return 2;
     }
     std::string cpName = argv[1];

@@ -37,7 +37,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
+    "Usage: radiosim [--model TEXT] [--version TEXT] [--band N] [--password TEXT]\n"
     "                [--factory | --rdt FILE] [--load FILE [--at ADDRESS]] [--recordings N]\n"
     "                [--link PATH]\n"
     "Prints the device path of the simulated radio and answers until interrupted.\n"

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -40,13 +41,15 @@ QString Option(const QStringList& args, const QString& name, const QString& fall
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QStringList args = QApplication::arguments();
-    const char* usage = "usage: screenshot OUT.png [--wait MS] [--window NAME] [program arguments]\n";
-    if (args.size() == 2 && args[1] == "--help") {
+    const char* usage = "Usage: screenshot OUT.png [--wait MS] [--window NAME] [program arguments]\n";
+    // Answered before the application exists: it needs a display, the usage
+    // does not.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(usage, stdout);
         return 0;
     }
+    QApplication app(argc, argv);
+    QStringList args = QApplication::arguments();
     if (args.size() < 2 || args[1].startsWith('-')) {
         std::fputs(usage, stderr);
         return 2;

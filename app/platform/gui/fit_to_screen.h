@@ -37,8 +37,9 @@ QScrollArea* NewBodyScroll(QWidget* body);
 // its screen (its own scroll bars show the rest).
 void LimitToScreen(QWidget* window);
 
-// What a title bar takes beside the title: the window's icon and buttons.
-inline constexpr int kTitleBarAllowance = 96;
+// What a title bar takes beside the title at scale 1: the window's icon and
+// three buttons (minimise, maximise, close), with the frame's padding.
+inline constexpr int kTitleBarAllowance = 150;
 
 // The width a title bar needs to show `title` whole: the title in the title
 // bar's font (the platform theme's where it names one, else the

@@ -21,7 +21,6 @@
 #include "listio/list_import.h"
 #include "listio/list_kinds.h"
 #include "lists/list_state.h"
-#include "platform/gui/fit_to_screen.h"
 #include "platform/gui/qt_message_box.h"
 #include "radiolink/gui/frm_comm_obj.h"
 #include "support/clear_lists.h"
@@ -65,6 +64,16 @@ struct ScopedQtMessages {
 };
 
 std::string T(int key) { return GetLangText(key); }
+
+// The width a title bar needs to show `title` whole: the title bold in the
+// application's font, as title bars draw it, beside the window's icon and
+// three buttons (minimise, maximise, close), which take about 150 px at
+// scale 1.
+int TitleBarNeed(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 150;
+}
 
 }  // namespace
 
@@ -144,11 +153,6 @@ private slots:
     }
 
     void everyBoxIsAsWideAsItsTitleInEveryLanguage() {
-        // Title bars draw their titles bold in the application's font, beside
-        // the window's icon and buttons.
-        QFont titleFont = QApplication::font();
-        titleFont.setBold(true);
-        const QFontMetrics title(titleFont);
         ScopedQtMessages qtMessages;
         QDialog owner;
         ShowOwner(owner);
@@ -168,7 +172,7 @@ private slots:
                 // Each over the window, also when the box before it left no
                 // window active.
                 QCOMPARE(shown.parent, &owner);
-                const int need = title.horizontalAdvance(shown.title) + kTitleBarAllowance;
+                const int need = TitleBarNeed(shown.title);
                 QVERIFY2(shown.frame.width() >= need,
                          qPrintable(QStringLiteral("language %1, \"%2\" under \"%3\": %4 wide, its title needs %5")
                                         .arg(language)
@@ -177,11 +181,25 @@ private slots:
                                         .arg(need)));
             }
         }
-        // So is the small window whose title is its widest text.
-        Frm_Comm_Obj choice(&owner);
-        choice.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&choice));
-        QVERIFY(choice.frameGeometry().width() >= title.horizontalAdvance(choice.windowTitle()) + kTitleBarAllowance);
+    }
+
+    void theTargetChoiceIsAsWideAsItsTitleInEveryLanguage() {
+        // The small window whose title is its widest text.
+        QDialog owner;
+        ShowOwner(owner);
+        for (int language : {1, 2, 3}) {
+            SelectLanguage(language);
+            Frm_Comm_Obj choice(&owner);
+            choice.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&choice));
+            const int need = TitleBarNeed(choice.windowTitle());
+            QVERIFY2(choice.frameGeometry().width() >= need,
+                     qPrintable(QStringLiteral("language %1, \"%2\": %3 wide, its title needs %4")
+                                    .arg(language)
+                                    .arg(choice.windowTitle())
+                                    .arg(choice.frameGeometry().width())
+                                    .arg(need)));
+        }
     }
 
     void aRefusalThatEndsAnImportClosesTheProgressWindowFirst() {
