@@ -34,14 +34,16 @@ namespace {
 // 2-byte number. A member mended takes a new list's value, an empty place,
 // so the packing drops it.
 void MendGroupListMembers(FieldIo& io, GroupListRecord& g) {
-    io.AtMost(
-        "Member_Count", g.Member_Count, kGroupMemberCount,
-        "= " + std::to_string(g.Member_Count) + "; a group list holds at most " + std::to_string(kGroupMemberCount));
+    io.AtMost("Member_Count", g.Member_Count, kGroupMemberCount, [&] {
+        return "= " + std::to_string(g.Member_Count) + "; a group list holds at most " +
+               std::to_string(kGroupMemberCount);
+    });
     for (int j = 0; j < g.Member_Count; ++j)
         if (g.Members[j] >= 0)
-            io.AtMost("member", g.Members[j], FieldIo::LargestOf(2),
-                      "= " + std::to_string(g.Members[j]) + " does not fit the data file (0 to " +
-                          std::to_string(FieldIo::LargestOf(2)) + ")");
+            io.AtMost("member", g.Members[j], FieldIo::LargestOf(2), [&] {
+                return "= " + std::to_string(g.Members[j]) + " does not fit the data file (0 to " +
+                       std::to_string(FieldIo::LargestOf(2)) + ")";
+            });
 }
 
 }  // namespace

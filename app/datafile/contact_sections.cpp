@@ -20,6 +20,7 @@ namespace vq {
 namespace {
 
 constexpr int32_t kLargestRadioId = 0xFFFFFF;
+constexpr int64_t kTwoBits = 3;
 constexpr int32_t kMostFriendMarks = 65535;  // the count is two bytes
 
 std::string Num(int64_t v) { return std::to_string(v); }
@@ -75,22 +76,43 @@ void WideTexts(const ContactRecord& c, Each each) {
 }
 
 // What the head of a packed contact holds: a call type and a ring style of
-// two bits, a radio ID of 24 bits.
-void ContactNumbers(FieldIo& io, ContactRecord& c) {
-    io.Whole("Call_Type", c.Call_Type, 3);
-    io.Whole("Ring_Flag", c.Ring_Flag, 3);
+// two bits, a radio ID of 24 bits. Contact `i` of the list `label` names
+// one the checks refuse. A glance over the three comes first: the checks
+// that name what they refuse are rarely needed.
+[[gnu::noinline]] void CheckContactNumbers(FieldIo& io, ContactRecord& c, const char* label, size_t i) {
+    FieldIo::Scope scope(io, label, static_cast<int>(i + 1));
+    io.Whole("Call_Type", c.Call_Type, kTwoBits);
+    io.Whole("Ring_Flag", c.Ring_Flag, kTwoBits);
     io.Whole("Radio_ID", c.Radio_ID, kLargestRadioId);
+}
+
+inline void ContactNumbers(FieldIo& io, ContactRecord& c, const char* label, size_t i) {
+    if (io.Watching() || !FieldIo::Within(c.Call_Type, kTwoBits) || !FieldIo::Within(c.Ring_Flag, kTwoBits) ||
+        !FieldIo::Within(c.Radio_ID, kLargestRadioId)) [[unlikely]]
+        CheckContactNumbers(io, c, label, i);
 }
 
 // A contact is read back into the entry its number names: the number must
 // lie within the list and be no other contact's (`taken` marks those met).
-void ContactNumber(FieldIo& io, ContactRecord& c, std::vector<bool>& taken) {
+[[gnu::noinline]] void RefuseContactNumber(FieldIo& io, ContactRecord& c, std::vector<bool>& taken, const char* label,
+                                           size_t i) {
     const int32_t size = static_cast<int32_t>(taken.size());
-    if (c.ID < 1 || c.ID > size)
-        io.Refused("ID", c.ID, "= " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")");
-    else if (taken[static_cast<size_t>(c.ID - 1)])
-        io.Refused("ID", c.ID, "= " + Num(c.ID) + " is the number of another contact");
+    {
+        FieldIo::Scope scope(io, label, static_cast<int>(i + 1));
+        if (c.ID < 1 || c.ID > size)
+            io.Refused("ID", c.ID,
+                       [&] { return "= " + Num(c.ID) + " lies outside the list (1 to " + Num(size) + ")"; });
+        else
+            io.Refused("ID", c.ID, [&] { return "= " + Num(c.ID) + " is the number of another contact"; });
+    }
     if (c.ID >= 1 && c.ID <= size) taken[static_cast<size_t>(c.ID - 1)] = true;
+}
+
+inline void ContactNumber(FieldIo& io, ContactRecord& c, std::vector<bool>& taken, const char* label, size_t i) {
+    if (c.ID < 1 || static_cast<size_t>(c.ID) > taken.size() || taken[static_cast<size_t>(c.ID - 1)]) [[unlikely]]
+        RefuseContactNumber(io, c, taken, label, i);
+    else
+        taken[static_cast<size_t>(c.ID - 1)] = true;
 }
 
 // Packs every used contact straight into the body after a length that is
@@ -122,10 +144,7 @@ void WriteContacts(FieldIo& io, std::span<ContactRecord> list, const char* label
         for (int i = first; i < last; ++i) {
             ContactRecord& c = list[static_cast<size_t>(i)];
             if (!IsUsed(c.Valid)) continue;
-            {
-                FieldIo::Scope scope(io, label, i + 1);
-                ContactNumbers(io, c);
-            }
+            ContactNumbers(io, c, label, static_cast<size_t>(i));
             int n = 0;
             if (!reuse) {
                 // A kept chunk had no replaced character: it is not asked again.
@@ -142,10 +161,7 @@ void WriteContacts(FieldIo& io, std::span<ContactRecord> list, const char* label
                     });
                 }
             }
-            {
-                FieldIo::Scope scope(io, label, i + 1);
-                ContactNumber(io, c, taken);
-            }
+            ContactNumber(io, c, taken, label, static_cast<size_t>(i));
             if (!reuse)
                 out.FileWriteBytes(std::string_view(reinterpret_cast<const char*>(packed), static_cast<size_t>(n)));
         }
@@ -196,11 +212,8 @@ void MendContacts(FieldIo& io, std::span<ContactRecord> list, const char* label)
     for (size_t i = 0; i < list.size(); ++i) {
         ContactRecord& c = list[i];
         if (!IsUsed(c.Valid)) continue;
-        {
-            FieldIo::Scope entry(io, label, static_cast<int>(i + 1));
-            ContactNumbers(io, c);
-            ContactNumber(io, c, taken);
-        }
+        ContactNumbers(io, c, label, i);
+        ContactNumber(io, c, taken, label, i);
         // A quick look over every character first: code 127 is rare.
         if (!(Holds127(c.Name) || Holds127(c.City) || Holds127(c.Call_Sign) || Holds127(c.State) ||
               Holds127(c.Country) || Holds127(c.Remarks)))
@@ -301,9 +314,9 @@ void FriendMarksSection(FieldIo& io, Codeplug& doc) {
         for (size_t i = 0; i < list.size(); ++i) {
             if (!IsFriend(list[i]) || ++count <= kMostFriendMarks) continue;
             FieldIo::Scope scope(io, "Digital contact", static_cast<int>(i + 1));
-            io.Refused(
-                "Friend", list[i].Friend,
-                "makes more contacts marked as friends than the data file holds (" + Num(kMostFriendMarks) + ")");
+            io.Refused("Friend", list[i].Friend, [] {
+                return "makes more contacts marked as friends than the data file holds (" + Num(kMostFriendMarks) + ")";
+            });
         }
         return;
     }

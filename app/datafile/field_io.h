@@ -90,6 +90,7 @@ public:
     void Mended(const char* name, std::u16string_view before);
     // Every number a writer meets goes to `watch` too (null: none).
     void WatchNumbers(const std::function<void(const BodyNumber&)>* watch) { watch_ = watch; }
+    bool Watching() const { return watch_ != nullptr; }
     int Version() const { return version_; }
     // A field present "from V<fromVersion>": older files do not carry it and
     // the reader gives it its default instead.
@@ -145,37 +146,35 @@ public:
     // refuses the value and a mending pass mends it.
     template <class T>
     void Whole(const char* name, T& field, int64_t most) {
-        const int64_t v = static_cast<int64_t>(field);
-        if (v < 0 || v > most) [[unlikely]]
-            Outside(
-                name, field, [most](T x) { return static_cast<int64_t>(x) >= 0 && static_cast<int64_t>(x) <= most; },
-                "= " + NumberText(v) + " does not fit the data file (0 to " + NumberText(most) + ")");
-        if (watch_) [[unlikely]]
-            Watched(name, field, static_cast<double>(most), [most](T& x, bool above) {
-                if (!above) return SetIfHeld(x, int64_t{-1});
-                return most < INT64_MAX && SetIfHeld(x, most + 1);
-            });
+        if (!Within(field, most) || watch_) [[unlikely]]
+            WholeOutOfLine(name, field, most);
+    }
+    // The rule of Whole: 0 to `most`.
+    template <class T>
+    static bool Within(T v, int64_t most) {
+        const auto x = static_cast<int64_t>(v);
+        return x >= 0 && x <= most;
     }
     // A count that the save holds to less than its field could take (the
     // members a list has room for): above `most`, a save refuses it with
-    // `problem` ("= 300; ...", after the field's name) and a mending pass
-    // mends it.
-    template <class T>
-    void AtMost(const char* name, T& field, int64_t most, const std::string& problem) {
+    // the text `problem()` gives ("= 300; ...", after the field's name) and
+    // a mending pass mends it.
+    template <class T, class Problem>
+    void AtMost(const char* name, T& field, int64_t most, Problem problem) {
         if (static_cast<int64_t>(field) > most) [[unlikely]]
             Outside(
-                name, field, [most](T x) { return static_cast<int64_t>(x) <= most; }, problem);
+                name, field, [most](T x) { return static_cast<int64_t>(x) <= most; }, problem());
         if (watch_) [[unlikely]]
             Watched(name, field, static_cast<double>(most),
                     [most](T& x, bool above) { return above && most < INT64_MAX && SetIfHeld(x, most + 1); });
     }
     // A value that a rule of the section's own refuses (a contact number
-    // given twice): a save fails with `problem`, a mending pass takes what a
-    // new document holds there.
-    template <class T>
-    void Refused(const char* name, T& field, const std::string& problem) {
+    // given twice): a save fails with the text `problem()` gives, a mending
+    // pass takes what a new document holds there.
+    template <class T, class Problem>
+    void Refused(const char* name, T& field, Problem problem) {
         Outside(
-            name, field, [](T) { return true; }, problem);
+            name, field, [](T) { return true; }, problem());
     }
     // A text of at most m bytes, zero-terminated when shorter.
     template <size_t N>
@@ -226,6 +225,20 @@ private:
         field = static_cast<T>(v);
         return true;
     }
+    // Whole's rare paths, kept apart so the check itself stays inline.
+    template <class T>
+    [[gnu::noinline]] void WholeOutOfLine(const char* name, T& field, int64_t most) {
+        if (!Within(field, most))
+            Outside(
+                name, field, [most](T x) { return Within(x, most); },
+                "= " + NumberText(static_cast<int64_t>(field)) + " does not fit the data file (0 to " +
+                    NumberText(most) + ")");
+        if (watch_)
+            Watched(name, field, static_cast<double>(most), [most](T& x, bool above) {
+                if (!above) return SetIfHeld(x, int64_t{-1});
+                return most < INT64_MAX && SetIfHeld(x, most + 1);
+            });
+    }
     // Whether v x 10^d, rounded as the writer rounds it, lies within what n
     // bytes hold.
     static bool ScaledFits(double v, int d, int n) {
@@ -234,12 +247,17 @@ private:
     }
     template <class T>
     void Scaled(const char* name, T& field, int d, int n) {
-        if (!ScaledFits(static_cast<double>(field), d, n)) [[unlikely]]
+        if (!ScaledFits(static_cast<double>(field), d, n) || watch_) [[unlikely]]
+            ScaledOutOfLine(name, field, d, n);
+    }
+    template <class T>
+    [[gnu::noinline]] void ScaledOutOfLine(const char* name, T& field, int d, int n) {
+        if (!ScaledFits(static_cast<double>(field), d, n))
             Outside(
                 name, field, [d, n](T x) { return ScaledFits(static_cast<double>(x), d, n); },
                 "= " + NumberText(static_cast<double>(field)) + " does not fit the data file (0 to " +
                     NumberText(static_cast<double>(LargestOf(n)) / DecimalFactor(d)) + ")");
-        if (watch_) [[unlikely]]
+        if (watch_)
             Watched(name, field, static_cast<double>(LargestOf(n)) / DecimalFactor(d), [d, n](T& x, bool above) {
                 const double factor = DecimalFactor(d);
                 T v = static_cast<T>(above ? (static_cast<double>(LargestOf(n)) + 1) / factor : -1 / factor);

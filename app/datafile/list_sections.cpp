@@ -13,7 +13,7 @@ void Members(FieldIo& io, int16_t& count, T (&members)[N], Member member) {
     io.B("Member_Count", count);
     if (!io.Reading())
         io.AtMost("Member_Count", count, static_cast<int64_t>(N),
-                  "= " + std::to_string(count) + "; the list holds at most " + std::to_string(N));
+                  [&] { return "= " + std::to_string(count) + "; the list holds at most " + std::to_string(N); });
     for (int j = 0; j < count; ++j) {
         if (j >= static_cast<int>(N)) io.Fail("more members than the list holds");
         member(j);
