@@ -212,6 +212,13 @@ protected:
         return *fresh;
     }
 
+    // Language text `key` (section "OTHER") with its "%1" filled in.
+    static std::string Filled(int key, const std::string& value) {
+        std::string t = GetLangText(key, "OTHER");
+        t.replace(t.find("%1"), 2, value);
+        return t;
+    }
+
     static std::string FileError() { return GetLangText(99113, "OTHER"); }
     // The same text naming the file and, where the system gave one, its reason.
     static std::string FileError(const std::string& path, const std::string& reason = {}) {

@@ -52,12 +52,6 @@ std::string ContactImage(const std::string& contacts) {
 
 class TextsTakenIn : public test::DataFileFixture {
 protected:
-    // Language text `key` with its "%1" filled in.
-    static std::string Filled(int key, const std::string& value) {
-        std::string t = GetLangText(key, "OTHER");
-        t.replace(t.find("%1"), 2, value);
-        return t;
-    }
     void SetUp() override {
         DataFileFixture::SetUp();
         SetSystemCodePage(CodePage::Windows1252);

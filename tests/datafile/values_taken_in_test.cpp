@@ -19,14 +19,7 @@ using test::Body;
 using test::ReadFile;
 using test::WriteFile;
 
-class ValuesTakenIn : public test::DataFileFixture {
-protected:
-    static std::string Filled(int key, const std::string& value) {
-        std::string t = GetLangText(key, "OTHER");
-        t.replace(t.find("%1"), 2, value);
-        return t;
-    }
-};
+using ValuesTakenIn = test::DataFileFixture;
 
 // A field a damaged file was seen with, and the value the damage put there.
 struct DamagedField {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
@@ -73,6 +74,26 @@ protected:
         return test::RunExchange(kind, plan_, CommData(), hooks_);
     }
     std::string Text(int key) { return GetLangText(key); }
+    // The notice of a read that took `count` values as the data file holds
+    // them, naming them.
+    static std::string TakenNotice(int count, const std::string& named) {
+        std::string notice = GetLangText(97001, "OTHER");
+        return notice.replace(notice.find("%1"), 2, std::to_string(count)) + named;
+    }
+    // Saves what was read without a question, loads it again without a word
+    // and checks it with `expectRead` once more.
+    void SaveAndLoadAgain(const std::function<void(const char*)>& expectRead) {
+        const std::string path = folder_.File("read.rdt");
+        DataFilePath = path;
+        messages_.Clear();
+        ASSERT_TRUE(StoreDataFile());
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Save File OK"});
+        InitAllData();
+        messages_.Clear();
+        ASSERT_TRUE(LoadDataFile(path, true));
+        EXPECT_TRUE(messages_.Texts().empty());
+        expectRead("loaded");
+    }
 
     test::TempProgramFolder folder_;
     ScopedRecordingMessages messages_;
@@ -267,12 +288,11 @@ TEST_F(RadioRoundTrip, TextsTheDataFileCannotHoldAreTakenAsItHoldsThem) {
     InitAllData();
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
-    const std::string notice = GetLangText(97001, "OTHER");
-    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{
-                                     notice.substr(0, notice.find("%1")) + "3" + notice.substr(notice.find("%1") + 2) +
-                                         "\nRadio ID 1: Name \"a一二三四五六七八\"\nContact 1: Name "
-                                         "\"A<U+007F>B\"\nDigital contact 1: City \"C<U+007F><U+0002>ty\"",
-                                     Text(2004)}));
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>{TakenNotice(3,
+                                                    "\nRadio ID 1: Name \"a一二三四五六七八\"\nContact 1: Name "
+                                                    "\"A<U+007F>B\"\nDigital contact 1: City \"C<U+007F><U+0002>ty\""),
+                                        Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
@@ -284,17 +304,7 @@ TEST_F(RadioRoundTrip, TextsTheDataFileCannotHoldAreTakenAsItHoldsThem) {
         EXPECT_FALSE(IsDataChanged());
     };
     expectRead("read");
-
-    const std::string path = folder_.File("read.rdt");
-    DataFilePath = path;
-    messages_.Clear();
-    ASSERT_TRUE(StoreDataFile());
-    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Save File OK"});
-    InitAllData();
-    messages_.Clear();
-    ASSERT_TRUE(LoadDataFile(path, true));
-    EXPECT_TRUE(messages_.Texts().empty());
-    expectRead("loaded");
+    SaveAndLoadAgain(expectRead);
 }
 
 // Numbers a radio hands over that the data file cannot hold: a contact's call
@@ -321,12 +331,11 @@ TEST_F(RadioRoundTrip, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsTh
     InitAllData();
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
-    const std::string notice = GetLangText(97001, "OTHER");
-    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{
-                                     notice.substr(0, notice.find("%1")) + "4" + notice.substr(notice.find("%1") + 2) +
-                                         "\nContact 2: Call_Type = 5\nContact 2: Ring_Flag = 9\nContact 2: "
-                                         "Radio_ID = 20000000\nDigital contact 1: Radio_ID = 30000000",
-                                     Text(2004)}));
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>{TakenNotice(4,
+                                                    "\nContact 2: Call_Type = 5\nContact 2: Ring_Flag = 9\nContact 2: "
+                                                    "Radio_ID = 20000000\nDigital contact 1: Radio_ID = 30000000"),
+                                        Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
@@ -341,17 +350,7 @@ TEST_F(RadioRoundTrip, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsTh
         EXPECT_FALSE(IsDataChanged());
     };
     expectRead("read");
-
-    const std::string path = folder_.File("read.rdt");
-    DataFilePath = path;
-    messages_.Clear();
-    ASSERT_TRUE(StoreDataFile());
-    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{"Save File OK"});
-    InitAllData();
-    messages_.Clear();
-    ASSERT_TRUE(LoadDataFile(path, true));
-    EXPECT_TRUE(messages_.Texts().empty());
-    expectRead("loaded");
+    SaveAndLoadAgain(expectRead);
 }
 
 // What tools/demo-read.sh offers: a radio filled from a data file holds every
