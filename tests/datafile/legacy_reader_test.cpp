@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -373,6 +374,36 @@ TEST_F(LegacyReaderTest, ContactTextsWithCode127AreTakenAsTheDataFileHoldsThem) 
     EXPECT_EQ(WorkingData().Contacts[9].Name.Str(), "T?n\x01");
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{GetLangText(97000, "OTHER") + "\nContact 10: Name \"T<U+007F>n<U+0001>\""});
+    DataFilePath = dir.File("legacy.rdt");
+    messages.Clear();
+    EXPECT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+}
+
+// Numbers an older file holds that the data file cannot: a frequency below
+// 0 or not a number at all (the older records keep raw doubles), a radio ID
+// beyond 24 bits. Each is taken as a new document holds it and named as it
+// was; the document saves.
+TEST_F(LegacyReaderTest, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsThem) {
+    std::string file = CountedFile();
+    const auto replace = [&file](const std::string& from, const std::string& to) {
+        ASSERT_NE(file.find(from), std::string::npos);
+        file.replace(file.find(from), from.size(), to);
+    };
+    replace(Channel(1, 430.125, "One"), Channel(1, -430.125, "One"));
+    replace(Channel(9, 440.5, "Nine"), Channel(9, std::nan(""), "Nine"));
+    replace(Contact(10, 4321, "Ten"), Contact(10, 20000000, "Ten"));
+    WriteFile(path, file);
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{Filled(97001, "3") + "\nChannel 1: RX_Fre = -430.125"
+                                                                              "\nChannel 9: RX_Fre = NaN"
+                                                                              "\nContact 10: Radio_ID = 20000000"});
+    // What a new document holds there: channel 1 in the middle of the UHF
+    // receive range, channel 9 nothing, contact 10 radio ID 10.
+    EXPECT_EQ(WorkingData().Channels[0].RX_Fre, 440);
+    EXPECT_EQ(WorkingData().Channels[8].RX_Fre, 0);
+    EXPECT_EQ(WorkingData().Contacts[9].Radio_ID, 10);
+    EXPECT_EQ(WorkingData().Channels[8].Name.Str(), "Nine");
     DataFilePath = dir.File("legacy.rdt");
     messages.Clear();
     EXPECT_TRUE(StoreDataFile());
