@@ -39,11 +39,7 @@ void MendGroupListMembers(FieldIo& io, GroupListRecord& g) {
                std::to_string(kGroupMemberCount);
     });
     for (int j = 0; j < g.Member_Count; ++j)
-        if (g.Members[j] >= 0)
-            io.AtMost("member", g.Members[j], FieldIo::LargestOf(2), [&] {
-                return "= " + std::to_string(g.Members[j]) + " does not fit the data file (0 to " +
-                       std::to_string(FieldIo::LargestOf(2)) + ")";
-            });
+        if (g.Members[j] >= 0) io.Whole("member", g.Members[j], FieldIo::LargestOf(2));
 }
 
 }  // namespace
