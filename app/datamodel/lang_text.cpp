@@ -1,5 +1,7 @@
 #include "datamodel/lang_text.h"
 
+#include <utility>
+
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 
@@ -22,10 +24,22 @@ CodePage LanguageFileCodePage(std::string_view fileName) {
     return CodePage::Windows1252;
 }
 
+namespace {
+
+std::function<void()>& LanguageChangedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
 void SelectLanguage(int languageIndex) {
     LanguageIndex = static_cast<int16_t>(languageIndex);
     LanguageFile = "\\language\\" + LanguageFileNameFor(languageIndex);
+    if (LanguageChangedHook()) LanguageChangedHook()();
 }
+
+void SetLanguageChangedHook(std::function<void()> hook) { LanguageChangedHook() = std::move(hook); }
 
 std::string GetLangText(int32_t key, std::string_view section) {
     std::string raw = GetProfileString(section, std::to_string(key), "", DataPath(LanguageFile));

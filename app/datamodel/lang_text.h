@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,14 @@ inline std::string LanguageFile = "\\language\\english.ini";
 std::string LanguageFileNameFor(int languageIndex);
 // Each language file is kept in the code page of its language.
 CodePage LanguageFileCodePage(std::string_view fileName);
-// Sets LanguageIndex and LanguageFile together.
+// Sets LanguageIndex and LanguageFile together, then runs the hook below.
 void SelectLanguage(int languageIndex);
+// Runs after every change of language, from the moment it is installed: what
+// follows the language beside the language file (Qt's own texts in the
+// windows, the standard buttons of message boxes) changes with it at once.
+// The windows install it before the language is first chosen; without them
+// nothing runs.
+void SetLanguageChangedHook(std::function<void()> hook);
 
 // The text of `key` in `section` of the current language file, leading blanks
 // removed; "" when the file, section or key is missing.

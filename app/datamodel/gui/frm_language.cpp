@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "datamodel/gui/form_language.h"
-#include "datamodel/gui/qt_translations.h"
 #include "datamodel/lang_text.h"
 
 namespace vq {
@@ -49,8 +48,8 @@ void FrmLanguage::Form_Load() {
 }
 
 void FrmLanguage::CommandOK_Click() {
+    // Qt's own texts follow through the hook the program installs.
     SelectLanguage(Combo1->currentIndex() + 1);  // none selected gives 0, which reads English
-    ApplyQtTranslations();
     if (ReloadHandler()) ReloadHandler()();
     accept();
 }

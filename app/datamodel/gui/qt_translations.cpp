@@ -27,4 +27,9 @@ void ApplyQtTranslations() {
     installed = translator;
 }
 
+void FollowLanguageWithQtTranslations() {
+    SetLanguageChangedHook(ApplyQtTranslations);
+    ApplyQtTranslations();
+}
+
 }  // namespace vq

@@ -23,9 +23,11 @@ std::unique_ptr<FrmMain> StartProgram(const CommandLine& line) {
     if (!line.folder.empty()) SetProgramFolder(line.folder);
     InstallQtMessageService();
     InstallProgressWindow();
+    // The start-up chooses the language before it can show a message (a data
+    // file that fails to open); Qt's texts change with it.
+    FollowLanguageWithQtTranslations();
 
     RunStartup(line.file);
-    ApplyQtTranslations();
     auto window = std::make_unique<FrmMain>();
     window->show();
     return window;
