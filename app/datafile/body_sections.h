@@ -8,6 +8,7 @@
 
 #include "datafile/field_io.h"
 #include "datamodel/codeplug.h"
+#include "datamodel/packed_contact.h"
 
 namespace vq {
 
@@ -45,13 +46,19 @@ void ZonesSection(FieldIo& io, Codeplug& doc);
 void ScanListsSection(FieldIo& io, Codeplug& doc);
 void AddressBookSection(FieldIo& io, Codeplug& doc);
 
-// The two contact lists and the friend marks.
+// The two contact lists and the friend marks. Messages name their entries
+// "Contact 5", "Digital contact 96552".
+inline constexpr const char* kContactLabel = "Contact";
+inline constexpr const char* kDigitalContactLabel = "Digital contact";
 void ContactsSection(FieldIo& io, Codeplug& doc);
 void DigitalContactsSection(FieldIo& io, Codeplug& doc);
 // Forgets the packed digital contacts kept from the last save, so the next
 // save packs them afresh (for tests that compare the two).
 void DropKeptDigitalContactPacking();
 void FriendMarksSection(FieldIo& io, Codeplug& doc);
+// Notes the texts of contact `c` (a used entry of the list `label` names,
+// numbered by its place) that a read found longer than their fields.
+void NoteLongContactTexts(LongTexts& noted, ContactRecord& c, const char* label, const LongContactTexts& longer);
 
 // The remaining lists and blocks.
 void PresetMessagesSection(FieldIo& io, Codeplug& doc);

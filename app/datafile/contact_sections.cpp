@@ -206,26 +206,34 @@ bool Holds127(const FixedText<N>& text) {
 }
 
 // A mending pass checks the numbers of every used contact as the packing
-// does, and gives code 127 in their texts the "?" the packing writes.
+// does, and gives code 127 in their texts the "?" the packing writes. A text
+// the read found longer than its field (which keeps its first characters) is
+// named there, as the file held it.
 void MendContacts(FieldIo& io, std::span<ContactRecord> list, const char* label) {
     std::vector<bool> taken(list.size());
+    LongTexts* noted = io.LongTextsNoted();
+    const bool anyLong = noted && !noted->Empty();
     for (size_t i = 0; i < list.size(); ++i) {
         ContactRecord& c = list[i];
         if (!IsUsed(c.Valid)) continue;
         ContactNumbers(io, c, label, i);
         ContactNumber(io, c, taken, label, i);
+        const bool hasLong = anyLong && noted->AnyWithin(&c, &c + 1);
         // A quick look over every character first: code 127 is rare.
-        if (!(Holds127(c.Name) || Holds127(c.City) || Holds127(c.Call_Sign) || Holds127(c.State) ||
-              Holds127(c.Country) || Holds127(c.Remarks)))
+        if (!hasLong && !(Holds127(c.Name) || Holds127(c.City) || Holds127(c.Call_Sign) || Holds127(c.State) ||
+                          Holds127(c.Country) || Holds127(c.Remarks)))
             continue;
         auto mend = [&](const char* field, auto& text) {
+            const std::u16string* asRead = hasLong ? noted->Claim(&text) : nullptr;
             const std::u16string_view shown = text.Trimmed();
-            if (shown.find(u'\x7F') == std::u16string_view::npos) return;
+            const bool has127 = shown.find(u'\x7F') != std::u16string_view::npos;
+            if (!has127 && !asRead) return;
             const std::u16string before(shown);
-            std::replace(text.chars.begin(), text.chars.begin() + static_cast<std::ptrdiff_t>(shown.size()), u'\x7F',
-                         u'?');
+            if (has127)
+                std::replace(text.chars.begin(), text.chars.begin() + static_cast<std::ptrdiff_t>(shown.size()),
+                             u'\x7F', u'?');
             FieldIo::Scope entry(io, label, static_cast<int>(i + 1));
-            io.Mended(field, before);
+            io.Mended(field, asRead ? *asRead : before);
         };
         mend("Name", c.Name);
         mend("City", c.City);
@@ -266,18 +274,25 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
     ContactRecord spare;
     int32_t p = 0;
     size_t stored = 0;
+    // Texts longer than their fields, when the caller notes them.
+    LongTexts* noted = io.LongTextsNoted();
+    LongContactTexts longer;
     while (static_cast<size_t>(p) < image.size()) {
         if (stored == N) io.Fail("more contacts than the list holds");
         const int32_t id = PackedContactNumber(image, p);
         const bool straight = id >= 1 && id <= static_cast<int32_t>(N) && !filled[static_cast<size_t>(id - 1)];
         ContactRecord& c = straight ? list[static_cast<size_t>(id - 1)] : spare;
-        if (!UnpackContact(image, p, c)) break;
+        if (!UnpackContact(image, p, c, noted ? &longer : nullptr)) break;
         if (!straight) {
             if (c.ID < 1 || c.ID > static_cast<int32_t>(N)) io.Fail("a contact number outside the list");
             io.Fail("two contacts with the number " + Num(c.ID));
         }
         filled[static_cast<size_t>(id - 1)] = true;
         ++stored;
+        if (longer.any) [[unlikely]] {
+            NoteLongContactTexts(*noted, c, label, longer);
+            longer = {};
+        }
     }
     for (size_t i = 0; i < N; ++i) {
         if (filled[i]) continue;
@@ -296,10 +311,19 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
 
 }  // namespace
 
-void ContactsSection(FieldIo& io, Codeplug& doc) { ContactSection(io, doc.Contacts, "Contact"); }
+void NoteLongContactTexts(LongTexts& noted, ContactRecord& c, const char* label, const LongContactTexts& longer) {
+    const std::pair<const char*, const void*> fields[] = {{"Name", &c.Name},           {"City", &c.City},
+                                                          {"Call_Sign", &c.Call_Sign}, {"State", &c.State},
+                                                          {"Country", &c.Country},     {"Remarks", &c.Remarks}};
+    for (size_t k = 0; k < longer.texts.size(); ++k)
+        if (!longer.texts[k].empty())
+            noted.Add(fields[k].second, longer.texts[k], std::string(label) + " " + Num(c.ID) + ": " + fields[k].first);
+}
+
+void ContactsSection(FieldIo& io, Codeplug& doc) { ContactSection(io, doc.Contacts, kContactLabel); }
 
 void DigitalContactsSection(FieldIo& io, Codeplug& doc) {
-    ContactSection(io, doc.DigitalContactList, "Digital contact", &KeptDigitalPacking());
+    ContactSection(io, doc.DigitalContactList, kDigitalContactLabel, &KeptDigitalPacking());
 }
 
 void DropKeptDigitalContactPacking() { std::vector<KeptChunk>().swap(KeptDigitalPacking().chunks); }
@@ -313,7 +337,7 @@ void FriendMarksSection(FieldIo& io, Codeplug& doc) {
         int32_t count = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             if (!IsFriend(list[i]) || ++count <= kMostFriendMarks) continue;
-            FieldIo::Scope scope(io, "Digital contact", static_cast<int>(i + 1));
+            FieldIo::Scope scope(io, kDigitalContactLabel, static_cast<int>(i + 1));
             io.Refused("Friend", list[i].Friend, [] {
                 return "makes more contacts marked as friends than the data file holds (" + Num(kMostFriendMarks) + ")";
             });

@@ -38,7 +38,7 @@ int VersionNumber(std::string_view version) {
 }
 
 // Parses the body of a file that passed CheckDataFileVersion into `doc`.
-bool ReadDataFileImage(std::string_view file, Codeplug& doc, std::string_view path) {
+bool ReadDataFileImage(std::string_view file, Codeplug& doc, std::string_view path, LongTexts& longTexts) {
     int32_t n = 0;
     try {
         BodyReader in(file);
@@ -50,7 +50,7 @@ bool ReadDataFileImage(std::string_view file, Codeplug& doc, std::string_view pa
         ShowFileError(path);
         return false;
     }
-    return DeserializeData(file.substr(9, static_cast<size_t>(n)), VersionNumber(file.substr(0, 5)), doc);
+    return DeserializeData(file.substr(9, static_cast<size_t>(n)), VersionNumber(file.substr(0, 5)), doc, &longTexts);
 }
 
 // The container straight to the file: the head, the body and the trailer
@@ -79,11 +79,11 @@ std::string& SaveBody() {
 
 // Makes a loaded document the current one, in both copies: `doc` is the
 // scratch document, or the saved copy itself when the load went straight into
-// it (`direct`).
-bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, bool quiet) {
+// it (`direct`). `longTexts` are the texts the read cut to their fields.
+bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, bool quiet, LongTexts& longTexts) {
     AdjustLoadedOptions(doc.RadioSettings.Options);
     RemoveDuplicateMembers(doc);
-    const UnstorableTexts taken = TakeAsTheFileHoldsIt(doc);
+    const UnstorableTexts taken = TakeAsTheFileHoldsIt(doc, &longTexts);
     if (!direct) SwapCodeplug(doc, SavedData());
     if (!RestoreDataSnapshot()) {
         if (direct)
@@ -200,9 +200,10 @@ bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int ver
     return written;
 }
 
-bool DeserializeData(std::string_view body, int version, Codeplug& doc) {
+bool DeserializeData(std::string_view body, int version, Codeplug& doc, LongTexts* longTexts) {
     BodyReader in(body);
     FieldIo io(in, version);
+    io.NoteLongTexts(longTexts);
     try {
         for (const BodySection& s : BodySections()) s.io(io, doc);
         if (static_cast<size_t>(in.FileCursor) == body.size()) return true;
@@ -245,12 +246,15 @@ bool LoadDataFile(const std::string& path, bool quiet) {
         ShowFileError(path, OutOfMemory());
         return false;
     }
-    const bool parsed = gate == 1 ? LoadLegacyDataFile(file, *doc, path) : ReadDataFileImage(file, *doc, path);
+    // The texts the read cuts to their fields, by the fields of `doc`.
+    LongTexts longTexts;
+    const bool parsed =
+        gate == 1 ? LoadLegacyDataFile(file, *doc, path, &longTexts) : ReadDataFileImage(file, *doc, path, longTexts);
     if (!parsed) {
         if (direct) CopyCodeplugLists(WorkingData(), saved);
         return false;
     }
-    return CommitLoadedDocument(path, *doc, direct, quiet);
+    return CommitLoadedDocument(path, *doc, direct, quiet, longTexts);
 }
 
 bool StoreDataFile() {

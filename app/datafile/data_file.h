@@ -67,7 +67,9 @@ bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts);
 // what the file does not carry. True when every section parsed and the last
 // one ended exactly at the end of the body; otherwise shows
 // "Get_FileData_Ver_Error" and returns false, `doc` being partly filled.
-bool DeserializeData(std::string_view body, int version, Codeplug& doc);
+// Texts longer than the fields that keep them are cut to them and, with
+// `longTexts`, noted there for the step that names what a load took in.
+bool DeserializeData(std::string_view body, int version, Codeplug& doc, LongTexts* longTexts = nullptr);
 
 // Wraps a body into the container.
 std::string MakeDataFileImage(std::string_view version, std::string_view body);

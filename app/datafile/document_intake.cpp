@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "datafile/body_sections.h"
 #include "datafile/file_body.h"
@@ -51,11 +52,12 @@ private:
     std::unique_ptr<Codeplug> made_;
 };
 
-UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh) {
+UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh, LongTexts* longTexts) {
     UnstorableTexts taken;
     BodyWriter out;
     FieldIo io(out, kCurrentFileVersion);
     io.Mend(&taken, &fresh);
+    io.NoteLongTexts(longTexts);
     for (const BodySection& s : BodySections()) {
         // A value mending cannot reach (one a section works out, or a new
         // document there is no memory for) ends its section here; the save
@@ -68,19 +70,23 @@ UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh) {
         out.FileImage.clear();
         out.FileCursor = 0;
     }
+    // A text cut where the pass did not look (a section it could not finish)
+    // is still named.
+    if (longTexts)
+        for (std::string& where : longTexts->Unclaimed()) taken.Add(std::move(where));
     return taken;
 }
 
 }  // namespace
 
-UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc) {
+UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, LongTexts* longTexts) {
     NewDocumentValues fresh(doc);
-    return Take(doc, fresh);
+    return Take(doc, fresh, longTexts);
 }
 
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument) {
     NewDocumentValues fresh(doc, &newDocument);
-    return Take(doc, fresh);
+    return Take(doc, fresh, nullptr);
 }
 
 void TellWhatWasTaken(const UnstorableTexts& taken) {

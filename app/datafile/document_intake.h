@@ -14,14 +14,16 @@ namespace vq {
 // question about its characters, a form the file holds (see FieldIo::Mend),
 // in one pass over the sections, and returns which, in file order.
 // Characters the system code page lacks stay: the save asks about them.
-UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc);
+// `longTexts`: the texts the read of `doc` found longer than their fields and
+// cut to them, named among the rest at their fields, as the file held them.
+UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, LongTexts* longTexts = nullptr);
 // The same with the new document given (NewDocument), for callers that mend
 // many documents.
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument);
 
 // Tells the user, when `taken` names any, how many values were changed and
 // the first few as they were: "Contact 1: Name "A<U+007F>B"", "Channel 1:
-// RX_Fre = -8724.15232".
+// RX_Fre = -8724.15232", "Contact 2: Call_Sign "VR2XYZ/PORTABLE"".
 void TellWhatWasTaken(const UnstorableTexts& taken);
 
 }  // namespace vq

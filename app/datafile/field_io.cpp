@@ -1,7 +1,9 @@
 #include "datafile/field_io.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "datamodel/fixed_text.h"
 #include "datamodel/visible_text.h"
@@ -33,6 +35,52 @@ void FieldIo::Unstorable(const char* name, const std::string& problem) {
 
 void FieldIo::Mended(const char* name, std::u16string_view before) {
     mended_->Add(Where(name) + " \"" + VisibleText(before) + "\"");
+}
+
+void FieldIo::NoteLongText(const char* name, const void* field, std::u16string_view read, size_t room) {
+    std::u16string whole = TrimFixedString(read);
+    if (whole.size() > room) long_->Add(field, std::move(whole), Where(name));
+}
+
+void LongTexts::Add(const void* field, std::u16string asRead, std::string where) {
+    if (!entries_.empty() && !std::less<const void*>()(entries_.back().field, field)) sorted_ = false;
+    entries_.push_back({field, std::move(asRead), std::move(where), entries_.size()});
+}
+
+void LongTexts::Sort() {
+    if (sorted_) return;
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return std::less<const void*>()(a.field, b.field); });
+    sorted_ = true;
+}
+
+const std::u16string* LongTexts::Claim(const void* field) {
+    Sort();
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), field,
+                               [](const Entry& e, const void* f) { return std::less<const void*>()(e.field, f); });
+    for (; it != entries_.end() && it->field == field; ++it) {
+        if (it->claimed) continue;
+        it->claimed = true;
+        return &it->asRead;
+    }
+    return nullptr;
+}
+
+bool LongTexts::AnyWithin(const void* begin, const void* end) {
+    Sort();
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), begin,
+                               [](const Entry& e, const void* f) { return std::less<const void*>()(e.field, f); });
+    return it != entries_.end() && std::less<const void*>()(it->field, end);
+}
+
+std::vector<std::string> LongTexts::Unclaimed() const {
+    std::vector<const Entry*> left;
+    for (const Entry& e : entries_)
+        if (!e.claimed) left.push_back(&e);
+    std::sort(left.begin(), left.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+    std::vector<std::string> named;
+    for (const Entry* e : left) named.push_back(e->where + " \"" + VisibleText(e->asRead) + "\"");
+    return named;
 }
 
 void FieldIo::MendedNumber(const char* name, const std::string& before) { mended_->Add(Where(name) + " = " + before); }

@@ -33,6 +33,37 @@ struct UnstorableTexts {
     }
 };
 
+// Texts a read found longer than the fields that keep them (the fields keep
+// their first characters): each by the field it went to, with the whole text
+// as the file held it and where the read met it ("Contact 5: Name"). A
+// mending pass over the same document names each at its field, in file
+// order, among what it mends itself.
+class LongTexts {
+public:
+    void Add(const void* field, std::u16string asRead, std::string where);
+    bool Empty() const { return entries_.empty(); }
+    // The text noted for `field`, once: null when none was or it was claimed.
+    const std::u16string* Claim(const void* field);
+    // Whether a text was noted for a field within [begin, end).
+    bool AnyWithin(const void* begin, const void* end);
+    // The texts not claimed, as "Contact 5: Name \"...\"", in the order noted.
+    std::vector<std::string> Unclaimed() const;
+
+private:
+    struct Entry {
+        const void* field;
+        std::u16string asRead;
+        std::string where;
+        size_t order;
+        bool claimed = false;
+    };
+    // Sorted by field when looked up: notes come in file order, which is not
+    // always the document's.
+    void Sort();
+    std::vector<Entry> entries_;
+    bool sorted_ = true;
+};
+
 // Where a mending pass finds what a new document holds in a field of the
 // document it mends.
 class NewValues {
@@ -88,6 +119,11 @@ public:
     bool Mending() const { return mended_ != nullptr; }
     // Notes a text that mending changed; `before` is the text as it was.
     void Mended(const char* name, std::u16string_view before);
+    // Reading: a text longer than the field that keeps it goes into `texts`.
+    // Mending: each text noted there is named at its field as the file held
+    // it, in place of what the mending itself would say of that field.
+    void NoteLongTexts(LongTexts* texts) { long_ = texts; }
+    LongTexts* LongTextsNoted() const { return long_; }
     // Every number a writer meets goes to `watch` too (null: none).
     void WatchNumbers(const std::function<void(const BodyNumber&)>* watch) { watch_ = watch; }
     bool Watching() const { return watch_ != nullptr; }
@@ -301,22 +337,33 @@ private:
     template <size_t N>
     void Text(const char* name, FixedText<N>& text, int w, int m) {
         if (reader_) {
-            text.Set(reader_->FileReadText(w, m));
+            const std::u16string read = Utf8ToU16ForField(reader_->FileReadText(w, m));
+            // A field of m (or w) bytes can hold more characters than the
+            // document keeps (an address-book number).
+            if (read.size() > N && long_) [[unlikely]]
+                NoteLongText(name, &text, read, N);
+            text.SetU16(read);
             return;
         }
         if (mended_) {
             // Nothing is written: the body of a mending pass is not kept.
-            if (FitsAsItIs(text.Trimmed(), w, m)) return;
-            const std::u16string before = text.U16();
-            const std::u16string fitted = FittedText(before, w, m);
-            if (fitted.size() < before.size()) {
-                text.SetU16(fitted);
-                Mended(name, before);
+            const std::u16string* asRead = long_ && !long_->Empty() ? long_->Claim(&text) : nullptr;
+            if (!FitsAsItIs(text.Trimmed(), w, m)) {
+                const std::u16string before = text.U16();
+                const std::u16string fitted = FittedText(before, w, m);
+                if (fitted.size() < before.size()) {
+                    text.SetU16(fitted);
+                    if (!asRead) Mended(name, before);
+                }
             }
+            if (asRead) Mended(name, *asRead);
             return;
         }
         WriteText(name, text.Str(), w, m);
     }
+    // Notes `read` for `field` when, trailing blanks dropped, it is longer
+    // than the field's `room`.
+    void NoteLongText(const char* name, const void* field, std::u16string_view read, size_t room);
     void WriteText(const char* name, const std::string& utf8, int w, int m);
     // Whether a text surely fits a field of width w or maximum m without
     // being encoded: plain ASCII within the room.
@@ -332,6 +379,7 @@ private:
     UnstorableTexts* unstorable_ = nullptr;
     UnstorableTexts* mended_ = nullptr;
     NewValues* fresh_ = nullptr;
+    LongTexts* long_ = nullptr;
     const std::function<void(const BodyNumber&)>* watch_ = nullptr;
     int version_;
     std::vector<Label> scopes_;
@@ -384,6 +432,7 @@ void ListSection(FieldIo& io, std::span<Entry, Extent> list, const ListForm& for
             int i = index - form.firstIndex;
             if (i < 0 || i >= size) io.Fail("an index outside its list");
             Entry& e = list[static_cast<size_t>(i)];
+            FieldIo::Scope entry(io, form.label, i + 1);
             markUsed(e);
             fields(e);
         }

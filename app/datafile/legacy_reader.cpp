@@ -6,8 +6,10 @@
 #include <new>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "datafile/body_sections.h"
 #include "datafile/data_file.h"
 #include "datafile/file_body.h"
 #include "datamodel/band.h"
@@ -320,6 +322,10 @@ struct CountedLists {
     std::vector<AddressBookRecord> addressBook;
     std::vector<ContactRecord> contacts;
     std::vector<ContactRecord> digitalContacts;
+    // The packed contacts with texts longer than their fields, by their place
+    // in `contacts` and `digitalContacts`.
+    std::vector<std::pair<size_t, LongContactTexts>> longContacts;
+    std::vector<std::pair<size_t, LongContactTexts>> longDigitalContacts;
     std::array<std::vector<CallLogRecord>, 3> callLogs;
     std::array<std::vector<MessageRecord>, 3> messages;
     std::vector<MessageRecord> presetMessages;
@@ -373,8 +379,10 @@ void CountedList(Cursor& in, std::vector<R>& read, int32_t count, size_t capacit
     CountedList(in, read, count, capacity, [](R&) {});
 }
 
-// The contacts of the counted form: records, or a packed image of them.
-void CountedContacts(Cursor& in, std::vector<ContactRecord>& read, int32_t count, size_t capacity, bool packed) {
+// The contacts of the counted form: records, or a packed image of them,
+// whose texts longer than their fields go to `longer`.
+void CountedContacts(Cursor& in, std::vector<ContactRecord>& read, int32_t count, size_t capacity, bool packed,
+                     std::vector<std::pair<size_t, LongContactTexts>>& longer) {
     if (!packed) return CountedList(in, read, count, capacity);
     read.resize(CheckedCount(count, capacity));
     int32_t length = 0;
@@ -386,7 +394,20 @@ void CountedContacts(Cursor& in, std::vector<ContactRecord>& read, int32_t count
     ContactImageLength = length;
     // An image that ends before the count is reported there; the contacts
     // unpacked so far stay.
-    ReadContactRecordsInto(read, count);
+    ReadContactRecordsInto(
+        read, count, {}, [&longer](size_t entry, const LongContactTexts& texts) { longer.emplace_back(entry, texts); });
+}
+
+// Notes the long texts of the contacts `read` held, at the entries of `list`
+// their numbers placed them in.
+template <size_t N>
+void NoteLongTexts(LongTexts& noted, std::array<ContactRecord, N>& list, const std::vector<ContactRecord>& read,
+                   const std::vector<std::pair<size_t, LongContactTexts>>& longer, const char* label) {
+    for (const auto& [k, texts] : longer) {
+        const ContactRecord& r = read[k];
+        if (IsUsed(r.Valid) && r.ID >= 1 && static_cast<size_t>(r.ID) <= N)
+            NoteLongContactTexts(noted, list[static_cast<size_t>(r.ID - 1)], label, texts);
+    }
 }
 
 void ReadOld(Cursor& in, GroupListRecord& g) {
@@ -445,7 +466,7 @@ void Every(Cursor& in, std::array<R, N>& list) {
     for (R& r : list) Read(in, r);
 }
 
-void ReadCountedForm(Cursor& in, Codeplug& doc, const FormatBytes& format) {
+void ReadCountedForm(Cursor& in, Codeplug& doc, const FormatBytes& format, LongTexts* longTexts) {
     int32_t counts[kListCounts];
     for (int32_t& c : counts) in.Fields(c);
     CountedLists lists;
@@ -459,9 +480,10 @@ void ReadCountedForm(Cursor& in, Codeplug& doc, const FormatBytes& format) {
             if (*p > 0) ++*p;
     });
     CountedList(in, lists.addressBook, counts[kAddressBook], kAddressBookCount);
-    CountedContacts(in, lists.contacts, counts[kContacts], kContactCount, format.ContactsPacked == 1);
+    CountedContacts(in, lists.contacts, counts[kContacts], kContactCount, format.ContactsPacked == 1,
+                    lists.longContacts);
     CountedContacts(in, lists.digitalContacts, counts[kDigitalContacts], kDigitalContactCount,
-                    format.DigitalContactsPacked == 1);
+                    format.DigitalContactsPacked == 1, lists.longDigitalContacts);
     CountedList(in, lists.callLogs[0], counts[kCallLog1], kCallLogCount);
     CountedList(in, lists.callLogs[1], counts[kCallLog2], kCallLogCount);
     CountedList(in, lists.callLogs[2], counts[kCallLog3], kCallLogCount);
@@ -479,6 +501,11 @@ void ReadCountedForm(Cursor& in, Codeplug& doc, const FormatBytes& format) {
     in.Field(doc.GpsTemplateText);
     Read(in, doc.AutoRepeaterRanges);
     CompactLists(doc, lists);
+    if (longTexts) {
+        NoteLongTexts(*longTexts, doc.Contacts, lists.contacts, lists.longContacts, kContactLabel);
+        NoteLongTexts(*longTexts, doc.DigitalContactList, lists.digitalContacts, lists.longDigitalContacts,
+                      kDigitalContactLabel);
+    }
 }
 
 // Every entry of every list at its own place. The alert tones, the GPS text
@@ -508,7 +535,7 @@ void ReadFullForm(Cursor& in, Codeplug& doc) {
     doc.RadioSettings.Options.Call_Contact_Select = 1;
 }
 
-bool ReadLegacyFile(std::string_view file, Codeplug& doc) {
+bool ReadLegacyFile(std::string_view file, Codeplug& doc, LongTexts* longTexts) {
     Cursor in(file);
     FormatBytes format;
     RadioSettingsRecord& rs = doc.RadioSettings;
@@ -519,7 +546,7 @@ bool ReadLegacyFile(std::string_view file, Codeplug& doc) {
     if (CheckDataIdentity(rs.Identity.Model.Str(), rs.Identity.DataVersion.Str()) != kIdentityOk) return false;
     if (rs.Identity.BandVariant < 0 || rs.Identity.BandVariant >= kBandVariantCount) return false;
     if (format.ListCountsPresent == 1)
-        ReadCountedForm(in, doc, format);
+        ReadCountedForm(in, doc, format, longTexts);
     else
         ReadFullForm(in, doc);
     // Nothing waits for a contact to be resolved.
@@ -529,10 +556,10 @@ bool ReadLegacyFile(std::string_view file, Codeplug& doc) {
 
 }  // namespace
 
-bool LoadLegacyDataFile(std::string_view file, Codeplug& doc, std::string_view path) {
+bool LoadLegacyDataFile(std::string_view file, Codeplug& doc, std::string_view path, LongTexts* longTexts) {
     bool ok = false;
     try {
-        ok = ReadLegacyFile(file, doc);
+        ok = ReadLegacyFile(file, doc, longTexts);
     } catch (const BodyError&) {
     } catch (const std::bad_alloc&) {
     }

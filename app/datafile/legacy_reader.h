@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "datafile/field_io.h"
 #include "datamodel/codeplug.h"
 
 namespace vq {
@@ -38,7 +39,10 @@ inline constexpr size_t kLegacyOptionBytes = 240;
 // caller commits `doc` on success.
 // The counted lists are placed by the numbers their entries carry, into lists
 // whose other entries are free: a used entry numbered outside its list, or
-// two with the same number, refuse the file.
-bool LoadLegacyDataFile(std::string_view file, Codeplug& doc, std::string_view path = {});
+// two with the same number, refuse the file. A packed contact's text longer
+// than its field is cut to it and, with `longTexts`, noted there by the field
+// of `doc` that keeps it.
+bool LoadLegacyDataFile(std::string_view file, Codeplug& doc, std::string_view path = {},
+                        LongTexts* longTexts = nullptr);
 
 }  // namespace vq

@@ -168,7 +168,8 @@ ContactPackResult CompressList(std::span<const ContactRecord> list) {
     return result;
 }
 
-bool ReadRecords(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem) {
+bool ReadRecords(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem,
+                 const std::function<void(size_t, const LongContactTexts&)>& onLonger) {
     if (count < 0 || static_cast<size_t>(count) > list.size()) return false;
     const std::vector<uint8_t>& image = ContactImage();
     const size_t end = static_cast<size_t>(std::clamp<int64_t>(ContactImageLength, 0, int64_t(image.size())));
@@ -176,8 +177,12 @@ bool ReadRecords(std::span<ContactRecord> list, int32_t count, const std::functi
     int32_t position = 0;
     for (int32_t i = 0; i < count; ++i) {
         ContactRecord c;
-        bool whole = UnpackContact(data, position, c);
-        if (whole) list[static_cast<size_t>(i)] = c;
+        LongContactTexts longer;
+        bool whole = UnpackContact(data, position, c, onLonger ? &longer : nullptr);
+        if (whole) {
+            list[static_cast<size_t>(i)] = c;
+            if (longer.any) onLonger(static_cast<size_t>(i), longer);
+        }
         if (stepItem) stepItem();
         if (!whole || position >= ContactImageLength) {
             for (int32_t k = i; k < count; ++k) list[static_cast<size_t>(k)].Valid = 0;
@@ -265,6 +270,19 @@ bool UnpackText7(std::span<const uint8_t> data, int32_t& position, int& bit, std
 
 namespace {
 
+// Notes text k of a contact when, trailing blanks dropped, it is longer than
+// the `room` of its field.
+void NoteLonger(LongContactTexts& longer, size_t k, std::u16string text, size_t room) {
+    while (!text.empty() && text.back() == u' ') text.pop_back();
+    if (text.size() <= room) return;
+    if (text.size() > LongContactTexts::kLongestTextNamed) {
+        text.resize(LongContactTexts::kLongestTextNamed);
+        text += u'\u2026';
+    }
+    longer.texts[k] = std::move(text);
+    longer.any = true;
+}
+
 // Reads the text stream of one contact with a 64-bit accumulator, straight
 // into the fixed-width fields.
 class StreamReader {
@@ -272,8 +290,10 @@ public:
     StreamReader(const uint8_t* p, const uint8_t* end) : p_(p), end_(end) {}
     // One text into `field` as SetU16 would store it: the first N characters,
     // blanks after a shorter text. False when the data end before its code 0.
+    // With `whole`, a text longer than N goes there whole (else it is left
+    // empty).
     template <size_t N>
-    bool Text(FixedText<N>& field) {
+    bool Text(FixedText<N>& field, std::u16string* whole) {
         size_t n = 0;
         for (;;) {
             if (bits_ < 7 && !Refill()) return false;
@@ -281,7 +301,12 @@ public:
             acc_ >>= 7;
             bits_ -= 7;
             if (code == 0) break;
-            if (n < N) field.chars[n] = static_cast<char16_t>(code);
+            if (n < N) {
+                field.chars[n] = static_cast<char16_t>(code);
+            } else if (whole) [[unlikely]] {
+                if (n == N) whole->assign(field.chars.begin(), field.chars.end());
+                whole->push_back(static_cast<char16_t>(code));
+            }
             ++n;
         }
         for (; n < N; ++n) field.chars[n] = u' ';
@@ -338,9 +363,9 @@ public:
             // A byte's top bit for every code 0 (codes are below 128, so no
             // byte carries into the next).
             uint64_t zero = ~(w + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
-            while (zero != 0 && ends < 6) {
+            for (; zero != 0; zero &= zero - 1) {
                 ends_[ends++] = count + static_cast<size_t>(std::countr_zero(zero)) / 8;
-                zero &= zero - 1;
+                if (ends == 6) break;
             }
             count += 8;
         }
@@ -378,6 +403,14 @@ public:
         return true;
     }
 
+    // After Read: whether a text it read is longer than its field of `c`.
+    bool AnyLonger(const ContactRecord& c) const {
+        // ends_[k] - ends_[k - 1] is one more than the length of text k.
+        return (ends_[0] > c.Name.kLength) | (ends_[1] - ends_[0] > c.City.kLength + 1) |
+               (ends_[2] - ends_[1] > c.Call_Sign.kLength + 1) | (ends_[3] - ends_[2] > c.State.kLength + 1) |
+               (ends_[4] - ends_[3] > c.Country.kLength + 1) | (ends_[5] - ends_[4] > c.Remarks.kLength + 1);
+    }
+
 private:
     // The longest stream this program packs (87 characters and 6 end codes),
     // in whole groups of eight.
@@ -387,9 +420,28 @@ private:
     size_t ends_[6];
 };
 
+// The text stream of one contact at `p` by StreamReader, noting the texts
+// longer than their fields. Out of line: such texts are rare, and the common
+// path carries nothing of it.
+[[gnu::noinline, gnu::cold]] bool UnpackNoting(std::span<const uint8_t> data, const uint8_t* p, int32_t& position,
+                                               ContactRecord& c, LongContactTexts& longer) {
+    StreamReader stream(p, data.data() + data.size());
+    std::array<std::u16string, 6> whole;
+    if (!(stream.Text(c.Name, &whole[0]) && stream.Text(c.City, &whole[1]) && stream.Text(c.Call_Sign, &whole[2]) &&
+          stream.Text(c.State, &whole[3]) && stream.Text(c.Country, &whole[4]) && stream.Text(c.Remarks, &whole[5])))
+        return false;
+    const size_t rooms[6] = {c.Name.kLength,  c.City.kLength,    c.Call_Sign.kLength,
+                             c.State.kLength, c.Country.kLength, c.Remarks.kLength};
+    for (size_t k = 0; k < whole.size(); ++k)
+        if (!whole[k].empty()) NoteLonger(longer, k, std::move(whole[k]), rooms[k]);
+    // A last byte only partly used belongs to this contact.
+    position = static_cast<int32_t>(stream.End() - data.data());
+    return true;
+}
+
 }  // namespace
 
-bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactRecord& c) {
+bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactRecord& c, LongContactTexts* longer) {
     if (position < 0 || data.size() < static_cast<size_t>(position) + kPackedContactHead) return false;
     const uint8_t* p = data.data() + position;
     c.Radio_ID = p[2] * 65536 + p[1] * 256 + p[0];
@@ -402,13 +454,18 @@ bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactReco
         GroupReader groups;
         const uint8_t* after = nullptr;
         if (groups.Read(p + kPackedContactHead, data.data() + data.size(), c, after)) {
+            // A text longer than its field is rare: the stream is read again
+            // by the way that notes it.
+            if (longer && groups.AnyLonger(c)) [[unlikely]]
+                return UnpackNoting(data, p + kPackedContactHead, position, c, *longer);
             position = static_cast<int32_t>(after - data.data());
             return true;
         }
     }
+    if (longer) return UnpackNoting(data, p + kPackedContactHead, position, c, *longer);
     StreamReader stream(p + kPackedContactHead, data.data() + data.size());
-    if (!(stream.Text(c.Name) && stream.Text(c.City) && stream.Text(c.Call_Sign) && stream.Text(c.State) &&
-          stream.Text(c.Country) && stream.Text(c.Remarks)))
+    if (!(stream.Text(c.Name, nullptr) && stream.Text(c.City, nullptr) && stream.Text(c.Call_Sign, nullptr) &&
+          stream.Text(c.State, nullptr) && stream.Text(c.Country, nullptr) && stream.Text(c.Remarks, nullptr)))
         return false;
     // A last byte only partly used belongs to this contact.
     position = static_cast<int32_t>(stream.End() - data.data());
@@ -420,13 +477,14 @@ ContactPackResult CompressRxContacts() { return CompressList(SavedData().Digital
 ContactPackResult CompressContactList(std::span<const ContactRecord> list) { return CompressList(list); }
 
 bool ReadContactRecords(int32_t count, const std::function<void()>& stepItem) {
-    return ReadRecords(SavedData().Contacts, count, stepItem);
+    return ReadRecords(SavedData().Contacts, count, stepItem, {});
 }
 bool ReadRxContactRecords(int32_t count, const std::function<void()>& stepItem) {
-    return ReadRecords(SavedData().DigitalContactList, count, stepItem);
+    return ReadRecords(SavedData().DigitalContactList, count, stepItem, {});
 }
-bool ReadContactRecordsInto(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem) {
-    return ReadRecords(list, count, stepItem);
+bool ReadContactRecordsInto(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem,
+                            const std::function<void(size_t, const LongContactTexts&)>& onLonger) {
+    return ReadRecords(list, count, stepItem, onLonger);
 }
 
 }  // namespace vq

@@ -4,6 +4,7 @@
 // code 0. Packing and unpacking work on the saved copies of the lists.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -48,10 +49,25 @@ int32_t Get_2Deep(int n);
 
 // Reads one text of the stream; false when the data end before its code 0.
 bool UnpackText7(std::span<const uint8_t> data, int32_t& position, int& bit, std::u16string& text);
+
+// The texts of one unpacked contact that were longer than their fields, as the
+// data held them (trailing blanks dropped); the fields keep their first
+// characters. In stream order: Name, City, Call_Sign, State, Country, Remarks;
+// empty where the text fit. A text of damaged data can run on for thousands
+// of codes: it is held up to kLongestTextNamed characters and "…" then.
+struct LongContactTexts {
+    static constexpr size_t kLongestTextNamed = 256;
+    std::array<std::u16string, 6> texts;
+    bool any = false;
+};
+
 // Reads one packed contact (used, Friend 0) and leaves the position at the
 // next one; false when the data end inside it. `data` ends where the packed
-// bytes end, so damaged data cannot be read past.
-bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactRecord& contact);
+// bytes end, so damaged data cannot be read past. A text longer than its
+// field keeps its first characters; with `longer`, such texts go there too
+// (left as they were when none is).
+bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactRecord& contact,
+                   LongContactTexts* longer = nullptr);
 
 struct ContactPackResult {
     int32_t packed = 0;   // contacts written into the image, in list order
@@ -76,7 +92,9 @@ ContactPackResult CompressContactList(std::span<const ContactRecord> list);
 // gives false.
 bool ReadContactRecords(int32_t count, const std::function<void()>& stepItem = {});
 bool ReadRxContactRecords(int32_t count, const std::function<void()>& stepItem = {});
-// The same into any contact list.
-bool ReadContactRecordsInto(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem = {});
+// The same into any contact list; `onLonger` (when given) hears of every
+// contact stored with a text longer than its field, by its entry index.
+bool ReadContactRecordsInto(std::span<ContactRecord> list, int32_t count, const std::function<void()>& stepItem = {},
+                            const std::function<void(size_t entry, const LongContactTexts&)>& onLonger = {});
 
 }  // namespace vq

@@ -11,6 +11,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
+#include "datafile/packed_contact_bytes.h"
 #include "datamodel/packed_contact.h"
 
 namespace vq {
@@ -404,6 +405,30 @@ TEST_F(LegacyReaderTest, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHolds
     EXPECT_EQ(WorkingData().Channels[8].RX_Fre, 0);
     EXPECT_EQ(WorkingData().Contacts[9].Radio_ID, 10);
     EXPECT_EQ(WorkingData().Channels[8].Name.Str(), "Nine");
+    DataFilePath = dir.File("legacy.rdt");
+    messages.Clear();
+    EXPECT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+}
+
+// A packed contact whose text is longer than its field keeps the field's
+// first characters and is named as the file held it; the document saves.
+TEST_F(LegacyReaderTest, PackedContactTextsLongerThanTheirFieldsAreNamed) {
+    Format f;
+    f.contactsPacked = 1;
+    const std::string packed =
+        test::PackedContact(3, 1003, {"Three", "", "VR2XYZ/PORTABLE", "", "", ""}) +
+        test::PackedContact(1, 1001, {"One", "", "", "", "", "Remarks of thirty-two characters"}) +
+        std::string(1, '\0');
+    WriteFile(path,
+              Settings(f).b + Counts({{5, 2}}) + Rec(4).L4(0, static_cast<int32_t>(packed.size())).b + packed + Tail());
+    ASSERT_TRUE(LoadDataFile(path, true));
+    // In file order of the data file the document is saved to.
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{Filled(97001, "2") + "\nContact 1: Remarks \"Remarks of thirty-two characters\""
+                                                            "\nContact 3: Call_Sign \"VR2XYZ/PORTABLE\""});
+    EXPECT_EQ(WorkingData().Contacts[2].Call_Sign.Str(), "VR2XYZ/P");
+    EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "Remarks of thirt");
     DataFilePath = dir.File("legacy.rdt");
     messages.Clear();
     EXPECT_TRUE(StoreDataFile());

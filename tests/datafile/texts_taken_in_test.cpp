@@ -9,46 +9,18 @@
 #include "datafile/data_file.h"
 #include "datafile/document_intake.h"
 #include "datafile/fixture.h"
+#include "datafile/packed_contact_bytes.h"
 #include "platform/codepage.h"
 
 namespace vq {
 namespace {
 
 using test::Body;
+using test::ContactImage;
+using test::PackedContact;
 using test::ReadFile;
 using test::SectionStart;
 using test::WriteFile;
-
-// One contact in the packed form, its texts written code by code as they
-// stand, so the image can hold codes the program's own packer never writes.
-std::string PackedContact(int32_t number, int32_t radioId, const std::array<std::string, 6>& texts) {
-    std::string out = {static_cast<char>(radioId & 0xFF),         static_cast<char>((radioId >> 8) & 0xFF),
-                       static_cast<char>((radioId >> 16) & 0xFF), static_cast<char>(number & 0xFF),
-                       static_cast<char>((number >> 8) & 0xFF),   static_cast<char>((number >> 16) & 0x0F)};
-    std::string stream;
-    int bits = 0;
-    auto code = [&](unsigned c) {
-        for (int b = 0; b < 7; ++b, ++bits) {
-            if (bits % 8 == 0) stream.push_back('\0');
-            if ((c >> b) & 1) stream.back() = static_cast<char>(stream.back() | (1 << (bits % 8)));
-        }
-    };
-    for (const std::string& t : texts) {
-        for (unsigned char c : t) code(c);
-        code(0);
-    }
-    return out + stream;
-}
-
-// A whole contact image: the contacts, then the byte that ends every image,
-// after its 3-byte length.
-std::string ContactImage(const std::string& contacts) {
-    const std::string image = contacts + std::string(1, '\0');
-    const auto n = image.size();
-    return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
-                       static_cast<char>((n >> 16) & 0xFF)} +
-           image;
-}
 
 class TextsTakenIn : public test::DataFileFixture {
 protected:
@@ -230,6 +202,168 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
     // What the file holds needs nothing more.
     EXPECT_EQ(TakeAsTheFileHoldsIt(WorkingData()).count, 0);
+}
+
+// The six texts of a contact in the order the packed form holds them.
+std::string ContactText(const ContactRecord& c, int field) {
+    switch (field) {
+        case 0: return c.Name.Str();
+        case 1: return c.City.Str();
+        case 2: return c.Call_Sign.Str();
+        case 3: return c.State.Str();
+        case 4: return c.Country.Str();
+        default: return c.Remarks.Str();
+    }
+}
+
+// A contact text a damaged file holds longer than its field.
+struct LongContactText {
+    const char* where;  // as the load names it
+    bool digital;       // in the digital contact list, else in the contact list
+    int field;          // 0 Name, 1 City, 2 Call_Sign, 3 State, 4 Country, 5 Remarks
+    std::string text;   // as the file holds it
+    std::string kept;   // what the field keeps: its first characters
+    std::string shown;  // as the message shows it, when not `text`
+};
+
+// Contact 2 and digital contact 5 of the small file, their texts in file order.
+const std::array<std::string, 6> kContactTexts = {"Base", "Town", "VR2AB", "State", "Land", "Note"};
+const std::array<std::string, 6> kDigitalTexts = {"Digi", "", "BV2XY", "", "", "Far"};
+
+const LongContactText kLongTexts[] = {
+    {"Contact 2: Name", false, 0, "Name of twenty chars", "Name of twenty c", ""},
+    {"Contact 2: City", false, 1, "Kowloon City North", "Kowloon City No", ""},
+    {"Contact 2: Call_Sign", false, 2, "VR2XYZ/PORTABLE", "VR2XYZ/P", ""},
+    {"Contact 2: State", false, 3, "NewTerritoriesEast", "NewTerritoriesEa", ""},
+    {"Contact 2: Country", false, 4, "People's Republic of China", "People's Republi", ""},
+    {"Contact 2: Remarks", false, 5, "Remarks of thirty-two characters", "Remarks of thirt", ""},
+    {"Digital contact 5: Name", true, 0, "Digital name of 22 chr", "Digital name of", ""},
+    {"Digital contact 5: City", true, 1, "Taipei City Xinyi", "Taipei City Xin", ""},
+    {"Digital contact 5: Call_Sign", true, 2, "BV2ABC/M1234", "BV2ABC/M", ""},
+    {"Digital contact 5: State", true, 3, "Taiwan Province North", "Taiwan Province", ""},
+    {"Digital contact 5: Country", true, 4, "Republic of China (Taiwan)", "Republic of Chin", ""},
+    {"Digital contact 5: Remarks", true, 5, "Remarks of thirty-two characters", "Remarks of thirt", ""},
+    // Code 127 in what the field keeps: taken as "?" and named once, as held.
+    {"Contact 2: Name", false, 0, "N\x7Fme of twenty chars", "N?me of twenty c", "N<U+007F>me of twenty chars"},
+};
+
+// Each file of the table differs from a small saved file in one packed
+// contact, whose one text is longer than its field. The load keeps the
+// field's first characters and names the text as the file held it; the
+// document saves, and what it saved loads without a word and saves to the
+// same bytes.
+TEST_F(TextsTakenIn, ContactTextsLongerThanTheirFieldsAreNamed) {
+    auto doc = NewCodeplug();
+    CopyCodeplug(Fresh(), *doc);
+    auto fill = [](ContactRecord& c, int number, const std::array<std::string, 6>& t) {
+        c.Valid = 1;
+        c.ID = number;
+        c.Radio_ID = 1000 + number;
+        c.Name.Set(t[0]);
+        c.City.Set(t[1]);
+        c.Call_Sign.Set(t[2]);
+        c.State.Set(t[3]);
+        c.Country.Set(t[4]);
+        c.Remarks.Set(t[5]);
+    };
+    fill(doc->Contacts[1], 2, kContactTexts);
+    fill(doc->DigitalContactList[4], 5, kDigitalTexts);
+    CopyCodeplug(*doc, WorkingData());
+    DataFilePath = dir.File("small.rdt");
+    ASSERT_TRUE(StoreDataFile());
+    const std::string small = ReadFile(DataFilePath);
+    const std::string body = Body(*doc);
+    ASSERT_EQ(small.substr(9, body.size()), body);
+    // The two images as the save wrote them, one after the other.
+    const size_t at = SectionStart(*doc, 18);
+    const std::string contacts = ContactImage(PackedContact(2, 1002, kContactTexts));
+    const std::string digital = ContactImage(PackedContact(5, 1005, kDigitalTexts));
+    ASSERT_EQ(body.substr(at, contacts.size() + digital.size()), contacts + digital);
+    auto fileWith = [&](const std::array<std::string, 6>& contactTexts,
+                        const std::array<std::string, 6>& digitalTexts) {
+        return MakeDataFileImage("V1238", body.substr(0, at) + ContactImage(PackedContact(2, 1002, contactTexts)) +
+                                              ContactImage(PackedContact(5, 1005, digitalTexts)) +
+                                              body.substr(at + contacts.size() + digital.size()));
+    };
+    auto contactOf = [](const Codeplug& d, bool isDigital) -> const ContactRecord& {
+        return isDigital ? d.DigitalContactList[4] : d.Contacts[1];
+    };
+
+    for (const LongContactText& t : kLongTexts) {
+        SCOPED_TRACE(t.where + (" " + t.text));
+        std::array<std::string, 6> contactTexts = kContactTexts, digitalTexts = kDigitalTexts;
+        (t.digital ? digitalTexts : contactTexts)[static_cast<size_t>(t.field)] = t.text;
+        const std::string path = dir.File("long.rdt");
+        WriteFile(path, fileWith(contactTexts, digitalTexts));
+        messages.Clear();
+        ASSERT_TRUE(LoadDataFile(path, true));
+        const std::string shown = t.shown.empty() ? t.text : t.shown;
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + t.where + " \"" + shown + "\""});
+        EXPECT_EQ(ContactText(contactOf(WorkingData(), t.digital), t.field), t.kept);
+        EXPECT_EQ(ContactText(contactOf(SavedData(), t.digital), t.field), t.kept);
+        EXPECT_FALSE(IsDataChanged());
+
+        messages.Clear();
+        ASSERT_TRUE(StoreDataFile()) << testing::PrintToString(messages.Texts());
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+        const std::string saved = ReadFile(path);
+        messages.Clear();
+        ASSERT_TRUE(LoadDataFile(path, true));
+        EXPECT_TRUE(messages.Texts().empty()) << testing::PrintToString(messages.Texts());
+        EXPECT_EQ(ContactText(contactOf(WorkingData(), t.digital), t.field), t.kept);
+        ASSERT_TRUE(StoreDataFile());
+        EXPECT_EQ(ReadFile(path), saved);
+    }
+
+    // Every text of both contacts too long at once: one message, in file order.
+    std::array<std::string, 6> contactTexts, digitalTexts;
+    for (size_t k = 0; k < 12; ++k) (kLongTexts[k].digital ? digitalTexts : contactTexts)[k % 6] = kLongTexts[k].text;
+    const std::string path = dir.File("all.rdt");
+    WriteFile(path, fileWith(contactTexts, digitalTexts));
+    messages.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    std::string expected = Filled(97001, "12");
+    for (size_t k = 0; k < 5; ++k)
+        expected += "\n" + std::string(kLongTexts[k].where) + " \"" + kLongTexts[k].text + "\"";
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected + "\n" + Filled(98261, "7")});
+    for (size_t k = 0; k < 12; ++k)
+        EXPECT_EQ(ContactText(contactOf(WorkingData(), kLongTexts[k].digital), kLongTexts[k].field),
+                  kLongTexts[k].kept);
+    messages.Clear();
+    EXPECT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+}
+
+// An address-book number is as long as the length stored before it: one
+// longer than the 14 characters the entry keeps is cut to them and named.
+TEST_F(TextsTakenIn, AnAddressBookNumberLongerThanItsFieldIsNamed) {
+    auto doc = NewCodeplug();
+    CopyCodeplug(Fresh(), *doc);
+    AddressBookRecord& a = doc->AddressBook[2];
+    a.Valid = 1;
+    a.Number.Set("12345678901234");
+    a.Number_Len = 14;
+    a.Name.Set("Office");
+    std::string body = Body(*doc);
+    const std::string stored = std::string(1, '\x0E') + "12345678901234";
+    ASSERT_EQ(body.find(stored), body.rfind(stored));
+    body.replace(body.find(stored), stored.size(), std::string(1, '\x14') + "12345678901234567890");
+    const std::string path = dir.File("number.rdt");
+    WriteFile(path, MakeDataFileImage("V1238", body));
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{GetLangText(97000, "OTHER") +
+                                                         "\nAddress book entry 3: Number \"12345678901234567890\""});
+    EXPECT_EQ(WorkingData().AddressBook[2].Number.Str(), "12345678901234");
+    messages.Clear();
+    ASSERT_TRUE(StoreDataFile());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
+    const std::string saved = ReadFile(path);
+    messages.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_TRUE(messages.Texts().empty()) << testing::PrintToString(messages.Texts());
+    ASSERT_TRUE(StoreDataFile());
+    EXPECT_EQ(ReadFile(path), saved);
 }
 
 }  // namespace

@@ -180,27 +180,54 @@ TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
 }
 
 // Data written elsewhere may hold texts longer than their fields: the
-// reader keeps what fits and goes on to the text's end code.
-TEST_F(PackedContactTest, TextsLongerThanTheirFieldsAreCutAndPassed) {
-    std::vector<uint8_t> data(200, 0);
-    int32_t pos = kPackedContactHead;
-    int bit = 0;
-    const std::u16string texts[] = {std::u16string(40, u'N'), u"City", std::u16string(9, u'S'), u"", u"Country", u"R"};
-    for (const std::u16string& t : texts) ASSERT_TRUE(NameToAnsiBytes(data, pos, bit, t));
-    const int32_t end = pos + (bit > 0 ? 1 : 0);
-    // With few bytes after the contact and with many.
-    for (size_t tail : {3, 120}) {
-        data.resize(static_cast<size_t>(end) + tail, 0x55);
-        int32_t at = 0;
-        ContactRecord c;
-        ASSERT_TRUE(UnpackContact(data, at, c)) << tail;
-        EXPECT_EQ(at, end);
-        EXPECT_EQ(c.Name.U16(), std::u16string(16, u'N'));
-        EXPECT_EQ(c.City.U16(), u"City");
-        EXPECT_EQ(c.Call_Sign.U16(), std::u16string(8, u'S'));
-        EXPECT_EQ(c.State.U16(), u"");
-        EXPECT_EQ(c.Country.U16(), u"Country");
-        EXPECT_EQ(c.Remarks.U16(), u"R");
+// reader keeps what fits, goes on to the text's end code and, when asked,
+// hands the longer texts over as they were (blanks past the field do not
+// count; a text of damaged data is held to its first 256 characters).
+TEST_F(PackedContactTest, TextsLongerThanTheirFieldsAreCutPassedAndNoted) {
+    struct Case {
+        const char* name;
+        std::u16string remarks;
+        std::u16string remarksKept;
+        std::u16string remarksNoted;
+    } cases[] = {
+        {"short remarks", u"R", u"R", u""},
+        {"remarks of damaged data", std::u16string(300, u'R'), std::u16string(16, u'R'),
+         std::u16string(256, u'R') + u"\u2026"},
+    };
+    for (const Case& k : cases) {
+        std::vector<uint8_t> data(400, 0);
+        int32_t pos = kPackedContactHead;
+        int bit = 0;
+        const std::u16string texts[] = {std::u16string(40, u'N'), u"City",  std::u16string(9, u'S'), u"",
+                                        u"Country            ",   k.remarks};
+        for (const std::u16string& t : texts) ASSERT_TRUE(NameToAnsiBytes(data, pos, bit, t));
+        const int32_t end = pos + (bit > 0 ? 1 : 0);
+        // With few bytes after the contact and with many, noted or not.
+        for (size_t tail : {3, 120}) {
+            for (bool noting : {false, true}) {
+                SCOPED_TRACE(std::string(k.name) + ", tail " + std::to_string(tail) + (noting ? ", noted" : ""));
+                data.resize(static_cast<size_t>(end) + tail, 0x55);
+                int32_t at = 0;
+                ContactRecord c;
+                LongContactTexts longer;
+                ASSERT_TRUE(UnpackContact(data, at, c, noting ? &longer : nullptr));
+                EXPECT_EQ(at, end);
+                EXPECT_EQ(c.Name.U16(), std::u16string(16, u'N'));
+                EXPECT_EQ(c.City.U16(), u"City");
+                EXPECT_EQ(c.Call_Sign.U16(), std::u16string(8, u'S'));
+                EXPECT_EQ(c.State.U16(), u"");
+                EXPECT_EQ(c.Country.U16(), u"Country");
+                EXPECT_EQ(c.Remarks.U16(), k.remarksKept);
+                const std::array<std::u16string, 6> noted = {noting ? std::u16string(40, u'N') : u"",
+                                                             u"",
+                                                             noting ? std::u16string(9, u'S') : u"",
+                                                             u"",
+                                                             u"",
+                                                             noting ? k.remarksNoted : u""};
+                EXPECT_EQ(longer.texts, noted);
+                EXPECT_EQ(longer.any, noting);
+            }
+        }
     }
 }
 
