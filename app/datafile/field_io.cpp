@@ -47,18 +47,18 @@ void LongTexts::Add(const void* field, std::u16string asRead, std::string where)
     entries_.push_back({field, std::move(asRead), std::move(where), entries_.size()});
 }
 
-void LongTexts::Sort() {
-    if (sorted_) return;
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return std::less<const void*>()(a.field, b.field); });
-    sorted_ = true;
+std::vector<LongTexts::Entry>::iterator LongTexts::FirstFrom(const void* field) {
+    if (!sorted_) {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry& a, const Entry& b) { return std::less<const void*>()(a.field, b.field); });
+        sorted_ = true;
+    }
+    return std::lower_bound(entries_.begin(), entries_.end(), field,
+                            [](const Entry& e, const void* f) { return std::less<const void*>()(e.field, f); });
 }
 
 const std::u16string* LongTexts::Claim(const void* field) {
-    Sort();
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), field,
-                               [](const Entry& e, const void* f) { return std::less<const void*>()(e.field, f); });
-    for (; it != entries_.end() && it->field == field; ++it) {
+    for (auto it = FirstFrom(field); it != entries_.end() && it->field == field; ++it) {
         if (it->claimed) continue;
         it->claimed = true;
         return &it->asRead;
@@ -67,9 +67,7 @@ const std::u16string* LongTexts::Claim(const void* field) {
 }
 
 bool LongTexts::AnyWithin(const void* begin, const void* end) {
-    Sort();
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), begin,
-                               [](const Entry& e, const void* f) { return std::less<const void*>()(e.field, f); });
+    const auto it = FirstFrom(begin);
     return it != entries_.end() && std::less<const void*>()(it->field, end);
 }
 

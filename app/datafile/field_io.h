@@ -57,9 +57,10 @@ private:
         size_t order;
         bool claimed = false;
     };
-    // Sorted by field when looked up: notes come in file order, which is not
-    // always the document's.
-    void Sort();
+    // The first entry whose field is not below `field`. The entries are
+    // sorted by field at the first look-up: notes come in file order, which
+    // is not always the document's.
+    std::vector<Entry>::iterator FirstFrom(const void* field);
     std::vector<Entry> entries_;
     bool sorted_ = true;
 };

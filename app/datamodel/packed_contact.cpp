@@ -270,6 +270,12 @@ bool UnpackText7(std::span<const uint8_t> data, int32_t& position, int& bit, std
 
 namespace {
 
+// The characters each text field of a contact keeps, in stream order.
+constexpr size_t kTextRooms[6] = {
+    decltype(ContactRecord::Name)::kLength,      decltype(ContactRecord::City)::kLength,
+    decltype(ContactRecord::Call_Sign)::kLength, decltype(ContactRecord::State)::kLength,
+    decltype(ContactRecord::Country)::kLength,   decltype(ContactRecord::Remarks)::kLength};
+
 // Notes text k of a contact when, trailing blanks dropped, it is longer than
 // the `room` of its field.
 void NoteLonger(LongContactTexts& longer, size_t k, std::u16string text, size_t room) {
@@ -403,12 +409,12 @@ public:
         return true;
     }
 
-    // After Read: whether a text it read is longer than its field of `c`.
-    bool AnyLonger(const ContactRecord& c) const {
+    // After Read: whether a text it read is longer than its field.
+    bool AnyLonger() const {
         // ends_[k] - ends_[k - 1] is one more than the length of text k.
-        return (ends_[0] > c.Name.kLength) | (ends_[1] - ends_[0] > c.City.kLength + 1) |
-               (ends_[2] - ends_[1] > c.Call_Sign.kLength + 1) | (ends_[3] - ends_[2] > c.State.kLength + 1) |
-               (ends_[4] - ends_[3] > c.Country.kLength + 1) | (ends_[5] - ends_[4] > c.Remarks.kLength + 1);
+        return (ends_[0] > kTextRooms[0]) | (ends_[1] - ends_[0] > kTextRooms[1] + 1) |
+               (ends_[2] - ends_[1] > kTextRooms[2] + 1) | (ends_[3] - ends_[2] > kTextRooms[3] + 1) |
+               (ends_[4] - ends_[3] > kTextRooms[4] + 1) | (ends_[5] - ends_[4] > kTextRooms[5] + 1);
     }
 
 private:
@@ -430,10 +436,8 @@ private:
     if (!(stream.Text(c.Name, &whole[0]) && stream.Text(c.City, &whole[1]) && stream.Text(c.Call_Sign, &whole[2]) &&
           stream.Text(c.State, &whole[3]) && stream.Text(c.Country, &whole[4]) && stream.Text(c.Remarks, &whole[5])))
         return false;
-    const size_t rooms[6] = {c.Name.kLength,  c.City.kLength,    c.Call_Sign.kLength,
-                             c.State.kLength, c.Country.kLength, c.Remarks.kLength};
     for (size_t k = 0; k < whole.size(); ++k)
-        if (!whole[k].empty()) NoteLonger(longer, k, std::move(whole[k]), rooms[k]);
+        if (!whole[k].empty()) NoteLonger(longer, k, std::move(whole[k]), kTextRooms[k]);
     // A last byte only partly used belongs to this contact.
     position = static_cast<int32_t>(stream.End() - data.data());
     return true;
@@ -456,7 +460,7 @@ bool UnpackContact(std::span<const uint8_t> data, int32_t& position, ContactReco
         if (groups.Read(p + kPackedContactHead, data.data() + data.size(), c, after)) {
             // A text longer than its field is rare: the stream is read again
             // by the way that notes it.
-            if (longer && groups.AnyLonger(c)) [[unlikely]]
+            if (longer && groups.AnyLonger()) [[unlikely]]
                 return UnpackNoting(data, p + kPackedContactHead, position, c, *longer);
             position = static_cast<int32_t>(after - data.data());
             return true;
