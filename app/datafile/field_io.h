@@ -4,6 +4,7 @@
 // cannot hold, naming it, instead of cutting it.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -204,6 +205,19 @@ public:
         if (watch_) [[unlikely]]
             Watched(name, field, static_cast<double>(most),
                     [most](T& x, bool above) { return above && most < INT64_MAX && SetIfHeld(x, most + 1); });
+    }
+    // The length of a text of the entry as the radio takes it (an address
+    // book number's digits), which cannot pass the `most` characters the
+    // text's field holds: a mending pass gives a length above that `held`,
+    // the length of the text the entry holds, so the entry can be written to
+    // the radio, and names it as it was. A save keeps it as it is.
+    template <class T>
+    void MendLength(const char* name, T& field, int64_t most, size_t held) {
+        if (mended_ && static_cast<int64_t>(field) > most) [[unlikely]] {
+            const std::string before = NumberText(field);
+            field = static_cast<T>(std::min<int64_t>(static_cast<int64_t>(held), most));
+            MendedNumber(name, before);
+        }
     }
     // A value that a rule of the section's own refuses (a contact number
     // given twice): a save fails with the text `problem()` gives, a mending

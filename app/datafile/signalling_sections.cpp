@@ -12,6 +12,7 @@ namespace {
 // length is 0: only a length above 0 brings the rest along.
 void PttIdCode(FieldIo& io, FiveToneCode& c) {
     io.B("Code_Len", c.Code_Len);
+    io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
     if (c.Code_Len > 0) {
         io.Z("Code", c.Code, 40);
         io.B("Standard", c.Standard);
@@ -63,6 +64,7 @@ void InfoCodesSection(FieldIo& io, Codeplug& doc) {
                     io.B("Function", c.Function);
                     io.B("Answer", c.Answer);
                     io.B("Code_Len", c.Code_Len);
+                    io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
                     io.Z("Code", c.Code, 13);
                     io.Z("Name", c.Name, 16);
                 });
@@ -87,6 +89,7 @@ void FiveToneCodesSection(FieldIo& io, Codeplug& doc) {
             io.B("Carried", c.Carried);
             io.B("Standard", c.Standard);
             io.B("Code_Len", c.Code_Len);
+            io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
             io.B("Period", c.Period);
             io.Z("Code", c.Code, 40);
             io.Z("Text", c.Text, 8);

@@ -51,9 +51,13 @@ int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::stri
 // characters of a record's fixed text (FixedText::chars), without a text in
 // between. A read leaves in `field` what storing the text the readers above
 // return would leave; a write takes the field's trimmed text (Trimmed()) and
-// writes what the writers above write for it.
-void ReadImageTextField(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t offset, int width);
-int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t start, int width);
+// writes what the writers above write for it. A read returns, in `cut`
+// (when given), whether the text had more characters than the field keeps;
+// blanks at its end may account for them, which the field drops anyway.
+void ReadImageTextField(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t offset, int width,
+                        bool* cut = nullptr);
+int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t start, int width,
+                            bool* cut = nullptr);
 void WriteImageTextPadded(std::span<uint8_t> image, uint32_t offset, std::u16string_view text, int width);
 int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::u16string_view text, int width);
 

@@ -66,10 +66,15 @@ void StoreChars(std::span<char16_t> field, std::u16string_view text) {
     std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), u' ');
 }
 
+// Whether a decoded text, and the NUL it ends with, has more characters
+// than `field` keeps.
+bool Cut(std::span<char16_t> field, std::u16string_view textAndNul) { return textAndNul.size() > field.size() + 1; }
+
 // The bytes of one field, read as CollectField reads them, into `field` as
-// Set(DecodeField(...)) would store them. Plain ASCII, the common case, is
-// copied as it stands: the decoded text is the bytes and a NUL.
-void StoreField(std::span<char16_t> field, std::span<const uint8_t> gathered, bool tookWholeWidth) {
+// Set(DecodeField(...)) would store them; true when the text had more
+// characters than the field keeps. Plain ASCII, the common case, is copied
+// as it stands: the decoded text is the bytes and a NUL.
+bool StoreField(std::span<char16_t> field, std::span<const uint8_t> gathered, bool tookWholeWidth) {
     const uint8_t* bytes = gathered.data();
     size_t n = gathered.size();
     if (tookWholeWidth)
@@ -80,7 +85,7 @@ void StoreField(std::span<char16_t> field, std::span<const uint8_t> gathered, bo
         for (size_t i = 0; i < kept; ++i) field[i] = bytes[i];
         if (kept < width) field[kept] = u'\0';
         for (size_t i = kept + 1; i < width; ++i) field[i] = u' ';
-        return;
+        return n > width;
     }
     // Decoded straight into characters on the stack, with the NUL the
     // decoded text ends with.
@@ -89,11 +94,13 @@ void StoreField(std::span<char16_t> field, std::span<const uint8_t> gathered, bo
     const size_t units = DecodeBytesToUtf16(view.substr(0, FitToCharBoundary(view, n, ImageCodePage())),
                                             ImageCodePage(), chars.data(), kMostDirectBytes);
     if (units == kNotConverted) {
-        StoreChars(field, Utf8ToUtf16(DecodeField(std::string(view), false)));
-        return;
+        const std::u16string text = Utf8ToUtf16(DecodeField(std::string(view), false));
+        StoreChars(field, text);
+        return Cut(field, text);
     }
     chars[units] = u'\0';
     StoreChars(field, std::u16string_view(chars.data(), units + 1));
+    return units > field.size();
 }
 
 // The text's bytes in the image code page, cut before the first character
@@ -117,7 +124,7 @@ size_t EncodeField(std::u16string_view text, int width, std::array<uint8_t, kMos
 // Gathers a field's bytes on the stack and stores them; the bytes consumed as
 // ReadBankedImageText counts them.
 template <typename AddressOf>
-int32_t ReadField(std::span<char16_t> field, std::span<const uint8_t> image, int width, AddressOf at) {
+int32_t ReadField(std::span<char16_t> field, std::span<const uint8_t> image, int width, AddressOf at, bool* cut) {
     std::array<uint8_t, kMostDirectBytes> bytes;
     int taken = 0;
     bool stopped = false;
@@ -129,7 +136,8 @@ int32_t ReadField(std::span<char16_t> field, std::span<const uint8_t> image, int
         }
         bytes[static_cast<size_t>(taken)] = image[a];
     }
-    StoreField(field, std::span<const uint8_t>(bytes.data(), static_cast<size_t>(taken)), !stopped);
+    const bool longer = StoreField(field, std::span<const uint8_t>(bytes.data(), static_cast<size_t>(taken)), !stopped);
+    if (cut) *cut = longer;
     return stopped ? taken + 1 : width;
 }
 
@@ -164,23 +172,33 @@ int32_t ReadBankedImageText(std::string& text, std::span<const uint8_t> image, u
     return stopped ? taken + 1 : width;
 }
 
-void ReadImageTextField(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t offset, int width) {
+void ReadImageTextField(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t offset, int width,
+                        bool* cut) {
     if (width > kMostDirectBytes) {
-        StoreChars(field, Utf8ToUtf16(ReadImageTextField(image, offset, width)));
+        const std::u16string text = Utf8ToUtf16(ReadImageTextField(image, offset, width));
+        StoreChars(field, text);
+        if (cut) *cut = Cut(field, text);
         return;
     }
-    ReadField(field, image, width, [&](uint32_t i) { return uint64_t{offset} + i; });
+    ReadField(
+        field, image, width, [&](uint32_t i) { return uint64_t{offset} + i; }, cut);
 }
 
-int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t start, int width) {
+int32_t ReadBankedImageText(std::span<char16_t> field, std::span<const uint8_t> image, uint32_t start, int width,
+                            bool* cut) {
     if (width > kMostDirectBytes) {
         std::string text;
         const int32_t consumed = ReadBankedImageText(text, image, start, width);
-        StoreChars(field, Utf8ToUtf16(text));
+        const std::u16string chars = Utf8ToUtf16(text);
+        StoreChars(field, chars);
+        if (cut) *cut = Cut(field, chars);
         return consumed;
     }
-    if (InOneBank(start, width)) return ReadField(field, image, width, [&](uint32_t i) { return uint64_t{start} + i; });
-    return ReadField(field, image, width, [&](uint32_t i) { return uint64_t{NextBankedAddress(start, i)}; });
+    if (InOneBank(start, width))
+        return ReadField(
+            field, image, width, [&](uint32_t i) { return uint64_t{start} + i; }, cut);
+    return ReadField(
+        field, image, width, [&](uint32_t i) { return uint64_t{NextBankedAddress(start, i)}; }, cut);
 }
 
 void WriteImageTextPadded(std::span<uint8_t> image, uint32_t offset, std::u16string_view text, int width) {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "datamodel/conversions.h"
+#include "datamodel/visible_text.h"
 #include "platform/message_box.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/read_texts.h"
 
 namespace vq {
 namespace {
@@ -46,10 +48,11 @@ bool SetCommDataByCB(ImageJob& job) {
         job.image[kUseBytes + j] = 0x00;
         const uint32_t a = kRecords + kRecordSize * j;
         // A number the record cannot hold fails the write rather than send
-        // the entry without its digits.
+        // the entry without its digits; the message names the entry.
         const std::string digits = NumberDigits(r);
         if (digits.empty()) {
-            MsgBox("SetCommDataByCBError_CallID");
+            MsgBox("SetCommDataByCBError_CallID\nAddress book entry " + std::to_string(j + 1) + ": Number \"" +
+                   VisibleText(r.Number.U16()) + "\", Number_Len = " + std::to_string(r.Number_Len));
             return false;
         }
         StoreDigitPairs(job.image, a, digits, static_cast<int>(digits.size() / 2));
@@ -70,7 +73,8 @@ bool GetCBFromCommData(ImageJob& job) {
         for (uint32_t k = 0; k < kMaxDigits / 2; ++k) digits += HexPadded(job.image[a + k], 2);
         r.Number_Len = job.image[a + kLengthOffset];
         r.Number.Set(digits.substr(0, static_cast<size_t>(r.Number_Len)));
-        r.Name.Set(ReadImageTextField(job.image, a + kNameOffset, kNameWidth));
+        KeepReadText(job, r.Name, ReadImageTextField(job.image, a + kNameOffset, kNameWidth),
+                     TextPlace{"Address book entry", static_cast<int>(i + 1), "Name"});
     }
     return true;
 }

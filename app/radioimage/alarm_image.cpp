@@ -3,6 +3,7 @@
 // four alarm message texts are not in the image.
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/read_texts.h"
 #include "radioimage/settings_fields.h"
 
 namespace vq {
@@ -70,11 +71,15 @@ bool GetAlarmFromCommData(ImageJob& job) {
         return false;
     }
     a.Call_Type = job.image[kContact];
-    a.Name.Set(ReadImageTextField(job.image, kContact + 1, kNameWidth));
-    a.City.Set(ReadImageTextField(job.image, kContact + 19, kCityWidth));
     a.Number = static_cast<int32_t>(number);
     a.Ring_Flag = static_cast<int16_t>(job.image[kContact + 39] & 0x0F);
-    job.doc.RadioSettings.Alarm = a;
+    A& kept = job.doc.RadioSettings.Alarm;
+    kept = a;
+    // The names go straight to the document's fields, where a cut one is named.
+    KeepReadText(job, kept.Name, ReadImageTextField(job.image, kContact + 1, kNameWidth),
+                 TextPlace{"Alarm", -1, "Name"});
+    KeepReadText(job, kept.City, ReadImageTextField(job.image, kContact + 19, kCityWidth),
+                 TextPlace{"Alarm", -1, "City"});
     return true;
 }
 

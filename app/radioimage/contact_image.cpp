@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "radioimage/block_use.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/read_texts.h"
 #include "radioimage/search_table_order.h"
 #include "radiolink/exchange_hooks.h"
 
@@ -27,6 +28,7 @@ constexpr uint64_t kNoKey = UINT64_MAX;
 // back (the text and the byte that ends it, with room to spare). Both ways
 // convert straight between the image's bytes and the field's characters.
 struct ContactText {
+    const char* name;
     uint8_t offset;
     int width;
     int readWidth;
@@ -34,10 +36,12 @@ struct ContactText {
     std::span<char16_t> (*field)(ContactRecord&);
 };
 
-#define TEXT(name, offset, width, readWidth)                                               \
-    ContactText {                                                                          \
-        offset, width, readWidth, [](const ContactRecord& c) { return c.name.Trimmed(); }, \
-            [](ContactRecord& c) { return std::span<char16_t>(c.name.chars); }             \
+#define TEXT(name, offset, width, readWidth)                                                                          \
+    ContactText {                                                                                                     \
+#name, offset, width, readWidth,                                                                              \
+            [](const ContactRecord& c) { return c.name.Trimmed(); },                                                  \
+                                                                  [](ContactRecord &                                  \
+                                                                     c) { return std::span<char16_t>(c.name.chars); } \
     }
 const std::array<ContactText, 6> kTexts = {
     TEXT(Name, 1, 16, 18),   TEXT(City, 19, 15, 16),    TEXT(Call_Sign, 40, 8, 9),
@@ -219,14 +223,30 @@ bool PackDigitalContacts(ImageJob& job) {
     return true;
 }
 
-// Reads one 10,000-entry contact record into the entry; false when its radio
-// ID is not eight decimal digits.
-bool ContactFromImage(ContactRecord& c, ConstImageBytes image, uint32_t a) {
+// Names a text of contact `number` of the list `label` that was longer than
+// its field, as the radio held it (`text`, read again: rare).
+[[gnu::noinline]] void NoteLongContactText(ImageJob& job, ContactRecord& c, const ContactText& t,
+                                           const std::string& text, const char* label, uint32_t number) {
+    const std::span<char16_t> field = t.field(c);
+    NoteLongRead(job, field.data(), Utf8ToUtf16(text), field.size(),
+                 TextPlace{label, static_cast<int>(number), t.name});
+}
+
+// Reads one 10,000-entry contact record into entry `slot`; false when its
+// radio ID is not eight decimal digits.
+bool ContactFromImage(ImageJob& job, ContactRecord& c, uint32_t slot) {
+    const ConstImageBytes image = job.image;
+    const uint32_t a = ContactAddress(slot);
     int64_t id = 0;
     if (!ReadBcd(image, a + kRadioIdOffset, 4, id)) return false;
     c.Radio_ID = static_cast<int32_t>(id);
     c.Call_Type = image[a];
-    for (const ContactText& t : kTexts) ReadImageTextField(t.field(c), image, a + t.offset, t.readWidth);
+    bool cut = false;
+    for (const ContactText& t : kTexts) {
+        ReadImageTextField(t.field(c), image, a + t.offset, t.readWidth, job.longTexts ? &cut : nullptr);
+        if (cut) [[unlikely]]
+            NoteLongContactText(job, c, t, ReadImageTextField(image, a + t.offset, t.readWidth), "Contact", slot + 1);
+    }
     c.Ring_Flag = static_cast<int16_t>(image[a + kRingOffset] & 0x0F);
     return true;
 }
@@ -253,7 +273,7 @@ bool UnpackContacts(ImageJob& job) {
         if (free) continue;
         // The record lies at the slot's own address, where every write puts
         // it and where a read fetches it.
-        if (!ContactFromImage(c, job.image, ContactAddress(a))) {
+        if (!ContactFromImage(job, c, a)) {
             job.failure = ContactFailure(job, a, kDigitalStream);
             ok = false;
             break;
@@ -273,13 +293,23 @@ public:
         at_ = NextBankedAddress(at_, 1);
         return b;
     }
-    void Text(std::span<char16_t> field, int width) {
-        at_ = NextBankedAddress(at_, static_cast<uint32_t>(ReadBankedImageText(field, image_, at_, width)));
+    // True, with `cut`, when the text was longer than the field.
+    bool Text(std::span<char16_t> field, int width, bool* cut) {
+        from_ = at_;
+        at_ = NextBankedAddress(at_, static_cast<uint32_t>(ReadBankedImageText(field, image_, at_, width, cut)));
+        return cut && *cut;
+    }
+    // The last text as it stands in the image.
+    std::string LastText(int width) const {
+        std::string text;
+        ReadBankedImageText(text, image_, from_, width);
+        return text;
     }
 
 private:
     ConstImageBytes image_;
     uint32_t at_;
+    uint32_t from_ = 0;
 };
 
 void UnpackDigitalContacts(ImageJob& job) {
@@ -308,7 +338,11 @@ void UnpackDigitalContacts(ImageJob& job) {
         const uint8_t flags = in.Get();
         c.Ring_Flag = static_cast<int16_t>(flags & 0x0F);
         c.Friend = static_cast<uint8_t>(flags >> 4);
-        for (const ContactText& t : kTexts) in.Text(t.field(c), t.readWidth);
+        bool cut = false;
+        for (const ContactText& t : kTexts)
+            if (in.Text(t.field(c), t.readWidth, job.longTexts ? &cut : nullptr)) [[unlikely]]
+                NoteLongContactText(job, c, t, in.LastText(t.readWidth), "Digital contact",
+                                    static_cast<uint32_t>(i + 1));
         c.Valid = 1;
     }
 }

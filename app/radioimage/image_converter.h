@@ -18,6 +18,7 @@
 namespace vq {
 
 class ExchangeHooks;
+class LongTexts;
 
 // [0] "Digital Contact List", [1] "Other Data"; chosen when at least 1.
 using TransferTargetFlags = std::array<int16_t, 2>;
@@ -37,6 +38,9 @@ struct ImageJob {
     // The transfer window of a write, told of long packing phases; none for
     // packing without a window.
     ExchangeHooks* hooks = nullptr;
+    // A read's texts that were longer than the fields that keep them, each
+    // at its field, for the message after the read; none are noted without.
+    LongTexts* longTexts = nullptr;
 
     bool OtherData() const { return targets[1] >= 1; }
     bool DigitalContactList() const { return targets[0] >= 1; }

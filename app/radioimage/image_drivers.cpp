@@ -132,13 +132,15 @@ bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const 
         return false;
     }
     CopyCodeplugLists(WorkingData(), *scratch);
+    LongTexts longTexts;
     ImageJob job{*scratch, CommData().Bytes(), targets, {}};
+    job.longTexts = &longTexts;
     if (!UnpackImage(job)) {
         before.Restore();
         MsgBox(job.failure);
         return false;
     }
-    const UnstorableTexts taken = TakeAsTheFileHoldsIt(*scratch);
+    const UnstorableTexts taken = TakeAsTheFileHoldsIt(*scratch, &longTexts);
     CopyCodeplugLists(*scratch, WorkingData());
     IsUntitled = true;
     DataFilePath = "new.rdt";

@@ -44,7 +44,9 @@ bool GetModel();
 // Values the data file cannot hold (code 127 in contact texts, a name longer
 // than the file's field, a number beyond its field such as a contact's call
 // type) are taken as it holds them, and the user is told which
-// (TakeAsTheFileHoldsIt), so what was read can be saved.
+// (TakeAsTheFileHoldsIt), so what was read can be saved. Texts the radio held
+// longer than the document's fields (which keep their first characters) are
+// named among them, as the radio held them.
 // On any failure the document, its band and its saved copy stay exactly as
 // they were, the user sees the failure text, and false is returned.
 bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const std::string& bandText);

@@ -3,6 +3,7 @@
 #include "datamodel/conversions.h"
 #include "datamodel/extended_switches.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/read_texts.h"
 #include "radioimage/settings_fields.h"
 #include "radioimage/settings_text.h"
 
@@ -52,17 +53,22 @@ constexpr uint32_t kSymbol = kAprsArea + 0x3A;
 // always sends a fixed beacon.
 constexpr int kGpsSwitch = 5;
 
+// A read keeps the text in its field and names one the field cuts.
 struct AprsText {
     uint32_t address;
     int width;
     uint8_t pad;
     std::u16string (*get)(const P&);
     void (*set)(P&, std::u16string_view);
+    void (*keep)(ImageJob&, P&, std::u16string_view);
 };
-#define APRS_TEXT(address, width, pad, field)                                              \
-    AprsText {                                                                             \
-        address, width, pad, [](const P& p) { return p.field.U16(); },                     \
-            [](P& p, std::u16string_view t) { p.field.SetU16(t); }                         \
+#define APRS_TEXT(address, width, pad, field)                                                      \
+    AprsText {                                                                                     \
+        address, width, pad, [](const P& p) { return p.field.U16(); },                             \
+            [](P& p, std::u16string_view t) { p.field.SetU16(t); },                                \
+            [](ImageJob& job, P& p, std::u16string_view t) {                                       \
+                KeepReadText(job, p.field, t, TextPlace{"APRS", -1, #field});                      \
+            }                                                                                      \
     }
 const AprsText kAprsTexts[] = {
     APRS_TEXT(kAprsArea + 0x16, 6, 0x20, Dest_Call),
@@ -147,12 +153,13 @@ bool PackAprs(AprsSettings& aprs, ImageBytes image) {
     return true;
 }
 
-void UnpackAprs(AprsSettings& aprs, ConstImageBytes image) {
+void UnpackAprs(AprsSettings& aprs, ImageJob& job) {
+    const ConstImageBytes image = job.image;
     UnpackByteFields<P>(kAprsBytes, aprs, image);
     if (!ReadFrequencyDigits(image, kAprsFrequency, aprs.TX_Fre)) aprs.TX_Fre = 0;
     aprs.DCS = BytesToInt16(image[kAprsDcs], image[kAprsDcs + 1], 0);
     aprs.Fixed_Beacon = BeaconSwitchOff() ? 1 : image[kFixedBeacon];
-    for (const AprsText& t : kAprsTexts) t.set(aprs, ReadSettingsText(image, t.address, t.width));
+    for (const AprsText& t : kAprsTexts) t.keep(job, aprs, ReadSettingsText(image, t.address, t.width));
     aprs.Symbol_Table.SetU16(std::u16string(1, SettingsCodeChar(image[kSymbolTable])));
     aprs.Symbol.SetU16(std::u16string(1, SettingsCodeChar(image[kSymbol])));
 }

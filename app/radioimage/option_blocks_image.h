@@ -12,6 +12,8 @@
 
 namespace vq {
 
+struct ImageJob;
+
 inline constexpr uint32_t kAprsArea = 0x2501000;
 inline constexpr uint32_t kAprsTextArea = 0x2501080;
 inline constexpr uint32_t kAprsAreaMarked = 0x40;
@@ -35,7 +37,8 @@ void UnpackGpsTemplateText(FixedText<32>& text, ConstImageBytes image);
 
 // Stores the APRS texts back trimmed, as they are sent.
 bool PackAprs(AprsSettings& aprs, ImageBytes image);
-void UnpackAprs(AprsSettings& aprs, ConstImageBytes image);
+// A text longer than its field is named (KeepReadText).
+void UnpackAprs(AprsSettings& aprs, ImageJob& job);
 
 // Marks each used channel's record when the options kind marks.
 bool PackRoamChannels(const std::array<RoamChannel, kRoamChannelCount>& channels, ImageBytes image);

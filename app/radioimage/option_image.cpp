@@ -178,7 +178,7 @@ bool GetOptionFromCommData(ImageJob& job) {
     UnpackRepeaterRanges(doc.AutoRepeaterRanges, job.image);
     UnpackPowerOnTexts(doc.RadioSettings.Options, job.image);
     UnpackGpsTemplateText(doc.GpsTemplateText, job.image);
-    UnpackAprs(doc.Aprs, job.image);
+    UnpackAprs(doc.Aprs, job);
     UnpackRoamChannels(doc.RoamChannels, job.image);
     return true;
 }

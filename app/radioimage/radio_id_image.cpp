@@ -1,6 +1,7 @@
 // The radio's own digital IDs in the image: a use bitmap and 32-byte records.
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/read_texts.h"
 
 namespace vq {
 namespace {
@@ -41,7 +42,8 @@ bool GetPersonFromCommData(ImageJob& job) {
         }
         r.Radio_ID = static_cast<int32_t>(id);
         r.Radio_ID_Flag = job.image[a + 4];
-        r.Name.Set(ReadImageTextField(job.image, a + 5, 17));
+        KeepReadText(job, r.Name, ReadImageTextField(job.image, a + 5, 17),
+                     TextPlace{"Radio ID", static_cast<int>(i + 1), "Name"});
     }
     return true;
 }

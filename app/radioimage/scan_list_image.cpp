@@ -4,6 +4,7 @@
 #include "lists/default_names.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/member_words.h"
+#include "radioimage/read_texts.h"
 
 namespace vq {
 namespace {
@@ -62,9 +63,14 @@ bool GetScanFromCommData(ImageJob& job) {
         for (const ScanByte& b : kScanBytes) s.*b.field = job.image[a + b.offset];
         s.Priority_CH1 = PriorityFromWord(ReadLe16(job.image, a + 2));
         s.Priority_CH2 = PriorityFromWord(ReadLe16(job.image, a + 4));
-        s.Name.Set(ReadImageTextField(job.image, a + 15, 17));
-        if (s.Name.Trimmed().empty()) s.Name.Set(MakeNewScanListName(static_cast<int32_t>(i), job.doc));
+        const std::string name = ReadImageTextField(job.image, a + 15, 17);
         ReadMemberWords(job.image, a + kMembersOffset, s.Member_Count, s.Members, kScanMemberCount);
+        // Only a list that stays in use has its cut name named.
+        if (s.Member_Count == 0)
+            s.Name.Set(name);
+        else
+            KeepReadText(job, s.Name, name, TextPlace{"Scan list", static_cast<int>(i + 1), "Name"});
+        if (s.Name.Trimmed().empty()) s.Name.Set(MakeNewScanListName(static_cast<int32_t>(i), job.doc));
         if (s.Member_Count == 0) s.Valid = 0;
     }
     return true;

@@ -4,6 +4,7 @@
 // response are not in the image.
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/read_texts.h"
 #include "radioimage/settings_fields.h"
 #include "radioimage/settings_text.h"
 
@@ -47,11 +48,13 @@ bool StoreTonesAndName(const Code& c, ImageBytes image, uint32_t a, uint32_t nam
     return StoreTone(image, a, c.Tone_A) && StoreTone(image, a + 2, c.Tone_B) &&
            WriteSettingsText(image, a + nameOffset, c.Name.U16(), nameBytes);
 }
+// A decode name's room in the radio is a byte wider than its field: a name
+// that fills it is cut, and named.
 template <class Code>
-void ReadTonesAndName(Code& c, ConstImageBytes image, uint32_t a, uint32_t nameOffset, int nameBytes) {
-    c.Tone_A = ReadTone(image, a);
-    c.Tone_B = ReadTone(image, a + 2);
-    c.Name.SetU16(ReadSettingsText(image, a + nameOffset, nameBytes) + u'\0');
+void ReadTonesAndName(ImageJob& job, Code& c, uint32_t a, uint32_t nameOffset, int nameBytes, const TextPlace& place) {
+    c.Tone_A = ReadTone(job.image, a);
+    c.Tone_B = ReadTone(job.image, a + 2);
+    KeepReadText(job, c.Name, ReadSettingsText(job.image, a + nameOffset, nameBytes) + u'\0', place);
 }
 
 }  // namespace
@@ -93,7 +96,8 @@ bool Get2ToneFromCommData(ImageJob& job) {
         c.Valid = UseBit(job.image, kCodeBitmap, e);
         c.ID = static_cast<int16_t>(e + 1);
         if (c.Valid == 1)
-            ReadTonesAndName(c, job.image, kCodeRecords + kCodeRecordSize * e, kCodeNameOffset, kCodeNameBytes);
+            ReadTonesAndName(job, c, kCodeRecords + kCodeRecordSize * e, kCodeNameOffset, kCodeNameBytes,
+                             TextPlace{"Two-tone code", static_cast<int>(e + 1), "Name"});
     }
     for (uint32_t h = 0; h < kTwoToneDecodeCount; ++h) {
         TwoToneDecodeEntry& d = job.doc.TwoToneDecodes[h];
@@ -101,7 +105,8 @@ bool Get2ToneFromCommData(ImageJob& job) {
         d.ID = static_cast<int16_t>(h);
         if (d.Valid == 0) continue;
         const uint32_t a = kDecodeRecords + kDecodeRecordSize * h;
-        ReadTonesAndName(d, job.image, a, kDecodeNameOffset, kDecodeNameBytes);
+        ReadTonesAndName(job, d, a, kDecodeNameOffset, kDecodeNameBytes,
+                         TextPlace{"Two-tone decode entry", static_cast<int>(h + 1), "Name"});
         d.Response = job.image[a + 4];
     }
     return true;

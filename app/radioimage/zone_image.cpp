@@ -6,6 +6,7 @@
 #include "lists/default_names.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/member_words.h"
+#include "radioimage/read_texts.h"
 
 namespace vq {
 namespace {
@@ -64,9 +65,14 @@ bool GetZoneFromCommData(ImageJob& job) {
         ZoneRecord& z = job.doc.Zones[i];
         z.Valid = UseBit(job.image, kZoneBitmap, i);
         if (z.Valid == 1) {
-            z.Name.Set(ReadImageTextField(job.image, kZoneNames + kZoneNameSize * i, 17));
+            const std::string name = ReadImageTextField(job.image, kZoneNames + kZoneNameSize * i, 17);
             ReadMemberWords(job.image, kZoneMembers + kZoneMemberBytes * i, z.Member_Count, z.Members,
                             kZoneMemberCount);
+            // Only a zone that stays in use has its cut name named.
+            if (z.Member_Count == 0)
+                z.Name.Set(name);
+            else
+                KeepReadText(job, z.Name, name, TextPlace{"Zone", static_cast<int>(i + 1), "Name"});
             if (z.Member_Count == 0)
                 z.Valid = 0;
             else if (z.Name.Trimmed().empty())

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -69,6 +70,8 @@ inline void FillSettings(Codeplug& cp, int seed) {
     for (int i = 0; i < 3; ++i) {
         InfoCode& c = f.Info_Codes[i * 5];
         FillRun<uint8_t>(c, offsetof(InfoCode, Function), 3, v);
+        // A length beyond the 13 digits a code holds is mended by a load.
+        c.Code_Len = std::min<uint8_t>(c.Code_Len, 13);
         c.Code.Set("12" + std::to_string(i + seed));
         c.Name.Set("Info " + std::to_string(i + seed));
     }
@@ -82,6 +85,7 @@ inline void FillSettings(Codeplug& cp, int seed) {
         c.ID = static_cast<int16_t>(i + 1);
         c.Valid = 1;
         FillRun<uint8_t>(c, offsetof(FiveToneCode, Carried), 4, v);
+        c.Code_Len = std::min<uint8_t>(c.Code_Len, 40);
         c.Code.Set(std::to_string(seed) + "ABC" + std::to_string(i));
         c.Text.Set("T" + std::to_string(i + seed));
     }

@@ -336,7 +336,8 @@ TEST_F(TextsTakenIn, ContactTextsLongerThanTheirFieldsAreNamed) {
 }
 
 // An address-book number is as long as the length stored before it: one
-// longer than the 14 characters the entry keeps is cut to them and named.
+// longer than the 14 characters the entry keeps is cut to them and named,
+// and so is the length, which becomes the 14 digits kept.
 TEST_F(TextsTakenIn, AnAddressBookNumberLongerThanItsFieldIsNamed) {
     auto doc = NewCodeplug();
     CopyCodeplug(Fresh(), *doc);
@@ -352,9 +353,13 @@ TEST_F(TextsTakenIn, AnAddressBookNumberLongerThanItsFieldIsNamed) {
     const std::string path = dir.File("number.rdt");
     WriteFile(path, MakeDataFileImage("V1238", body));
     ASSERT_TRUE(LoadDataFile(path, true));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{GetLangText(97000, "OTHER") +
-                                                         "\nAddress book entry 3: Number \"12345678901234567890\""});
+    std::string notice = GetLangText(97001, "OTHER");
+    notice.replace(notice.find("%1"), 2, "2");
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{notice + "\nAddress book entry 3: Number_Len = 20"
+                                                "\nAddress book entry 3: Number \"12345678901234567890\""});
     EXPECT_EQ(WorkingData().AddressBook[2].Number.Str(), "12345678901234");
+    EXPECT_EQ(WorkingData().AddressBook[2].Number_Len, 14);
     messages.Clear();
     ASSERT_TRUE(StoreDataFile());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});

@@ -89,7 +89,12 @@ TEST_F(AddressBookImage, ANumberThatCannotBePackedFailsTheWrite) {
         ScopedRecordingMessages messages;
         EXPECT_FALSE(Pack()) << c.number;
         EXPECT_FALSE(PackOK);
-        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"SetCommDataByCBError_CallID", "SetCommDataByCBError"}))
+        // The refusal names the entry, its number and its length.
+        EXPECT_EQ(messages.Texts(),
+                  (std::vector<std::string>{"SetCommDataByCBError_CallID\nAddress book entry 2: Number \"" +
+                                                std::string(c.number).substr(0, 14) +
+                                                "\", Number_Len = " + std::to_string(c.length),
+                                            "SetCommDataByCBError"}))
             << c.number;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "datafile/data_changed.h"
@@ -12,6 +13,7 @@
 #include "datamodel/document_state.h"
 #include "datamodel/lang_text.h"
 #include "image_state.h"
+#include "long_read_texts.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
@@ -374,6 +376,138 @@ TEST_F(RadioRoundTrip, ARadioFilledFromADataFileHoldsEveryList) {
     EXPECT_EQ(WorkingData().Channels[0].Name.Str(), "Filed");
     EXPECT_EQ(WorkingData().DigitalContactList[0].Radio_ID, 4600123);
     EXPECT_EQ(WorkingData().DigitalContactList[0].Name.Str(), "Far away");
+}
+
+// A radio whose texts are longer than the document's fields (written by other
+// software, or damaged): the read keeps their first characters and names them
+// as the radio held them, the first few and how many more; what was read
+// saves and loads again without a word. A radio whose texts all fill their
+// fields exactly reads with nothing but "Read complete!".
+TEST_F(RadioRoundTrip, TextsLongerThanTheirFieldsAreNamedAfterARead) {
+    const auto& fields = test::LongReadFields();
+    test::UseOneEntryOfEach(WorkingData());
+    ASSERT_TRUE(test::LoadRadioWith(radio_, WorkingData(), {1, 1}));
+    const test::PutBytes poke = [&](uint32_t address, std::span<const uint8_t> bytes) { radio_.Poke(address, bytes); };
+    std::vector<std::string> longer, filling;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        longer.push_back(test::LettersFor(k, fields[k].room + 1));
+        filling.push_back(test::LettersFor(k, fields[k].room));
+    }
+    test::PutTexts(poke, longer);
+
+    TransferTargets = {1, 1};
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    std::string named;
+    for (size_t k = 0; k < 5; ++k) named += "\n" + std::string(fields[k].where) + " \"" + longer[k] + "\"";
+    std::string more = GetLangText(98261, "OTHER");
+    more.replace(more.find("%1"), 2, std::to_string(fields.size() - 5));
+    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{
+                                     TakenNotice(static_cast<int>(fields.size()), named + "\n" + more), Text(2004)}));
+    auto expectRead = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Codeplug& read = WorkingData();
+        EXPECT_EQ(read.RadioIds[0].Name.Str(), longer[0].substr(0, 16));
+        EXPECT_EQ(read.AddressBook[0].Name.Str(), longer[3].substr(0, 15));
+        EXPECT_EQ(read.Contacts[0].Call_Sign.Str(), longer[6].substr(0, 8));
+        EXPECT_EQ(read.DigitalContactList[0].City.Str(), longer[11].substr(0, 15));
+        EXPECT_EQ(read.DigitalContactList[0].Remarks.Str(), longer[15].substr(0, 16));
+        EXPECT_EQ(read.Aprs.TX_Text.Str(), longer[18].substr(0, 60));
+        EXPECT_FALSE(IsDataChanged());
+    };
+    expectRead("read");
+    SaveAndLoadAgain(expectRead);
+
+    test::PutTexts(poke, filling);
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2004)});
+    EXPECT_EQ(WorkingData().Zones[0].Name.Str(), filling[1]);
+    EXPECT_EQ(WorkingData().DigitalContactList[0].Call_Sign.Str(), filling[12]);
+    EXPECT_EQ(WorkingData().RadioSettings.Alarm.City.Str(), filling[20]);
+}
+
+// Lengths beyond the digits their entries can hold, from a radio: an
+// address-book number's 20 of 14, a five-tone code's 60 of 40, an information
+// code's 20 of 13. Each becomes the length of the digits the entry holds and
+// is named as read; the write right after the read completes and sends those
+// lengths.
+TEST_F(RadioRoundTrip, LengthsBeyondTheirDigitsAreMendedSoTheNextWriteCompletes) {
+    Codeplug& doc = WorkingData();
+    test::UseOneEntryOfEach(doc);
+    FiveToneCode& code = doc.RadioSettings.FiveTone.Tone_Codes[0];
+    code.Valid = 1;
+    code.Code.Set("12345");
+    code.Code_Len = 5;
+    InfoCode& info = doc.RadioSettings.FiveTone.Info_Codes[0];
+    info.Code.Set("123");
+    info.Code_Len = 3;
+    ASSERT_TRUE(test::LoadRadioWith(radio_, doc, {0, 1}));
+    radio_.Poke(0x2940007, std::vector<uint8_t>{20});
+    radio_.Poke(0x24C0002, std::vector<uint8_t>{60});
+    radio_.Poke(0x24C0D02, std::vector<uint8_t>{20});
+
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>{TakenNotice(3,
+                                                    "\nInformation code 1: Code_Len = 20\nFive-tone code 1: Code_Len = "
+                                                    "60\nAddress book entry 1: Number_Len = 20"),
+                                        Text(2004)}));
+    const AddressBookRecord& a = WorkingData().AddressBook[0];
+    EXPECT_EQ(a.Number.Str(), "12300000000000");
+    EXPECT_EQ(a.Number_Len, 14);
+    EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Tone_Codes[0].Code_Len, 40);
+    EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Info_Codes[0].Code_Len, 13);
+
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionWriteRadio));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    EXPECT_EQ(radio_.Peek(0x2940007, 1), std::vector<uint8_t>{14});
+    EXPECT_EQ(radio_.Peek(0x24C0002, 1), std::vector<uint8_t>{40});
+    EXPECT_EQ(radio_.Peek(0x24C0D02, 1), std::vector<uint8_t>{13});
+}
+
+// A data file whose address-book number is 15 digits long (one more than the
+// entry keeps): the load names the length and the number as the file held
+// them, the length becomes the 14 digits kept, and the write completes.
+TEST_F(RadioRoundTrip, ADataFileNumberLengthBeyondItsDigitsLoadsNamedAndWrites) {
+    auto doc = NewDocument();
+    AddressBookRecord& a = doc->AddressBook[0];
+    a.Valid = 1;
+    a.Number.Set("12345678901234");
+    a.Number_Len = 14;
+    a.Name.Set("Office");
+    std::string body, error;
+    ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
+    const std::string stored =
+        "\x0E"
+        "12345678901234";
+    ASSERT_EQ(body.find(stored), body.rfind(stored));
+    body.replace(body.find(stored), stored.size(),
+                 "\x0F"
+                 "123456789012345");
+    const std::string path = folder_.File("long-number.rdt");
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << MakeDataFileImage("V1238", body);
+    }
+    messages_.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_EQ(messages_.Texts(),
+              std::vector<std::string>{TakenNotice(2,
+                                                   "\nAddress book entry 1: Number_Len = 15\nAddress book entry 1: "
+                                                   "Number \"123456789012345\"")});
+    EXPECT_EQ(WorkingData().AddressBook[0].Number.Str(), "12345678901234");
+    EXPECT_EQ(WorkingData().AddressBook[0].Number_Len, 14);
+
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionWriteRadio));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    EXPECT_EQ(radio_.Peek(0x2940007, 1), std::vector<uint8_t>{14});
 }
 
 }  // namespace
