@@ -36,13 +36,13 @@ struct ContactText {
     std::span<char16_t> (*field)(ContactRecord&);
 };
 
-#define TEXT(name, offset, width, readWidth)                                                                          \
-    ContactText {                                                                                                     \
-#name, offset, width, readWidth,                                                                              \
-            [](const ContactRecord& c) { return c.name.Trimmed(); },                                                  \
-                                                                  [](ContactRecord &                                  \
-                                                                     c) { return std::span<char16_t>(c.name.chars); } \
+// clang-format off
+#define TEXT(name, offset, width, readWidth)                                                        \
+    ContactText {                                                                                   \
+        #name, offset, width, readWidth, [](const ContactRecord& c) { return c.name.Trimmed(); },  \
+            [](ContactRecord& c) { return std::span<char16_t>(c.name.chars); }                     \
     }
+// clang-format on
 const std::array<ContactText, 6> kTexts = {
     TEXT(Name, 1, 16, 18),   TEXT(City, 19, 15, 16),    TEXT(Call_Sign, 40, 8, 9),
     TEXT(State, 49, 16, 17), TEXT(Country, 66, 16, 17), TEXT(Remarks, 83, 16, 17),
