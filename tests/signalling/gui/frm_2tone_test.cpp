@@ -15,6 +15,7 @@
 #include "datamodel/defaults.h"
 #include "datamodel/lang_text.h"
 #include "lists/gui/list_grid_view.h"
+#include "platform/codepage.h"
 #include "support/clear_lists.h"
 #include "support/gui/program_environment.h"
 
@@ -96,6 +97,47 @@ private slots:
         QCOMPARE(c.Tone_A, 1000.0);
         QCOMPARE(c.Tone_B, 288.0);
         QCOMPARE(QString::fromStdString(c.Name.Str()), QString("South"));
+    }
+    // The radio takes the names one byte per character in the system code
+    // page: a character that takes two there (every Chinese one, and "é" in
+    // GBK) never enters either name box, typed or pasted.
+    void nameBoxesTakeOnlyCharactersOfOneByte() {
+        struct Case {
+            CodePage system;
+            QString typed;
+            QString kept;
+        };
+        const Case cases[] = {
+            {CodePage::Gbk, QString::fromUtf8("张三 Ab"), " Ab"},
+            {CodePage::Gbk, QString::fromUtf8("Café"), "Caf"},
+            {CodePage::Big5, QString::fromUtf8("約翰‧Jo"), "Jo"},
+            {CodePage::Windows1252, QString::fromUtf8("Café 张"), QString::fromUtf8("Café ")},
+        };
+        TwoToneCode& code = cp.RadioSettings.TwoTone.Tone_Codes[0];
+        code.Valid = 1;
+        code.Tone_A = 1000;
+        code.Tone_B = 288;
+        cp.TwoToneDecodes[0].Valid = 1;
+        cp.TwoToneDecodes[0].Tone_A = 700;
+        for (const Case& c : cases) {
+            SetSystemCodePage(c.system);
+            Frm2Tone dlg;
+            Show(dlg);
+            Click(dlg.MSHFlexGrid1, 1, 3);
+            QVERIFY(Over(dlg.Text3, dlg.MSHFlexGrid1, 1, 3));
+            QTest::keyClicks(dlg.Text3, c.typed);
+            QCOMPARE(dlg.Text3->text(), c.kept);
+            dlg.Text3->clear();
+            dlg.Text3->insert(c.typed);
+            QCOMPARE(dlg.Text3->text(), c.kept);
+            dlg.SSTab1->setCurrentIndex(2);
+            DoubleClick(dlg.MSHFlexGrid2, 1, 4);
+            QVERIFY(Over(dlg.Text4, dlg.MSHFlexGrid2, 1, 4));
+            QTest::keyClicks(dlg.Text4, c.typed);
+            QCOMPARE(dlg.Text4->text(), c.kept);
+            dlg.reject();
+        }
+        ResetSystemCodePage();
     }
 
     void decodeEditorsOpenOnDoubleClickAndCommitOnTheGrid() {
