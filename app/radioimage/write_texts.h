@@ -33,6 +33,10 @@ struct ChangedWriteTexts {
 // The form in which the radio keeps a text written into a field of `width`
 // bytes, trailing blanks left out as the document leaves them out.
 std::u16string RadioFormOfText(std::u16string_view text, int width);
+// Whether RadioFormOfText(text, width) is the text itself, found by the
+// characters' lengths in the image code page (a table built at the first
+// call) rather than by converting the text.
+bool ReachesRadioAsItStands(std::u16string_view text, int width);
 
 // Every record text the packers send for `targets` (the same entries and
 // fields, with the same rooms) whose radio form differs from the text; the

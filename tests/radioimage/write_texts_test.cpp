@@ -170,6 +170,28 @@ TEST(RadioFormOfText, CutsOnWholeCharactersAndMarksMissingOnes) {
     EXPECT_EQ(RadioFormOfText(u"", 16), u"");
 }
 
+// The look-up by character lengths says what converting the text says, for
+// every character on its own (in a room of two bytes and of one) and next
+// to its neighbour. Texts come trimmed: none ends in a blank.
+TEST(RadioFormOfText, TheLookUpAgreesWithTheConverterForEveryCharacter) {
+    for (uint32_t u = 1; u < 0x10000; ++u) {
+        if (u == ' ') continue;
+        const char16_t pair[2] = {static_cast<char16_t>(u), static_cast<char16_t>(u == 0xFFFF ? u'A' : u + 1)};
+        for (int width : {1, 2}) {
+            const std::u16string_view one(pair, 1);
+            ASSERT_EQ(ReachesRadioAsItStands(one, width), RadioFormOfText(one, width) == one)
+                << std::hex << u << " in " << width;
+        }
+        if (u % 97 == 0) {
+            const std::u16string_view two(pair, 2);
+            ASSERT_EQ(ReachesRadioAsItStands(two, 4), RadioFormOfText(two, 4) == two) << std::hex << u;
+        }
+    }
+    // A character beyond the basic plane, as its two halves.
+    const std::u16string emoji = u"A\U0001F600";
+    EXPECT_EQ(ReachesRadioAsItStands(emoji, 16), RadioFormOfText(emoji, 16) == emoji);
+}
+
 // A settings text goes one byte per character in the system code page: one
 // it cannot carry stops its packer, and the refusal names where it is.
 TEST_F(WriteTexts, ASettingsTextTheWriteCannotSendIsNamedInTheRefusal) {

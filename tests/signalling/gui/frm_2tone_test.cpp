@@ -44,6 +44,10 @@ class Frm2ToneTest : public QObject {
         const QPoint centre = g->viewport()->mapTo(editor->parentWidget(), CellCentre(g, row, col));
         return editor->isVisible() && editor->geometry().contains(centre) && editor->hasFocus();
     }
+    // Key presses of any characters (keyClicks takes ASCII only).
+    static void Type(QWidget* w, const QString& text) {
+        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     static QString Cell(ListGridView* g, int row, int col) {
         return g->GridModel()->data(g->GridModel()->index(row - 1, col), Qt::DisplayRole).toString();
     }
@@ -125,7 +129,7 @@ private slots:
             Show(dlg);
             Click(dlg.MSHFlexGrid1, 1, 3);
             QVERIFY(Over(dlg.Text3, dlg.MSHFlexGrid1, 1, 3));
-            QTest::keyClicks(dlg.Text3, c.typed);
+            Type(dlg.Text3, c.typed);
             QCOMPARE(dlg.Text3->text(), c.kept);
             dlg.Text3->clear();
             dlg.Text3->insert(c.typed);
@@ -133,7 +137,7 @@ private slots:
             dlg.SSTab1->setCurrentIndex(2);
             DoubleClick(dlg.MSHFlexGrid2, 1, 4);
             QVERIFY(Over(dlg.Text4, dlg.MSHFlexGrid2, 1, 4));
-            QTest::keyClicks(dlg.Text4, c.typed);
+            Type(dlg.Text4, c.typed);
             QCOMPARE(dlg.Text4->text(), c.kept);
             dlg.reject();
         }
