@@ -21,6 +21,7 @@
 #include "radioimage/image_converter.h"
 #include "radioimage/image_drivers.h"
 #include "radioimage/search_table_order.h"
+#include "radioimage/write_texts.h"
 #include "support/full_codeplug.h"
 #include "support/full_document.h"
 #include "support/full_settings.h"
@@ -116,6 +117,43 @@ void BM_UnpackEveryKindBothContactListsFull(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kContactCount + kDigitalContactCount));
 }
 BENCHMARK(BM_UnpackEveryKindBothContactListsFull)->Unit(benchmark::kMillisecond);
+
+// The check a write makes before the port opens, of every text the packing
+// above sends: to be set against BM_PackEveryKindBothContactListsFull.
+void BM_FindChangedWriteTextsEveryKindBothContactListsFull(benchmark::State& state) {
+    auto cp = EveryKindBothContactLists(0);
+    for (auto _ : state) benchmark::DoNotOptimize(FindChangedWriteTexts(*cp, kBoth).count);
+    state.SetItemsProcessed(state.iterations() * (kContactCount + kDigitalContactCount));
+}
+BENCHMARK(BM_FindChangedWriteTextsEveryKindBothContactListsFull)->Unit(benchmark::kMillisecond);
+
+// Every contact's name in Chinese characters, which the check converts to
+// see what the radio keeps; its packing for comparison.
+std::unique_ptr<Codeplug> EveryKindChineseContactNames() {
+    auto cp = EveryKindBothContactLists(0);
+    const std::u16string names = u"\u4e2d\u6587\u8054\u7cfb\u4eba\u540d\u5b57\u6d4b";
+    for (std::span<ContactRecord> list :
+         {std::span<ContactRecord>(cp->Contacts), std::span<ContactRecord>(cp->DigitalContactList)})
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::u16string name = names;
+            std::rotate(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(i % names.size()), name.end());
+            list[i].Name.SetU16(name);
+        }
+    return cp;
+}
+
+void BM_FindChangedWriteTextsChineseNames(benchmark::State& state) {
+    auto cp = EveryKindChineseContactNames();
+    for (auto _ : state) benchmark::DoNotOptimize(FindChangedWriteTexts(*cp, kBoth).count);
+}
+BENCHMARK(BM_FindChangedWriteTextsChineseNames)->Unit(benchmark::kMillisecond);
+
+void BM_PackEveryKindChineseNames(benchmark::State& state) {
+    auto cp = EveryKindChineseContactNames();
+    ClearImage();
+    for (auto _ : state) PackEveryKind(state, *cp);
+}
+BENCHMARK(BM_PackEveryKindChineseNames)->Unit(benchmark::kMillisecond);
 
 // A write's packing and a read's unpacking of the same document in turn: the
 // figure the exchange's goal is set on.

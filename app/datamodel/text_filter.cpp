@@ -85,7 +85,7 @@ bool IsCharAllowed(const TextRule& rule, char32_t c) {
     if (rule.entryKeys || rule.asciiOnly) return false;
     std::string one;
     AppendUtf8(one, c);
-    return CanEncode(one, SystemCodePage());
+    return CanEncode(one, SystemCodePage()) && (!rule.oneByteChars || EncodedLength(one, SystemCodePage()) == 1);
 }
 
 KeyVerdict FilterKey(const TextRule& rule, char32_t& key) {

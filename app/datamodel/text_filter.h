@@ -35,6 +35,9 @@ struct TextRule {
     int maxBytes = 0;
     // Further printable ASCII characters that never enter; nullptr for none.
     const char* refused = nullptr;
+    // Only characters of one byte in the system code page enter (texts the
+    // radio takes one byte per character).
+    bool oneByteChars = false;
 };
 
 // The number boxes of the editors.

@@ -9,6 +9,7 @@
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/one_key_image.h"
+#include "radioimage/write_texts.h"
 #include "radiolink/link_state.h"
 
 namespace vq {
@@ -34,7 +35,9 @@ void RunPacker(ImageJob& job, ImageKind kind) {
     const ImageConverter& c = ImageConverters()[kind];
     if (!c.pack || c.pack(job)) return;
     PackOK = false;
-    MsgBox(std::string(c.packerName) + "Error");
+    // A settings text that cannot go is named after the packer's name.
+    const std::string text = UnsendableSettingsText(job.doc, kind);
+    MsgBox(std::string(c.packerName) + "Error" + (text.empty() ? "" : "\n" + text));
 }
 
 // True when the kind's unpacker ran and succeeded.

@@ -1,8 +1,10 @@
-// The list check before a write.
+// The checks before a write: lists that must not be empty, texts the radio
+// would hold changed.
 #include <gtest/gtest.h>
 
 #include "datamodel/lang_text.h"
 #include "mainwindow/radio_commands.h"
+#include "platform/message_box.h"
 #include "radiolink/link_state.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +30,47 @@ TEST(WriteRefusal, OnlyOtherDataNeedsRadioIdsContactsAndZones) {
     TransferTargets = {0, 0};
     EXPECT_FALSE(AnyTransferTarget());
     TransferTargets = {0, 1};
+}
+
+}  // namespace
+}  // namespace vq
+
+namespace vq {
+namespace {
+
+// The question about texts the radio will hold changed: asked only when there
+// are any; Yes goes on, No stops; a question nobody can answer stops.
+TEST(ConfirmWriteTexts, AsksOnlyAboutChangedTextsAndNoStops) {
+    test::TempProgramFolder folder;
+    auto cp = NewCodeplug();
+    TransferTargets = {0, 1};
+    {
+        ScopedRecordingMessages messages;
+        EXPECT_TRUE(ConfirmWriteTexts(*cp));
+        EXPECT_TRUE(messages.Messages().empty());
+    }
+    cp->Channels[0].Valid = 1;
+    cp->Channels[0].Name.Set("Straße");
+    for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        ScopedRecordingMessages messages;
+        messages.QueueAnswer(answer);
+        EXPECT_EQ(ConfirmWriteTexts(*cp), answer == MsgResult::Yes);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNo);
+        EXPECT_NE(messages.Texts()[0].find("Channel 1: Name \"Straße\" \xE2\x86\x92 \"Stra?e\""), std::string::npos);
+    }
+    // Only the digital contact list chosen: the channel's name is not sent.
+    TransferTargets = {1, 0};
+    {
+        ScopedRecordingMessages messages;
+        EXPECT_TRUE(ConfirmWriteTexts(*cp));
+        EXPECT_TRUE(messages.Messages().empty());
+    }
+    TransferTargets = {0, 1};
+    // Without windows nobody answers: the write does not go on.
+    MessageService* windows = SetMessageService(nullptr);
+    EXPECT_FALSE(ConfirmWriteTexts(*cp));
+    SetMessageService(windows);
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ void FrmMain::MnuProWrite_Click() {
         MsgBox(refusal);
         return;
     }
+    // Asked before the port opens: a radio in programming mode must not wait
+    // on a person.
+    if (!ConfirmWriteTexts()) return;
     if (!BeginExchange(SessionWriteRadio)) return;
     RunTransfer();
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "platform/gui/fit_to_screen.h"
@@ -88,11 +89,39 @@ private:
     }
 };
 
+// The most characters a line of a box may need without a place to break it.
+constexpr qsizetype kLongestRun = 40;
+
+// The text with an invisible break opportunity (a zero-width space) at least
+// every kLongestRun characters of a run that offers none, such as a damaged
+// name without a blank: the box wraps it inside its width instead of
+// growing past the screen or cutting the line at its right edge.
+QString WithBreaks(const QString& text) {
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    QString out;
+    qsizetype start = 0;
+    for (qsizetype end = lines.toNextBoundary(); end != -1; end = lines.toNextBoundary()) {
+        qsizetype run = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            const QChar c = text[i];
+            if (run >= kLongestRun && !c.isLowSurrogate() && !c.isMark()) {
+                out += QChar(0x200B);
+                run = 0;
+            }
+            out += c;
+            ++run;
+        }
+        start = end;
+    }
+    return out;
+}
+
 }  // namespace
 
 MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     PlacedMessageBox box(MessageOwner());
-    box.setText(QString::fromStdString(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(WithBreaks(QString::fromStdString(text)));
     box.setWindowTitle(title.empty() ? QStringLiteral("VQ_RK8") : QString::fromStdString(title));
     box.WidenToTitle();
     switch (icon) {

@@ -36,8 +36,9 @@ constexpr int kGridRowHeight = 20;
 constexpr int kCodeGridWidth = 470;
 constexpr int kDecodeGridWidth = 740;
 
-// Names take what the system code page holds, but for "\" and "~".
-constexpr TextRule kNameRule{.refused = "\\~"};
+// Names take the characters the radio takes one byte each in the system code
+// page, but for "\" and "~".
+constexpr TextRule kNameRule{.refused = "\\~", .oneByteChars = true};
 
 // The row-number column drawn in its own blue.
 class NumberColumnDelegate : public QStyledItemDelegate {

@@ -3,6 +3,7 @@
 // never behind or beside a progress window whose work the message has ended.
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,7 +41,8 @@ struct ShownBox {
 
 // Shows a message through the windows' message service and notes its box
 // once it is up, then closes it.
-ShownBox ShowInBox(const std::string& text, const std::string& title = {}) {
+ShownBox ShowInBox(const std::string& text, const std::string& title = {},
+                   const std::function<void(QMessageBox&)>& look = nullptr) {
     ShownBox shown;
     QTimer poll;
     poll.setInterval(1);
@@ -49,6 +51,7 @@ ShownBox ShowInBox(const std::string& text, const std::string& title = {}) {
         if (!box || !box->isVisible()) return;
         poll.stop();
         shown = {box->parentWidget(), box->frameGeometry(), box->windowTitle()};
+        if (look) look(*box);
         box->done(0);
     });
     poll.start();
@@ -149,6 +152,46 @@ private slots:
                                     .arg(offset.x())
                                     .arg(offset.y())));
             EndShow_Progress();
+        }
+    }
+
+    // Texts quoted in a message, a damaged file's name of 109 characters
+    // without a blank, a message of 200: wrapped inside a box that fits the
+    // screen, every line whole within the box.
+    void longQuotedTextsWrapInsideABoxThatFitsTheScreen() {
+        ScopedQtMessages qtMessages;
+        QDialog owner;
+        ShowOwner(owner);
+        std::string words;
+        while (words.size() < 200) words += "Convoy leaves at dawn ";
+        words.resize(200);
+        const std::string cases[] = {
+            "1 value held what the data file cannot hold:\nContact 5: Name \"" + std::string(109, 'W') + "\"",
+            "1 text will change:\nPreset message 2: Text \"" + words + "\" \xE2\x86\x92 \"" + words.substr(0, 199) +
+                "\"",
+            "Preset message 3: Text \"" + std::string(200, 'M') + "\"",
+            "Channel 1: Name \"" + std::string(60, '.') + "\xE4\xB8\xAD\xE6\x96\x87" + std::string(60, '/') + "\"",
+        };
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const std::string& text : cases) {
+            int labelWidth = 0, labelNeeds = 0;
+            QString shownText;
+            const ShownBox shown = ShowInBox(text, {}, [&](QMessageBox& box) {
+                auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+                if (!label) return;
+                labelWidth = label->width();
+                labelNeeds = label->minimumSizeHint().width();
+                shownText = label->text();
+            });
+            const QString what = QString::fromStdString(text.substr(0, 40));
+            QVERIFY2(area.contains(shown.frame), qPrintable(what + ": the box does not fit the screen"));
+            QVERIFY2(labelWidth > 0 && labelNeeds <= labelWidth,
+                     qPrintable(QStringLiteral("%1: a line needs %2 px, the text has %3")
+                                    .arg(what)
+                                    .arg(labelNeeds)
+                                    .arg(labelWidth)));
+            // Nothing of the text is lost or changed on the way.
+            QCOMPARE(shownText.remove(QChar(0x200B)), QString::fromStdString(text));
         }
     }
 

@@ -162,6 +162,9 @@ class RadioCommandsTest : public QObject {
         std::copy_n(full->AddressBook.begin(), 100, cp.AddressBook.begin());
         for (GroupListRecord& g : cp.GroupLists)
             for (int32_t& m : g.Members) m %= kUsedContacts;
+        // Names the radio keeps as they stand, so a write asks nothing (the
+        // radio's room for a group list's name is 16 bytes, the file's 35).
+        for (GroupListRecord& g : cp.GroupLists) g.Name.SetU16(g.Name.U16().substr(0, 16));
         for (ChannelRecord& c : cp.Channels) c.Call_ID_Index = c.Contact_Ref = c.Call_ID_Index % kUsedContacts;
     }
     static constexpr int kUsedContacts = 2000;

@@ -15,6 +15,7 @@
 #include "datamodel/defaults.h"
 #include "datamodel/lang_text.h"
 #include "lists/gui/list_grid_view.h"
+#include "platform/codepage.h"
 #include "support/clear_lists.h"
 #include "support/gui/program_environment.h"
 
@@ -42,6 +43,10 @@ class Frm2ToneTest : public QObject {
     static bool Over(QWidget* editor, ListGridView* g, int row, int col) {
         const QPoint centre = g->viewport()->mapTo(editor->parentWidget(), CellCentre(g, row, col));
         return editor->isVisible() && editor->geometry().contains(centre) && editor->hasFocus();
+    }
+    // Key presses of any characters (keyClicks takes ASCII only).
+    static void Type(QWidget* w, const QString& text) {
+        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     static QString Cell(ListGridView* g, int row, int col) {
         return g->GridModel()->data(g->GridModel()->index(row - 1, col), Qt::DisplayRole).toString();
@@ -96,6 +101,47 @@ private slots:
         QCOMPARE(c.Tone_A, 1000.0);
         QCOMPARE(c.Tone_B, 288.0);
         QCOMPARE(QString::fromStdString(c.Name.Str()), QString("South"));
+    }
+    // The radio takes the names one byte per character in the system code
+    // page: a character that takes two there (every Chinese one, and "é" in
+    // GBK) never enters either name box, typed or pasted.
+    void nameBoxesTakeOnlyCharactersOfOneByte() {
+        struct Case {
+            CodePage system;
+            QString typed;
+            QString kept;
+        };
+        const Case cases[] = {
+            {CodePage::Gbk, QString::fromUtf8("张三 Ab"), " Ab"},
+            {CodePage::Gbk, QString::fromUtf8("Café"), "Caf"},
+            {CodePage::Big5, QString::fromUtf8("約翰‧Jo"), "Jo"},
+            {CodePage::Windows1252, QString::fromUtf8("Café 张"), QString::fromUtf8("Café ")},
+        };
+        TwoToneCode& code = cp.RadioSettings.TwoTone.Tone_Codes[0];
+        code.Valid = 1;
+        code.Tone_A = 1000;
+        code.Tone_B = 288;
+        cp.TwoToneDecodes[0].Valid = 1;
+        cp.TwoToneDecodes[0].Tone_A = 700;
+        for (const Case& c : cases) {
+            SetSystemCodePage(c.system);
+            Frm2Tone dlg;
+            Show(dlg);
+            Click(dlg.MSHFlexGrid1, 1, 3);
+            QVERIFY(Over(dlg.Text3, dlg.MSHFlexGrid1, 1, 3));
+            Type(dlg.Text3, c.typed);
+            QCOMPARE(dlg.Text3->text(), c.kept);
+            dlg.Text3->clear();
+            dlg.Text3->insert(c.typed);
+            QCOMPARE(dlg.Text3->text(), c.kept);
+            dlg.SSTab1->setCurrentIndex(2);
+            DoubleClick(dlg.MSHFlexGrid2, 1, 4);
+            QVERIFY(Over(dlg.Text4, dlg.MSHFlexGrid2, 1, 4));
+            Type(dlg.Text4, c.typed);
+            QCOMPARE(dlg.Text4->text(), c.kept);
+            dlg.reject();
+        }
+        ResetSystemCodePage();
     }
 
     void decodeEditorsOpenOnDoubleClickAndCommitOnTheGrid() {

@@ -1,0 +1,336 @@
+#include "radioimage/write_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "datafile/group_lists.h"
+#include "datamodel/conversions.h"
+#include "platform/codepage.h"
+#include "radioimage/settings_text.h"
+
+namespace vq {
+namespace {
+
+// The rooms the packers give the record texts in the image, in bytes.
+constexpr int kNameRoom = 16;
+constexpr int kAlarmNameRoom = 18;
+constexpr int kAlarmCityRoom = 16;
+constexpr int kStatusTextRoom = 31;
+constexpr int kPresetTextRoom = kMessageTextLength;
+
+// The rooms of the settings texts, in characters of one byte each.
+constexpr int kTwoToneCodeNameRoom = 8;
+constexpr int kTwoToneDecodeNameRoom = 17;
+constexpr int kInfoNameRoom = 7;
+constexpr int kFiveToneTextRoom = 7;
+constexpr int kPowerOnLineRoom = 16;
+constexpr int kPasswordRoom = 8;
+constexpr int kGpsTextRoom = 33;
+
+// What one UTF-16 unit takes in the image code page when it comes back from
+// the radio as it went: its byte count, kLost when it does not (the code
+// page lacks it), kAskConverter for a unit the table cannot judge alone (half
+// of a surrogate pair, or no converter).
+constexpr uint8_t kLost = 0;
+constexpr uint8_t kAskConverter = 0xFF;
+
+// One unit's entry, converted on its own.
+uint8_t UnitEntry(char16_t c, CodePage cp) {
+    if (c == 0 || (c >= 0xD800 && c < 0xE000)) return kAskConverter;
+    std::array<char, 8> bytes{};
+    const size_t n = EncodeUtf16Prefix(std::u16string_view(&c, 1), cp, bytes.data(), bytes.size());
+    if (n == kNotConverted || n == 0) return kAskConverter;
+    std::array<char16_t, 8> back{};
+    const size_t m = DecodeBytesToUtf16(std::string_view(bytes.data(), n), cp, back.data(), back.size());
+    if (m == kNotConverted) return kAskConverter;
+    return m == 1 && back[0] == c ? static_cast<uint8_t>(n) : kLost;
+}
+
+// The entries of one image code page, each converted when a text first
+// holds its unit: a document holds few distinct characters.
+class UnitBytes {
+public:
+    static constexpr uint8_t kUnknown = 0xFE;
+    // The entry as far as it is known: kUnknown for a unit not met yet.
+    uint8_t Known(char16_t c) const { return entries_[c]; }
+    uint8_t operator[](char16_t c) {
+        uint8_t& entry = entries_[c];
+        if (entry == kUnknown) entry = UnitEntry(c, cp_);
+        return entry;
+    }
+    static UnitBytes& ForImage() {
+        static std::unique_ptr<UnitBytes> table;
+        if (!table || table->cp_ != ImageCodePage()) table.reset(new UnitBytes(ImageCodePage()));
+        return *table;
+    }
+
+private:
+    explicit UnitBytes(CodePage cp) : cp_(cp) {
+        entries_.fill(kUnknown);
+        // ASCII is itself in every code page the radio may use.
+        for (char16_t c = 1; c < 0x80; ++c) entries_[c] = 1;
+    }
+    CodePage cp_;
+    std::array<uint8_t, 0x10000> entries_;
+};
+
+// The field's characters ORed four at a time: the check looks at a million
+// fields, nearly all of plain ASCII.
+template <size_t N>
+inline uint64_t OrOfChars(const FixedText<N>& field) {
+    const char16_t* chars = field.chars.data();
+    constexpr size_t kWhole = N / 4 * 4;
+    uint64_t any = 0;
+    for (size_t i = 0; i < kWhole; i += 4) {
+        uint64_t four;
+        std::memcpy(&four, chars + i, sizeof four);
+        any |= four;
+    }
+    for (size_t i = kWhole; i < N; ++i) any |= chars[i];
+    return any;
+}
+constexpr uint64_t kBeyondAscii = 0xFF80FF80FF80FF80u;
+
+template <size_t N>
+bool AllAscii(const FixedText<N>& field) {
+    return (OrOfChars(field) & kBeyondAscii) == 0;
+}
+
+template <typename Field>
+struct FieldWidth;
+template <size_t N>
+struct FieldWidth<FixedText<N>> {
+    static constexpr int value = static_cast<int>(N);
+};
+// The contact texts' rooms in the image, in bytes.
+constexpr int kContactNameRoom = 16;
+constexpr int kContactCityRoom = 15;
+constexpr int kCallSignRoom = 8;
+constexpr int kContactTextRoom = 16;
+// A contact field of plain ASCII fits its room only when it is no wider.
+static_assert(FieldWidth<decltype(ContactRecord::Name)>::value <= kContactNameRoom &&
+              FieldWidth<decltype(ContactRecord::City)>::value <= kContactCityRoom &&
+              FieldWidth<decltype(ContactRecord::Call_Sign)>::value <= kCallSignRoom &&
+              FieldWidth<decltype(ContactRecord::State)>::value <= kContactTextRoom &&
+              FieldWidth<decltype(ContactRecord::Country)>::value <= kContactTextRoom &&
+              FieldWidth<decltype(ContactRecord::Remarks)>::value <= kContactTextRoom);
+
+class Finder {
+public:
+    Finder(ChangedWriteTexts& out, size_t named) : out_(out), named_(named) {}
+
+    // A field of plain ASCII no wider than its room, nearly every field, is
+    // settled by one look at its characters; others by their lengths in the
+    // image code page; only a text that changes is converted.
+    template <size_t N>
+    void Check(const char* list, int64_t entry, const char* field, const FixedText<N>& value, int width) {
+        if (N <= static_cast<size_t>(width) && AllAscii(value)) return;
+        CheckWhole(list, entry, field, value, width);
+    }
+    template <size_t N>
+    void CheckWhole(const char* list, int64_t entry, const char* field, const FixedText<N>& value, int width) {
+        if (!Kept(value, width)) Note(list, entry, field, value.Trimmed(), width);
+    }
+
+    template <typename Records, typename Sent>
+    void List(const char* list, const Records& records, const char* field, int width, Sent sent) {
+        for (size_t i = 0; i < records.size(); ++i)
+            if (sent(records[i])) Check(list, static_cast<int64_t>(i) + 1, field, records[i].Name, width);
+    }
+
+    template <typename Records>
+    void Contacts(const char* list, const Records& contacts) {
+        for (size_t i = 0; i < contacts.size(); ++i) {
+            const ContactRecord& c = contacts[i];
+            if (!IsUsed(c.Valid)) continue;
+            // A field of plain ASCII is no wider than its room, so it reaches
+            // the radio as it stands: most contacts are settled here.
+            const uint64_t name = OrOfChars(c.Name), city = OrOfChars(c.City), sign = OrOfChars(c.Call_Sign),
+                           state = OrOfChars(c.State), country = OrOfChars(c.Country), remarks = OrOfChars(c.Remarks);
+            if (((name | city | sign | state | country | remarks) & kBeyondAscii) == 0) continue;
+            const int64_t number = static_cast<int64_t>(i) + 1;
+            auto beyondAscii = [](uint64_t any) { return (any & kBeyondAscii) != 0; };
+            if (beyondAscii(name)) CheckWhole(list, number, "Name", c.Name, kContactNameRoom);
+            if (beyondAscii(city)) CheckWhole(list, number, "City", c.City, kContactCityRoom);
+            if (beyondAscii(sign)) CheckWhole(list, number, "Call_Sign", c.Call_Sign, kCallSignRoom);
+            if (beyondAscii(state)) CheckWhole(list, number, "State", c.State, kContactTextRoom);
+            if (beyondAscii(country)) CheckWhole(list, number, "Country", c.Country, kContactTextRoom);
+            if (beyondAscii(remarks)) CheckWhole(list, number, "Remarks", c.Remarks, kContactTextRoom);
+        }
+    }
+
+private:
+    // ReachesRadioAsItStands of the field's text (Trimmed()) in one pass
+    // over its characters: the text ends before its trailing blanks, or at a
+    // NUL.
+    template <size_t N>
+    bool Kept(const FixedText<N>& value, int width) {
+        if (!unitBytes_) unitBytes_ = &UnitBytes::ForImage();
+        const char16_t* chars = value.chars.data();
+        // Trailing blanks four at a time, then one by one.
+        constexpr uint64_t kFourBlanks = 0x0020002000200020u;
+        size_t end = N;
+        while (end >= 4) {
+            uint64_t four;
+            std::memcpy(&four, chars + end - 4, sizeof four);
+            if (four != kFourBlanks) break;
+            end -= 4;
+        }
+        while (end > 0 && chars[end - 1] == u' ') --end;
+        size_t bytes = 0;
+        for (size_t i = 0; i < end; ++i) {
+            const char16_t c = chars[i];
+            const uint8_t n = unitBytes_->Known(c);
+            // One test for the usual one or two bytes.
+            if (static_cast<uint8_t>(n - 1) >= 2) {
+                if (c == u'\0') break;
+                if (n == kLost) return false;
+                // A unit not met yet, or one the converter must judge.
+                return ReachesRadioAsItStands(value.Trimmed(), width);
+            }
+            bytes += n;
+        }
+        return bytes <= static_cast<size_t>(width);
+    }
+
+    // A text that changes: counted, and named while there is room.
+    [[gnu::noinline]] void Note(const char* list, int64_t entry, const char* field, std::u16string_view text,
+                                int width) {
+        ++out_.count;
+        if (out_.first.size() >= named_) return;
+        std::string where = list;
+        if (entry > 0) where += " " + std::to_string(entry);
+        out_.first.push_back({where + ": " + field, Utf16ToUtf8(text), Utf16ToUtf8(RadioFormOfText(text, width))});
+    }
+
+    ChangedWriteTexts& out_;
+    size_t named_;
+    // The image code page's table, once a text needs it.
+    UnitBytes* unitBytes_ = nullptr;
+};
+
+template <typename Record>
+bool Used(const Record& r) {
+    return IsUsed(r.Valid);
+}
+
+// A group list goes with its members; one left without any is not sent.
+bool GroupListSent(const GroupListRecord& g) {
+    if (!IsUsed(g.Valid)) return false;
+    GroupListRecord trimmed = g;
+    return !TrimGroupListMembers(trimmed) || IsUsed(trimmed.Valid);
+}
+
+// The first characters WriteSettingsText sends of `text`, or nothing.
+bool Sendable(std::u16string_view text, int room) {
+    uint8_t code = 0;
+    for (char16_t c : text.substr(0, static_cast<size_t>(room)))
+        if (!SettingsCharCode(c, code)) return false;
+    return true;
+}
+
+std::string Quoted(std::u16string_view text) { return "\"" + Utf16ToUtf8(text) + "\""; }
+
+// Notes the first settings text that cannot go.
+class SettingsFinder {
+public:
+    void Check(const std::string& entry, const char* field, std::u16string_view text, int room) {
+        if (!found.empty() || Sendable(text, room)) return;
+        found = entry + ": " + field + " " + Quoted(text);
+    }
+    std::string found;
+};
+
+}  // namespace
+
+std::u16string RadioFormOfText(std::u16string_view text, int width) {
+    const CodePage cp = ImageCodePage();
+    const std::string bytes = EncodeText(Utf16ToUtf8(text), cp);
+    const size_t kept = FitToCharBoundary(bytes, static_cast<size_t>(std::max(width, 0)), cp);
+    std::u16string radio = Utf8ToUtf16(DecodeBytes(std::string_view(bytes).substr(0, kept), cp));
+    while (!radio.empty() && radio.back() == u' ') radio.pop_back();
+    return radio;
+}
+
+bool ReachesRadioAsItStands(std::u16string_view text, int width) {
+    UnitBytes& unitBytes = UnitBytes::ForImage();
+    size_t bytes = 0;
+    for (char16_t c : text) {
+        const uint8_t n = unitBytes[c];
+        if (n == kLost) return false;
+        if (n == kAskConverter) return RadioFormOfText(text, width) == text;
+        bytes += n;
+    }
+    return bytes <= static_cast<size_t>(std::max(width, 0));
+}
+
+ChangedWriteTexts FindChangedWriteTexts(const Codeplug& doc, const TransferTargetFlags& targets, size_t named) {
+    ChangedWriteTexts out;
+    Finder find(out, named);
+    const bool other = targets[1] >= 1;
+    if (other) {
+        find.List("Channel", doc.Channels, "Name", kNameRoom, Used<ChannelRecord>);
+        find.List("Radio ID", doc.RadioIds, "Name", kNameRoom, Used<RadioIdRecord>);
+        find.List("Zone", doc.Zones, "Name", kNameRoom, Used<ZoneRecord>);
+        find.List("Scan list", doc.ScanLists, "Name", kNameRoom, Used<ScanListRecord>);
+        find.List("Address book entry", doc.AddressBook, "Name", kNameRoom, Used<AddressBookRecord>);
+        find.Contacts("Contact", doc.Contacts);
+        for (size_t i = 0; i < doc.PresetMessages.size(); ++i)
+            if (IsUsed(doc.PresetMessages[i].Valid))
+                find.Check("Preset message", static_cast<int64_t>(i) + 1, "Text", doc.PresetMessages[i].Text,
+                           kPresetTextRoom);
+        find.List("Group list", doc.GroupLists, "Name", kNameRoom, GroupListSent);
+    }
+    if (targets[0] >= 1) find.Contacts("Digital contact", doc.DigitalContactList);
+    if (other) {
+        find.List("Roaming channel", doc.RoamChannels, "Name", kNameRoom, Used<RoamChannel>);
+        const auto& status = doc.RadioSettings.OneKey.Status_Messages;
+        for (size_t i = 0; i < std::size(status); ++i)
+            if (IsUsed(status[i].Valid))
+                find.Check("Status message", static_cast<int64_t>(i) + 1, "Text", status[i].Text, kStatusTextRoom);
+        const AlarmSettings& alarm = doc.RadioSettings.Alarm;
+        find.Check("Alarm", 0, "Name", alarm.Name, kAlarmNameRoom);
+        find.Check("Alarm", 0, "City", alarm.City, kAlarmCityRoom);
+    }
+    return out;
+}
+
+std::string UnsendableSettingsText(const Codeplug& doc, ImageKind kind) {
+    SettingsFinder find;
+    auto numbered = [](const char* label, size_t i) { return std::string(label) + " " + std::to_string(i + 1); };
+    if (kind == KindTwoTone) {
+        const TwoToneRecord& t = doc.RadioSettings.TwoTone;
+        for (size_t e = 0; e < std::size(t.Tone_Codes); ++e)
+            if (IsUsed(t.Tone_Codes[e].Valid))
+                find.Check(numbered("Two-tone code", e), "Name", t.Tone_Codes[e].Name.U16(), kTwoToneCodeNameRoom);
+        for (size_t h = 0; h < doc.TwoToneDecodes.size(); ++h)
+            if (IsUsed(doc.TwoToneDecodes[h].Valid))
+                find.Check(numbered("Two-tone decode entry", h), "Name", doc.TwoToneDecodes[h].Name.U16(),
+                           kTwoToneDecodeNameRoom);
+    } else if (kind == KindFiveTone) {
+        const FiveToneData& f = doc.RadioSettings.FiveTone;
+        for (size_t j = 0; j < std::size(f.Info_Codes); ++j)
+            find.Check(numbered("Information code", j), "Name", f.Info_Codes[j].Name.U16(), kInfoNameRoom);
+        for (size_t k = 0; k < std::size(f.Tone_Codes); ++k)
+            if (IsUsed(f.Tone_Codes[k].Valid))
+                find.Check(numbered("Five-tone code", k), "Text", f.Tone_Codes[k].Text.Trimmed(), kFiveToneTextRoom);
+    } else if (kind == KindOptions) {
+        const OptionRecord& o = doc.RadioSettings.Options;
+        find.Check("Options", "Power_On_Text1", o.Power_On_Text1.U16(), kPowerOnLineRoom);
+        find.Check("Options", "Power_On_Text2", o.Power_On_Text2.U16(), kPowerOnLineRoom);
+        find.Check("Options", "Power_On_Password", o.Power_On_Password.U16(), kPasswordRoom);
+        find.Check("GPS template", "Text", doc.GpsTemplateText.U16(), kGpsTextRoom);
+        const AprsSettings& a = doc.Aprs;
+        find.Check("APRS", "Dest_Call", a.Dest_Call.U16(), 6);
+        find.Check("APRS", "Own_Call", a.Own_Call.U16(), 6);
+        find.Check("APRS", "Path", a.Path.U16(), 21);
+        find.Check("APRS", "TX_Text", a.TX_Text.U16(), 61);
+        find.Check("APRS", "Symbol_Table", a.Symbol_Table.U16(), 1);
+        find.Check("APRS", "Symbol", a.Symbol.U16(), 1);
+    }
+    return find.found;
+}
+
+}  // namespace vq
