@@ -373,7 +373,9 @@ CodePage CodePageForLocale(std::string_view name) {
     return CodePage::Windows1252;
 }
 
-std::string CurrentLocaleName() {
+namespace {
+
+std::string_view LocaleName() {
     for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* v = std::getenv(var);
         if (v && *v) return v;
@@ -381,9 +383,24 @@ std::string CurrentLocaleName() {
     return "C";
 }
 
+}  // namespace
+
+std::string CurrentLocaleName() { return std::string(LocaleName()); }
+
 CodePage SystemCodePage() {
     if (g_systemOverride) return *g_systemOverride;
-    return CodePageForLocale(CurrentLocaleName());
+    // The locale is read at every call (a test may change it), its code page
+    // looked up again only when it changed: texts ask for it one by one.
+    thread_local std::string lastName;
+    thread_local CodePage lastPage = CodePage::Windows1252;
+    thread_local bool known = false;
+    const std::string_view name = LocaleName();
+    if (!known || name != lastName) {
+        lastPage = CodePageForLocale(name);
+        lastName = name;
+        known = true;
+    }
+    return lastPage;
 }
 
 void SetSystemCodePage(CodePage cp) { g_systemOverride = cp; }
