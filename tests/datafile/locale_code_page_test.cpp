@@ -1,7 +1,7 @@
 // A data file holds its texts in the code page of the system that wrote it and
 // says nothing of it: read under the same locale, a file of Cyrillic, Central
-// European or Greek names loads with every name whole and saves to the same
-// bytes.
+// European, Greek, Japanese or Vietnamese names loads with every name whole
+// and saves to the same bytes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -98,6 +98,20 @@ TEST_F(LocaleCodePage, NamesInTheLocalesCodePageLoadWholeAndSaveToTheSameBytes) 
          {"Θεσσαλονίκη", "Αθήνα", "Γιώργος", "Ψάρι", "Γειά σας όλους", "Ωμέγα"},
          {"\xC8\xE5\xF3\xF3\xE1\xEB\xEF\xED\xDF\xEA\xE7", "\xC1\xE8\xDE\xED\xE1", "\xC3\xE9\xFE\xF1\xE3\xEF\xF2",
           "\xD8\xDC\xF1\xE9", "\xC3\xE5\xE9\xDC \xF3\xE1\xF2 \xFC\xEB\xEF\xF5\xF2", "\xD9\xEC\xDD\xE3\xE1"}},
+        // Double bytes whose second is "\\", and half-width katakana of one.
+        {"ja_JP.UTF-8",
+         {"東京タワー", "ソフト表示", "ｱｲｳ大阪", "名古屋", "こんにちは、皆さん", "ﾃｽﾄ"},
+         {"\x93\x8C\x8B\x9E\x83^\x83\x8F\x81[", "\x83\x5C\x83t\x83g\x95\x5C\x8E\xA6", "\xB1\xB2\xB3\x91\xE5\x8D\xE3",
+          "\x96\xBC\x8C\xC3\x89\xAE",
+          "\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD\x81"
+          "A\x8A"
+          "F\x82\xB3\x82\xF1",
+          "\xC3\xBD\xC4"}},
+        // Tone marks the code page writes after their letter, read joined.
+        {"vi_VN.UTF-8",
+         {"Huế", "Hà Nội", "Đà Nẵng", "Cần Thơ", "Xin chào mọi người", "Việt"},
+         {"Hu\xEA\xEC", "H\xE0 N\xF4\xF2i", "\xD0\xE0 N\xE3\xDEng", "C\xE2\xCCn Th\xF5",
+          "Xin ch\xE0o mo\xF2i ng\xFD\xF5\xCCi", "Vi\xEA\xF2t"}},
     };
     const std::vector<NamedField> fields = NamedFields();
     for (const auto& c : cases) {
