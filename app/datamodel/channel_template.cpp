@@ -63,7 +63,7 @@ struct Writer {
         while (!raw.empty() && raw.back() == u' ') raw.remove_suffix(1);
         const std::string text = Utf16ToUtf8(raw);
         std::string bytes = EncodeText(text, SystemCodePage());
-        if (bytes.size() > kNameBytes || DecodeBytes(bytes, SystemCodePage()) != text) ok = false;
+        if (bytes.size() > kNameBytes || !CanEncode(text, SystemCodePage())) ok = false;
         bytes.resize(kNameBytes, ' ');
         out += bytes;
     }

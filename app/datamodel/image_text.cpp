@@ -258,11 +258,10 @@ int32_t WriteBankedImageText(std::span<uint8_t> image, uint32_t start, std::stri
 
 size_t FitToCharBoundary(std::string_view bytes, size_t limit, CodePage cp) {
     limit = std::min(limit, bytes.size());
-    if (cp == CodePage::Windows1252) return limit;
-    // GBK and Big5: a byte from 0x81 leads a two-byte character.
+    if (!IsDoubleByte(cp)) return limit;
     size_t i = 0;
     while (i < limit) {
-        size_t n = static_cast<uint8_t>(bytes[i]) >= 0x81 ? 2 : 1;
+        const size_t n = CharByteCount(static_cast<uint8_t>(bytes[i]), cp);
         if (i + n > limit) break;
         i += n;
     }

@@ -58,9 +58,8 @@ std::string DecodeListFileBytes(std::string bytes) {
     while (firstHigh < bytes.size() && static_cast<unsigned char>(bytes[firstHigh]) < 0x80) ++firstHigh;
     if (firstHigh == bytes.size()) return bytes;
     // Without a mark, bytes that are well-formed UTF-8 are UTF-8: databases,
-    // spreadsheets and scripts on this system write it so, and a text in
-    // Windows-1252, GBK or Big5 with characters beyond ASCII practically
-    // never is.
+    // spreadsheets and scripts on this system write it so, and a text in a
+    // Windows code page with characters beyond ASCII practically never is.
     if (IsWellFormedUtf8(bytes, firstHigh)) return bytes;
     return DecodeBytes(bytes, SystemCodePage());
 }

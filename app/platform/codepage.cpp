@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -12,14 +13,27 @@
 namespace vq {
 namespace {
 
-const char* IconvName(CodePage cp) {
-    switch (cp) {
-        case CodePage::Gbk: return "GBK";
-        case CodePage::Big5: return "BIG5";
-        case CodePage::Windows1252: break;
-    }
-    return "CP1252";
+struct CodePageNames {
+    const char* converter;  // iconv's name
+    const char* shown;      // the name users know
+};
+// In the order of CodePage.
+constexpr CodePageNames kNames[kCodePageCount] = {
+    {"CP1252", "Windows-1252"}, {"GBK", "GBK"},
+    {"BIG5", "Big5"},           {"CP1250", "Windows-1250"},
+    {"CP1251", "Windows-1251"}, {"CP1253", "Windows-1253"},
+    {"CP1254", "Windows-1254"}, {"CP1255", "Windows-1255"},
+    {"CP1256", "Windows-1256"}, {"CP1257", "Windows-1257"},
+    {"CP1258", "Windows-1258"}, {"CP874", "Windows-874"},
+    {"CP932", "Windows-932"},   {"CP949", "Windows-949"},
+};
+
+int Index(CodePage cp) {
+    const int i = static_cast<int>(cp);
+    return i >= 0 && i < kCodePageCount ? i : 0;
 }
+
+const char* IconvName(CodePage cp) { return kNames[Index(cp)].converter; }
 
 bool IsAscii(std::string_view s) {
     for (unsigned char c : s)
@@ -33,11 +47,11 @@ struct Converter {
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
 };
 std::mutex g_convMutex;
-Converter g_decoders[3];
-Converter g_encoders[3];
+Converter g_decoders[kCodePageCount];
+Converter g_encoders[kCodePageCount];
 // The same code pages to and from UTF-16 in the machine's byte order.
-Converter g_wideDecoders[3];
-Converter g_wideEncoders[3];
+Converter g_wideDecoders[kCodePageCount];
+Converter g_wideEncoders[kCodePageCount];
 constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 iconv_t Get(Converter& c, const char* to, const char* from) {
@@ -46,7 +60,9 @@ iconv_t Get(Converter& c, const char* to, const char* from) {
 }
 
 // Runs iconv over `in`, replacing an invalid or unconvertible input unit by
-// "?": `skip` tells how many input bytes such a unit spans.
+// "?": `skip` tells how many input bytes such a unit spans. A converter may
+// hold a character back until it knows that no mark joins it (Hebrew,
+// Vietnamese): it is let out before each "?" and at the end.
 template <typename SkipFn>
 std::string Convert(iconv_t cd, std::string_view in, SkipFn skip) {
     std::string out;
@@ -60,14 +76,20 @@ std::string Convert(iconv_t cd, std::string_view in, SkipFn skip) {
     size_t srcLeft = in.size();
     char* dst = out.data();
     size_t dstLeft = out.size();
+    auto grow = [&] {
+        size_t used = static_cast<size_t>(dst - out.data());
+        out.resize(out.size() * 2);
+        dst = out.data() + used;
+        dstLeft = out.size() - used;
+    };
+    auto letOut = [&] {
+        while (iconv(cd, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1) && errno == E2BIG) grow();
+    };
     while (srcLeft > 0) {
         size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         if (r != static_cast<size_t>(-1)) break;
         if (errno == E2BIG) {
-            size_t used = static_cast<size_t>(dst - out.data());
-            out.resize(out.size() * 2);
-            dst = out.data() + used;
-            dstLeft = out.size() - used;
+            grow();
             continue;
         }
         // EILSEQ or EINVAL (a truncated sequence at the end): one "?" for the unit.
@@ -75,16 +97,12 @@ std::string Convert(iconv_t cd, std::string_view in, SkipFn skip) {
         if (n == 0 || n > srcLeft) n = 1;
         src += n;
         srcLeft -= n;
-        if (dstLeft == 0) {
-            size_t used = static_cast<size_t>(dst - out.data());
-            out.resize(out.size() * 2);
-            dst = out.data() + used;
-            dstLeft = out.size() - used;
-        }
+        letOut();
+        if (dstLeft == 0) grow();
         *dst++ = '?';
         --dstLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
+    letOut();
     out.resize(static_cast<size_t>(dst - out.data()));
     return out;
 }
@@ -102,17 +120,20 @@ size_t ConvertInto(iconv_t cd, std::string_view in, char* out, size_t room, std:
     size_t srcLeft = in.size();
     char* dst = out;
     size_t dstLeft = room;
+    // What the converter holds back; false when the room ran out for it.
+    auto letOut = [&] { return iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<size_t>(-1); };
+    bool full = false;
     while (srcLeft > 0) {
         size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         if (r != static_cast<size_t>(-1)) break;
         if (errno == E2BIG) {
-            if (!stopAtRoom) return kNotConverted;
+            full = true;
             break;
         }
         size_t n = skip(std::string_view(src, srcLeft));
         if (n == 0 || n > srcLeft) n = 1;
-        if (dstLeft < question.size()) {
-            if (!stopAtRoom) return kNotConverted;
+        if (!letOut() || dstLeft < question.size()) {
+            full = true;
             break;
         }
         src += n;
@@ -120,8 +141,9 @@ size_t ConvertInto(iconv_t cd, std::string_view in, char* out, size_t room, std:
         std::memcpy(dst, question.data(), question.size());
         dst += question.size();
         dstLeft -= question.size();
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
+    if (!full && !letOut()) full = true;
+    if (full && !stopAtRoom) return kNotConverted;
     return static_cast<size_t>(dst - out);
 }
 
@@ -174,14 +196,14 @@ std::optional<CodePage> g_systemOverride;
 std::string DecodeBytes(std::string_view bytes, CodePage cp) {
     if (IsAscii(bytes)) return std::string(bytes);
     std::lock_guard lock(g_convMutex);
-    int i = static_cast<int>(cp);
+    const int i = Index(cp);
     return Convert(Get(g_decoders[i], "UTF-8", IconvName(cp)), bytes, OneByte);
 }
 
 std::string EncodeText(std::string_view utf8, CodePage cp) {
     if (IsAscii(utf8)) return std::string(utf8);
     std::lock_guard lock(g_convMutex);
-    int i = static_cast<int>(cp);
+    const int i = Index(cp);
     return Convert(Get(g_encoders[i], IconvName(cp), "UTF-8"), utf8, Utf8UnitLength);
 }
 
@@ -192,7 +214,7 @@ size_t DecodeBytesToUtf16(std::string_view bytes, CodePage cp, char16_t* out, si
         return bytes.size();
     }
     std::lock_guard lock(g_convMutex);
-    const int i = static_cast<int>(cp);
+    const int i = Index(cp);
     const size_t n =
         ConvertInto(Get(g_wideDecoders[i], kUtf16, IconvName(cp)), bytes, reinterpret_cast<char*>(out), room * 2,
                     std::string_view(reinterpret_cast<const char*>(&kWideQuestion), 2), OneByte, false);
@@ -201,7 +223,7 @@ size_t DecodeBytesToUtf16(std::string_view bytes, CodePage cp, char16_t* out, si
 
 size_t EncodeUtf16Prefix(std::u16string_view text, CodePage cp, char* out, size_t room) {
     std::lock_guard lock(g_convMutex);
-    const int i = static_cast<int>(cp);
+    const int i = Index(cp);
     return ConvertInto(Get(g_wideEncoders[i], IconvName(cp), kUtf16),
                        std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2), out, room, "?",
                        Utf16UnitLength, true);
@@ -209,16 +231,36 @@ size_t EncodeUtf16Prefix(std::u16string_view text, CodePage cp, char* out, size_
 
 bool CanEncode(std::string_view utf8, CodePage cp) {
     if (IsAscii(utf8)) return true;
-    return DecodeBytes(EncodeText(utf8, cp), cp) == utf8;
+    const std::string bytes = EncodeText(utf8, cp);
+    if (DecodeBytes(bytes, cp) == utf8) return true;
+    // The Hebrew and Vietnamese converters read a letter and its marks as one
+    // character where Unicode has one: a letter typed with its mark reads
+    // back in another form, though each of its characters has bytes. A "?"
+    // that the text did not hold stands for one that has none.
+    if (cp == CodePage::Windows1255 || cp == CodePage::Windows1258)
+        return std::count(bytes.begin(), bytes.end(), '?') == std::count(utf8.begin(), utf8.end(), '?');
+    return false;
 }
 
-const char* CodePageName(CodePage cp) {
+const char* CodePageName(CodePage cp) { return kNames[Index(cp)].shown; }
+
+bool IsDoubleByte(CodePage cp) {
+    return cp == CodePage::Gbk || cp == CodePage::Big5 || cp == CodePage::Windows932 || cp == CodePage::Windows949;
+}
+
+size_t CharByteCount(uint8_t first, CodePage cp) {
     switch (cp) {
-        case CodePage::Gbk: return "GBK";
-        case CodePage::Big5: return "Big5";
-        case CodePage::Windows1252: break;
+        // GBK and Big5 lead bytes run from 0x81 (0xFF, which neither uses, is
+        // taken as one too).
+        case CodePage::Gbk:
+        case CodePage::Big5: return first >= 0x81 ? 2 : 1;
+        // Unified Hangul Code: 0x81 to 0xFE.
+        case CodePage::Windows949: return first >= 0x81 && first <= 0xFE ? 2 : 1;
+        // Shift-JIS: 0x81 to 0x9F and 0xE0 to 0xFC; the half-width katakana
+        // 0xA1 to 0xDF between them take one byte.
+        case CodePage::Windows932: return (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC) ? 2 : 1;
+        default: return 1;
     }
-    return "Windows-1252";
 }
 
 size_t EncodedLength(std::string_view utf8, CodePage cp) {
@@ -274,14 +316,66 @@ std::string Utf16ToUtf8(std::u16string_view s) {
     return out;
 }
 
+namespace {
+
+struct LanguageCodePage {
+    std::string_view language;
+    CodePage cp;
+};
+// The languages whose Windows ANSI code page is not Windows-1252, as Windows
+// assigns them. Serbian and Uzbek, written in two scripts, and Chinese follow
+// below.
+constexpr LanguageCodePage kLanguages[] = {
+    {"cs", CodePage::Windows1250},  {"hu", CodePage::Windows1250},  {"pl", CodePage::Windows1250},
+    {"sk", CodePage::Windows1250},  {"sl", CodePage::Windows1250},  {"hr", CodePage::Windows1250},
+    {"ro", CodePage::Windows1250},  {"sq", CodePage::Windows1250},  {"bs", CodePage::Windows1250},
+    {"tk", CodePage::Windows1250},  {"ru", CodePage::Windows1251},  {"uk", CodePage::Windows1251},
+    {"be", CodePage::Windows1251},  {"bg", CodePage::Windows1251},  {"mk", CodePage::Windows1251},
+    {"kk", CodePage::Windows1251},  {"ky", CodePage::Windows1251},  {"mn", CodePage::Windows1251},
+    {"tt", CodePage::Windows1251},  {"tg", CodePage::Windows1251},  {"ba", CodePage::Windows1251},
+    {"sah", CodePage::Windows1251}, {"el", CodePage::Windows1253},  {"tr", CodePage::Windows1254},
+    {"az", CodePage::Windows1254},  {"he", CodePage::Windows1255},  {"iw", CodePage::Windows1255},
+    {"ar", CodePage::Windows1256},  {"fa", CodePage::Windows1256},  {"ur", CodePage::Windows1256},
+    {"ug", CodePage::Windows1256},  {"ckb", CodePage::Windows1256}, {"lt", CodePage::Windows1257},
+    {"lv", CodePage::Windows1257},  {"et", CodePage::Windows1257},  {"vi", CodePage::Windows1258},
+    {"th", CodePage::Windows874},   {"ja", CodePage::Windows932},   {"ko", CodePage::Windows949},
+};
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
 CodePage CodePageForLocale(std::string_view name) {
-    auto starts = [&](std::string_view p) { return name.substr(0, p.size()) == p; };
-    if (starts("zh_CN") || starts("zh_SG")) return CodePage::Gbk;
-    if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO")) return CodePage::Big5;
+    // language[_territory][.codeset][@modifier]
+    const size_t languageEnd = std::min(name.find_first_of("_-.@"), name.size());
+    const std::string language = Lower(name.substr(0, languageEnd));
+    std::string_view territory;
+    if (languageEnd < name.size() && (name[languageEnd] == '_' || name[languageEnd] == '-')) {
+        territory = name.substr(languageEnd + 1);
+        territory = territory.substr(0, std::min(territory.find_first_of(".@"), territory.size()));
+    }
+    const size_t at = name.find('@');
+    const std::string modifier = at == std::string_view::npos ? std::string() : Lower(name.substr(at + 1));
+
+    if (language == "zh") {
+        const std::string t = Lower(territory);
+        return t == "tw" || t == "hk" || t == "mo" ? CodePage::Big5 : CodePage::Gbk;
+    }
+    if (language == "sr") return modifier == "latin" ? CodePage::Windows1250 : CodePage::Windows1251;
+    if (language == "uz") return modifier == "cyrillic" ? CodePage::Windows1251 : CodePage::Windows1254;
+    for (const LanguageCodePage& l : kLanguages)
+        if (l.language == language) return l.cp;
     return CodePage::Windows1252;
 }
 
-std::string CurrentLocaleName() {
+namespace {
+
+std::string_view LocaleName() {
     for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* v = std::getenv(var);
         if (v && *v) return v;
@@ -289,9 +383,24 @@ std::string CurrentLocaleName() {
     return "C";
 }
 
+}  // namespace
+
+std::string CurrentLocaleName() { return std::string(LocaleName()); }
+
 CodePage SystemCodePage() {
     if (g_systemOverride) return *g_systemOverride;
-    return CodePageForLocale(CurrentLocaleName());
+    // The locale is read at every call (a test may change it), its code page
+    // looked up again only when it changed: texts ask for it one by one.
+    thread_local std::string lastName;
+    thread_local CodePage lastPage = CodePage::Windows1252;
+    thread_local bool known = false;
+    const std::string_view name = LocaleName();
+    if (!known || name != lastName) {
+        lastPage = CodePageForLocale(name);
+        lastName = name;
+        known = true;
+    }
+    return lastPage;
 }
 
 void SetSystemCodePage(CodePage cp) { g_systemOverride = cp; }

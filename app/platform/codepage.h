@@ -2,12 +2,31 @@
 // fixed record fields) and the byte code pages that files and the radio use.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vq {
 
-enum class CodePage { Windows1252, Gbk, Big5 };
+// The ANSI code pages of Windows. The first three keep their values: files of
+// tools and tests name them by number.
+enum class CodePage {
+    Windows1252,
+    Gbk,
+    Big5,
+    Windows1250,  // Central European
+    Windows1251,  // Cyrillic
+    Windows1253,  // Greek
+    Windows1254,  // Turkish
+    Windows1255,  // Hebrew
+    Windows1256,  // Arabic
+    Windows1257,  // Baltic
+    Windows1258,  // Vietnamese
+    Windows874,   // Thai
+    Windows932,   // Japanese (Shift-JIS), double-byte
+    Windows949,   // Korean (Unified Hangul Code), double-byte
+};
+inline constexpr int kCodePageCount = 14;
 
 // Bytes in `cp` to UTF-8. A byte sequence the code page cannot decode becomes
 // "?" so one damaged character never loses a whole text.
@@ -30,8 +49,9 @@ size_t EncodeUtf16Prefix(std::u16string_view text, CodePage cp, char* out, size_
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
-// The code page a Windows system of the user's locale would use for "ANSI"
-// texts: zh_CN GBK, zh_TW and zh_HK Big5, anything else Windows-1252.
+// The code page a Windows system of the locale's language uses for "ANSI"
+// texts ("ru_RU.UTF-8" Windows-1251, "sr_RS@latin" Windows-1250, "zh_TW"
+// Big5, "C" Windows-1252): see the table in the source.
 CodePage CodePageForLocale(std::string_view localeName);
 // The locale name the process runs under (LC_ALL, LC_CTYPE, LANG in turn).
 std::string CurrentLocaleName();
@@ -42,7 +62,14 @@ void ResetSystemCodePage();
 
 // Whether every character of a UTF-8 text has a form in `cp`.
 bool CanEncode(std::string_view utf8, CodePage cp);
+// The name users know the code page by ("Windows-1251", "GBK").
 const char* CodePageName(CodePage cp);
+
+// Whether characters of `cp` may take two bytes (GBK, Big5, 932, 949).
+bool IsDoubleByte(CodePage cp);
+// How many bytes the character whose first byte is `first` takes in `cp`:
+// 2 for a lead byte of a double-byte code page, else 1.
+size_t CharByteCount(uint8_t first, CodePage cp);
 
 // Byte length of a UTF-8 text once encoded in `cp`.
 size_t EncodedLength(std::string_view utf8, CodePage cp);

@@ -6,6 +6,7 @@
 
 #include "datamodel/band.h"
 #include "platform/message_box.h"
+#include "support/scoped_locale.h"
 #include "support/temp_folder.h"
 
 namespace vq {
@@ -202,6 +203,43 @@ TEST(TextBudgets, BytesAreCountedInTheSystemCodePage) {
 
     EXPECT_EQ(TrimAndCutNul("  AB  "), "AB");
     EXPECT_EQ(TrimAndCutNul(std::string(" AB\0xy ", 7)), "AB");
+}
+
+// Japanese and Korean names are of double-byte characters with lead bytes of
+// their own (half-width katakana take one byte; a Japanese trail byte can be
+// "\\"): whatever the budget, a name is cut after its last whole character.
+TEST(TextBudgets, ADoubleByteCharacterIsNeverCut) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> chars;  // the name, one character each
+        std::vector<size_t> widths;      // its bytes in the code page
+    } cases[] = {
+        {"ja_JP.UTF-8", {"ｱ", "東", "京", "ｿ", "表", "示", "ソ", "A", "ﾀ", "ワ"}, {1, 2, 2, 1, 2, 2, 2, 1, 1, 2}},
+        {"ko_KR.UTF-8", {"서", "울", "A", "역", "ㄱ", "1", "한"}, {2, 2, 1, 2, 2, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        test::ScopedLocale locale(c.locale);
+        std::string name;
+        size_t total = 0;
+        for (size_t i = 0; i < c.chars.size(); ++i) {
+            name += c.chars[i];
+            total += c.widths[i];
+        }
+        ASSERT_EQ(EncodedLength(name, SystemCodePage()), total);
+        const std::string bytes = EncodeText(name, SystemCodePage());
+        for (size_t n = 0; n <= total + 1; ++n) {
+            std::string whole;
+            size_t used = 0;
+            for (size_t i = 0; i < c.chars.size() && used + c.widths[i] <= n; ++i) {
+                whole += c.chars[i];
+                used += c.widths[i];
+            }
+            EXPECT_EQ(TruncateToBytes(name, static_cast<int>(n)), whole) << n;
+            EXPECT_EQ(FitToCharBoundary(bytes, n, SystemCodePage()), used) << n;
+            EXPECT_EQ(IsTextTooLong(name, static_cast<int>(n)), n < total) << n;
+        }
+    }
 }
 
 }  // namespace

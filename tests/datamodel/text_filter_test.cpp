@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "datamodel/conversions.h"
 #include "platform/codepage.h"
+#include "support/scoped_locale.h"
 
 namespace vq {
 namespace {
@@ -87,6 +89,44 @@ TEST_F(TextFilterTest, ByteLimitCutsWholeCharacters) {
     EXPECT_EQ(LimitTextBytes(" within limit  ", 16), " within limit  ");  // left as typed
     EXPECT_EQ(LimitTextBytes("  0123456789abcdefXY ", 16), "0123456789abcdef");
     EXPECT_EQ(LimitTextBytes(sixteenWide, 0), sixteenWide);
+}
+
+// Users of a locale type names in their own letters: every letter enters a
+// name box, typed or pasted, and a name within the box's byte budget keeps
+// all of them, since each takes one byte of the locale's code page. A longer
+// name is cut to as many letters as the budget holds; a letter of another
+// script stays out.
+TEST_F(TextFilterTest, NamesInTheLettersOfTheLocaleEnterWhole) {
+    const struct {
+        const char* locale;
+        std::string name;      // fits the 16 bytes of a name box
+        std::string longName;  // more than 16 letters
+        std::string sixteen;   // its first 16 letters
+        char32_t foreign;      // a letter the code page lacks
+    } cases[] = {
+        {"ru_RU.UTF-8", "Ретранслятор", "Радиостанция Москвы", "Радиостанция Мос", U'\u03B8'},
+        {"uk_UA.UTF-8", "Київ Ґалаґан", "Київська ретрансляці", "Київська ретранс", U'\u0119'},
+        {"pl_PL.UTF-8", "Częstochowa", "Przemiennik Łódź Żół", "Przemiennik Łódź", U'\u0436'},
+        {"cs_CZ.UTF-8", "Třebíč", "Převaděč Českých Bud", "Převaděč Českých", U'\u03A9'},
+        {"el_GR.UTF-8", "Θεσσαλονίκη", "Αναμεταδότης Αθηνών!", "Αναμεταδότης Αθη", U'\u0416'},
+        {"tr_TR.UTF-8", "Eskişehir", "Aktarıcı Şişli Ğüç İ", "Aktarıcı Şişli Ğ", U'\u0159'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        test::ScopedLocale locale(c.locale);
+        EXPECT_EQ(FilterText(kName, c.name), c.name);
+        for (size_t i = 0; i < c.name.size();) {
+            const size_t len = (c.name[i] & 0x80) == 0 ? 1 : (c.name[i] & 0xE0) == 0xC0 ? 2 : 3;
+            char32_t key = Utf8ToUtf16(c.name.substr(i, len))[0];
+            EXPECT_EQ(FilterKey(kName, key), KeyVerdict::Pass) << c.name.substr(i, len);
+            i += len;
+        }
+        EXPECT_EQ(LimitTextBytes(c.name, 16), c.name);
+        EXPECT_FALSE(IsTextTooLong(c.name, 16));
+        EXPECT_EQ(LimitTextBytes(c.longName, 16), c.sixteen);
+        char32_t foreign = c.foreign;
+        EXPECT_EQ(FilterKey(kName, foreign), KeyVerdict::Drop);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "long_read_texts.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "radioimage/channel_image.h"
 #include "radioimage/image_drivers.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
@@ -25,6 +26,7 @@
 #include "support/link_harness.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
+#include "support/scoped_locale.h"
 #include "support/temp_folder.h"
 
 namespace vq {
@@ -508,6 +510,71 @@ TEST_F(RadioRoundTrip, ADataFileNumberLengthBeyondItsDigitsLoadsNamedAndWrites) 
     ASSERT_TRUE(Run(SessionWriteRadio));
     EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
     EXPECT_EQ(radio_.Peek(0x2940007, 1), std::vector<uint8_t>{14});
+}
+
+// A data file written on a Russian system holds its names in Windows-1251.
+// Loaded under a Russian locale and written to the radio, the names that GBK
+// holds in their fields reach the radio as the user typed them, in GBK; the
+// power-on text goes one byte a letter, in the file's code page. A read gives
+// the names back.
+TEST_F(RadioRoundTrip, ARussianDataFileReachesTheRadioAsTyped) {
+    const struct {
+        std::function<void(Codeplug&, const std::string&)> set;
+        std::function<std::string(const Codeplug&)> get;
+        std::string standIn, name, cp1251;
+    } texts[] = {
+        {[](Codeplug& d, const std::string& t) { d.Channels[0].Name.Set(t); },
+         [](const Codeplug& d) { return d.Channels[0].Name.Str(); }, "#A~~~~", "Москва", "\xCC\xEE\xF1\xEA\xE2\xE0"},
+        {[](Codeplug& d, const std::string& t) { d.Channels[1].Name.Set(t); },
+         [](const Codeplug& d) { return d.Channels[1].Name.Str(); }, "#B~~", "Ёжик", "\xA8\xE6\xE8\xEA"},
+        {[](Codeplug& d, const std::string& t) {
+             ZoneRecord& z = d.Zones[0];
+             z.Valid = 1;
+             z.Member_Count = 2;
+             z.Members[0] = 0;
+             z.Members[1] = 1;
+             z.Name.Set(t);
+         },
+         [](const Codeplug& d) { return d.Zones[0].Name.Str(); }, "#C~~~", "Север", "\xD1\xE5\xE2\xE5\xF0"},
+        {[](Codeplug& d, const std::string& t) { d.RadioSettings.Options.Power_On_Text1.Set(t); },
+         [](const Codeplug& d) { return d.RadioSettings.Options.Power_On_Text1.Str(); }, "#D~~~~", "Привет",
+         "\xCF\xF0\xE8\xE2\xE5\xF2"},
+    };
+    for (const auto& t : texts) t.set(WorkingData(), t.standIn);
+    const std::string path = folder_.File("moscow.rdt");
+    DataFilePath = path;
+    ASSERT_TRUE(StoreDataFile());
+    std::string file = test::ReadFile(path);
+    for (const auto& t : texts) {
+        const size_t at = file.find(t.standIn);
+        ASSERT_NE(at, std::string::npos) << t.name;
+        file.replace(at, t.standIn.size(), t.cp1251);
+    }
+    test::WriteFile(path, file);
+
+    test::ScopedLocale locale("ru_RU.UTF-8");
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    for (const auto& t : texts) EXPECT_EQ(t.get(WorkingData()), t.name);
+    ASSERT_TRUE(Run(SessionWriteRadio));
+    ASSERT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+
+    constexpr uint32_t kChannelName = 35;  // the name's place in a channel record
+    auto gbkName = [](std::initializer_list<uint8_t> bytes) {
+        std::vector<uint8_t> field(bytes);
+        field.resize(16, 0x00);
+        return field;
+    };
+    EXPECT_EQ(radio_.Peek(ChannelAddress(0) + kChannelName, 16),
+              gbkName({0xA7, 0xAE, 0xA7, 0xE0, 0xA7, 0xE3, 0xA7, 0xDC, 0xA7, 0xD3, 0xA7, 0xD1}));
+    EXPECT_EQ(radio_.Peek(ChannelAddress(1) + kChannelName, 16),
+              gbkName({0xA7, 0xA7, 0xA7, 0xD8, 0xA7, 0xDA, 0xA7, 0xDC}));
+    EXPECT_EQ(radio_.Peek(0x2500600, 7), (std::vector<uint8_t>{0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2, 0x00}));
+
+    InitAllData();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    for (const auto& t : texts) EXPECT_EQ(t.get(WorkingData()), t.name);
 }
 
 }  // namespace

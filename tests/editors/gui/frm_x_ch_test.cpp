@@ -23,6 +23,7 @@
 #include "lists/list_state.h"
 #include "platform/program_folder.h"
 #include "support/gui/editor_environment.h"
+#include "support/scoped_locale.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
@@ -170,6 +171,48 @@ private slots:
         QCOMPARE(stored.Dec_Type, int16_t{2});
         QCOMPARE(stored.Reverse, int16_t{1});
         QCOMPARE(stored.Talk_Around, int16_t{0});
+    }
+
+    // Under a Russian, Polish, Czech, Greek or Turkish locale the name box
+    // takes every letter of a name typed in the locale's letters, and the
+    // channel keeps it; a name longer than the box's 16 bytes is cut to 16
+    // letters, one byte each.
+    void namesTypedInTheLocalesLettersAreKeptWhole() {
+        const struct {
+            const char* locale;
+            const char* name;
+            const char* longName;
+            const char* cut;
+        } cases[] = {
+            {"ru_RU.UTF-8", "Ретранслятор", "Радиостанция Москвы", "Радиостанция Мос"},
+            {"pl_PL.UTF-8", "Częstochowa", "Przemiennik Łódź Żół", "Przemiennik Łódź"},
+            {"cs_CZ.UTF-8", "Třebíč", "Převaděč Českých Bud", "Převaděč Českých"},
+            {"el_GR.UTF-8", "Θεσσαλονίκη", "Αναμεταδότης Αθηνών!", "Αναμεταδότης Αθη"},
+            {"tr_TR.UTF-8", "Eskişehir", "Aktarıcı Şişli Ğüç İ", "Aktarıcı Şişli Ğ"},
+        };
+        for (const auto& c : cases) {
+            test::ScopedLocale locale(c.locale);
+            UseChannel(1, "One");
+            CurrentRowByList[0] = 1;
+            Frm_X_CH dlg;
+            Show(dlg);
+            dlg.Text3->setFocus();
+            dlg.Text3->selectAll();
+            Type(dlg.Text3, QString::fromUtf8(c.name));
+            QCOMPARE(dlg.Text3->text(), QString::fromUtf8(c.name));
+            QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+            QCOMPARE(QString::fromStdString(WorkingData().Channels[0].Name.Str()), QString::fromUtf8(c.name));
+
+            Frm_X_CH again;
+            Show(again);
+            QCOMPARE(again.Text3->text(), QString::fromUtf8(c.name));
+            again.Text3->setFocus();
+            again.Text3->selectAll();
+            Type(again.Text3, QString::fromUtf8(c.longName));
+            QCOMPARE(again.Text3->text(), QString::fromUtf8(c.cut));
+            QTest::mouseClick(again.CommandCancel, Qt::LeftButton);
+        }
+        QVERIFY(environment->messages.Texts().empty());
     }
 
     void buttonsStoreMoveAndRefuse() {
