@@ -26,8 +26,9 @@ bool StoreContactId(V cell, int32_t& id) {
     const std::string text = TrimAndCutNul(cell);
     if (text.empty()) return false;
     double v = 0;
-    if (!CellNumber(text, v) || !IsContactId(RoundHalfEven(v)))
-        throw ListCellError(RangeText(kContactIds.low, kContactIds.high) + ", " + std::to_string(kAllCallId));
+    const std::string takes = RangeText(kContactIds.low, kContactIds.high) + ", " + std::to_string(kAllCallId);
+    if (!CellNumber(text, v)) throw NumberCellError(text, takes, true);
+    if (!IsContactId(RoundHalfEven(v))) throw ListCellError(takes);
     id = static_cast<int32_t>(RoundHalfEven(v));
     return true;
 }
