@@ -70,9 +70,14 @@ CsvRecordReader::CsvRecordReader(std::string_view text, char separator) : text_(
 }
 
 bool CsvRecordReader::Next(CsvCells& out) {
+    if (pos_ >= text_.size()) return false;
+    if (!Read(out, true)) Read(out, false);
+    return true;
+}
+
+bool CsvRecordReader::Read(CsvCells& out, bool acrossLines) {
     const std::string_view t = text_;
     const size_t n = t.size();
-    if (pos_ >= n) return false;
     const size_t start = pos_;
     line_ = nextLine_;
     int32_t line = line_;
@@ -87,8 +92,10 @@ bool CsvRecordReader::Next(CsvCells& out) {
     size_t cellStart = start;
     int32_t cellLine = line;
     int quotes = 0;
-    // The cell opened with a quote that no closing quote has met yet.
+    // The cell opened with a quote that no closing quote has met yet, and
+    // whether it took a line break.
     bool opening = false;
+    bool spanned = false;
     size_t end = n;
     size_t i = start;
     while (true) {
@@ -97,7 +104,7 @@ bool CsvRecordReader::Next(CsvCells& out) {
         while (run < n && !stops_[static_cast<unsigned char>(t[run])]) ++run;
         cell->append(t.data() + i, run - i);
         if (run >= n) {
-            if (opening) {
+            if (opening && acrossLines) {
                 openLine_ = cellLine;
                 openCell_ = count;
             }
@@ -118,6 +125,10 @@ bool CsvRecordReader::Next(CsvCells& out) {
                     continue;
                 }
                 opening = false;
+                // Text behind the closing quote of a cell that took a line
+                // break: no spreadsheet writes that, but an older list file's
+                // undoubled quote at a line's end does.
+                if (spanned && i < n && t[i] != separator_ && t[i] != '\r' && t[i] != '\n') return false;
             }
             if (quotes % 2 == 0 && quotes != 0) cell->push_back(c);
             ++quotes;
@@ -138,16 +149,18 @@ bool CsvRecordReader::Next(CsvCells& out) {
             quotes = 0;
             cellStart = i;
             cellLine = line;
+            spanned = false;
         } else {
             // A line end: CR LF is one.
             if (c == '\r' && i < n && t[i] == '\n') ++i;
             ++line;
-            if (!opening) {
+            if (!opening || !acrossLines) {
                 end = run;
                 break;
             }
             cell->append(t.data() + run, i - run);
             ++breaks_;
+            spanned = true;
         }
     }
     record_ = t.substr(start, end - start);

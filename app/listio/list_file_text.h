@@ -35,7 +35,10 @@ struct CsvCells {
 // quoted cell gives one; the separator ends the cell only outside quotes.
 // Cells are stored as they stand except the last, which loses its trailing
 // blanks and is cut at a NUL character. Splitting stops at the 101st cell
-// and sets tooMany; the record is still read to its end.
+// and sets tooMany; the record is still read to its end. A cell that took a
+// line break and whose closing quote has text behind it was no quoted cell
+// of a spreadsheet but an undoubled quote: its record is read again up to
+// its first line end, as files were read before.
 class CsvRecordReader {
 public:
     explicit CsvRecordReader(std::string_view text, char separator = ',');
@@ -55,6 +58,10 @@ public:
     size_t OpenQuoteCell() const { return openCell_; }
 
 private:
+    // Reads the record at pos_; false (nothing kept) when a cell that ran
+    // across a line end had text behind its closing quote.
+    bool Read(CsvCells& out, bool acrossLines);
+
     std::string_view text_;
     char separator_;
     // The characters that end a run of plain ones.

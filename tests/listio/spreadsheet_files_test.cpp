@@ -149,14 +149,23 @@ TEST_F(SpreadsheetFiles, AQuoteLeftOpenRefusesTheFileNamingWhereTheCellBegan) {
               Cells{T(98227) + " (ImportFromFileError---6--" + path + ")\n" + path + ", " + T(98224) + " 1"});
 }
 
-TEST_F(SpreadsheetFiles, AQuoteInsideAnUnquotedCellReadsAsBefore) {
+TEST_F(SpreadsheetFiles, QuotesNoSpreadsheetWritesReadAsBefore) {
     // Only a cell that opens with a quote runs on to its closing quote; a
     // stray quote inside a cell keeps to its line, as files were read so far.
-    ASSERT_TRUE(Import(kPortPresetMessages, MessageFile("1,He said \"hi\r\n2,\"a\"b\"c\r\n3,5\" tape, 3\"\r\n")));
+    // So does a quoted cell whose closing quote has text behind it on a later
+    // line: an older list file's undoubled quote at the end of a text, or a
+    // closing quote left out.
+    ASSERT_TRUE(Import(kPortPresetMessages, MessageFile("1,He said \"hi\r\n2,\"a\"b\"c\r\n3,5\" tape, 3\"\r\n"
+                                                        "\"4\",\"Ant 5\"\"\r\n\"5\",\"open\r\n\"6\",\"six\"\r\n")));
     EXPECT_EQ(MessageText(0), "He said hi");
     EXPECT_EQ(MessageText(1), "ab\"c");
     EXPECT_EQ(MessageText(2), "5 tape, 3");
-    EXPECT_EQ(Used(3), 0);
+    EXPECT_EQ(MessageText(3), "Ant 5\"");
+    EXPECT_EQ(MessageText(4), "open");
+    EXPECT_EQ(MessageText(5), "six");
+    EXPECT_EQ(Used(6), 0);
+    EXPECT_TRUE(Messages().empty());
+    ReportReplacedCharacters();
     EXPECT_TRUE(Messages().empty());
 }
 
