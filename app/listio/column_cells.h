@@ -54,6 +54,7 @@ NumberNotation ForeignNotation(std::string_view text, bool whole, std::string& p
 // field takes; a number written with a decimal comma or thousands separators
 // also says so and how list files write it.
 ListCellError NumberCellError(std::string_view text, const std::string& takes, bool whole);
+
 // The value rounded to a whole number (halves to even) within the field's
 // range; ListCellError beyond it.
 int16_t ToInteger(double value);

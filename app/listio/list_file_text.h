@@ -1,5 +1,5 @@
 // The text layer of list files: decoding the bytes, cutting the text into
-// lines, splitting a CSV line into cells, writing cells, and the delimited
+// records and splitting them into cells, writing cells, and the delimited
 // fields of list-set files, contact pages and seven-field contact records.
 // Works on decoded UTF-8 text; no message boxes here.
 #pragma once
