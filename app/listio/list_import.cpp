@@ -36,6 +36,7 @@ constexpr int32_t kOpenQuoteText = 98227;
 constexpr int32_t kSeparatorText = 98228;
 constexpr int32_t kCommasText = 98229;
 constexpr int32_t kTabsText = 98234;
+constexpr int32_t kCellBeginsText = 98235;
 constexpr int32_t kImportProgressText = 30603;
 constexpr int32_t kRefusedCellsText = 98280;
 constexpr int32_t kTakesText = 98281;
@@ -421,6 +422,7 @@ void FileImport::RefuseSeparator(char separator) {
 void FileImport::RefuseOpenQuote(int32_t line, size_t cell) {
     EndProgressBeforeRefusal();
     MsgBox(RefusalText(kOpenQuoteText, "ImportFromFileError---", kind_, fileName_) + "\n" +
+           GetLangText(kCellBeginsText) + " " +
            PlaceText(fileName_, line, cell < captions_.size() ? captions_[cell] : std::string()));
 }
 

@@ -136,8 +136,8 @@ TEST_F(SpreadsheetFiles, AQuoteLeftOpenRefusesTheFileNamingWhereTheCellBegan) {
         EXPECT_FALSE(Taken(kPortPresetMessages));
         EXPECT_EQ(Used(0), 0);
         EXPECT_EQ(FailedImportFiles(), Cells{path});
-        EXPECT_EQ(Messages(),
-                  Cells{T(98227) + " (ImportFromFileError---6--" + path + ")\n" + Place(path, k.line, k.caption)});
+        EXPECT_EQ(Messages(), Cells{T(98227) + " (ImportFromFileError---6--" + path + ")\n" + T(98235) + " " +
+                                    Place(path, k.line, k.caption)});
     }
     // An open quote in the header line: no column is known yet.
     BeginImportRun();
@@ -145,8 +145,8 @@ TEST_F(SpreadsheetFiles, AQuoteLeftOpenRefusesTheFileNamingWhereTheCellBegan) {
     const std::string path = Write("header.csv", "\"" + T(11200) + "\",\"" + T(11204) + "\r\n1,one\r\n");
     EXPECT_TRUE(ImportFromFile(kPortPresetMessages, path));
     EXPECT_FALSE(Taken(kPortPresetMessages));
-    EXPECT_EQ(Messages(),
-              Cells{T(98227) + " (ImportFromFileError---6--" + path + ")\n" + path + ", " + T(98224) + " 1"});
+    EXPECT_EQ(Messages(), Cells{T(98227) + " (ImportFromFileError---6--" + path + ")\n" + T(98235) + " " + path + ", " +
+                                T(98224) + " 1"});
 }
 
 TEST_F(SpreadsheetFiles, QuotesNoSpreadsheetWritesReadAsBefore) {
