@@ -151,7 +151,8 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
     // Empty or the export's text for no tone; any other text is no tone
     // the channel can hold.
     if (!text.empty() && !IsCellText(text, kNoTone))
-        throw ListCellError(RangeText(kUserToneLowest, kUserToneHighest) + ", D000N - D777I, " + CellText(kNoTone));
+        throw NumberCellError(
+            text, RangeText(kUserToneLowest, kUserToneHighest) + ", D000N - D777I, " + CellText(kNoTone), false);
     type = 0;
     ctcss = 0;
     dcs = 0;

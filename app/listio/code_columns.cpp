@@ -109,8 +109,9 @@ double SecondTone(V cell) {
     const std::string text = TrimAndCutNul(cell);
     double v = 0;
     if (text.empty() || (CellNumber(text, v) && v == 0)) return 0.0;
-    if (!CellNumber(text, v) || !(v >= kLowestTwoTone && v <= kHighestTwoTone))
-        throw ListCellError("0, " + RangeText(kLowestTwoTone, kHighestTwoTone));
+    const auto takes = [] { return "0, " + RangeText(kLowestTwoTone, kHighestTwoTone); };
+    if (!CellNumber(text, v)) throw NumberCellError(text, takes(), false);
+    if (!(v >= kLowestTwoTone && v <= kHighestTwoTone)) throw ListCellError(takes());
     return v;
 }
 

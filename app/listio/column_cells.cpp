@@ -1,5 +1,6 @@
 #include "listio/column_cells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int32_t kAtMostText = 98283;
 constexpr int32_t kMembersAtMostText = 98284;
+constexpr int32_t kDecimalCommaText = 97106;
+constexpr int32_t kThousandsText = 97107;
 
 double Whole(double value, double low, double high) {
     double v = RoundHalfEven(value);
@@ -41,6 +44,66 @@ bool IsCellText(std::string_view cell, int32_t key) { return cell == ListLangTex
 
 bool CellNumber(std::string_view cell, double& value) { return ReadNumber(cell, value) && std::isfinite(value); }
 
+NumberNotation ForeignNotation(std::string_view text, bool whole, std::string& plain) {
+    size_t from = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) from = 1;
+    // The digit groups and the separator before each group after the first.
+    std::vector<std::string_view> groups;
+    std::string separators;
+    size_t start = from;
+    for (size_t i = from; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] >= '0' && text[i] <= '9') continue;
+        if (i < text.size() && text[i] != ',' && text[i] != '.') return NumberNotation::Plain;
+        if (i == start) return NumberNotation::Plain;  // a separator without digits on both sides
+        groups.push_back(text.substr(start, i - start));
+        if (i < text.size()) separators.push_back(text[i]);
+        start = i + 1;
+    }
+    if (separators.empty()) return NumberNotation::Plain;
+    const auto grouped = [&](size_t count) {
+        if (groups[0].size() > 3) return false;
+        for (size_t k = 1; k <= count; ++k)
+            if (groups[k].size() != 3) return false;
+        return true;
+    };
+    const auto compose = [&](size_t wholeGroups) {
+        plain = std::string(text.substr(0, from));
+        for (size_t k = 0; k < wholeGroups; ++k) plain += groups[k];
+        if (wholeGroups < groups.size()) plain += "." + std::string(groups.back());
+    };
+    const char last = separators.back();
+    const size_t commas = static_cast<size_t>(std::count(separators.begin(), separators.end(), ','));
+    if (commas != 0 && commas != separators.size()) {
+        // Both: the last one is the decimal separator, the others group the
+        // thousands.
+        if (separators.find(last) != separators.size() - 1 || !grouped(separators.size() - 1))
+            return NumberNotation::Plain;
+        compose(groups.size() - 1);
+        return last == ',' ? NumberNotation::DecimalComma : NumberNotation::Thousands;
+    }
+    if ((separators.size() > 1 || (whole && last == ',')) && grouped(separators.size())) {
+        compose(groups.size());
+        return NumberNotation::Thousands;
+    }
+    if (separators.size() == 1 && last == ',') {
+        compose(1);
+        return NumberNotation::DecimalComma;
+    }
+    return NumberNotation::Plain;
+}
+
+ListCellError NumberCellError(std::string_view text, const std::string& takes, bool whole) {
+    std::string plain;
+    switch (ForeignNotation(text, whole, plain)) {
+        case NumberNotation::DecimalComma:
+            return ListCellError(takes, -1, ListLangText(kDecimalCommaText) + " \"" + plain + "\"");
+        case NumberNotation::Thousands:
+            return ListCellError(takes, -1, ListLangText(kThousandsText) + " \"" + plain + "\"");
+        case NumberNotation::Plain: break;
+    }
+    return ListCellError(takes);
+}
+
 int16_t ToInteger(double value) {
     return static_cast<int16_t>(Whole(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
@@ -57,7 +120,8 @@ bool RangedNumber(std::string_view cell, double low, double high, double& value)
     const std::string text = TrimAndCutNul(cell);
     if (text.empty()) return false;
     double v = 0;
-    if (!CellNumber(text, v) || !(v >= low && v <= high)) throw ListCellError(RangeText(low, high));
+    if (!CellNumber(text, v)) throw NumberCellError(text, RangeText(low, high), false);
+    if (!(v >= low && v <= high)) throw ListCellError(RangeText(low, high));
     value = v;
     return true;
 }
@@ -66,7 +130,8 @@ bool RangedWhole(std::string_view cell, WholeRange range, int32_t& value) {
     const std::string text = TrimAndCutNul(cell);
     if (text.empty()) return false;
     double v = 0;
-    if (!CellNumber(text, v) || !range.Holds(RoundHalfEven(v))) throw ListCellError(RangeText(range.low, range.high));
+    if (!CellNumber(text, v)) throw NumberCellError(text, RangeText(range.low, range.high), true);
+    if (!range.Holds(RoundHalfEven(v))) throw ListCellError(RangeText(range.low, range.high));
     value = static_cast<int32_t>(RoundHalfEven(v));
     return true;
 }
@@ -75,7 +140,8 @@ bool BandFrequency(std::string_view cell, bool receive, double& mhz) {
     const std::string text = TrimAndCutNul(cell);
     if (text.empty()) return false;
     double v = 0;
-    if (!CellNumber(text, v) || !IsInBand(v, receive)) throw ListCellError(BandRangesText(receive));
+    if (!CellNumber(text, v)) throw NumberCellError(text, BandRangesText(receive), false);
+    if (!IsInBand(v, receive)) throw ListCellError(BandRangesText(receive));
     mhz = v;
     return true;
 }

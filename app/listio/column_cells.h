@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "datamodel/field_rules.h"
@@ -24,9 +25,12 @@ namespace vq {
 // empty; a check of one cell leaves it -1 (the cell being stored).
 class ListCellError : public std::runtime_error {
 public:
-    explicit ListCellError(const std::string& takes, int16_t columnId = -1)
-        : std::runtime_error(takes), column(columnId) {}
+    explicit ListCellError(const std::string& takes, int16_t columnId = -1, std::string why = {})
+        : std::runtime_error(takes), column(columnId), reason(std::move(why)) {}
     int16_t column;
+    // Why the cell was refused where what the field takes does not tell
+    // ("" when it does).
+    std::string reason;
 };
 
 // The language text of `key` in section OTHER (cached while the drivers run).
@@ -36,6 +40,21 @@ bool IsCellText(std::string_view cell, int32_t key);
 // A cell that reads as a decimal number ("." separator, sign, exponent,
 // blanks around).
 bool CellNumber(std::string_view cell, double& value);
+
+// How a spreadsheet in many settings writes a number that list files write
+// plainly: with a decimal comma ("87,5", "1.087,5") or with thousands
+// separators ("7,690,297", "7.690.297", "1,234.5"). A single comma between
+// digits is a decimal comma, except in a whole-number field where three
+// digits follow it ("7,690").
+enum class NumberNotation { Plain, DecimalComma, Thousands };
+// The notation of a text that reads as no number, and the number as list
+// files write it; Plain (and `plain` untouched) when it is none of these.
+NumberNotation ForeignNotation(std::string_view text, bool whole, std::string& plain);
+// The refusal of a number cell that reads as no number: `takes` is what the
+// field takes; a number written with a decimal comma or thousands separators
+// also says so and how list files write it.
+ListCellError NumberCellError(std::string_view text, const std::string& takes, bool whole);
+
 // The value rounded to a whole number (halves to even) within the field's
 // range; ListCellError beyond it.
 int16_t ToInteger(double value);

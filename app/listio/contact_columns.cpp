@@ -26,8 +26,11 @@ bool StoreContactId(V cell, int32_t& id) {
     const std::string text = TrimAndCutNul(cell);
     if (text.empty()) return false;
     double v = 0;
-    if (!CellNumber(text, v) || !IsContactId(RoundHalfEven(v)))
-        throw ListCellError(RangeText(kContactIds.low, kContactIds.high) + ", " + std::to_string(kAllCallId));
+    // Every contact of a large file passes here: the refusal's text is made
+    // only for a refusal.
+    const auto takes = [] { return RangeText(kContactIds.low, kContactIds.high) + ", " + std::to_string(kAllCallId); };
+    if (!CellNumber(text, v)) throw NumberCellError(text, takes(), true);
+    if (!IsContactId(RoundHalfEven(v))) throw ListCellError(takes());
     id = static_cast<int32_t>(RoundHalfEven(v));
     return true;
 }

@@ -64,55 +64,133 @@ std::string DecodeListFileBytes(std::string bytes) {
     return DecodeBytes(bytes, SystemCodePage());
 }
 
-bool LineCutter::Next(std::string_view& line, int32_t& number) {
+CsvRecordReader::CsvRecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {
+    for (char c : {'"', '\r', '\n', separator}) stops_[static_cast<unsigned char>(c)] = true;
+}
+
+bool CsvRecordReader::Next(CsvCells& out) {
     if (pos_ >= text_.size()) return false;
-    size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
-    line = text_.substr(pos_, end - pos_);
-    number = ++number_;
-    pos_ = end;
-    if (pos_ < text_.size()) {
-        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-        ++pos_;
-    }
+    if (!Read(out, true)) Read(out, false);
     return true;
 }
 
-void SplitCsvLine(std::string_view line, CsvCells& out) {
+bool CsvRecordReader::Read(CsvCells& out, bool acrossLines) {
+    const std::string_view t = text_;
+    const size_t n = t.size();
+    const size_t start = pos_;
+    line_ = nextLine_;
+    int32_t line = line_;
+    breaks_ = 0;
+    openLine_ = 0;
+    openCell_ = 0;
     out.tooMany = false;
     size_t count = 0;
     if (out.cells.empty()) out.cells.emplace_back();
-    out.cells[0].clear();
+    std::string* cell = &out.cells[0];
+    cell->clear();
+    size_t cellStart = start;
+    int32_t cellLine = line;
     int quotes = 0;
-    size_t i = 0;
-    while (i < line.size()) {
+    // The cell opened with a quote that no closing quote has met yet, and
+    // whether it took a line break.
+    bool opening = false;
+    bool spanned = false;
+    size_t end = n;
+    size_t i = start;
+    while (true) {
         // Plain characters go in as one run.
         size_t run = i;
-        while (run < line.size() && line[run] != '"' && line[run] != ',') ++run;
-        out.cells[count].append(line.substr(i, run - i));
-        if (run >= line.size()) break;
-        const char c = line[run];
+        while (run < n && !stops_[static_cast<unsigned char>(t[run])]) ++run;
+        cell->append(t.data() + i, run - i);
+        if (run >= n) {
+            if (opening && acrossLines) {
+                openLine_ = cellLine;
+                openCell_ = count;
+            }
+            i = n;
+            break;
+        }
+        const char c = t[run];
         i = run + 1;
         if (c == '"') {
-            if (quotes % 2 == 0 && quotes != 0) out.cells[count].push_back(c);
-            ++quotes;
-        } else if (quotes % 2 != 0) {
-            out.cells[count].push_back(c);
-        } else {
-            if (count + 1 >= static_cast<size_t>(kMaxCsvCells)) {
-                out.tooMany = true;
-                out.cells.resize(count + 1);
-                return;
+            if (quotes == 0 && run == cellStart) {
+                opening = true;
+            } else if (opening) {
+                if (i < n && t[i] == '"') {
+                    // A doubled quote inside the quoted cell: one quote.
+                    cell->push_back('"');
+                    ++i;
+                    quotes += 2;
+                    continue;
+                }
+                opening = false;
+                // Text behind the closing quote of a cell that took a line
+                // break: no spreadsheet writes that, but an older list file's
+                // undoubled quote at a line's end does.
+                if (spanned && i < n && t[i] != separator_ && t[i] != '\r' && t[i] != '\n') return false;
             }
-            ++count;
-            if (out.cells.size() <= count) out.cells.emplace_back();
-            out.cells[count].clear();
+            if (quotes % 2 == 0 && quotes != 0) cell->push_back(c);
+            ++quotes;
+        } else if (c == separator_) {
+            if (quotes % 2 != 0) {
+                cell->push_back(c);
+                continue;
+            }
+            if (!out.tooMany && count + 1 >= static_cast<size_t>(kMaxCsvCells)) out.tooMany = true;
+            if (out.tooMany) {
+                cell = &overflow_;
+            } else {
+                ++count;
+                if (out.cells.size() <= count) out.cells.emplace_back();
+                cell = &out.cells[count];
+            }
+            cell->clear();
             quotes = 0;
+            cellStart = i;
+            cellLine = line;
+            spanned = false;
+        } else {
+            // A line end: CR LF is one.
+            if (c == '\r' && i < n && t[i] == '\n') ++i;
+            ++line;
+            if (!opening || !acrossLines) {
+                end = run;
+                break;
+            }
+            cell->append(t.data() + run, i - run);
+            ++breaks_;
+            spanned = true;
         }
     }
-    std::string& last = out.cells[count];
-    last = TrimFixedString(last);
+    record_ = t.substr(start, end - start);
+    pos_ = i;
+    nextLine_ = line;
+    if (!out.tooMany) out.cells[count] = TrimFixedString(out.cells[count]);
     out.cells.resize(count + 1);
+    return true;
+}
+
+void SplitCsvLine(std::string_view line, CsvCells& out, char separator) {
+    CsvRecordReader reader(line, separator);
+    if (reader.Next(out)) return;
+    out.cells.assign(1, std::string());
+    out.tooMany = false;
+}
+
+size_t BlankLineBreaks(std::string& text) {
+    size_t breaks = 0;
+    size_t to = 0;
+    for (size_t from = 0; from < text.size(); ++from) {
+        char c = text[from];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && from + 1 < text.size() && text[from + 1] == '\n') ++from;
+            c = ' ';
+            ++breaks;
+        }
+        text[to++] = c;
+    }
+    text.resize(to);
+    return breaks;
 }
 
 void AppendCsvCell(std::string& line, std::string_view text) {

@@ -1,9 +1,10 @@
 // The text layer of list files: decoding the bytes, cutting the text into
-// lines, splitting a CSV line into cells, writing cells, and the delimited
+// records and splitting them into cells, writing cells, and the delimited
 // fields of list-set files, contact pages and seven-field contact records.
 // Works on decoded UTF-8 text; no message boxes here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,33 +20,69 @@ inline constexpr int kMaxCsvCells = 100;
 // are well-formed UTF-8 is UTF-8 too; any other is in the system code page.
 std::string DecodeListFileBytes(std::string bytes);
 
-// Cuts a text into lines ended by CR LF, CR or LF; the last line needs no end.
-class LineCutter {
-public:
-    explicit LineCutter(std::string_view text) : text_(text) {}
-    // The next line (empty lines included) and its 1-based number; false at
-    // the end of the text.
-    bool Next(std::string_view& line, int32_t& number);
-
-private:
-    std::string_view text_;
-    size_t pos_ = 0;
-    int32_t number_ = 0;
-};
-
-// The cells of one line.
+// The cells of one line or record.
 struct CsvCells {
     std::vector<std::string> cells;  // at most kMaxCsvCells
-    bool tooMany = false;            // the line held more cells than that
+    bool tooMany = false;            // the record held more cells than that
 };
 
-// Splits one line (without its line end). A double quote is kept only where
-// the quotes seen in the cell so far are even and not none, so enclosing
-// quotes go and a doubled quote inside a quoted cell gives one; a comma ends
-// the cell only outside quotes. Cells are stored as they stand except the
-// last, which loses its trailing blanks and is cut at a NUL character.
-// Splitting stops at the 101st cell and sets tooMany.
-void SplitCsvLine(std::string_view line, CsvCells& out);
+// Reads a CSV text record by record, as spreadsheets write it: a record ends
+// at a line end (CR LF, CR or LF), except inside a cell that opens with a
+// double quote, which runs to its closing quote across line ends and keeps
+// them as they stand. Within that, cells split as files were always read: a
+// double quote is kept only where the quotes seen in the cell so far are
+// even and not none, so enclosing quotes go and a doubled quote inside a
+// quoted cell gives one; the separator ends the cell only outside quotes.
+// Cells are stored as they stand except the last, which loses its trailing
+// blanks and is cut at a NUL character. Splitting stops at the 101st cell
+// and sets tooMany; the record is still read to its end. A cell that took a
+// line break and whose closing quote has text behind it was no quoted cell
+// of a spreadsheet but an undoubled quote: its record is read again up to
+// its first line end, as files were read before.
+class CsvRecordReader {
+public:
+    explicit CsvRecordReader(std::string_view text, char separator = ',');
+    // Splits the next record into `out` (an empty line gives one empty
+    // cell); false at the end of the text.
+    bool Next(CsvCells& out);
+    // The record read last without its line end, and the 1-based line it
+    // began on.
+    std::string_view Record() const { return record_; }
+    int32_t Line() const { return line_; }
+    // The line breaks its cells hold.
+    int32_t CellBreaks() const { return breaks_; }
+    // A cell of it that opened with a quote and met the end of the text
+    // before its closing quote: the line the cell began on (0: none) and its
+    // 0-based place in the record.
+    int32_t OpenQuoteLine() const { return openLine_; }
+    size_t OpenQuoteCell() const { return openCell_; }
+
+private:
+    // Reads the record at pos_; false (nothing kept) when a cell that ran
+    // across a line end had text behind its closing quote.
+    bool Read(CsvCells& out, bool acrossLines);
+
+    std::string_view text_;
+    char separator_;
+    // The characters that end a run of plain ones.
+    std::array<bool, 256> stops_{};
+    size_t pos_ = 0;
+    int32_t nextLine_ = 1;
+    std::string_view record_;
+    int32_t line_ = 0;
+    int32_t breaks_ = 0;
+    int32_t openLine_ = 0;
+    size_t openCell_ = 0;
+    // Cells beyond the hundredth are read into this and dropped.
+    std::string overflow_;
+};
+
+// Splits one line (without its line end) as CsvRecordReader splits a record.
+void SplitCsvLine(std::string_view line, CsvCells& out, char separator = ',');
+
+// Replaces every line break of the text (CR LF, CR or LF) by one blank;
+// returns how many there were.
+size_t BlankLineBreaks(std::string& text);
 
 // Appends `text` as one quoted cell, its quotes doubled so that it reads back
 // as written.

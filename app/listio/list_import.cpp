@@ -31,6 +31,12 @@ constexpr int32_t kFailedLineText = 98221;
 constexpr int32_t kReplacedCharactersText = 98222;
 constexpr int32_t kFirstReplacedText = 98223;
 constexpr int32_t kLineWordText = 98224;
+constexpr int32_t kLineBreaksText = 98226;
+constexpr int32_t kOpenQuoteText = 98227;
+constexpr int32_t kSeparatorText = 98228;
+constexpr int32_t kCommasText = 98229;
+constexpr int32_t kTabsText = 98234;
+constexpr int32_t kCellBeginsText = 98235;
 constexpr int32_t kImportProgressText = 30603;
 constexpr int32_t kRefusedCellsText = 98280;
 constexpr int32_t kTakesText = 98281;
@@ -85,6 +91,19 @@ void Note(NotedCells& noted, std::string caption, std::string_view text, const s
     noted.value = value;
 }
 
+// Line breaks that a cell held and that became blanks: counted, and the
+// first place named.
+void NoteLineBreaks(size_t count, const std::string& caption) {
+    if (count == 0) return;
+    NotedCells& noted = g_tally.lineBreaks;
+    if (noted.count == 0) {
+        noted.file = g_currentFile;
+        noted.line = g_currentLine;
+        noted.caption = caption;
+    }
+    noted.count += static_cast<int32_t>(count);
+}
+
 // A file the run did not take, named once however many steps refused it.
 void NoteFailedFile(const std::string& fileName) {
     if (g_failedFiles.empty() || g_failedFiles.back() != fileName) g_failedFiles.push_back(fileName);
@@ -112,6 +131,8 @@ struct CellProblem {
     std::string caption;
     std::string cell;
     std::string takes;
+    // Why beyond what the field takes ("" when that says it all).
+    std::string reason;
 };
 
 std::string PlaceText(const std::string& file, int32_t line, const std::string& caption) {
@@ -196,11 +217,13 @@ private:
     // Imports the cells as the row the row-number column or the counter
     // names; false when the row check stopped the run.
     bool ImportRow(std::vector<std::string>& cells, int32_t counter);
-    // A data line of a CSV file: split, and imported unless all its cells are
+    // A data record of a CSV file, split: imported unless all its cells are
     // empty; false when the row check stopped the run.
-    bool ImportCsvRow(int32_t counter, std::string_view line);
+    bool ImportCsvRow(int32_t counter);
+    // Each line break that the read columns' cells hold becomes one blank,
+    // counted for the end of the run.
+    void BlankCellBreaks(std::vector<std::string>& cells);
     void Store(int32_t row, const std::vector<std::string>& cells);
-    void Split(std::string_view line);
     void StepProgress();
     std::string CaptionOfId(int id) const;
     void Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why = {});
@@ -208,6 +231,12 @@ private:
     // a message saying what was expected when not.
     bool ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells);
     void RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells);
+    // The separator (";" or a tab) that splits the header line into a list's
+    // captions where commas do not; 0 when none does.
+    char ForeignSeparator(std::string_view line);
+    void RefuseSeparator(char separator);
+    // A quoted cell that no closing quote ends: where it began.
+    void RefuseOpenQuote(int32_t line, size_t cell);
     void NoteProblem(CellProblem problem) {
         if (problemCount_++ < kNamedCells) problems_.push_back(std::move(problem));
     }
@@ -230,11 +259,6 @@ private:
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
 };
-
-void FileImport::Split(std::string_view line) {
-    SplitCsvLine(line, ImportCells);
-    if (ImportCells.tooMany) MsgBox("Data Error," + std::string(line));
-}
 
 bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
     // The map covers the header's own cells, so every column is found by its
@@ -301,7 +325,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
-            NoteProblem({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what()});
+            NoteProblem({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what(), e.reason});
         }
     }
     g_currentCaption = nullptr;
@@ -318,8 +342,8 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
         try {
             step(target);
         } catch (const ListCellError& e) {
-            NoteProblem(
-                {g_currentLine, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what()});
+            NoteProblem({g_currentLine, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what(),
+                         e.reason});
         }
     }
 }
@@ -327,7 +351,13 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
 bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells) {
     const HeaderMatch match = MatchHeader(kind_, line, cells);
     if (!match.identified || match.betterKind >= 0) {
-        RefuseHeader(match, cells);
+        // Captions that another separator would give: the separator is what
+        // the user must mend first.
+        const char separator = !match.identified && match.betterKind < 0 ? ForeignSeparator(line) : 0;
+        if (separator != 0)
+            RefuseSeparator(separator);
+        else
+            RefuseHeader(match, cells);
         return false;
     }
     ParseHeaderCells(cells);
@@ -369,6 +399,33 @@ void FileImport::RefuseHeader(const HeaderMatch& match, const std::vector<std::s
     MsgBox(text);
 }
 
+char FileImport::ForeignSeparator(std::string_view line) {
+    for (const char separator : {';', '\t'}) {
+        if (line.find(separator) == std::string_view::npos) continue;
+        CsvCells split;
+        SplitCsvLine(line, split, separator);
+        const HeaderMatch match = MatchHeader(kind_, line, split.cells);
+        if (match.identified || match.betterKind >= 0 ||
+            (kind_ == kPortDigitalContacts && IsSevenFieldRecord(split.cells)))
+            return separator;
+    }
+    return 0;
+}
+
+void FileImport::RefuseSeparator(char separator) {
+    const std::string named = separator == '\t' ? GetLangText(kTabsText) : Quoted(std::string(1, separator));
+    EndProgressBeforeRefusal();
+    MsgBox(GetLangText(kSeparatorText) + " " + named + " (" + RoutineText("ImportFromFileError---", kind_, fileName_) +
+           ")\n" + fileName_ + "\n" + GetLangText(kCommasText));
+}
+
+void FileImport::RefuseOpenQuote(int32_t line, size_t cell) {
+    EndProgressBeforeRefusal();
+    MsgBox(RefusalText(kOpenQuoteText, "ImportFromFileError---", kind_, fileName_) + "\n" +
+           GetLangText(kCellBeginsText) + " " +
+           PlaceText(fileName_, line, cell < captions_.size() ? captions_[cell] : std::string()));
+}
+
 void FileImport::RefuseCells() {
     std::string text =
         GetLangText(kRefusedCellsText) + " (" + RoutineText("ImportFromFileErrorr---", kind_, fileName_) + ")";
@@ -376,6 +433,7 @@ void FileImport::RefuseCells() {
         const CellProblem& p = problems_[i];
         text += "\n" + PlaceText(fileName_, p.line, p.caption);
         if (!p.caption.empty()) text += ": " + Quoted(p.cell);
+        if (!p.reason.empty()) text += "; " + p.reason;
         text += "; " + GetLangText(kTakesText) + " " + p.takes;
     }
     if (problemCount_ > kNamedCells)
@@ -401,41 +459,54 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
     return true;
 }
 
-bool FileImport::ImportCsvRow(int32_t counter, std::string_view line) {
-    Split(line);
+bool FileImport::ImportCsvRow(int32_t counter) {
     return AllCellsEmpty(ImportCells.cells) || ImportRow(ImportCells.cells, counter);
 }
 
+void FileImport::BlankCellBreaks(std::vector<std::string>& cells) {
+    const size_t n = std::min(cells.size(), ids_.size());
+    for (size_t i = 0; i < n; ++i)
+        if (ids_[i] >= 0) NoteLineBreaks(BlankLineBreaks(cells[i]), captions_[i]);
+}
+
 Outcome FileImport::ReadCsv(std::string_view text) {
-    LineCutter lines(text);
-    std::string_view line;
-    int32_t number = 0;
+    CsvRecordReader records(text);
     int32_t counter = 0;
-    while (lines.Next(line, number)) {
-        if (line.empty()) continue;
-        g_currentLine = number;
-        if (kind_ == kPortDigitalContacts && line.size() > kLongContactLine && CharacterCount(line) > kLongContactLine)
+    while (records.Next(ImportCells)) {
+        const std::string_view record = records.Record();
+        if (record.empty()) continue;
+        g_currentLine = records.Line();
+        // A quote left open ran to the end of the file: nothing of it can be
+        // told apart.
+        if (records.OpenQuoteLine() > 0 && counter <= limit_) {
+            RefuseOpenQuote(records.OpenQuoteLine(), records.OpenQuoteCell());
+            return Outcome::Refused;
+        }
+        if (kind_ == kPortDigitalContacts && record.size() > kLongContactLine &&
+            CharacterCount(record) > kLongContactLine)
             return Outcome::SevenColumns;
+        if (counter > limit_) {
+            rowsLeftOut_ = true;
+            break;
+        }
+        if (ImportCells.tooMany) MsgBox("Data Error," + std::string(record));
         if (counter == 0) {
-            Split(line);
             if (kind_ == kPortDigitalContacts && IsSevenFieldRecord(ImportCells.cells)) {
                 // A headerless contact file: its first line is row 1.
                 SetSevenColumnMap();
                 TakeKind();
+                if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
                 Store(1, ImportCells.cells);
                 StepProgress();
                 counter = 2;
                 continue;
             }
-            if (!ParseHeaderLine(line, ImportCells.cells)) return Outcome::Refused;
+            if (!ParseHeaderLine(record, ImportCells.cells)) return Outcome::Refused;
             counter = 1;
             continue;
         }
-        if (counter > limit_) {
-            rowsLeftOut_ = true;
-            break;
-        }
-        if (!ImportCsvRow(counter, line)) return Outcome::Stopped;
+        if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
+        if (!ImportCsvRow(counter)) return Outcome::Stopped;
         StepProgress();
         ++counter;
     }
@@ -633,6 +704,11 @@ void ReportReplacedCharacters() {
         parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_tally.characters) + "\n" +
                         GetLangText(kFirstReplacedText) + " " + g_tally.firstFile + ", " + GetLangText(kLineWordText) +
                         " " + std::to_string(g_tally.firstLine));
+    if (g_tally.lineBreaks.count > 0) {
+        const NotedCells& b = g_tally.lineBreaks;
+        parts.push_back(GetLangText(kLineBreaksText) + " " + std::to_string(b.count) + "\n" +
+                        GetLangText(kFirstReplacedText) + " " + PlaceText(b.file, b.line, b.caption));
+    }
     if (g_tally.cutCells > 0)
         parts.push_back(GetLangText(kCutCellsText) + " " + std::to_string(g_tally.cutCells) + "\n" +
                         GetLangText(kFirstCutText) + " " +

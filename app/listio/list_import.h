@@ -6,9 +6,10 @@
 // ImportFromFileList), then ReportReplacedCharacters, and when every call
 // returned true the commit of the flagged kinds.
 //
-// A file is taken whole or not at all. A file that cannot be read, or whose
-// header lacks the captions that identify the kind's files, leaves the kind
-// unflagged with nothing staged and the run goes on; a file with cells their
+// A file is taken whole or not at all. A file that cannot be read, whose
+// header lacks the captions that identify the kind's files (or has them only
+// when split at ";" or tabs), or with a quoted cell that runs to the end of
+// the file, leaves the kind unflagged with nothing staged and the run goes on; a file with cells their
 // fields cannot hold (checked by the rules the editors apply) does the same
 // and ends the run, so nothing of it is committed. Every refusal says what
 // the file is and what was expected. Messages are shown through MsgBox.
@@ -77,9 +78,10 @@ struct NotedCells {
 // Characters of the run that the data file cannot hold were replaced by "?":
 // how many, and the first file and line concerned; and cells whose text was
 // cut to its field (bytes of the code page, or 7-bit characters): how many,
-// and the first file, line and column. Choice cells whose text the column
-// does not know, and empty cells of rows in use that took a new entry's
-// value, likewise.
+// and the first file, line and column. Line breaks inside quoted cells that
+// became blanks (how many, and the first file, line and column), choice
+// cells whose text the column does not know, and empty cells of rows in use
+// that took a new entry's value, likewise.
 struct ReplacedCharacterTally {
     int64_t characters = 0;
     std::string firstFile;
@@ -88,6 +90,7 @@ struct ReplacedCharacterTally {
     std::string firstCutFile;
     int32_t firstCutLine = 0;
     std::string firstCutCaption;
+    NotedCells lineBreaks;
     NotedCells unknownChoices;
     NotedCells filledCells;
 };
@@ -96,7 +99,7 @@ const ReplacedCharacterTally& ReplacedCharacters();
 // columns were not read), per file.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
 // Tells the user once, in one message, how many characters the run replaced,
-// how many cells it cut, filled or read as their column's default and which
+// how many line breaks became blanks, how many cells it cut, filled or read as their column's default and which
 // columns it did not read, then starts counting afresh; nothing when there is
 // nothing to tell.
 void ReportReplacedCharacters();

@@ -109,8 +109,9 @@ const ListColumn kOffsetTable[] = {
          if (text.empty()) return;
          // 0 is no offset; any other offset lies within what the editor takes.
          double v = 0;
-         if (!ReadOffset(text, v) || (v != 0 && !(v >= kSmallestRepeaterOffset && v <= kLargestRepeaterOffset)))
-             throw ListCellError(RangeText(kSmallestRepeaterOffset, kLargestRepeaterOffset));
+         const auto takes = [] { return RangeText(kSmallestRepeaterOffset, kLargestRepeaterOffset); };
+         if (!ReadOffset(text, v)) throw NumberCellError(text, takes(), false);
+         if (v != 0 && !(v >= kSmallestRepeaterOffset && v <= kLargestRepeaterOffset)) throw ListCellError(takes());
          t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre = v;
      }},
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -10,9 +11,9 @@
 namespace vq {
 namespace {
 
-std::vector<std::string> Split(std::string_view line, bool* tooMany = nullptr) {
+std::vector<std::string> Split(std::string_view line, bool* tooMany = nullptr, char separator = ',') {
     CsvCells c;
-    SplitCsvLine(line, c);
+    SplitCsvLine(line, c, separator);
     if (tooMany) *tooMany = c.tooMany;
     return c.cells;
 }
@@ -66,17 +67,86 @@ TEST(CsvLine, KeepsAtMostOneHundredCells) {
 
 TEST(ListFileLines, EndInCrLfCrOrLf) {
     for (std::string text : {"a\r\nb\r\n\r\nc", "a\rb\r\rc\r", "a\nb\n\nc\n", "a\r\nb\n\rc"}) {
-        LineCutter cut(text);
-        std::string_view line;
-        int32_t number = 0;
+        CsvRecordReader records(text);
+        CsvCells cells;
         std::vector<std::string> lines;
         std::vector<int32_t> numbers;
-        while (cut.Next(line, number)) {
-            lines.emplace_back(line);
-            numbers.push_back(number);
+        while (records.Next(cells)) {
+            lines.emplace_back(records.Record());
+            numbers.push_back(records.Line());
         }
         EXPECT_EQ(lines, (Cells{"a", "b", "", "c"})) << text;
         EXPECT_EQ(numbers, (std::vector<int32_t>{1, 2, 3, 4}));
+    }
+}
+
+TEST(CsvRecords, AQuotedCellRunsAcrossLineEndsToItsClosingQuote) {
+    struct Record {
+        Cells cells;
+        int32_t line;
+        int32_t breaks;
+        bool operator==(const Record&) const = default;
+    };
+    struct Case {
+        std::string text;
+        std::vector<Record> records;
+    } cases[] = {
+        {"\"1\",\"Line1\r\nLine2, tail\"\r\n\"2\",\"b\"\r\n",
+         {{{"1", "Line1\r\nLine2, tail"}, 1, 1}, {{"2", "b"}, 3, 0}}},
+        // Doubled quotes beside the break, and a break in the last cell.
+        {"\"a\"\"\n\"\"b\",\"c\rd\"", {{{"a\"\n\"b", "c\rd"}, 1, 2}}},
+        {"x,\"\n\n\"\ny", {{{"x", "\n\n"}, 1, 2}, {{"y"}, 4, 0}}},
+        // A quote inside an unquoted cell, or after the closing one, keeps to
+        // its line.
+        {"a\"b\nc,\"d\"e\"f\n\"\"", {{{"ab"}, 1, 0}, {{"c", "de\"f"}, 2, 0}, {{""}, 3, 0}}},
+    };
+    for (const Case& k : cases) {
+        CsvRecordReader records(k.text);
+        CsvCells cells;
+        std::vector<Record> got;
+        while (records.Next(cells)) {
+            got.push_back({cells.cells, records.Line(), records.CellBreaks()});
+            EXPECT_EQ(records.OpenQuoteLine(), 0);
+        }
+        EXPECT_EQ(got, k.records) << k.text;
+    }
+}
+
+TEST(CsvRecords, AQuoteLeftOpenIsToldWithTheLineAndPlaceOfItsCell) {
+    CsvRecordReader records("\"1\",\"one\"\r\n\"2\",\"x\ny\",\"open\r\nrest,\"\"\r\n");
+    CsvCells cells;
+    ASSERT_TRUE(records.Next(cells));
+    EXPECT_EQ(records.OpenQuoteLine(), 0);
+    ASSERT_TRUE(records.Next(cells));
+    EXPECT_EQ(records.Line(), 2);
+    EXPECT_EQ(records.OpenQuoteLine(), 3);
+    EXPECT_EQ(records.OpenQuoteCell(), 2u);
+    EXPECT_EQ(cells.cells, (Cells{"2", "x\ny", "open\r\nrest,\"\r\n"}));
+    EXPECT_FALSE(records.Next(cells));
+}
+
+TEST(CsvRecords, AnOverlongRecordIsReadToItsEnd) {
+    std::string text;
+    for (int i = 0; i < 101; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\n\"";
+    text += "\r\nnext";
+    CsvRecordReader records(text);
+    CsvCells cells;
+    ASSERT_TRUE(records.Next(cells));
+    EXPECT_TRUE(cells.tooMany);
+    ASSERT_EQ(cells.cells.size(), 100u);
+    EXPECT_EQ(cells.cells[99], "99\n");
+    ASSERT_TRUE(records.Next(cells));
+    EXPECT_EQ(cells.cells, Cells{"next"});
+    EXPECT_EQ(records.Line(), 103);
+}
+
+TEST(CsvRecords, OtherSeparatorsAndBlankedBreaks) {
+    EXPECT_EQ(Split("\"a;b\";c,d", nullptr, ';'), (Cells{"a;b", "c,d"}));
+    EXPECT_EQ(Split("a\tb\t", nullptr, '\t'), (Cells{"a", "b", ""}));
+    for (auto [text, blanked, breaks] : {std::tuple{"a\r\nb\rc\nd", "a b c d", 3}, {"\n\n", "  ", 2}, {"x", "x", 0}}) {
+        std::string t = text;
+        EXPECT_EQ(BlankLineBreaks(t), static_cast<size_t>(breaks));
+        EXPECT_EQ(t, blanked);
     }
 }
 
