@@ -173,16 +173,7 @@ BENCHMARK(BM_PackAndUnpackEveryKindBothContactListsFull)->Unit(benchmark::kMilli
 // The same with every contact's name in Chinese characters (16 bytes of the
 // image's code page), which go through the code page converter.
 void BM_PackAndUnpackEveryKindBothContactListsFull_ChineseNames(benchmark::State& state) {
-    auto cp = EveryKindBothContactLists(0);
-    const std::u16string names = u"\u4e2d\u6587\u8054\u7cfb\u4eba\u540d\u5b57\u6d4b";
-    for (std::span<ContactRecord> list :
-         {std::span<ContactRecord>(cp->Contacts), std::span<ContactRecord>(cp->DigitalContactList)})
-        for (size_t i = 0; i < list.size(); ++i) {
-            std::u16string name = names;
-            std::rotate(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(i % names.size()), name.end());
-            list[i].Name.SetU16(name);
-        }
-    PackAndUnpack(state, *cp, *EveryKindBothContactLists(1));
+    PackAndUnpack(state, *EveryKindChineseContactNames(), *EveryKindBothContactLists(1));
 }
 BENCHMARK(BM_PackAndUnpackEveryKindBothContactListsFull_ChineseNames)->Unit(benchmark::kMillisecond);
 
