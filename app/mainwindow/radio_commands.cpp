@@ -27,6 +27,9 @@ std::string WriteRefusal(const Codeplug& cp) {
 
 namespace {
 
+// "and %1 more", as the messages that name values taken in end.
+constexpr int32_t kMoreTexts = 98261;
+
 std::string Fill(std::string text, const std::string& one, const std::string& two = {}) {
     if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, one);
     if (const size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, two);
@@ -45,8 +48,8 @@ bool ConfirmWriteTexts(const Codeplug& cp) {
     for (const ChangedWriteText& t : changed.first)
         text += "\n" + t.where + " \"" + t.text + "\" \xE2\x86\x92 \"" + t.radio + "\"";
     if (changed.count > static_cast<int64_t>(changed.first.size()))
-        text +=
-            "\n" + Fill(GetLangText(99152), std::to_string(changed.count - static_cast<int64_t>(changed.first.size())));
+        text += "\n" + Fill(GetLangText(kMoreTexts),
+                            std::to_string(changed.count - static_cast<int64_t>(changed.first.size())));
     text += "\n\n" + GetLangText(one ? 99154 : 99153);
     return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
 }

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -17,7 +18,7 @@ constexpr uint32_t kRecords = 0x2940000;
 constexpr uint32_t kRecordSize = 24;
 constexpr uint32_t kLengthOffset = 7;
 constexpr uint32_t kNameOffset = 8;
-constexpr int kNameWidth = 16;
+constexpr int kNameWidth = kAddressBookNameRoom;
 constexpr int kMaxDigits = 14;
 constexpr uint32_t kAreaBytes = 128;
 

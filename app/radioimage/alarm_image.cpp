@@ -5,6 +5,7 @@
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
 #include "radioimage/settings_fields.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -13,8 +14,8 @@ constexpr uint32_t kValues = 0x24C1400;
 constexpr uint32_t kValuesMarked = 32;
 constexpr uint32_t kContact = 0x24C1440;
 constexpr uint32_t kContactMarked = 48;
-constexpr int kNameWidth = 18;
-constexpr int kCityWidth = 16;
+constexpr int kNameWidth = kAlarmNameRoom;
+constexpr int kCityWidth = kAlarmCityRoom;
 
 using A = AlarmSettings;
 // clang-format off

@@ -6,6 +6,7 @@
 #include "lists/default_names.h"
 #include "radioimage/epm_file.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/text_rooms.h"
 #include "radiolink/comm_log.h"
 
 namespace vq {
@@ -63,7 +64,7 @@ constexpr WordField kWordFields[] = {
 };
 
 constexpr uint8_t kNameOffset = 35;
-constexpr int kNameWidth = 16;
+constexpr int kNameWidth = kChannelNameRoom;
 constexpr uint32_t kMaxGroupId = 255;
 constexpr int kMaxGroupIdRead = 249;
 constexpr int kMaxTwoToneGroupRead = 15;

@@ -13,6 +13,7 @@
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
 #include "radioimage/search_table_order.h"
+#include "radioimage/text_rooms.h"
 #include "radiolink/exchange_hooks.h"
 
 namespace vq {
@@ -44,8 +45,9 @@ struct ContactText {
     }
 // clang-format on
 const std::array<ContactText, 6> kTexts = {
-    TEXT(Name, 1, 16, 18),   TEXT(City, 19, 15, 16),    TEXT(Call_Sign, 40, 8, 9),
-    TEXT(State, 49, 16, 17), TEXT(Country, 66, 16, 17), TEXT(Remarks, 83, 16, 17),
+    TEXT(Name, 1, kContactNameRoom, 18),          TEXT(City, 19, kContactCityRoom, 16),
+    TEXT(Call_Sign, 40, kContactCallSignRoom, 9), TEXT(State, 49, kContactTextRoom, 17),
+    TEXT(Country, 66, kContactTextRoom, 17),      TEXT(Remarks, 83, kContactTextRoom, 17),
 };
 #undef TEXT
 

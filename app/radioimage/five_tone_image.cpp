@@ -10,6 +10,7 @@
 #include "radioimage/image_converter.h"
 #include "radioimage/settings_fields.h"
 #include "radioimage/settings_text.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -33,13 +34,13 @@ constexpr int kOwnIdBytes = 5;
 constexpr uint32_t kDigitsOffset = 4;
 constexpr int kMaxCodeDigits = 40;
 constexpr uint32_t kTextOffset = 24;
-constexpr int kTextBytes = 7;
+constexpr int kTextBytes = kFiveToneTextRoom;
 constexpr uint8_t kDefaultPeriod = 70;
 
 constexpr uint32_t kInfoDigitsOffset = 3;
 constexpr int kMaxInfoDigits = 13;
 constexpr uint32_t kInfoNameOffset = 16;
-constexpr int kInfoNameBytes = 7;
+constexpr int kInfoNameBytes = kInfoNameRoom;
 
 using F = FiveToneData;
 // clang-format off

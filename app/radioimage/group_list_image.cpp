@@ -5,6 +5,7 @@
 #include "datafile/group_lists.h"
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -13,7 +14,7 @@ constexpr uint32_t kGroupBitmap = 0x25C0B10;
 constexpr uint32_t kGroupRecords = 0x2980000;
 constexpr uint32_t kGroupRecordSize = 512;
 constexpr uint32_t kNameOffset = 256;
-constexpr int kNameWidth = 16;
+constexpr int kNameWidth = kGroupListNameRoom;
 constexpr uint32_t kWrittenBytes = 273;
 constexpr uint32_t kBitmapBytes = 32;
 constexpr uint32_t kNoContact = 10000;

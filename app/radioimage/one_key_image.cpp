@@ -4,6 +4,7 @@
 
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -59,8 +60,8 @@ bool SetCommDataByOneKey(ImageJob& job) {
         const StatusMessage& s = k.Status_Messages[m];
         OrUseBit(job.image, kStatusBitmap, m, IsUsed(s.Valid));
         const uint32_t a = kStatusTexts + kStatusTextSize * m;
-        WriteImageTextPadded(job.image, a, IsUsed(s.Valid) ? s.Text.Str() : std::string(), kStatusTextSize - 1);
-        job.image[a + kStatusTextSize - 1] = 0x00;
+        WriteImageTextPadded(job.image, a, IsUsed(s.Valid) ? s.Text.Str() : std::string(), kStatusTextRoom);
+        job.image[a + kStatusTextRoom] = 0x00;
     }
     for (uint32_t n = 0; n < kOneKeyCount; ++n) {
         const OneKeyEntry& e = k.One_Keys[n];

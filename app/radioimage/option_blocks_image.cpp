@@ -6,6 +6,7 @@
 #include "radioimage/read_texts.h"
 #include "radioimage/settings_fields.h"
 #include "radioimage/settings_text.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -29,7 +30,7 @@ constexpr double AutoRepeaterRangeBlock::*kRangeLimits[] = {
     &AutoRepeaterRangeBlock::UHF_Max};
 constexpr uint32_t kRangeReset = kRanges + 16;
 
-constexpr int kGpsTextWidth = 33;
+constexpr int kGpsTextWidth = kGpsTextRoom;
 
 // APRS: the bytes, then the frequency, DCS word, texts and symbols.
 using P = AprsSettings;
@@ -71,10 +72,10 @@ struct AprsText {
             }                                                                                      \
     }
 const AprsText kAprsTexts[] = {
-    APRS_TEXT(kAprsArea + 0x16, 6, 0x20, Dest_Call),
-    APRS_TEXT(kAprsArea + 0x1D, 6, 0x00, Own_Call),
-    APRS_TEXT(kAprsArea + 0x24, 21, 0x00, Path),
-    APRS_TEXT(kAprsTextArea, 61, 0x00, TX_Text),
+    APRS_TEXT(kAprsArea + 0x16, kAprsCallRoom, 0x20, Dest_Call),
+    APRS_TEXT(kAprsArea + 0x1D, kAprsCallRoom, 0x00, Own_Call),
+    APRS_TEXT(kAprsArea + 0x24, kAprsPathRoom, 0x00, Path),
+    APRS_TEXT(kAprsTextArea, kAprsTxTextRoom, 0x00, TX_Text),
 };
 #undef APRS_TEXT
 // clang-format on
@@ -84,7 +85,7 @@ bool BeaconSwitchOff() { return ExtendedSwitches[kGpsSwitch] == 0; }
 // Roaming channels: 32-byte records and a use bitmap.
 constexpr uint32_t kRoamRecords = 0x1040000;
 constexpr uint32_t kRoamRecordSize = 32;
-constexpr int kRoamNameWidth = 16;
+constexpr int kRoamNameWidth = kRoamChannelNameRoom;
 
 }  // namespace
 

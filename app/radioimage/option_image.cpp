@@ -7,6 +7,7 @@
 #include "radioimage/option_blocks_image.h"
 #include "radioimage/settings_fields.h"
 #include "radioimage/settings_text.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -15,9 +16,9 @@ constexpr uint32_t kOptions = 0x2500000;
 constexpr uint32_t kOptionsMarked = 0xE0;
 constexpr uint32_t kPowerOnTexts = 0x2500600;
 constexpr uint32_t kPowerOnTextsMarked = 0x30;
-constexpr int kPowerOnLineWidth = 16;
+constexpr int kPowerOnLineWidth = kPowerOnLineRoom;
 constexpr int kPowerOnLineRead = 14;
-constexpr int kPasswordWidth = 8;
+constexpr int kPasswordWidth = kPasswordRoom;
 
 using R = RadioSettingsRecord;
 // A byte sent as the option's value and stored back whole.

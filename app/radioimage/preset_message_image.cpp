@@ -6,6 +6,7 @@
 
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -15,7 +16,7 @@ constexpr uint32_t kIndexEntrySize = 16;
 constexpr uint32_t kUseBytes = 0x1640800;
 constexpr uint32_t kUseBytesMarked = 128;
 constexpr uint32_t kFirstEntry = 0x1640880;
-constexpr int kTextWidth = kMessageTextLength;
+constexpr int kTextWidth = kPresetTextRoom;
 constexpr uint32_t kTextBytes = kTextWidth + 1;
 constexpr uint8_t kUsed = 0x00;
 constexpr uint8_t kFree = 0xFF;

@@ -2,6 +2,7 @@
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -21,7 +22,7 @@ bool SetCommDataByPerson(ImageJob& job) {
         const uint32_t a = kRadioIdRecords + kRadioIdRecordSize * i;
         if (r.Radio_ID_Flag < 0 || r.Radio_ID_Flag > 255 || !StoreBcd(job.image, a, r.Radio_ID, 4)) return false;
         job.image[a + 4] = static_cast<uint8_t>(r.Radio_ID_Flag);
-        WriteImageTextPadded(job.image, a + 5, r.Name.Str(), 16);
+        WriteImageTextPadded(job.image, a + 5, r.Name.Str(), kRadioIdNameRoom);
         job.image[a + 21] = 0x00;
         if (!MarkWritten(KindRadioIds, a, kRadioIdRecordSize)) return false;
     }

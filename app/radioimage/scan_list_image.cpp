@@ -5,6 +5,7 @@
 #include "radioimage/image_converter.h"
 #include "radioimage/member_words.h"
 #include "radioimage/read_texts.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -45,7 +46,7 @@ bool SetCommDataByScan(ImageJob& job) {
         for (const ScanByte& b : kScanBytes) job.image[a + b.offset] = s.*b.field;
         StoreLe16(job.image, a + 2, PriorityWord(s.Priority_CH1));
         StoreLe16(job.image, a + 4, PriorityWord(s.Priority_CH2));
-        WriteImageTextPadded(job.image, a + 15, s.Name.Str(), 16);
+        WriteImageTextPadded(job.image, a + 15, s.Name.Str(), kScanListNameRoom);
         job.image[a + 31] = 0x00;
         StoreMemberWords(job.image, a + kMembersOffset, s.Member_Count, s.Members, kScanMemberCount, kScanMemberCount,
                          [](uint16_t, int16_t) {});

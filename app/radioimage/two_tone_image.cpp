@@ -7,6 +7,7 @@
 #include "radioimage/read_texts.h"
 #include "radioimage/settings_fields.h"
 #include "radioimage/settings_text.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -17,12 +18,12 @@ constexpr uint32_t kCodeBitmap = 0x24C1280;
 constexpr uint32_t kSettings = 0x24C1290;
 constexpr uint32_t kAreaMarked = 16;
 constexpr uint32_t kCodeNameOffset = 8;
-constexpr int kCodeNameBytes = 8;
+constexpr int kCodeNameBytes = kTwoToneCodeNameRoom;
 constexpr uint32_t kDecodeRecords = 0x24C2400;
 constexpr uint32_t kDecodeRecordSize = 32;
 constexpr uint32_t kDecodeBitmap = 0x24C2600;
 constexpr uint32_t kDecodeNameOffset = 5;
-constexpr int kDecodeNameBytes = 17;
+constexpr int kDecodeNameBytes = kTwoToneDecodeNameRoom;
 
 using T = TwoToneRecord;
 // clang-format off

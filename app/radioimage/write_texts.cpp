@@ -9,25 +9,10 @@
 #include "datamodel/conversions.h"
 #include "platform/codepage.h"
 #include "radioimage/settings_text.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
-
-// The rooms the packers give the record texts in the image, in bytes.
-constexpr int kNameRoom = 16;
-constexpr int kAlarmNameRoom = 18;
-constexpr int kAlarmCityRoom = 16;
-constexpr int kStatusTextRoom = 31;
-constexpr int kPresetTextRoom = kMessageTextLength;
-
-// The rooms of the settings texts, in characters of one byte each.
-constexpr int kTwoToneCodeNameRoom = 8;
-constexpr int kTwoToneDecodeNameRoom = 17;
-constexpr int kInfoNameRoom = 7;
-constexpr int kFiveToneTextRoom = 7;
-constexpr int kPowerOnLineRoom = 16;
-constexpr int kPasswordRoom = 8;
-constexpr int kGpsTextRoom = 33;
 
 // What one UTF-16 unit takes in the image code page when it comes back from
 // the radio as it went: its byte count, kLost when it does not (the code
@@ -104,15 +89,10 @@ template <size_t N>
 struct FieldWidth<FixedText<N>> {
     static constexpr int value = static_cast<int>(N);
 };
-// The contact texts' rooms in the image, in bytes.
-constexpr int kContactNameRoom = 16;
-constexpr int kContactCityRoom = 15;
-constexpr int kCallSignRoom = 8;
-constexpr int kContactTextRoom = 16;
 // A contact field of plain ASCII fits its room only when it is no wider.
 static_assert(FieldWidth<decltype(ContactRecord::Name)>::value <= kContactNameRoom &&
               FieldWidth<decltype(ContactRecord::City)>::value <= kContactCityRoom &&
-              FieldWidth<decltype(ContactRecord::Call_Sign)>::value <= kCallSignRoom &&
+              FieldWidth<decltype(ContactRecord::Call_Sign)>::value <= kContactCallSignRoom &&
               FieldWidth<decltype(ContactRecord::State)>::value <= kContactTextRoom &&
               FieldWidth<decltype(ContactRecord::Country)>::value <= kContactTextRoom &&
               FieldWidth<decltype(ContactRecord::Remarks)>::value <= kContactTextRoom);
@@ -154,7 +134,7 @@ public:
             auto beyondAscii = [](uint64_t any) { return (any & kBeyondAscii) != 0; };
             if (beyondAscii(name)) CheckWhole(list, number, "Name", c.Name, kContactNameRoom);
             if (beyondAscii(city)) CheckWhole(list, number, "City", c.City, kContactCityRoom);
-            if (beyondAscii(sign)) CheckWhole(list, number, "Call_Sign", c.Call_Sign, kCallSignRoom);
+            if (beyondAscii(sign)) CheckWhole(list, number, "Call_Sign", c.Call_Sign, kContactCallSignRoom);
             if (beyondAscii(state)) CheckWhole(list, number, "State", c.State, kContactTextRoom);
             if (beyondAscii(country)) CheckWhole(list, number, "Country", c.Country, kContactTextRoom);
             if (beyondAscii(remarks)) CheckWhole(list, number, "Remarks", c.Remarks, kContactTextRoom);
@@ -271,21 +251,21 @@ ChangedWriteTexts FindChangedWriteTexts(const Codeplug& doc, const TransferTarge
     Finder find(out, named);
     const bool other = targets[1] >= 1;
     if (other) {
-        find.List("Channel", doc.Channels, "Name", kNameRoom, Used<ChannelRecord>);
-        find.List("Radio ID", doc.RadioIds, "Name", kNameRoom, Used<RadioIdRecord>);
-        find.List("Zone", doc.Zones, "Name", kNameRoom, Used<ZoneRecord>);
-        find.List("Scan list", doc.ScanLists, "Name", kNameRoom, Used<ScanListRecord>);
-        find.List("Address book entry", doc.AddressBook, "Name", kNameRoom, Used<AddressBookRecord>);
+        find.List("Channel", doc.Channels, "Name", kChannelNameRoom, Used<ChannelRecord>);
+        find.List("Radio ID", doc.RadioIds, "Name", kRadioIdNameRoom, Used<RadioIdRecord>);
+        find.List("Zone", doc.Zones, "Name", kZoneNameRoom, Used<ZoneRecord>);
+        find.List("Scan list", doc.ScanLists, "Name", kScanListNameRoom, Used<ScanListRecord>);
+        find.List("Address book entry", doc.AddressBook, "Name", kAddressBookNameRoom, Used<AddressBookRecord>);
         find.Contacts("Contact", doc.Contacts);
         for (size_t i = 0; i < doc.PresetMessages.size(); ++i)
             if (IsUsed(doc.PresetMessages[i].Valid))
                 find.Check("Preset message", static_cast<int64_t>(i) + 1, "Text", doc.PresetMessages[i].Text,
                            kPresetTextRoom);
-        find.List("Group list", doc.GroupLists, "Name", kNameRoom, GroupListSent);
+        find.List("Group list", doc.GroupLists, "Name", kGroupListNameRoom, GroupListSent);
     }
     if (targets[0] >= 1) find.Contacts("Digital contact", doc.DigitalContactList);
     if (other) {
-        find.List("Roaming channel", doc.RoamChannels, "Name", kNameRoom, Used<RoamChannel>);
+        find.List("Roaming channel", doc.RoamChannels, "Name", kRoamChannelNameRoom, Used<RoamChannel>);
         const auto& status = doc.RadioSettings.OneKey.Status_Messages;
         for (size_t i = 0; i < std::size(status); ++i)
             if (IsUsed(status[i].Valid))
@@ -323,10 +303,10 @@ std::string UnsendableSettingsText(const Codeplug& doc, ImageKind kind) {
         find.Check("Options", "Power_On_Password", o.Power_On_Password.U16(), kPasswordRoom);
         find.Check("GPS template", "Text", doc.GpsTemplateText.U16(), kGpsTextRoom);
         const AprsSettings& a = doc.Aprs;
-        find.Check("APRS", "Dest_Call", a.Dest_Call.U16(), 6);
-        find.Check("APRS", "Own_Call", a.Own_Call.U16(), 6);
-        find.Check("APRS", "Path", a.Path.U16(), 21);
-        find.Check("APRS", "TX_Text", a.TX_Text.U16(), 61);
+        find.Check("APRS", "Dest_Call", a.Dest_Call.U16(), kAprsCallRoom);
+        find.Check("APRS", "Own_Call", a.Own_Call.U16(), kAprsCallRoom);
+        find.Check("APRS", "Path", a.Path.U16(), kAprsPathRoom);
+        find.Check("APRS", "TX_Text", a.TX_Text.U16(), kAprsTxTextRoom);
         find.Check("APRS", "Symbol_Table", a.Symbol_Table.U16(), 1);
         find.Check("APRS", "Symbol", a.Symbol.U16(), 1);
     }

@@ -7,6 +7,7 @@
 #include "radioimage/image_converter.h"
 #include "radioimage/member_words.h"
 #include "radioimage/read_texts.h"
+#include "radioimage/text_rooms.h"
 
 namespace vq {
 namespace {
@@ -40,7 +41,7 @@ bool SetCommDataByZone(ImageJob& job) {
         OrUseBit(job.image, kZoneBitmap, i, IsUsed(z.Valid));
         if (IsUsed(z.Valid)) {
             const uint32_t name = kZoneNames + kZoneNameSize * i;
-            WriteImageTextPadded(job.image, name, z.Name.Str(), 16);
+            WriteImageTextPadded(job.image, name, z.Name.Str(), kZoneNameRoom);
             job.image[name + 16] = 0x00;
             const uint32_t members = kZoneMembers + kZoneMemberBytes * i;
             current = 0;

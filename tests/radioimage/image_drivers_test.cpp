@@ -14,27 +14,12 @@ namespace {
 
 constexpr TransferTargetFlags kOtherData{0, 1};
 
-// Keeps the program's two documents and band as they were around a test.
-class ImageDrivers : public test::ImageStateTest {
+class ImageDrivers : public test::DocumentKeepingTest {
 protected:
     void SetUp() override {
-        ImageStateTest::SetUp();
-        working_ = NewCodeplug();
-        saved_ = NewCodeplug();
-        ASSERT_TRUE(CopyCodeplug(WorkingData(), *working_));
-        ASSERT_TRUE(CopyCodeplug(SavedData(), *saved_));
+        DocumentKeepingTest::SetUp();
         source_ = NewCodeplug();
         test::FillFourKinds(*source_);
-    }
-    void TearDown() override {
-        CopyCodeplug(*working_, WorkingData());
-        CopyCodeplug(*saved_, SavedData());
-        BandVariant = 0;
-        BandText = GetBandRangeText(0);
-        ParseBandString();
-        IsUntitled = true;
-        DataFilePath = "new.rdt";
-        ImageStateTest::TearDown();
     }
     void PackSource(const TransferTargetFlags& targets = kOtherData) {
         ImageJob job{*source_, CommData().Bytes(), targets};
@@ -47,7 +32,7 @@ protected:
         WorkingData().Channels[4000].Name = source_->Channels[4000].Name;
         WorkingData().Channels[4001].Name = source_->Channels[4001].Name;
     }
-    std::unique_ptr<Codeplug> working_, saved_, source_;
+    std::unique_ptr<Codeplug> source_;
 };
 
 TEST_F(ImageDrivers, FourKindsAtCapacityComeBackEqual) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/band.h"
+#include "datamodel/codeplug.h"
+#include "datamodel/document_state.h"
 #include "platform/codepage.h"
 #include "radioimage/block_pass_plan.h"
 #include "radioimage/block_use.h"
@@ -38,6 +41,32 @@ class ImageStateTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetImageState(); }
     void TearDown() override { ResetImageState(); }
+};
+
+// Keeps the program's two documents, its band and its file state as they
+// were around a test that runs a whole read or write on them.
+class DocumentKeepingTest : public ImageStateTest {
+protected:
+    void SetUp() override {
+        ImageStateTest::SetUp();
+        working_ = NewCodeplug();
+        saved_ = NewCodeplug();
+        ASSERT_TRUE(CopyCodeplug(WorkingData(), *working_));
+        ASSERT_TRUE(CopyCodeplug(SavedData(), *saved_));
+    }
+    void TearDown() override {
+        CopyCodeplug(*working_, WorkingData());
+        CopyCodeplug(*saved_, SavedData());
+        BandVariant = 0;
+        BandText = GetBandRangeText(0);
+        ParseBandString();
+        IsUntitled = true;
+        DataFilePath = "new.rdt";
+        ImageStateTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<Codeplug> working_, saved_;
 };
 
 // A document of its own, and converters run on it against CommData, with

@@ -52,27 +52,16 @@ std::string Kept(const Codeplug& d, size_t k) {
     return texts[k];
 }
 
-class ReadTexts : public test::ImageStateTest {
+class ReadTexts : public test::DocumentKeepingTest {
 protected:
     void SetUp() override {
-        ImageStateTest::SetUp();
+        DocumentKeepingTest::SetUp();
         SetSystemCodePage(CodePage::Windows1252);
-        working_ = NewCodeplug();
-        saved_ = NewCodeplug();
-        ASSERT_TRUE(CopyCodeplug(WorkingData(), *working_));
-        ASSERT_TRUE(CopyCodeplug(SavedData(), *saved_));
         InitAllData();
     }
     void TearDown() override {
-        CopyCodeplug(*working_, WorkingData());
-        CopyCodeplug(*saved_, SavedData());
-        BandVariant = 0;
-        BandText = GetBandRangeText(0);
-        ParseBandString();
-        IsUntitled = true;
-        DataFilePath = "new.rdt";
         ResetSystemCodePage();
-        ImageStateTest::TearDown();
+        DocumentKeepingTest::TearDown();
     }
     // The image a write of one entry of each list leaves, with `texts` put
     // where the radio holds them.
@@ -89,7 +78,6 @@ protected:
             texts);
     }
     test::TempProgramFolder folder_;
-    std::unique_ptr<Codeplug> working_, saved_;
 };
 
 // Each field on its own: one character more than the field keeps is named as

@@ -201,7 +201,7 @@ private slots:
         std::string head = Text(99150);
         head.replace(head.find("%1"), 2, "9");
         head.replace(head.find("%2"), 2, CodePageName(CodePage::Gbk));
-        std::string more = Text(99152);
+        std::string more = Text(98261);
         more.replace(more.find("%1"), 2, "4");
         QCOMPARE(question, head + "\n" + Line("Channel 3: Name", "Straße", "Stra?e") + "\n" +
                                Line("Radio ID 5: Name", "Malmö Hbf", "Malm? Hbf") + "\n" +
