@@ -226,6 +226,15 @@ private:
     void Store(int32_t row, const std::vector<std::string>& cells);
     void StepProgress();
     std::string CaptionOfId(int id) const;
+    // While it lives, a note of a column id names the column's caption.
+    struct CaptionScope {
+        explicit CaptionScope(const FileImport* f) {
+            g_captionOfId = [f](int id) { return f->CaptionOfId(id); };
+        }
+        ~CaptionScope() { g_captionOfId = nullptr; }
+        CaptionScope(const CaptionScope&) = delete;
+        CaptionScope& operator=(const CaptionScope&) = delete;
+    };
     void Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why = {});
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
@@ -331,12 +340,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     g_currentCaption = nullptr;
     if (!columns_) return;
     // A check of the whole row names the column it found empty.
-    struct CaptionScope {
-        explicit CaptionScope(const FileImport* f) {
-            g_captionOfId = [f](int id) { return f->CaptionOfId(id); };
-        }
-        ~CaptionScope() { g_captionOfId = nullptr; }
-    } scope(this);
+    const CaptionScope scope(this);
     for (auto step : {columns_->finishRow, columns_->checkRow}) {
         if (!step) continue;
         try {
@@ -452,9 +456,11 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
             break;
         }
     if (row < 1) row = counter;
-    if (kind_ != kPortDigitalContacts && g_rowCheck &&
-        !g_rowCheck(kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells))
-        return false;
+    if (kind_ != kPortDigitalContacts && g_rowCheck) {
+        // A cell the check changes is named by its column.
+        const CaptionScope scope(this);
+        if (!g_rowCheck(kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells)) return false;
+    }
     Store(row, cells);
     return true;
 }
@@ -669,13 +675,21 @@ void NoteReplacedCharacters(size_t count) {
     }
 }
 
-void NoteCutCell() {
+namespace {
+
+void NoteCut(const std::string& caption) {
     if (g_tally.cutCells++ == 0) {
         g_tally.firstCutFile = g_currentFile;
         g_tally.firstCutLine = g_currentLine;
-        g_tally.firstCutCaption = g_currentCaption ? *g_currentCaption : std::string();
+        g_tally.firstCutCaption = caption;
     }
 }
+
+}  // namespace
+
+void NoteCutCell() { NoteCut(g_currentCaption ? *g_currentCaption : std::string()); }
+
+void NoteCutCell(int16_t columnId) { NoteCut(g_captionOfId ? g_captionOfId(columnId) : std::string()); }
 
 void NoteUnknownChoice(std::string_view cell, const std::string& taken) {
     Note(g_tally.unknownChoices, g_currentCaption ? *g_currentCaption : std::string(), cell, taken);
