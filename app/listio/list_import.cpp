@@ -243,7 +243,12 @@ private:
     // The separator (";" or a tab) that splits the header line into a list's
     // captions where commas do not; 0 when none does.
     char ForeignSeparator(std::string_view line);
-    void RefuseSeparator(char separator);
+    // The separator (";" or a tab) that splits a data record, one cell when
+    // split at commas, into as many cells as the header has; 0 when none
+    // does.
+    char RowSeparator(std::string_view record) const;
+    // `line` > 0: the data line so separated under a header of commas.
+    void RefuseSeparator(char separator, int32_t line = 0);
     // A quoted cell that no closing quote ends: where it began.
     void RefuseOpenQuote(int32_t line, size_t cell);
     void NoteProblem(CellProblem problem) {
@@ -416,11 +421,22 @@ char FileImport::ForeignSeparator(std::string_view line) {
     return 0;
 }
 
-void FileImport::RefuseSeparator(char separator) {
+char FileImport::RowSeparator(std::string_view record) const {
+    for (const char separator : {';', '\t'}) {
+        if (record.find(separator) == std::string_view::npos) continue;
+        CsvCells split;
+        SplitCsvLine(record, split, separator);
+        if (split.cells.size() == ids_.size()) return separator;
+    }
+    return 0;
+}
+
+void FileImport::RefuseSeparator(char separator, int32_t line) {
     const std::string named = separator == '\t' ? GetLangText(kTabsText) : Quoted(std::string(1, separator));
+    const std::string place = line > 0 ? PlaceText(fileName_, line, std::string()) : fileName_;
     EndProgressBeforeRefusal();
     MsgBox(GetLangText(kSeparatorText) + " " + named + " (" + RoutineText("ImportFromFileError---", kind_, fileName_) +
-           ")\n" + fileName_ + "\n" + GetLangText(kCommasText));
+           ")\n" + place + "\n" + GetLangText(kCommasText));
 }
 
 void FileImport::RefuseOpenQuote(int32_t line, size_t cell) {
@@ -511,6 +527,13 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             counter = 1;
             continue;
         }
+        // Rows separated otherwise than their header would each read as one
+        // cell and empty the list: the file is refused as such a header is.
+        if (ImportCells.cells.size() == 1 && ids_.size() > 1)
+            if (const char separator = RowSeparator(record); separator != 0) {
+                RefuseSeparator(separator, g_currentLine);
+                return Outcome::Refused;
+            }
         if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
         if (!ImportCsvRow(counter)) return Outcome::Stopped;
         StepProgress();
