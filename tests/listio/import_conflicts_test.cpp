@@ -159,7 +159,10 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
         Write("zones.csv", Line({T(10200), T(20211), T(20202)}) + Line({"1", "Z", ""}) + Line({"2", "Z", ""}));
     ImportRunResult result = RunBoxImport(boxes);
     EXPECT_EQ(result.outcome, ImportOutcome::Completed);
-    EXPECT_EQ(Messages(), (Cells{ConflictMessage(kSameName), ConflictMessage(kAskRename)}));
+    // The zones have no members: the end of the run tells they were dropped.
+    const std::string dropped = T(97130) + " 2\n" + T(97131) + " \"Z\", " + boxes[kPortZones] + ", " + T(98224) +
+                                " 2, \"" + T(20202) + "\": \"\"";
+    EXPECT_EQ(Messages(), (Cells{ConflictMessage(kSameName), ConflictMessage(kAskRename), dropped}));
     EXPECT_EQ(Lines().size(), 3u);
     const Codeplug& w = WorkingData();
     EXPECT_EQ(w.RadioIds[1].Name.Str(), "Home1");
@@ -172,7 +175,7 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
     messages.QueueAnswer(MsgResult::No);
     result = RunBoxImport(boxes);
     EXPECT_EQ(result.outcome, ImportOutcome::Completed);
-    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages().size(), 3u);
     EXPECT_EQ(w.RadioIds[2].Name.Str(), "Home");
     EXPECT_EQ(w.Zones[1].Name.Str(), "Z");
     EXPECT_EQ(Conflicts().renameChoice, 2);
