@@ -210,6 +210,14 @@ std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes) {
     return Fit(text, asciiOnly, bytes, replaced, cut);
 }
 
+void NoteFittedCell(std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId) {
+    size_t replaced = 0;
+    bool cut = false;
+    Fit(text, asciiOnly, bytes, replaced, cut);
+    if (replaced > 0) NoteReplacedCharacters(replaced);
+    if (cut) NoteCutCell(columnId);
+}
+
 std::vector<std::string> SplitMemberCell(std::string_view cell) {
     std::vector<std::string> parts;
     size_t start = 0;

@@ -66,6 +66,8 @@ uint8_t ToByte(double value);
 // line).
 void NoteReplacedCharacters(size_t count);
 void NoteCutCell();
+// The same for a cell of column `columnId` of the row being checked.
+void NoteCutCell(int16_t columnId);
 // Counts a choice cell whose text its column does not know, with the text of
 // the value the column took instead.
 void NoteUnknownChoice(std::string_view cell, const std::string& taken);
@@ -95,6 +97,12 @@ std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes)
 // The same text without counting it as a changed cell: what a field of
 // `bytes` bytes would hold, for comparing a cell with stored names.
 std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes);
+
+// Counts what storing the text would count (characters replaced, a cut),
+// naming column `columnId` of the row being checked: for a cell that the
+// check replaces by a text that fits (a repeated name numbered), so that the
+// change is counted all the same.
+void NoteFittedCell(std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId);
 
 // Stores a cell into a fixed text field, cut to the field's width in bytes;
 // `withNul` adds one NUL behind a text shorter than the field.

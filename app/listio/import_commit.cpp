@@ -11,6 +11,7 @@
 #include "listio/import_cost.h"
 #include "listio/import_refs.h"
 #include "listio/import_staging.h"
+#include "listio/list_import.h"
 #include "listio/list_kinds.h"
 #include "lists/list_checks.h"
 #include "lists/list_state.h"
@@ -33,6 +34,16 @@ int g_faultStep = 0;
 bool Imported(int kind) { return ImportedKindFlags[static_cast<size_t>(kind)]; }
 
 bool NamesMayRepeat() { return SameName > 0; }
+
+// Whether a reference cell names an entry at all: not empty and none of the
+// texts that stand for no entry.
+bool NamesEntry(std::string_view name, std::initializer_list<std::string> noEntry = {}) {
+    const std::string trimmed = TrimFixedString(name);
+    if (trimmed.empty()) return false;
+    for (const std::string& t : noEntry)
+        if (trimmed == TrimFixedString(t)) return false;
+    return true;
+}
 
 // A name a list file gave, as the list it names would have stored it.
 // Names taken from the document itself are compared as they stand.
@@ -110,11 +121,13 @@ bool WithoutFrequencies(const ChannelRef& ref) { return ref.rx < 0 && ref.tx < 0
 // Looks a member list up from its references 2 onwards: under SameName by
 // name and both frequencies (a reference with only one of them is skipped;
 // one with neither is found by name), else by name. Found channels fill places 0, 1, ... in order; `values` (a scan
-// list's member flags) move with their members. Returns the count.
+// list's member flags) move with their members. Returns the count; `missed`
+// gets the places of the members that found no channel.
 template <size_t N>
 int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const std::array<ChannelRef, N>& refs,
-                          bool fromFile, const RefLookups& lookups) {
+                          bool fromFile, const RefLookups& lookups, std::vector<int>& missed) {
     int count = 0;
+    missed.clear();
     for (int k = 0; k < capacity; ++k) {
         const ChannelRef& ref = refs[static_cast<size_t>(2 + k)];
         const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
@@ -124,7 +137,10 @@ int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const
             channel = lookups.FindChannelByName(name);
         else if (ref.rx > 0 && ref.tx > 0)
             channel = lookups.FindChannel(name, ref.rx, ref.tx);
-        if (channel < 0) continue;
+        if (channel < 0) {
+            missed.push_back(k);
+            continue;
+        }
         if (values) values[count] = values[k];
         members[count++] = static_cast<int16_t>(channel);
     }
@@ -151,29 +167,69 @@ int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool 
 void ResolveChannels(Codeplug& cp) {
     const ImportStaging& s = Staging();
     const RefLookups lookups(cp);
+    const std::string noScanList = GetScanListName(255, cp);
+    const std::string noGroupList = GetGroupListName(0, cp);
     for (size_t i = 0; i < cp.Channels.size(); ++i) {
         ChannelRecord& c = cp.Channels[i];
         if (!IsUsed(c.Valid)) continue;
         const bool fromFile = Imported(kPortChannels) && !IsKeptVfo(i);
         const ChannelRefCells& r = s.ChannelRefs[i];
-        if (fromFile || Imported(kPortContacts))
-            c.Call_ID_Index = lookups.LookupContact(FileName(r.contactName, fromFile, true, kNameBytes), 0, 1,
-                                                    NamesMayRepeat() ? r.contactNumber : -1, r.contactCallType);
-        if (fromFile || Imported(kPortRadioIds))
-            c.Own_ID =
-                static_cast<int16_t>(lookups.FindRadioId(FileName(r.radioIdName, fromFile, false, kNameBytes), 0));
+        const auto row = static_cast<int32_t>(i + 1);
+        bool found = true;
+        if (fromFile || Imported(kPortContacts)) {
+            const std::string name = FileName(r.contactName, fromFile, true, kNameBytes);
+            c.Call_ID_Index =
+                lookups.LookupContact(name, 0, 1, NamesMayRepeat() ? r.contactNumber : -1, r.contactCallType, &found);
+            if (!found && NamesEntry(name))
+                NoteLostReference(kPortChannels, row, kChannelContactColumn, fromFile, r.contactName);
+        }
+        if (fromFile || Imported(kPortRadioIds)) {
+            const std::string name = FileName(r.radioIdName, fromFile, false, kNameBytes);
+            c.Own_ID = static_cast<int16_t>(lookups.FindRadioId(name, 0, &found));
+            if (!found && NamesEntry(name))
+                NoteLostReference(kPortChannels, row, kChannelRadioIdColumn, fromFile, r.radioIdName);
+        }
         if (fromFile || Imported(kPortDtmfCodes)) c.DTMFCode = static_cast<int16_t>(FixDtmfRef(c.DTMFCode, 0, cp));
         if (fromFile || Imported(kPortTwoToneCodes))
             c.RPGRCODE_2T = static_cast<int16_t>(FixTwoToneRef(c.RPGRCODE_2T, 0, cp));
         if (fromFile || Imported(kPortFiveToneCodes))
             c.RPGRCODE_5T = static_cast<int16_t>(FixFiveToneRef(c.RPGRCODE_5T, 0, cp));
-        if (fromFile || Imported(kPortScanLists))
-            c.ScanList =
-                static_cast<int16_t>(lookups.FindScanList(FileName(r.scanListName, fromFile, false, kNameBytes), 255));
-        if (fromFile || Imported(kPortGroupLists))
-            c.GroupID = static_cast<int16_t>(
-                lookups.FindGroupList(FileName(r.groupListName, fromFile, false, kGroupListNameBytes), 0));
+        if (fromFile || Imported(kPortScanLists)) {
+            const std::string name = FileName(r.scanListName, fromFile, false, kNameBytes);
+            int32_t list = lookups.FindScanList(name, -1);
+            if (list < 0) {
+                if (NamesEntry(name, {noScanList}))
+                    NoteLostReference(kPortChannels, row, kChannelScanListColumn, fromFile, r.scanListName);
+                list = 255;
+            }
+            c.ScanList = static_cast<int16_t>(list);
+        }
+        if (fromFile || Imported(kPortGroupLists)) {
+            const std::string name = FileName(r.groupListName, fromFile, false, kGroupListNameBytes);
+            int32_t list = lookups.FindGroupList(name, -1);
+            if (list < 0) {
+                if (NamesEntry(name, {noGroupList}))
+                    NoteLostReference(kPortChannels, row, kChannelGroupListColumn, fromFile, r.groupListName);
+                list = 0;
+            }
+            c.GroupID = static_cast<int16_t>(list);
+        }
     }
+}
+
+// The members that named no channel, or the whole list when none did (it
+// then goes out of use).
+template <size_t N>
+void NoteMissedMembers(int kind, size_t index, int count, const std::array<ChannelRef, N>& refs,
+                       const std::vector<int>& missed, bool fromFile, const std::string& name,
+                       const MemberCells& cells) {
+    const auto row = static_cast<int32_t>(index + 1);
+    if (count == 0) {
+        NoteDroppedList(kind, row, fromFile, name, cells.names);
+        return;
+    }
+    for (int k : missed)
+        NoteLostReference(kind, row, kMemberNamesColumn, fromFile, refs[static_cast<size_t>(2 + k)].name);
 }
 
 void ResolveZones(Codeplug& cp) {
@@ -182,25 +238,36 @@ void ResolveZones(Codeplug& cp) {
     const ImportStaging& s = Staging();
     RefLookups lookups(cp);
     bool dropped = false;
+    std::vector<int> missed;
     for (size_t z = 0; z < cp.Zones.size(); ++z) {
         ZoneRecord& zone = cp.Zones[z];
         if (!IsUsed(zone.Valid)) continue;
         const auto& refs = s.ZoneChannelRefs[z];
-        const int count = ResolveChannelMembers(zone.Members, nullptr, kZoneMemberCount, refs, fromFile, lookups);
+        const int count =
+            ResolveChannelMembers(zone.Members, nullptr, kZoneMemberCount, refs, fromFile, lookups, missed);
+        if (count == 0 || !missed.empty())
+            NoteMissedMembers(kPortZones, z, count, refs, missed, fromFile, FieldText(zone.Name), s.ZoneMemberCells[z]);
         if (count == 0) {
             zone.Valid = 0;
             dropped = true;
             continue;
         }
         zone.Member_Count = static_cast<int16_t>(count);
-        auto current = [&](const ChannelRef& ref) {
+        // A current channel that is no member falls back to channel 1.
+        auto current = [&](const ChannelRef& ref, int16_t column) {
             const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
-            return static_cast<int16_t>(NamesMayRepeat() && !WithoutFrequencies(ref)
-                                            ? FindZoneMemberChannel(zone, name, ref.rx, ref.tx, 0, cp)
-                                            : FindZoneMemberByName(zone, name, 0, cp));
+            int32_t found = NamesMayRepeat() && !WithoutFrequencies(ref)
+                                ? FindZoneMemberChannel(zone, name, ref.rx, ref.tx, -1, cp)
+                                : FindZoneMemberByName(zone, name, -1, cp);
+            if (found < 0) {
+                if (NamesEntry(name))
+                    NoteLostReference(kPortZones, static_cast<int32_t>(z + 1), column, fromFile, ref.name);
+                found = 0;
+            }
+            return static_cast<int16_t>(found);
         };
-        zone.Cur_CH = current(refs[0]);
-        zone.Cur_Sub_CH = current(refs[1]);
+        zone.Cur_CH = current(refs[0], kZoneChannelColumn);
+        zone.Cur_Sub_CH = current(refs[1], kZoneSubChannelColumn);
     }
     if (fromFile) {
         lookups.Forget(RefLookups::kZones);
@@ -212,15 +279,24 @@ void ResolveZones(Codeplug& cp) {
     if (dropped) UpdateZoneRefs(cp);
 }
 
-int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& lookups, const Codeplug& cp) {
+// A priority channel from its reference; a name that finds no channel is
+// noted as the place `column` of the list.
+int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& lookups, const Codeplug& cp,
+                        size_t list, int16_t column) {
     const std::string name = TrimFixedString(FileName(ref.name, fromFile, false, kNameBytes));
     if (name == TrimFixedString(GetChannelRefText(0, "", cp))) return 0;
     if (name == TrimFixedString(GetChannelRefText(1, "", cp))) return 1;
     // A channel that is gone leaves no priority channel.
-    if (NamesMayRepeat() && !WithoutFrequencies(ref))
-        return static_cast<int16_t>(lookups.FindPriorityChannel(name, ref.rx, ref.tx));
-    const int32_t found = lookups.FindSelectedChannelByName(name, -1);
-    return static_cast<int16_t>(found >= 0 ? found + 2 : 0);
+    int32_t value = 0;
+    if (NamesMayRepeat() && !WithoutFrequencies(ref)) {
+        value = lookups.FindPriorityChannel(name, ref.rx, ref.tx);
+    } else {
+        const int32_t found = lookups.FindSelectedChannelByName(name, -1);
+        value = found >= 0 ? found + 2 : 0;
+    }
+    if (value == 0 && !name.empty())
+        NoteLostReference(kPortScanLists, static_cast<int32_t>(list + 1), column, fromFile, ref.name);
+    return static_cast<int16_t>(value);
 }
 
 void ResolveScanLists(Codeplug& cp) {
@@ -228,24 +304,41 @@ void ResolveScanLists(Codeplug& cp) {
     if (!fromFile && !Imported(kPortChannels)) return;
     const ImportStaging& s = Staging();
     const RefLookups lookups(cp);
-    bool dropped = false;
+    std::array<bool, kScanListCount> dropped{};
+    bool anyDropped = false;
+    std::vector<int> missed;
     for (size_t i = 0; i < cp.ScanLists.size(); ++i) {
         ScanListRecord& list = cp.ScanLists[i];
         if (!IsUsed(list.Valid)) continue;
         const auto& refs = s.ScanChannelRefs[i];
         const int count =
-            ResolveChannelMembers(list.Members, list.Member_Flags, kScanMemberCount, refs, fromFile, lookups);
+            ResolveChannelMembers(list.Members, list.Member_Flags, kScanMemberCount, refs, fromFile, lookups, missed);
+        if (count == 0 || !missed.empty())
+            NoteMissedMembers(kPortScanLists, i, count, refs, missed, fromFile, FieldText(list.Name),
+                              s.ScanMemberCells[i]);
         if (count == 0) {
             list.Valid = 0;
-            dropped = true;
+            dropped[i] = true;
+            anyDropped = true;
             continue;
         }
         list.Member_Count = static_cast<int16_t>(count);
-        list.Priority_CH1 = ResolvePriority(refs[0], fromFile, lookups, cp);
-        list.Priority_CH2 = ResolvePriority(refs[1], fromFile, lookups, cp);
+        list.Priority_CH1 = ResolvePriority(refs[0], fromFile, lookups, cp, i, kScanPriorityColumn);
+        list.Priority_CH2 = ResolvePriority(refs[1], fromFile, lookups, cp, i, kScanSecondPriorityColumn);
     }
+    if (!anyDropped) return;
     // Channels naming a scan list that went out of use name none.
-    if (dropped) UpdateScanListRefs(cp);
+    for (size_t i = 0; i < cp.Channels.size(); ++i) {
+        const ChannelRecord& c = cp.Channels[i];
+        if (!IsUsed(c.Valid) || c.ScanList < 0 || c.ScanList >= kScanListCount ||
+            !dropped[static_cast<size_t>(c.ScanList)])
+            continue;
+        const bool channelFromFile = Imported(kPortChannels) && !IsKeptVfo(i);
+        NoteLostReference(kPortChannels, static_cast<int32_t>(i + 1), kChannelScanListColumn, channelFromFile,
+                          channelFromFile ? s.ChannelRefs[i].scanListName
+                                          : FieldText(cp.ScanLists[static_cast<size_t>(c.ScanList)].Name));
+    }
+    UpdateScanListRefs(cp);
 }
 
 void ResolveGroupLists(Codeplug& cp) {
@@ -290,13 +383,17 @@ void ResolveOneKeys(Codeplug& cp) {
         if (!fromFile && !(quickCall && Imported(kPortQuickCalls)) && !(contact && Imported(kPortContacts))) continue;
         const OneKeyRef& r = s.OneKeyRefs[k];
         int32_t target = 0;
+        std::string name;
         if (quickCall) {
-            target = QuickCallTarget(TrimFixedString(r.text));
+            name = TrimFixedString(r.text);
+            target = QuickCallTarget(name);
         } else if (contact) {
-            target = lookups.LookupContact(FileName(r.text, fromFile, true, kNameBytes), -1, 0,
-                                           NamesMayRepeat() ? r.radioId : -1, r.callType) +
-                     1;
+            name = FileName(r.text, fromFile, true, kNameBytes);
+            target = lookups.LookupContact(name, -1, 0, NamesMayRepeat() ? r.radioId : -1, r.callType) + 1;
         }
+        // A target that names nothing the key can call leaves it none.
+        if (target == 0 && NamesEntry(name, {ListLangText(kNoTargetText)}))
+            NoteLostReference(kPortOneKeys, static_cast<int32_t>(k + 1), kOneKeyTargetColumn, fromFile, r.text);
         e.Contact_No = target;
     }
 }
@@ -452,7 +549,10 @@ void ResolveImportRefs(int kind, Codeplug& cp) {
 CommitOutcome CommitImport() {
     bool any = false;
     for (bool f : ImportedKindFlags) any = any || f;
-    if (!any) return CommitOutcome::Committed;
+    if (!any) {
+        ReportReplacedCharacters();
+        return CommitOutcome::Committed;
+    }
     const RememberedSelections before = g_remembered;
     Codeplug* doc = nullptr;
     try {
@@ -486,9 +586,14 @@ CommitOutcome CommitImport() {
         step();
     } catch (const std::exception&) {
         g_remembered = before;
+        // Nothing of the run was taken: there is nothing else to tell.
+        ForgetImportNotes();
         MsgBox(GetLangText(kCommitFailedText), MsgButtons::Ok, MsgIcon::Exclamation);
         return CommitOutcome::Failed;
     }
+    // What the files' cells became and what the commit dropped or could not
+    // find, before the question, in one message.
+    ReportReplacedCharacters();
     // The question reads the built copy, so what it tells is what Yes gives.
     if (CanAskQuestions()) {
         const std::string question = ImportCostQuestion(WorkOutImportCost(WorkingData(), *doc));

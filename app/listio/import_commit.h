@@ -30,8 +30,10 @@ enum class CommitOutcome {
 };
 // Commits the kinds of ImportedKindFlags into WorkingData. When a person can
 // answer, the commit is built first and the question of what it replaces and
-// costs is put before it takes effect. Nothing flagged: nothing changes, and
-// nothing is asked.
+// costs is put before it takes effect. The end-of-run report of the import
+// (ReportReplacedCharacters, with the lists the commit dropped and the
+// references it could not find) comes after the build and before the
+// question. Nothing flagged: nothing changes, and nothing is asked.
 CommitOutcome CommitImport();
 // CommitImport, true when committed.
 bool FinishImport();

@@ -327,7 +327,12 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
             g_state.renameChoice =
                 MsgBox(ConflictMessage(kAskRename), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes ? 1 : 2;
         }
-        if (g_state.renameChoice == 1) cells[i] = RenameForImport(kind, cells[i]);
+        if (g_state.renameChoice == 1) {
+            // The numbered name fits its field: what fitting the cell
+            // changed is counted here, as storing it would have.
+            NoteFittedCell(TrimAndCutNul(cells[i]), AsciiNames(kind), kNameBytes, ids[i]);
+            cells[i] = RenameForImport(kind, cells[i]);
+        }
     }
     if (StagedNameLength(kind) > 0) Keys(kind).RowStored(row - 1);
     return true;

@@ -66,14 +66,16 @@ int32_t RefLookups::FindPriorityChannel(std::string_view name, double rx, double
 }
 
 int32_t RefLookups::LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId,
-                                  int32_t callType) const {
+                                  int32_t callType, bool* found) const {
     const NameIndex& index = Index(kContacts);
+    if (found) *found = true;
     for (int32_t i : index.Find(name)) {
         const ContactRecord& c = cp_.Contacts[static_cast<size_t>(i)];
         if (callType >= 0 && c.Call_Type != callType) continue;
         if (radioId > 0 && c.Radio_ID != radioId) continue;
         return i;
     }
+    if (found) *found = false;
     return fallBackToFirst != 0 && index.FirstUsed() >= 0 ? index.FirstUsed() : fallback;
 }
 
@@ -87,10 +89,11 @@ int32_t RefLookups::FindGroupContactByNumber(std::string_view name, int32_t radi
     return -1;
 }
 
-int32_t RefLookups::FindRadioId(std::string_view name, int32_t fallback) const {
+int32_t RefLookups::FindRadioId(std::string_view name, int32_t fallback, bool* found) const {
     const NameIndex& index = Index(kRadioIds);
-    const int32_t found = index.First(name);
-    if (found >= 0) return found;
+    const int32_t first = index.First(name);
+    if (found) *found = first >= 0;
+    if (first >= 0) return first;
     return index.FirstUsed() >= 0 ? index.FirstUsed() : fallback;
 }
 

@@ -39,15 +39,16 @@ public:
     int32_t FindPriorityChannel(std::string_view name, double rx, double tx) const;
     // The used contact with the name, and the call type when callType >= 0 and
     // the radio ID when radioId > 0; else the first used contact when
-    // fallBackToFirst is not 0 and one is used; else `fallback`.
+    // fallBackToFirst is not 0 and one is used; else `fallback`. `found`
+    // (when given) tells whether the name found its contact.
     int32_t LookupContact(std::string_view name, int32_t fallback, int fallBackToFirst, int32_t radioId,
-                          int32_t callType) const;
+                          int32_t callType, bool* found = nullptr) const;
     // The first used group-call contact with the name (and the radio ID), else -1.
     int32_t FindGroupContact(std::string_view name) const;
     int32_t FindGroupContactByNumber(std::string_view name, int32_t radioId) const;
     // The used radio ID with the name; else the first used radio ID; else
-    // `fallback`.
-    int32_t FindRadioId(std::string_view name, int32_t fallback) const;
+    // `fallback`. `found` as above.
+    int32_t FindRadioId(std::string_view name, int32_t fallback, bool* found = nullptr) const;
     int32_t FindZone(std::string_view name, int32_t fallback) const;
     int32_t FindScanList(std::string_view name, int32_t fallback) const;
     // The group list's number (index + 1), else `fallback`.

@@ -61,6 +61,21 @@ struct MemberCells {
     bool operator==(const MemberCells&) const = default;
 };
 
+// The column ids of the cells that name entries of other lists, by which
+// the commit names a reference that finds none.
+inline constexpr int16_t kChannelContactColumn = 9;
+inline constexpr int16_t kChannelRadioIdColumn = 10;
+inline constexpr int16_t kChannelScanListColumn = 20;
+inline constexpr int16_t kChannelGroupListColumn = 21;
+// Zones and scan lists: the members' names; a zone's current channel and
+// sub-channel; a scan list's two priority channels.
+inline constexpr int16_t kMemberNamesColumn = 2;
+inline constexpr int16_t kZoneChannelColumn = 3;
+inline constexpr int16_t kZoneSubChannelColumn = 4;
+inline constexpr int16_t kScanPriorityColumn = 5;
+inline constexpr int16_t kScanSecondPriorityColumn = 6;
+inline constexpr int16_t kOneKeyTargetColumn = 4;
+
 // Per one-touch key: the target text, its call type and radio ID (-1 absent).
 struct OneKeyRef {
     std::string text;

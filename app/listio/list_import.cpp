@@ -1,6 +1,7 @@
 #include "listio/list_import.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <new>
 #include <utility>
@@ -58,6 +59,10 @@ constexpr int32_t kFirstFilledText = 97101;
 constexpr int32_t kUnknownChoicesText = 97102;
 constexpr int32_t kFirstUnknownText = 97103;
 constexpr int32_t kTakenAsText = 97104;
+constexpr int32_t kDroppedListsText = 97130;
+constexpr int32_t kFirstDroppedText = 97131;
+constexpr int32_t kLostReferencesText = 97132;
+constexpr int32_t kFirstLostText = 97133;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -78,9 +83,15 @@ int32_t g_currentLine = 0;
 const std::string* g_currentCaption = nullptr;
 // The caption of a column id in the file being read ("" outside a row).
 std::function<std::string(int)> g_captionOfId;
-// Per staged row of the kind being read: the line that staged it.
-int g_rowLinesKind = -1;
-std::vector<int32_t> g_rowLines;
+// Per kind taken from a file of the run: the file, per staged row the line
+// that staged it, and per column id the caption the file's header gave it
+// (the commit names references it cannot find by these).
+struct KindPlaces {
+    std::string file;
+    std::vector<int32_t> rowLines;
+    std::vector<std::string> captions;
+};
+std::array<KindPlaces, kListPortKindCount> g_places;
 
 void Note(NotedCells& noted, std::string caption, std::string_view text, const std::string& value) {
     if (noted.count++ > 0) return;
@@ -136,7 +147,8 @@ struct CellProblem {
 };
 
 std::string PlaceText(const std::string& file, int32_t line, const std::string& caption) {
-    std::string t = file + ", " + GetLangText(kLineWordText) + " " + std::to_string(line);
+    std::string t = file;
+    if (line > 0) t += ", " + GetLangText(kLineWordText) + " " + std::to_string(line);
     if (!caption.empty()) t += ", " + Quoted(caption);
     return t;
 }
@@ -226,6 +238,15 @@ private:
     void Store(int32_t row, const std::vector<std::string>& cells);
     void StepProgress();
     std::string CaptionOfId(int id) const;
+    // While it lives, a note of a column id names the column's caption.
+    struct CaptionScope {
+        explicit CaptionScope(const FileImport* f) {
+            g_captionOfId = [f](int id) { return f->CaptionOfId(id); };
+        }
+        ~CaptionScope() { g_captionOfId = nullptr; }
+        CaptionScope(const CaptionScope&) = delete;
+        CaptionScope& operator=(const CaptionScope&) = delete;
+    };
     void Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why = {});
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
@@ -234,7 +255,12 @@ private:
     // The separator (";" or a tab) that splits the header line into a list's
     // captions where commas do not; 0 when none does.
     char ForeignSeparator(std::string_view line);
-    void RefuseSeparator(char separator);
+    // The separator (";" or a tab) that splits a data record, one cell when
+    // split at commas, into as many cells as the header has; 0 when none
+    // does.
+    char RowSeparator(std::string_view record) const;
+    // `line` > 0: the data line so separated under a header of commas.
+    void RefuseSeparator(char separator, int32_t line = 0);
     // A quoted cell that no closing quote ends: where it began.
     void RefuseOpenQuote(int32_t line, size_t cell);
     void NoteProblem(CellProblem problem) {
@@ -291,8 +317,16 @@ void FileImport::SetSevenColumnMap() {
 void FileImport::TakeKind() {
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = true;
-    g_rowLinesKind = kind_;
-    g_rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
+    KindPlaces& places = g_places[static_cast<size_t>(kind_)];
+    places.file = fileName_;
+    places.rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
+    places.captions.clear();
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        if (ids_[i] < 0) continue;
+        const auto id = static_cast<size_t>(ids_[i]);
+        if (places.captions.size() <= id) places.captions.resize(id + 1);
+        places.captions[id] = captions_[i];
+    }
 }
 
 std::string FileImport::CaptionOfId(int id) const {
@@ -314,8 +348,9 @@ void FileImport::StepProgress() {
 void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     // Every cell is tried, so one pass names every cell the file must mend.
     ImportRowTarget target{staging_, kind_, row - 1};
-    if (g_rowLinesKind == kind_ && row >= 1 && static_cast<size_t>(row) <= g_rowLines.size())
-        g_rowLines[static_cast<size_t>(row - 1)] = g_currentLine;
+    if (std::vector<int32_t>& lines = g_places[static_cast<size_t>(kind_)].rowLines;
+        row >= 1 && static_cast<size_t>(row) <= lines.size())
+        lines[static_cast<size_t>(row - 1)] = g_currentLine;
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
@@ -331,12 +366,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     g_currentCaption = nullptr;
     if (!columns_) return;
     // A check of the whole row names the column it found empty.
-    struct CaptionScope {
-        explicit CaptionScope(const FileImport* f) {
-            g_captionOfId = [f](int id) { return f->CaptionOfId(id); };
-        }
-        ~CaptionScope() { g_captionOfId = nullptr; }
-    } scope(this);
+    const CaptionScope scope(this);
     for (auto step : {columns_->finishRow, columns_->checkRow}) {
         if (!step) continue;
         try {
@@ -412,11 +442,22 @@ char FileImport::ForeignSeparator(std::string_view line) {
     return 0;
 }
 
-void FileImport::RefuseSeparator(char separator) {
+char FileImport::RowSeparator(std::string_view record) const {
+    for (const char separator : {';', '\t'}) {
+        if (record.find(separator) == std::string_view::npos) continue;
+        CsvCells split;
+        SplitCsvLine(record, split, separator);
+        if (split.cells.size() == ids_.size()) return separator;
+    }
+    return 0;
+}
+
+void FileImport::RefuseSeparator(char separator, int32_t line) {
     const std::string named = separator == '\t' ? GetLangText(kTabsText) : Quoted(std::string(1, separator));
+    const std::string place = line > 0 ? PlaceText(fileName_, line, std::string()) : fileName_;
     EndProgressBeforeRefusal();
     MsgBox(GetLangText(kSeparatorText) + " " + named + " (" + RoutineText("ImportFromFileError---", kind_, fileName_) +
-           ")\n" + fileName_ + "\n" + GetLangText(kCommasText));
+           ")\n" + place + "\n" + GetLangText(kCommasText));
 }
 
 void FileImport::RefuseOpenQuote(int32_t line, size_t cell) {
@@ -452,9 +493,11 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
             break;
         }
     if (row < 1) row = counter;
-    if (kind_ != kPortDigitalContacts && g_rowCheck &&
-        !g_rowCheck(kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells))
-        return false;
+    if (kind_ != kPortDigitalContacts && g_rowCheck) {
+        // A cell the check changes is named by its column.
+        const CaptionScope scope(this);
+        if (!g_rowCheck(kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells)) return false;
+    }
     Store(row, cells);
     return true;
 }
@@ -505,6 +548,13 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             counter = 1;
             continue;
         }
+        // Rows separated otherwise than their header would each read as one
+        // cell and empty the list: the file is refused as such a header is.
+        if (ImportCells.cells.size() == 1 && ids_.size() > 1)
+            if (const char separator = RowSeparator(record); separator != 0) {
+                RefuseSeparator(separator, g_currentLine);
+                return Outcome::Refused;
+            }
         if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
         if (!ImportCsvRow(counter)) return Outcome::Stopped;
         StepProgress();
@@ -669,13 +719,21 @@ void NoteReplacedCharacters(size_t count) {
     }
 }
 
-void NoteCutCell() {
+namespace {
+
+void NoteCut(const std::string& caption) {
     if (g_tally.cutCells++ == 0) {
         g_tally.firstCutFile = g_currentFile;
         g_tally.firstCutLine = g_currentLine;
-        g_tally.firstCutCaption = g_currentCaption ? *g_currentCaption : std::string();
+        g_tally.firstCutCaption = caption;
     }
 }
+
+}  // namespace
+
+void NoteCutCell() { NoteCut(g_currentCaption ? *g_currentCaption : std::string()); }
+
+void NoteCutCell(int16_t columnId) { NoteCut(g_captionOfId ? g_captionOfId(columnId) : std::string()); }
 
 void NoteUnknownChoice(std::string_view cell, const std::string& taken) {
     Note(g_tally.unknownChoices, g_currentCaption ? *g_currentCaption : std::string(), cell, taken);
@@ -692,8 +750,54 @@ const std::string& CurrentImportFile() { return g_currentFile; }
 int32_t CurrentImportLine() { return g_currentLine; }
 
 int32_t ImportLineOfRow(int kind, int32_t row) {
-    if (kind != g_rowLinesKind || row < 1 || static_cast<size_t>(row) > g_rowLines.size()) return 0;
-    return g_rowLines[static_cast<size_t>(row - 1)];
+    if (!IsListPortKind(kind)) return 0;
+    const std::vector<int32_t>& lines = g_places[static_cast<size_t>(kind)].rowLines;
+    if (row < 1 || static_cast<size_t>(row) > lines.size()) return 0;
+    return lines[static_cast<size_t>(row - 1)];
+}
+
+namespace {
+
+// Where a reference of a row stood: the file, line and caption of its cell;
+// for an entry of the document (or staged by no file), the list and the
+// entry's number, with the caption the list's files give the column.
+void SetPlace(NotedCells& noted, int kind, int32_t row, int16_t columnId, bool fromFile) {
+    const ListKindColumns* columns = KindColumns(kind);
+    const ListColumn* column = columns && columnId >= 0 ? StoringColumn(*columns, columnId) : nullptr;
+    noted.caption = column ? column->caption.Text() : std::string();
+    if (!fromFile || !IsListPortKind(kind) || g_places[static_cast<size_t>(kind)].file.empty()) {
+        noted.file = KindName(kind) + " " + std::to_string(row);
+        noted.line = 0;
+        return;
+    }
+    const KindPlaces& places = g_places[static_cast<size_t>(kind)];
+    noted.file = places.file;
+    noted.line = ImportLineOfRow(kind, row);
+    if (columnId >= 0 && static_cast<size_t>(columnId) < places.captions.size() &&
+        !places.captions[static_cast<size_t>(columnId)].empty())
+        noted.caption = places.captions[static_cast<size_t>(columnId)];
+}
+
+}  // namespace
+
+void NoteDroppedList(int kind, int32_t row, bool fromFile, std::string_view name, std::string_view members) {
+    NotedCells& noted = g_tally.droppedLists;
+    if (noted.count++ > 0) return;
+    SetPlace(noted, kind, row, fromFile ? kMemberNamesColumn : int16_t{-1}, fromFile);
+    noted.text = std::string(fromFile ? members : std::string_view());
+    noted.value = std::string(name);
+}
+
+void NoteLostReference(int kind, int32_t row, int16_t columnId, bool fromFile, std::string_view name) {
+    NotedCells& noted = g_tally.lostReferences;
+    if (noted.count++ > 0) return;
+    SetPlace(noted, kind, row, columnId, fromFile);
+    noted.text = std::string(name);
+}
+
+void ForgetImportNotes() {
+    g_tally = ReplacedCharacterTally{};
+    g_ignoredColumns.clear();
 }
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns() { return g_ignoredColumns; }
@@ -725,6 +829,20 @@ void ReportReplacedCharacters() {
                         GetLangText(kFirstFilledText) + " " + PlaceText(f.file, f.line, f.caption) + ": " +
                         Quoted(f.value));
     }
+    if (g_tally.droppedLists.count > 0) {
+        const NotedCells& d = g_tally.droppedLists;
+        std::string t = GetLangText(kDroppedListsText) + " " + std::to_string(d.count) + "\n" +
+                        GetLangText(kFirstDroppedText) + " " + Quoted(d.value) + ", " +
+                        PlaceText(d.file, d.line, d.caption);
+        if (!d.caption.empty()) t += ": " + Quoted(d.text);
+        parts.push_back(std::move(t));
+    }
+    if (g_tally.lostReferences.count > 0) {
+        const NotedCells& r = g_tally.lostReferences;
+        parts.push_back(GetLangText(kLostReferencesText) + " " + std::to_string(r.count) + "\n" +
+                        GetLangText(kFirstLostText) + " " + PlaceText(r.file, r.line, r.caption) + ": " +
+                        Quoted(r.text));
+    }
     if (!g_ignoredColumns.empty()) {
         std::string t = GetLangText(kIgnoredColumnsText);
         for (const auto& [file, captions] : g_ignoredColumns) t += "\n" + file + ": " + QuotedList(captions);
@@ -741,6 +859,7 @@ void ReportReplacedCharacters() {
 
 void BeginImportRun() {
     ClearAllStaging();
+    g_places.fill(KindPlaces{});
     g_tally = ReplacedCharacterTally{};
     g_failedFiles.clear();
     g_ignoredColumns.clear();

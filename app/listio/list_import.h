@@ -3,8 +3,8 @@
 // document is never touched; a run ends with a commit of the kinds it took.
 //
 // A run: BeginImportRun, then ImportFromFile for each chosen file (or
-// ImportFromFileList), then ReportReplacedCharacters, and when every call
-// returned true the commit of the flagged kinds.
+// ImportFromFileList), and when every call returned true the commit of the
+// flagged kinds, which ends with ReportReplacedCharacters.
 //
 // A file is taken whole or not at all. A file that cannot be read, whose
 // header lacks the captions that identify the kind's files (or has them only
@@ -93,13 +93,22 @@ struct ReplacedCharacterTally {
     NotedCells lineBreaks;
     NotedCells unknownChoices;
     NotedCells filledCells;
+    // Zones and scan lists that the commit took out of use because none of
+    // their members names a channel (`value` the list's name, `text` its
+    // members cell), and references that name no entry and took the value
+    // the list gives a reference that names none (`text` the name). `file`
+    // names the list and entry instead, with `line` 0, where the entry came
+    // from the document rather than from a file of the run.
+    NotedCells droppedLists;
+    NotedCells lostReferences;
 };
 const ReplacedCharacterTally& ReplacedCharacters();
 // The header captions of the run's files that their list does not know (the
 // columns were not read), per file.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
 // Tells the user once, in one message, how many characters the run replaced,
-// how many line breaks became blanks, how many cells it cut, filled or read as their column's default and which
+// how many line breaks became blanks, how many cells it cut, filled or read as their column's default, which
+// lists the commit dropped and which references it could not find, and which
 // columns it did not read, then starts counting afresh; nothing when there is
 // nothing to tell.
 void ReportReplacedCharacters();
@@ -110,5 +119,15 @@ void ReportReplacedCharacters();
 const std::string& CurrentImportFile();
 int32_t CurrentImportLine();
 int32_t ImportLineOfRow(int kind, int32_t row);
+
+// For the commit, which looks references up once every file was read: a
+// list it dropped, and a reference of row `row` (1-based) of `kind` in the
+// column `columnId` that names no entry. `fromFile`: the row came from the
+// kind's file of the run (else from the document, named by its number).
+void NoteDroppedList(int kind, int32_t row, bool fromFile, std::string_view name, std::string_view members);
+void NoteLostReference(int kind, int32_t row, int16_t columnId, bool fromFile, std::string_view name);
+// Forgets what the run would have told at its end: a commit that failed
+// took nothing of it.
+void ForgetImportNotes();
 
 }  // namespace vq

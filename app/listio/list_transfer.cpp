@@ -22,12 +22,12 @@ std::string FileListText(int32_t key, const std::vector<std::string>& files) {
     return text;
 }
 
-// The end of a run whose files were all read: the tally of changed
-// characters, then the commit.
+// The end of a run whose files were all read: the commit, which tells what
+// the files and the commit changed before it asks.
 ImportRunResult Commit(bool anyFile) {
-    ReportReplacedCharacters();
     ImportRunResult result;
     result.failedFiles = FailedImportFiles();
+    if (!anyFile) ReportReplacedCharacters();
     if (anyFile) {
         const CommitOutcome commit = CommitImport();
         if (commit != CommitOutcome::Committed) {

@@ -85,7 +85,7 @@ enum OneKeyColumnId : int16_t {
     kState = 1,
     kFunction = 2,
     kTargetKind = 3,
-    kTarget = 4,
+    kTarget = kOneKeyTargetColumn,
     kMode = 5,
     kParameter = 6,
     kTargetRadioId = 7,

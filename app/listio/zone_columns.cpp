@@ -106,7 +106,7 @@ const ListColumn kZoneTable[] = {
          StoreCellText(StagedZone(t).Name, text, false, false);
          StagedZone(t).Valid = text.empty() ? 0 : 1;
      }},
-    {2,
+    {kMemberNamesColumn,
      LangCaption(20202),
      {},
      false,
@@ -136,7 +136,7 @@ const ListColumn kZoneTable[] = {
          ZoneCells(t).second = cell;
          ZoneCells(t).given = true;
      }},
-    {3,
+    {kZoneChannelColumn,
      LangCaption(20221),
      {},
      false,
@@ -157,7 +157,7 @@ const ListColumn kZoneTable[] = {
      -1,
      [](int32_t i) { return GetChannelTxText(WorkingZone(i).Cur_CH); },
      [](R& t, V cell) { StoreFrequency(cell, ZoneRef(t, 0).tx); }},
-    {4,
+    {kZoneSubChannelColumn,
      LangCaption(20222),
      {},
      false,
@@ -283,7 +283,7 @@ const ListColumn kScanTable[] = {
          StoreCellText(StagedScan(t).Name, text, false, false);
          StagedScan(t).Valid = text.empty() ? 0 : 1;
      }},
-    {2,
+    {kMemberNamesColumn,
      LangCaption(20303),
      {},
      false,
@@ -329,7 +329,7 @@ const ListColumn kScanTable[] = {
      -1,
      [](int32_t i) { return ScanCoded(kPriorityMode, WorkingScan(i).Priority_Mode, 0); },
      [](R& t, V cell) { StagedScan(t).Priority_Mode = ValueOfText(cell, 1, 3, PriorityModeText); }},
-    {5,
+    {kScanPriorityColumn,
      LangCaption(2404),
      {},
      false,
@@ -350,7 +350,7 @@ const ListColumn kScanTable[] = {
      -1,
      [](int32_t i) { return PriorityTx(WorkingScan(i).Priority_CH1); },
      [](R& t, V cell) { StoreFrequency(cell, ScanRef(t, 0).tx); }},
-    {6,
+    {kScanSecondPriorityColumn,
      LangCaption(2405),
      {},
      false,

@@ -305,8 +305,12 @@ TEST_F(ImportChecks, CutAndReplacedTextsAreToldOnceInOneMessage) {
                                  Line({"1001", "Zo¶", "a remark longer than sixteen"}) + Line({"1002", "Bob", "short"});
     ASSERT_EQ(Run(kPortContacts, EncodeText(contacts, CodePage::Windows1252)).outcome, ImportOutcome::Completed);
     ASSERT_EQ(Messages().size(), 1u);
+    // The factory channels name contacts the file does not hold: they fall
+    // back and are told in the same message.
     EXPECT_EQ(Messages()[0], T(98222) + " 1\n" + T(98223) + " " + path + ", " + T(98224) + " 2\n\n" + T(98291) +
-                                 " 1\n" + T(98292) + " " + path + ", " + T(98224) + " 2, \"Remarks\"");
+                                 " 1\n" + T(98292) + " " + path + ", " + T(98224) + " 2, \"Remarks\"\n\n" + T(97132) +
+                                 " 5\n" + T(97133) + " " + KindName(kPortChannels) + " 1, \"" + T(20025) +
+                                 "\": \"Contact 1\"");
     EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "a remark longer");
 }
 
@@ -483,9 +487,15 @@ TEST_F(ImportChecks, ChoiceTextsTheColumnDoesNotKnowAreCountedAndTheFirstNamed) 
         for (const Cells& row : k.rows) file += Line(row);
         const ImportRunResult r = Run(k.kind, file);
         EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+        // A contact file leaves the factory channels' contacts behind: told
+        // in the same message.
+        const std::string lost = k.kind != kPortContacts
+                                     ? std::string()
+                                     : "\n\n" + T(97132) + " 4\n" + T(97133) + " " + KindName(kPortChannels) +
+                                           " 1, \"" + T(20025) + "\": \"Contact 1\"";
         EXPECT_EQ(Messages(),
                   Cells{T(97102) + " " + std::to_string(k.count) + "\n" + T(97103) + " " + Place(k.firstLine) + ", \"" +
-                        k.firstCaption + "\": \"" + k.firstText + "\" " + T(97104) + " \"" + k.taken + "\""});
+                        k.firstCaption + "\": \"" + k.firstText + "\" " + T(97104) + " \"" + k.taken + "\"" + lost});
     }
     // What the column takes for an unknown text is what it took before.
     EXPECT_EQ(WorkingData().FmChannels[0].Scan, 1);

@@ -5,22 +5,28 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "list_fill.h"
 #include "listio/import_cost.h"
 #include "listio/import_refs.h"
+#include "listio/list_columns.h"
 #include "listio/list_export.h"
+#include "listio/list_transfer.h"
 #include "listio_fixture.h"
 #include "lists/record_lookups.h"
 #include "support/clear_lists.h"
 
 namespace vq {
 namespace {
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class Commit : public test::ListIoTest {
 protected:
@@ -65,6 +71,23 @@ protected:
         ASSERT_TRUE(FinishImport());
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
     }
+    // The same, where the commit tells what it dropped or could not find:
+    // the end-of-run report is the one message.
+    void FinishTelling(const std::string& report) {
+        ASSERT_TRUE(FinishImport());
+        EXPECT_EQ(Messages(), std::vector<std::string>{report});
+        messages.Clear();
+    }
+    // The report's parts: references that found no entry, lists dropped;
+    // entries staged without a file are named by their list and number.
+    static std::string Lost(int count, int kind, int32_t row, const std::string& caption, const std::string& name) {
+        return T(97132) + " " + std::to_string(count) + "\n" + T(97133) + " " + KindName(kind) + " " +
+               std::to_string(row) + ", \"" + caption + "\": \"" + name + "\"";
+    }
+    static std::string Dropped(int count, int kind, int32_t row, const std::string& name) {
+        return T(97130) + " " + std::to_string(count) + "\n" + T(97131) + " \"" + name + "\", " + KindName(kind) + " " +
+               std::to_string(row);
+    }
 };
 
 TEST_F(Commit, NothingFlaggedChangesNothingNotEvenRepeatedMembers) {
@@ -106,7 +129,8 @@ TEST_F(Commit, ImportedContactsRepointChannelsGroupMembersAndKeysByName) {
     SetContact(S().Contacts[0], "B", 20, 1);
     SetContact(S().Contacts[1], "A", 10, 1);
     Flag(kPortContacts);
-    Finish();
+    // Channel 2 and key 2 named C.
+    FinishTelling(Lost(2, kPortChannels, 2, T(20025), "C"));
 
     EXPECT_EQ(W().Channels[0].Call_ID_Index, 0);
     // A contact no longer there: the first contact in use.
@@ -172,7 +196,9 @@ TEST_F(Commit, ZonesFollowTheirChannelsAndGoWhenNoneIsLeft) {
     StageChannel(1, "A", 430);
     StageChannel(2, "B", 431);
     Flag(kPortChannels);
-    Finish();
+    // The zone whose only member is gone, and the current channels that are
+    // no members (zone 1's, and both of zone 3's, channel A), are told.
+    FinishTelling(Dropped(1, kPortZones, 2, "Z1") + "\n\n" + Lost(3, kPortZones, 1, T(20221), "C"));
 
     EXPECT_EQ(kept.Valid, 1);
     EXPECT_EQ(kept.Member_Count, 2);
@@ -233,7 +259,12 @@ TEST_F(Commit, ScanListPriorityChannels) {
         S().ScanChannelRefs[0][0] = ChannelRef{k.name, k.rx, k.rx};
         S().ScanChannelRefs[0][1] = ChannelRef{"A", 430, 430};
         Flag(kPortScanLists);
-        Finish();
+        // A name that finds no channel is told; the texts of none and of the
+        // selected channel find theirs.
+        if (k.want == 0 && k.name != T(2430))
+            FinishTelling(Lost(1, kPortScanLists, 1, T(2404), k.name));
+        else
+            Finish();
         EXPECT_EQ(W().ScanLists[0].Priority_CH1, k.want);
         EXPECT_EQ(W().ScanLists[0].Priority_CH2, 2);
         EXPECT_EQ(W().ScanLists[0].Members[0], 0);
@@ -251,7 +282,10 @@ TEST_F(Commit, OneTouchQuickCallTargets) {
         S().OneKeys[0].Key_Choice = 1;
         S().OneKeyRefs[0].text = k.text;
         Flag(kPortOneKeys);
-        Finish();
+        if (k.want == 0)
+            FinishTelling(Lost(1, kPortOneKeys, 1, T(30334), k.text));
+        else
+            Finish();
         EXPECT_EQ(W().RadioSettings.OneKey.One_Keys[0].Contact_No, k.want) << k.text;
     }
 }
@@ -408,8 +442,113 @@ TEST_F(CommitFull, AFailedCommitLeavesWorkingDataAsItWas) {
     EXPECT_EQ(Messages(), std::vector<std::string>(7, T(98232)));
     SetCommitFaultForTest(0);
     messages.Clear();
-    Finish();
+    ASSERT_TRUE(FinishImport());
+    // Only the commit that took effect tells what lost its channel.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Holds(Messages()[0], T(97132) + " ")) << Messages()[0];
     EXPECT_FALSE(W() == *before);
+}
+
+TEST_F(Commit, AScanListWhoseMembersNameNoChannelIsNamedAsDroppedAndSoAreTheChannelsThatLoseIt) {
+    // A spreadsheet turned the members cell into an error text.
+    std::string channels = test::Line({T(10000), T(20001), T(20010), T(20036)});
+    for (int i = 1; i <= 6; ++i) channels += test::Line({std::to_string(i), "CH" + std::to_string(i), "430", "Scan 1"});
+    channels += test::Line({"7", "CH7", "431", T(20089)});
+    ListFileBoxes boxes;
+    boxes[kPortChannels] = Write("channels.csv", channels);
+    boxes[kPortScanLists] =
+        Write("scan.csv", test::Line({T(10300), T(20301), T(20303)}) + test::Line({"1", "Scan 1", "Err:501"}));
+    const ImportRunResult r = RunBoxImport(boxes);
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+    // What is committed is as before: the list out of use, no channel in it.
+    EXPECT_EQ(W().ScanLists[0].Valid, 0);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(W().Channels[i].ScanList, 255) << i;
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string m = Messages()[0];
+    EXPECT_TRUE(Holds(m, T(97130) + " 1\n" + T(97131) + " \"Scan 1\", " + boxes[kPortScanLists] + ", " + T(98224) +
+                             " 2, \"" + T(20303) + "\": \"Err:501\""))
+        << m;
+    EXPECT_TRUE(Holds(m, T(97132) + " 6\n" + T(97133) + " " + boxes[kPortChannels] + ", " + T(98224) + " 2, \"" +
+                             T(20036) + "\": \"Scan 1\""))
+        << m;
+}
+
+TEST_F(Commit, AReferenceThatNamesNoEntryIsNamedWithItsPlace) {
+    const std::string none = T(20089);
+    const std::string channelHeader =
+        test::Line({T(10000), T(20001), T(20010), T(20025), T(20026), T(20036), T(20037)});
+    auto channel = [&](const std::string& contact, const std::string& radioId, const std::string& scan,
+                       const std::string& group) {
+        return channelHeader + test::Line({"1", "A", "430", contact, radioId, scan, group});
+    };
+    const std::string good = channel("", "", none, none);
+    struct Case {
+        const char* what;
+        std::string channels, zones, scans, contacts;
+        std::function<void(Codeplug&)> document;
+        std::string file;     // "" for the document
+        std::string caption;  // of the cell
+        std::string name;     // that it held
+    } cases[] = {
+        {"a channel's contact", channel("Nobody", "", none, none), "", "", "", {}, "channels.csv", T(20025), "Nobody"},
+        {"a channel's radio ID", channel("", "Me2", none, none), "", "", "", {}, "channels.csv", T(20026), "Me2"},
+        {"a channel's scan list", channel("", "", "Nope", none), "", "", "", {}, "channels.csv", T(20036), "Nope"},
+        {"a channel's group list", channel("", "", none, "GL"), "", "", "", {}, "channels.csv", T(20037), "GL"},
+        {"a zone member",
+         good,
+         test::Line({T(10200), T(20211), T(20202)}) + test::Line({"1", "Z", "A|B"}),
+         "",
+         "",
+         {},
+         "zones.csv",
+         T(20202),
+         "B"},
+        {"a zone's current channel",
+         good,
+         test::Line({T(10200), T(20211), T(20202), T(20221)}) + test::Line({"1", "Z", "A", "B"}),
+         "",
+         "",
+         {},
+         "zones.csv",
+         T(20221),
+         "B"},
+        {"a scan list's priority channel",
+         good,
+         "",
+         test::Line({T(10300), T(20301), T(20303), T(2404)}) + test::Line({"1", "S", "A", "B"}),
+         "",
+         {},
+         "scan.csv",
+         T(2404),
+         "B"},
+        {"a channel of the document whose contact the contact file lacks", "", "", "",
+         test::Line({"No.", "Radio ID", "Name"}) + test::Line({"1", "1002", "Bob"}),
+         [](Codeplug& cp) {
+             SetChannel(cp.Channels[0], "A", 430);
+             SetContact(cp.Contacts[0], "Ann", 1001, 1);
+             cp.Channels[0].Call_ID_Index = 0;
+         },
+         "", T(20025), "Ann"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::ClearLists(W());
+        if (k.document) k.document(W());
+        messages.Clear();
+        ListFileBoxes boxes;
+        if (!k.channels.empty()) boxes[kPortChannels] = Write("channels.csv", k.channels);
+        if (!k.zones.empty()) boxes[kPortZones] = Write("zones.csv", k.zones);
+        if (!k.scans.empty()) boxes[kPortScanLists] = Write("scan.csv", k.scans);
+        if (!k.contacts.empty()) boxes[kPortContacts] = Write("contacts.csv", k.contacts);
+        ASSERT_EQ(RunBoxImport(boxes).outcome, ImportOutcome::Completed);
+        ASSERT_EQ(Messages().size(), 1u);
+        const std::string place =
+            k.file.empty() ? KindName(kPortChannels) + " 1" : folder.File(k.file) + ", " + T(98224) + " 2";
+        EXPECT_TRUE(Holds(Messages()[0],
+                          T(97132) + " 1\n" + T(97133) + " " + place + ", \"" + k.caption + "\": \"" + k.name + "\""))
+            << Messages()[0];
+        EXPECT_FALSE(Holds(Messages()[0], T(97130))) << Messages()[0];
+    }
 }
 
 // The indexed searches of a whole import answer as the linear ones do.
@@ -499,10 +638,16 @@ TEST_F(Cost, AContactImportCostsChannelsTheirContactAndGroupListsTheirMembers) {
     Flag(kPortContacts);
     const auto before = std::make_unique<Codeplug>(W());
     messages.canAsk = true;
+    // The report of the seven channels whose contact is gone comes before
+    // the question.
+    messages.QueueAnswer(MsgResult::Ok);
     messages.QueueAnswer(MsgResult::No);
     ASSERT_EQ(CommitImport(), CommitOutcome::Declined);
     ASSERT_TRUE(W() == *before);
-    const std::string question = Messages().at(0);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], Lost(7, kPortChannels, 1, T(20025), "Ben"));
+    const std::string question = Messages().at(1);
+    messages.QueueAnswer(MsgResult::Ok);
     messages.QueueAnswer(MsgResult::Yes);
     ASSERT_EQ(CommitImport(), CommitOutcome::Committed);
     const ImportCost cost = WorkOutImportCost(*before, W());

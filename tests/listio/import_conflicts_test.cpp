@@ -105,6 +105,47 @@ TEST_F(Conflict, NamesCompareAsTheirFieldHoldsThem) {
     EXPECT_EQ(StagedChannelName(1), "BCDEFGHIJKLMNOP1");
 }
 
+TEST_F(Conflict, EveryCellCutOrChangedToFitItsFieldIsCountedAlsoWhenItsNameIsNumbered) {
+    // The code page (Windows-1252) lacks the Chinese character.
+    struct Case {
+        const char* what;
+        Cells names;
+        int32_t cut;        // cells cut to their field
+        int32_t firstLine;  // the line of the first, 0 none
+        int64_t replaced;   // characters replaced by "?"
+    } cases[] = {
+        {"two names that repeat once cut", {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPXYZW"}, 2, 2, 0},
+        {"only the numbered name is cut", {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ"}, 1, 3, 0},
+        {"three names, two numbered", {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPR", "ABCDEFGHIJKLMNOPS"}, 3, 2, 0},
+        {"a replaced character in a repeated name",
+         {"\xE4\xB8\xAD"
+          "A",
+          "\xE4\xB8\xAD"
+          "A"},
+         0,
+         0,
+         2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        BeginCheckedImportRun();
+        messages.Clear();
+        messages.QueueAnswer(MsgResult::Yes);
+        messages.QueueAnswer(MsgResult::Yes);
+        const std::string path = Write("channels.csv", Channels(k.names));
+        ASSERT_TRUE(ImportFromFile(kPortChannels, path));
+        ASSERT_EQ(Lines().size(), k.names.size() - 1);
+        const ReplacedCharacterTally& tally = ReplacedCharacters();
+        EXPECT_EQ(tally.cutCells, k.cut);
+        EXPECT_EQ(tally.characters, k.replaced);
+        if (k.cut == 0) continue;
+        // The first is named by its place and its column, whichever cell it is.
+        EXPECT_EQ(tally.firstCutFile, path);
+        EXPECT_EQ(tally.firstCutLine, k.firstLine);
+        EXPECT_EQ(tally.firstCutCaption, T(20001));
+    }
+}
+
 TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
     // Yes, Yes: every later repeated name is numbered without a question, in
     // the next file too.
@@ -118,7 +159,10 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
         Write("zones.csv", Line({T(10200), T(20211), T(20202)}) + Line({"1", "Z", ""}) + Line({"2", "Z", ""}));
     ImportRunResult result = RunBoxImport(boxes);
     EXPECT_EQ(result.outcome, ImportOutcome::Completed);
-    EXPECT_EQ(Messages(), (Cells{ConflictMessage(kSameName), ConflictMessage(kAskRename)}));
+    // The zones have no members: the end of the run tells they were dropped.
+    const std::string dropped = T(97130) + " 2\n" + T(97131) + " \"Z\", " + boxes[kPortZones] + ", " + T(98224) +
+                                " 2, \"" + T(20202) + "\": \"\"";
+    EXPECT_EQ(Messages(), (Cells{ConflictMessage(kSameName), ConflictMessage(kAskRename), dropped}));
     EXPECT_EQ(Lines().size(), 3u);
     const Codeplug& w = WorkingData();
     EXPECT_EQ(w.RadioIds[1].Name.Str(), "Home1");
@@ -131,7 +175,7 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
     messages.QueueAnswer(MsgResult::No);
     result = RunBoxImport(boxes);
     EXPECT_EQ(result.outcome, ImportOutcome::Completed);
-    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages().size(), 3u);
     EXPECT_EQ(w.RadioIds[2].Name.Str(), "Home");
     EXPECT_EQ(w.Zones[1].Name.Str(), "Z");
     EXPECT_EQ(Conflicts().renameChoice, 2);

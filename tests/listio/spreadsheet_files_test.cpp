@@ -3,6 +3,7 @@
 // separated by ";" or tabs.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,52 @@ TEST_F(SpreadsheetFiles, CellsSeparatedBySemicolonsOrTabsAreRefusedNamingTheSepa
         EXPECT_EQ(Messages(), Cells{T(98228) + " " + k.separator + " (ImportFromFileError---" + std::to_string(k.kind) +
                                     "--" + path + ")\n" + path + "\n" + T(98229)});
     }
+}
+
+TEST_F(SpreadsheetFiles, RowsSeparatedBySemicolonsOrTabsUnderAHeaderOfCommasRefuseTheFileNamingTheLine) {
+    struct Case {
+        const char* what;
+        int kind;
+        std::string file;
+        std::string separator;  // as the refusal names it
+        int32_t line;
+    } cases[] = {
+        {"contacts with semicolons", kPortContacts, Line({"No.", "Radio ID", "Name"}) + "1;1001;Ann\r\n2;1002;Bob\r\n",
+         "\";\"", 2},
+        {"messages with tabs", kPortPresetMessages, MessageFile("1\tHello\r\n2\tBye\r\n"), T(98234), 2},
+        // Rows before it were read: none of them is kept.
+        {"a row so separated after good rows", kPortPresetMessages,
+         MessageFile("\"1\",\"a\"\r\n\"2\",\"b\"\r\n3;c\r\n"), "\";\"", 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto before = std::make_unique<Codeplug>(WorkingData());
+        BeginImportRun();
+        messages.Clear();
+        ListFileBoxes boxes;
+        const std::string path = Write("sep.csv", k.file);
+        boxes[static_cast<size_t>(k.kind)] = path;
+        const ImportRunResult r = RunBoxImport(boxes);
+        EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+        EXPECT_EQ(r.failedFiles, Cells{path});
+        EXPECT_FALSE(Taken(k.kind));
+        EXPECT_EQ(Staging().PresetMessages[0].Valid, 0);
+        EXPECT_EQ(Messages(),
+                  Cells{T(98228) + " " + k.separator + " (ImportFromFileError---" + std::to_string(k.kind) + "--" +
+                        path + ")\n" + path + ", " + T(98224) + " " + std::to_string(k.line) + "\n" + T(98229)});
+        // The list stays as it was.
+        EXPECT_TRUE(WorkingData() == *before);
+    }
+}
+
+TEST_F(SpreadsheetFiles, OneCellRowsThatNoOtherSeparatorSplitsIntoTheHeadersCellsReadAsBefore) {
+    // A quoted ";", and ";" that give more cells than the header: the rows
+    // are read at commas as they always were.
+    ASSERT_TRUE(Import(kPortPresetMessages, MessageFile("\"1\",\"x\"\r\n\"2;y\"\r\n3;a;b\r\n\"4\",\"w\"\r\n")));
+    EXPECT_TRUE(Taken(kPortPresetMessages));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(MessageText(0), "x");
+    EXPECT_EQ(MessageText(3), "w");
 }
 
 }  // namespace
