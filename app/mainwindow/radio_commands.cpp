@@ -5,6 +5,7 @@
 #include "lists/list_checks.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "radioimage/image_drivers.h"
 #include "radioimage/write_texts.h"
 #include "radiolink/link_state.h"
 
@@ -21,8 +22,8 @@ std::string WriteRefusal(const Codeplug& cp) {
         listName = 12005;
     else if (IsZoneListEmpty(cp))
         listName = 12002;
-    if (listName == 0) return {};
-    return GetLangText(listName) + " " + GetLangText(99125);
+    if (listName != 0) return GetLangText(listName) + " " + GetLangText(99125);
+    return UnsendableSettingsRefusal(cp, TransferTargets);
 }
 
 namespace {

@@ -11,9 +11,12 @@ namespace vq {
 bool AnyTransferTarget();
 
 // Before writing "Other Data" the radio-ID, contact and zone lists must hold
-// an entry: the message for the first of them that is empty (the list's name,
-// a blank and text 99125), or "" when the write may go on. Without "Other
-// Data" nothing is checked.
+// an entry, and every settings text must go one byte per character in the
+// system code page: the message for the first of the lists that is empty
+// (the list's name, a blank and text 99125), else the packer's refusal of
+// the first settings text that cannot go (as a write's packing would show
+// it), or "" when the write may go on. Without "Other Data" nothing is
+// checked.
 std::string WriteRefusal(const Codeplug& cp = WorkingData());
 
 // Before the port opens: when record texts that TransferTargets send would
