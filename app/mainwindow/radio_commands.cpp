@@ -52,7 +52,8 @@ bool ConfirmWriteTexts(const Codeplug& cp) {
         text += "\n" + Fill(GetLangText(kMoreTexts),
                             std::to_string(changed.count - static_cast<int64_t>(changed.first.size())));
     text += "\n\n" + GetLangText(one ? 99154 : 99153);
-    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+    // No, the answer that sends nothing, is the one Enter gives.
+    return MsgBox(text, MsgButtons::YesNoDefaultNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
 }  // namespace vq

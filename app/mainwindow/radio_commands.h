@@ -22,8 +22,9 @@ std::string WriteRefusal(const Codeplug& cp = WorkingData());
 // Before the port opens: when record texts that TransferTargets send would
 // reach the radio in another form (characters its code page lacks, more
 // bytes than the field holds), asks once whether to write them so, naming
-// how many and the first few with what the radio will hold. True: go on
-// (nothing to ask, or Yes); false: send nothing.
+// how many and the first few with what the radio will hold; No, which sends
+// nothing, is the answer Enter gives. True: go on (nothing to ask, or Yes);
+// false: send nothing.
 bool ConfirmWriteTexts(const Codeplug& cp = WorkingData());
 
 }  // namespace vq

@@ -79,7 +79,7 @@ TEST(ConfirmWriteTexts, AsksOnlyAboutChangedTextsAndNoStops) {
         messages.QueueAnswer(answer);
         EXPECT_EQ(ConfirmWriteTexts(*cp), answer == MsgResult::Yes);
         ASSERT_EQ(messages.Messages().size(), 1u);
-        EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNoDefaultNo);
         EXPECT_NE(messages.Texts()[0].find("Channel 1: Name \"Straße\" \xE2\x86\x92 \"Stra?e\""), std::string::npos);
     }
     // Only the digital contact list chosen: the channel's name is not sent.

@@ -196,7 +196,7 @@ private slots:
         const std::vector<std::string> shown = Write(MsgResult::No);
         QCOMPARE(shown.size(), size_t(2));
         QCOMPARE(shown[0], Text(99106));
-        QCOMPARE(messages->Messages()[1].buttons, MsgButtons::YesNo);
+        QCOMPARE(messages->Messages()[1].buttons, MsgButtons::YesNoDefaultNo);
         const std::string question = shown[1];
         std::string head = Text(99150);
         head.replace(head.find("%1"), 2, "9");
