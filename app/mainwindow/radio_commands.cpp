@@ -5,6 +5,7 @@
 #include "lists/list_checks.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
+#include "radioimage/image_drivers.h"
 #include "radioimage/write_texts.h"
 #include "radiolink/link_state.h"
 
@@ -21,8 +22,8 @@ std::string WriteRefusal(const Codeplug& cp) {
         listName = 12005;
     else if (IsZoneListEmpty(cp))
         listName = 12002;
-    if (listName == 0) return {};
-    return GetLangText(listName) + " " + GetLangText(99125);
+    if (listName != 0) return GetLangText(listName) + " " + GetLangText(99125);
+    return UnsendableSettingsRefusal(cp, TransferTargets);
 }
 
 namespace {
@@ -51,7 +52,8 @@ bool ConfirmWriteTexts(const Codeplug& cp) {
         text += "\n" + Fill(GetLangText(kMoreTexts),
                             std::to_string(changed.count - static_cast<int64_t>(changed.first.size())));
     text += "\n\n" + GetLangText(one ? 99154 : 99153);
-    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+    // No, the answer that sends nothing, is the one Enter gives.
+    return MsgBox(text, MsgButtons::YesNoDefaultNo, MsgIcon::Question) == MsgResult::Yes;
 }
 
 }  // namespace vq

@@ -45,7 +45,8 @@ MsgResult RecordingMessageService::Show(const std::string& text, MsgButtons butt
         switch (buttons) {
             case MsgButtons::Ok: r = MsgResult::Ok; break;
             case MsgButtons::OkCancel: r = cancelByDefault ? MsgResult::Cancel : MsgResult::Ok; break;
-            case MsgButtons::YesNo: r = cancelByDefault ? MsgResult::No : MsgResult::Yes; break;
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoDefaultNo: r = cancelByDefault ? MsgResult::No : MsgResult::Yes; break;
             case MsgButtons::YesNoCancel: r = cancelByDefault ? MsgResult::Cancel : MsgResult::Yes; break;
             case MsgButtons::RetryCancel: r = MsgResult::Cancel; break;  // never retry forever unasked
         }

@@ -9,7 +9,9 @@
 
 namespace vq {
 
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: Yes and No, with No the button Enter presses (a question
+// whose Yes starts what cannot be taken back).
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 
@@ -35,8 +37,8 @@ MessageService* SetMessageService(MessageService* service);
 bool CanAskQuestions();
 
 // Records every message; answers questions from a queue, else with Ok, Ok,
-// Yes, Yes and Cancel for the five button sets (Cancel or No throughout when
-// `cancelByDefault` is set). Retry is never given unless queued, so a test
+// Yes, Yes, Cancel and Yes for the six button sets (Cancel or No throughout
+// when `cancelByDefault` is set). Retry is never given unless queued, so a test
 // cannot loop forever on a retry question.
 class RecordingMessageService : public MessageService {
 public:

@@ -31,13 +31,17 @@ constexpr ImageKind kUnpackAfterContacts[] = {
     KindDtmf,           KindScanLists, KindAlarm,   KindEncryptionCodes, KindAutoRepeaterOffsets,
 };
 
+// "<packer name>Error", and on a line of its own the settings text that
+// cannot go, where there is one.
+std::string PackerRefusal(ImageKind kind, const std::string& unsendable) {
+    return std::string(ImageConverters()[kind].packerName) + "Error" + (unsendable.empty() ? "" : "\n" + unsendable);
+}
+
 void RunPacker(ImageJob& job, ImageKind kind) {
     const ImageConverter& c = ImageConverters()[kind];
     if (!c.pack || c.pack(job)) return;
     PackOK = false;
-    // A settings text that cannot go is named after the packer's name.
-    const std::string text = UnsendableSettingsText(job.doc, kind);
-    MsgBox(std::string(c.packerName) + "Error" + (text.empty() ? "" : "\n" + text));
+    MsgBox(PackerRefusal(kind, UnsendableSettingsText(job.doc, kind)));
 }
 
 // True when the kind's unpacker ran and succeeded.
@@ -63,6 +67,13 @@ struct BandState {
 };
 
 }  // namespace
+
+std::string UnsendableSettingsRefusal(const Codeplug& doc, const TransferTargetFlags& targets) {
+    if (targets[1] < 1) return {};
+    for (ImageKind kind : kPackOrder)
+        if (std::string text = UnsendableSettingsText(doc, kind); !text.empty()) return PackerRefusal(kind, text);
+    return {};
+}
 
 bool MarkWritten(ImageKind kind, uint32_t address, uint32_t length) {
     return !ShouldMarkKind(kind) || MarkBlocksUsed(address, length);

@@ -19,6 +19,14 @@ bool PackImage();
 // The same, showing the long packing phases in the transfer window.
 bool PackImage(ExchangeHooks& hooks);
 
+// The refusal the packers of a write for `targets` would show for the first
+// settings text that cannot go one byte per character in the system code
+// page, in the order they run ("<packer name>Error", a line break and where
+// the text is); "" when every settings text they send can go (and always
+// without "Other Data", which sends none). A write asks it before the port
+// opens, so the radio is never put into programming mode for nothing.
+std::string UnsendableSettingsRefusal(const Codeplug& doc, const TransferTargetFlags& targets);
+
 // Rebuilds job.doc from job.image: with "Other Data" channels, radio IDs,
 // zones, address book, one-touch and group lists; always the contacts (which
 // resolve the references those leave pending); with "Other Data" the rest

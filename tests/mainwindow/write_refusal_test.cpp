@@ -1,9 +1,10 @@
-// The checks before a write: lists that must not be empty, texts the radio
-// would hold changed.
+// The checks before a write: lists that must not be empty, settings texts
+// the radio cannot take, texts the radio would hold changed.
 #include <gtest/gtest.h>
 
 #include "datamodel/lang_text.h"
 #include "mainwindow/radio_commands.h"
+#include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "radiolink/link_state.h"
 #include "support/temp_folder.h"
@@ -32,6 +33,28 @@ TEST(WriteRefusal, OnlyOtherDataNeedsRadioIdsContactsAndZones) {
     TransferTargets = {0, 1};
 }
 
+// A settings text the radio cannot take refuses the write as its packer
+// would, once the lists hold what a write needs; not without "Other Data".
+TEST(WriteRefusal, NamesASettingsTextTheWriteCannotSend) {
+    test::TempProgramFolder folder;
+    SetSystemCodePage(CodePage::Windows1252);
+    auto cp = NewCodeplug();
+    cp->RadioSettings.TwoTone.Tone_Codes[2].Valid = 1;
+    cp->RadioSettings.TwoTone.Tone_Codes[2].Name.Set("北京");
+    TransferTargets = {0, 1};
+    EXPECT_EQ(WriteRefusal(*cp), GetLangText(12001) + " " + GetLangText(99125));
+    cp->RadioIds[0].Valid = 1;
+    cp->Contacts[0].Valid = 1;
+    cp->Zones[0].Valid = 1;
+    EXPECT_EQ(WriteRefusal(*cp), "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"");
+    TransferTargets = {1, 0};
+    EXPECT_EQ(WriteRefusal(*cp), "");
+    TransferTargets = {0, 1};
+    cp->RadioSettings.TwoTone.Tone_Codes[2].Name.Set("Beijing");
+    EXPECT_EQ(WriteRefusal(*cp), "");
+    ResetSystemCodePage();
+}
+
 }  // namespace
 }  // namespace vq
 
@@ -56,7 +79,7 @@ TEST(ConfirmWriteTexts, AsksOnlyAboutChangedTextsAndNoStops) {
         messages.QueueAnswer(answer);
         EXPECT_EQ(ConfirmWriteTexts(*cp), answer == MsgResult::Yes);
         ASSERT_EQ(messages.Messages().size(), 1u);
-        EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNoDefaultNo);
         EXPECT_NE(messages.Texts()[0].find("Channel 1: Name \"Straße\" \xE2\x86\x92 \"Stra?e\""), std::string::npos);
     }
     // Only the digital contact list chosen: the channel's name is not sent.

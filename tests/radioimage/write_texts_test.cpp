@@ -236,7 +236,19 @@ TEST_F(WriteTexts, ASettingsTextTheWriteCannotSendIsNamedInTheRefusal) {
         ImageJob job{*cp_, CommData().Bytes(), {0, 1}, {}};
         EXPECT_FALSE(PackImage(job));
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(c.packer) + "Error\n" + c.where});
+        // The write asks the same before the port opens; the digital contact
+        // list alone sends no settings text.
+        *cp_ = *clean;
+        c.put(*cp_);
+        EXPECT_EQ(UnsendableSettingsRefusal(*cp_, {0, 1}), messages.Texts()[0]);
+        EXPECT_EQ(UnsendableSettingsRefusal(*cp_, {1, 0}), "");
     }
+    // Of several, the first packer's: the options before the five-tone and
+    // the two-tone settings, as the packers run.
+    *cp_ = *clean;
+    for (auto it = cases.rbegin(); it != cases.rend(); ++it) it->put(*cp_);
+    EXPECT_EQ(UnsendableSettingsRefusal(*cp_, {0, 1}), "SetCommDataByOptionError\nOptions: Power_On_Text2 \"你好\"");
+    EXPECT_EQ(UnsendableSettingsRefusal(*clean, {0, 1}), "");
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -52,7 +56,8 @@ QWidget* MessageOwner() {
 }
 
 // A message box as wide as its title, centred over its owner (or the screen)
-// and kept inside the screen's available area.
+// and kept inside the screen's available area. A text too tall or too wide
+// for the screen scrolls inside the box, above its buttons.
 class PlacedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -60,22 +65,86 @@ public:
     // Call it once the title is set.
     void WidenToTitle() {
         // The box sizes itself to its contents when it is shown: its button
-        // row, which spans the box, holds the title's width.
-        if (auto* row = findChild<QDialogButtonBox*>()) row->setMinimumWidth(TitleBarWidth(windowTitle()));
+        // row, which spans the box, holds the title's width (as far as the
+        // screen has room for it).
+        if (auto* row = findChild<QDialogButtonBox*>())
+            row->setMinimumWidth(std::min(TitleBarWidth(windowTitle()), Room().width() - 2 * kMargin));
     }
 
 protected:
     // The box learns its size from its text only when it is shown, so it is
-    // placed then, before it appears.
+    // fitted and placed then, before it appears.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        FitTextToScreen();
         PlaceOverOwner();
     }
 
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        // Whenever Qt sizes the box again it measures the text unwrapped; the
+        // text in the scroll area stays wrapped to the area's width.
+        if (scrolledText_ && !scrolledText_->wordWrap()) scrolledText_->setWordWrap(true);
+        return handled;
+    }
+
 private:
+    static constexpr int kMargin = 12;
+    QLabel* scrolledText_ = nullptr;
+
+    const QScreen* Screen() const {
+        const QWidget* owner = parentWidget();
+        return owner ? owner->screen() : screen();
+    }
+    // What the box may take of its screen, the window manager's frame aside.
+    QSize Room() const {
+        const QScreen* s = Screen();
+        const QRect area = s ? s->availableGeometry() : QRect(0, 0, 640, 480);
+        return {area.width() - kFrameAllowanceWidth, area.height() - kFrameAllowanceHeight};
+    }
+
+    // Moves the text into a scroll area as large as the screen leaves it
+    // beside the icon and above the buttons, where the box as Qt sized it
+    // does not fit the screen; every line of the text wraps to the area.
+    void FitTextToScreen() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (scrolledText_ || !label || !layout() || !Screen()) return;
+        const QSize room = Room();
+        if (width() <= room.width() && height() <= room.height()) return;
+        // The text's place in the box as Qt sized it.
+        layout()->setGeometry(rect());
+        const QSize rest = size() - label->size();
+        const int most = std::max(room.width() - rest.width(), 4 * kMargin);
+        const int tallest = std::max(room.height() - rest.height(), 2 * kMargin);
+        label->setWordWrap(true);
+        int textWidth = std::min(label->width(), most);
+        int textHeight = label->heightForWidth(textWidth);
+        if (textHeight > tallest) {
+            // The scroll bar takes its width beside the text where there is
+            // room for both.
+            textWidth = std::min(label->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent), most);
+            textHeight = tallest;
+        }
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("MessageScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        delete layout()->replaceWidget(label, scroll);
+        scroll->setWidget(label);
+        scroll->setFixedSize(textWidth, textHeight);
+        // The box is up already: a new part of it shows only when told to,
+        // and the layout counts it only then.
+        scroll->show();
+        scrolledText_ = label;
+        // Qt sizes the box around the scroll area now.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(this, &request);
+    }
+
     void PlaceOverOwner() {
         const QWidget* owner = parentWidget();
-        const QScreen* screen = owner ? owner->screen() : this->screen();
+        const QScreen* screen = Screen();
         if (!screen) return;
         const QRect area = screen->availableGeometry();
         const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
@@ -135,6 +204,10 @@ MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
         case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
         case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNoDefaultNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            break;
         case MsgButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;

@@ -196,7 +196,7 @@ private slots:
         const std::vector<std::string> shown = Write(MsgResult::No);
         QCOMPARE(shown.size(), size_t(2));
         QCOMPARE(shown[0], Text(99106));
-        QCOMPARE(messages->Messages()[1].buttons, MsgButtons::YesNo);
+        QCOMPARE(messages->Messages()[1].buttons, MsgButtons::YesNoDefaultNo);
         const std::string question = shown[1];
         std::string head = Text(99150);
         head.replace(head.find("%1"), 2, "9");
@@ -266,18 +266,30 @@ private slots:
     }
 
     // A settings text goes one byte per character in the system code page: a
-    // Chinese two-tone name stops the write, and the refusal names it.
-    void aChineseTwoToneNameIsNamedInTheRefusal() {
+    // Chinese two-tone name stops the write before the port opens, and the
+    // refusal names it. No question about record texts comes first: the write
+    // cannot go whatever the answer.
+    void aChineseTwoToneNameIsRefusedBeforeThePortOpens() {
         StartWith(CodePage::Gbk, "0804");
         TwoToneCode& code = WorkingData().RadioSettings.TwoTone.Tone_Codes[2];
         code.Valid = 1;
         code.Tone_A = 1000;
         code.Tone_B = 288;
-        code.Name.Set("张三");
-        const std::vector<std::string> shown = Write();
-        QVERIFY(shown.size() >= 2);
-        QCOMPARE(shown[1], std::string("SetCommDataBy2ToneError\nTwo-tone code 3: Name \"张三\""));
-        QCOMPARE(radio->Count(SimFrame::Write), 0);
+        code.Name.Set("北京");
+        WorkingData().Channels[1].Name.Set("Straße");
+        auto before = NewCodeplug();
+        *before = WorkingData();
+        QCOMPARE(Write(),
+                 (std::vector<std::string>{Text(99106), "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\""}));
+        VerifyNothingSent();
+        QVERIFY(WorkingData() == *before);
+
+        // The digital contact list alone sends no settings: the write goes.
+        targets = {true, false};
+        auto expected = WrittenWith(WorkingData());
+        QVERIFY(expected);
+        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        QCOMPARE(radio->FirstMemoryDifference(*expected), std::nullopt);
     }
 };
 
