@@ -233,7 +233,8 @@ void MendContacts(FieldIo& io, std::span<ContactRecord> list, const char* label)
                 std::replace(text.chars.begin(), text.chars.begin() + static_cast<std::ptrdiff_t>(shown.size()),
                              u'\x7F', u'?');
             FieldIo::Scope entry(io, label, static_cast<int>(i + 1));
-            io.Mended(field, asRead ? *asRead : before);
+            io.Mended(field, asRead ? *asRead : before,
+                      (has127 ? UnstorableTexts::kCode127 : 0u) | (asRead ? UnstorableTexts::kTextCut : 0u));
         };
         mend("Name", c.Name);
         mend("City", c.City);

@@ -73,7 +73,7 @@ UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh, LongTexts* longTex
     // A text cut where the pass did not look (a section it could not finish)
     // is still named.
     if (longTexts)
-        for (std::string& where : longTexts->Unclaimed()) taken.Add(std::move(where));
+        for (std::string& where : longTexts->Unclaimed()) taken.Add(std::move(where), UnstorableTexts::kTextCut);
     return taken;
 }
 
@@ -93,10 +93,15 @@ void TellWhatWasTaken(const UnstorableTexts& taken) {
     if (taken.count == 0) return;
     std::string text = taken.count == 1 ? GetLangText(kOneValueTaken, "OTHER")
                                         : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(taken.count));
+    MsgBox(text + TakenValuesList(taken), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+std::string TakenValuesList(const UnstorableTexts& taken) {
+    std::string text;
     for (const std::string& where : taken.first) text += "\n" + where;
     if (taken.count > static_cast<int>(taken.first.size()))
         text += "\n" + Fill(GetLangText(kMoreValues, "OTHER"), std::to_string(taken.count - taken.first.size()));
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+    return text;
 }
 
 }  // namespace vq

@@ -26,4 +26,8 @@ UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument)
 // RX_Fre = -8724.15232", "Contact 2: Call_Sign "VR2XYZ/PORTABLE"".
 void TellWhatWasTaken(const UnstorableTexts& taken);
 
+// The values `taken` names, one a line, each after a line break, and "and N
+// more" when it names fewer than it counts.
+std::string TakenValuesList(const UnstorableTexts& taken);
+
 }  // namespace vq

@@ -33,8 +33,8 @@ void FieldIo::Unstorable(const char* name, const std::string& problem) {
     unstorable_->Add(Where(name));
 }
 
-void FieldIo::Mended(const char* name, std::u16string_view before) {
-    mended_->Add(Where(name) + " \"" + VisibleText(before) + "\"");
+void FieldIo::Mended(const char* name, std::u16string_view before, unsigned kinds) {
+    mended_->Add(Where(name) + " \"" + VisibleText(before) + "\"", kinds);
 }
 
 void FieldIo::NoteLongText(const char* name, const void* field, std::u16string_view read, size_t room) {
@@ -81,7 +81,9 @@ std::vector<std::string> LongTexts::Unclaimed() const {
     return named;
 }
 
-void FieldIo::MendedNumber(const char* name, const std::string& before) { mended_->Add(Where(name) + " = " + before); }
+void FieldIo::MendedNumber(const char* name, const std::string& before, unsigned kind) {
+    mended_->Add(Where(name) + " = " + before, kind);
+}
 
 std::string FieldIo::NumberText(int64_t v) {
     char buf[24];

@@ -26,11 +26,21 @@ inline constexpr int kCurrentFileVersion = 1238;
 // many, and where the first few are, as "Channel 5: Name".
 struct UnstorableTexts {
     static constexpr size_t kNamed = 5;
+    // What a mending pass did to a value, so its message can say what was
+    // kept of each kind it met.
+    enum Kind : unsigned {
+        kTextCut = 1,    // a text longer than its field, cut to it
+        kCode127 = 2,    // code 127 in a contact text, made "?"
+        kLengthCut = 4,  // a length beyond the characters its entry holds
+        kNewValue = 8,   // a number taken from a new document (or 0)
+    };
     int count = 0;
     std::vector<std::string> first;
-    void Add(std::string where) {
+    unsigned kinds = 0;  // the Kind bits of every value added
+    void Add(std::string where, unsigned kind = 0) {
         if (first.size() < kNamed) first.push_back(std::move(where));
         ++count;
+        kinds |= kind;
     }
 };
 
@@ -119,8 +129,9 @@ public:
         fresh_ = fresh;
     }
     bool Mending() const { return mended_ != nullptr; }
-    // Notes a text that mending changed; `before` is the text as it was.
-    void Mended(const char* name, std::u16string_view before);
+    // Notes a text that mending changed (`kinds`: UnstorableTexts::Kind);
+    // `before` is the text as it was.
+    void Mended(const char* name, std::u16string_view before, unsigned kinds = UnstorableTexts::kTextCut);
     // Reading: a text longer than the field that keeps it goes into `texts`.
     // Mending: each text noted there is named at its field as the file held
     // it, in place of what the mending itself would say of that field.
@@ -216,7 +227,22 @@ public:
         if (mended_ && static_cast<int64_t>(field) > most) [[unlikely]] {
             const std::string before = NumberText(field);
             field = static_cast<T>(std::min<int64_t>(static_cast<int64_t>(held), most));
-            MendedNumber(name, before);
+            MendedNumber(name, before, UnstorableTexts::kLengthCut);
+        }
+    }
+    // The length of a text that the write checks against the text itself
+    // (an address-book number, a DTMF code, the five-tone own ID): when the
+    // write would take more characters than the `held` ones (and the `spare`
+    // ones it supplies itself), looking at no more than `sent`, every write
+    // of the document fails, whatever the length; a mending pass gives it
+    // `held` and names it as it was. A length the write takes stays, and a
+    // save keeps it as it is.
+    template <class T>
+    void MendLengthToText(const char* name, T& field, size_t held, int64_t sent = INT64_MAX, size_t spare = 0) {
+        if (mended_ && std::min<int64_t>(field, sent) > static_cast<int64_t>(held + spare)) [[unlikely]] {
+            const std::string before = NumberText(field);
+            field = static_cast<T>(held);
+            MendedNumber(name, before, UnstorableTexts::kLengthCut);
         }
     }
     // A value that a rule of the section's own refuses (a contact number
@@ -331,14 +357,14 @@ private:
         if (!fits(fresh)) fresh = T{};
         const std::string before = NumberText(field);
         field = fresh;
-        MendedNumber(name, before);
+        MendedNumber(name, before, UnstorableTexts::kNewValue);
     }
     template <class T, class Push>
     void Watched(const char* name, T& field, double most, Push push) {
         (*watch_)(BodyNumber{scopes_.empty() ? "" : scopes_.back().label, name, Where(name), most, &field, sizeof(T),
                              [&field, push](bool above) { return push(field, above); }});
     }
-    void MendedNumber(const char* name, const std::string& before);
+    void MendedNumber(const char* name, const std::string& before, unsigned kind);
     // Numbers as messages show them: the shortest text that reads back as
     // the same value of the field's own type.
     static std::string NumberText(int64_t v);

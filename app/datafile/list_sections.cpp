@@ -134,7 +134,7 @@ void AddressBookSection(FieldIo& io, Codeplug& doc) {
         EachEntry(ResetAddressBookEntry), [](AddressBookRecord& a) { a.Valid = 1; },
         [&io](AddressBookRecord& a) {
             io.B("Number_Len", a.Number_Len);
-            io.MendLength("Number_Len", a.Number_Len, decltype(a.Number)::kLength, a.Number.Trimmed().size());
+            io.MendLengthToText("Number_Len", a.Number_Len, a.Number.Trimmed().size());
             // The number takes exactly Number_Len bytes. With a length of 0 the
             // format has one byte for it: an empty number is that one 0 byte.
             io.F("Number", a.Number, a.Number_Len > 0 ? a.Number_Len : 1);

@@ -20,8 +20,15 @@ void PttIdCode(FieldIo& io, FiveToneCode& c) {
     }
 }
 
-void SpecialDtmfCode(FieldIo& io, DtmfCode& c) {
+// The write sends a DTMF code's first Code_Len characters (16 at most) and
+// fails when the code holds fewer; the radio keeps no length of its own.
+void DtmfCodeLength(FieldIo& io, DtmfCode& c) {
     io.B("Code_Len", c.Code_Len);
+    io.MendLengthToText("Code_Len", c.Code_Len, c.Code.Trimmed().size(), 16);
+}
+
+void SpecialDtmfCode(FieldIo& io, DtmfCode& c) {
+    DtmfCodeLength(io, c);
     if (c.Code_Len > 0) io.Z("Code", c.Code, 16);
 }
 
@@ -43,6 +50,9 @@ void FiveToneSettingsSection(FieldIo& io, Codeplug& doc) {
     io.B("Dec_Response", f.Dec_Response);
     io.B("Standard", f.Standard);
     io.B("Own_ID_Len", f.Own_ID_Len);
+    // The write sends the first 5 own-ID digits, one missing digit as 0, and
+    // fails on more.
+    io.MendLengthToText("Own_ID_Len", f.Own_ID_Len, f.Own_ID.Trimmed().size(), 5, 1);
     io.B("Dec_Tone_Len", f.Dec_Tone_Len);
     io.Z("Own_ID", f.Own_ID, 6);
     io.B("Pre_Carrier_Time", f.Pre_Carrier_Time);
@@ -101,7 +111,7 @@ void DtmfSection(FieldIo& io, Codeplug& doc) {
     // A code is in use when its length is above 0; the length comes from the file.
     ListSection(io, std::span(d.Dtmf_Codes), ListForm{"DTMF code", 1, 1, 0}, CountSavedDtmfCodes, IsDtmfCodeStored,
                 EachEntry([](DtmfCode& c, int) { c.Code_Len = 0; }), kNoMark, [&io](DtmfCode& c) {
-                    io.B("Code_Len", c.Code_Len);
+                    DtmfCodeLength(io, c);
                     io.Z("Code", c.Code, 16);
                 });
     struct Special {

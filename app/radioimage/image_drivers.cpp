@@ -9,6 +9,7 @@
 #include "radioimage/block_use.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/one_key_image.h"
+#include "radioimage/read_texts.h"
 #include "radioimage/write_texts.h"
 #include "radiolink/link_state.h"
 
@@ -160,7 +161,7 @@ bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const 
     DataFilePath = "new.rdt";
     TakeDataSnapshot();
     ShowListByData();
-    TellWhatWasTaken(taken);
+    TellWhatTheReadTook(taken);
     return true;
 }
 

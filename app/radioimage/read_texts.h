@@ -13,6 +13,15 @@
 
 namespace vq {
 
+struct UnstorableTexts;
+
+// Tells the user, when `taken` names any, that values read from the radio
+// were changed so the document can be saved and written back: one line for
+// each kind of change met (a text cut to its field, code 127 made "?", a
+// length cut to its digits, a number a new document's), then the first few
+// values as the radio held them.
+void TellWhatTheReadTook(const UnstorableTexts& taken);
+
 // Where a text of the read lands, as messages name it ("Zone 3: Name"); a
 // negative number names no entry ("APRS: Path").
 struct TextPlace {

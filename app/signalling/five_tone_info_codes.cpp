@@ -65,7 +65,7 @@ void SaveInfoCode(const InfoCodeControls& c, InfoCode& code) {
         if (ch >= 'a' && ch <= 'f') ch = static_cast<char>(ch - 'a' + 'A');
         if ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) digits.push_back(ch);
     }
-    if (digits.size() > static_cast<size_t>(kInfoCodeDigits)) digits.resize(kInfoCodeDigits);
+    if (digits.size() > static_cast<size_t>(kInfoCodeRoom)) digits.resize(kInfoCodeRoom);
     code.Code.Set(digits);
     code.Code_Len = static_cast<uint8_t>(digits.size());
     // A kept function keeps the name its box could not show.

@@ -15,7 +15,10 @@ inline constexpr int kInfoKill = 3;
 inline constexpr int kInfoStun = 4;
 inline constexpr int kInfoWaken = 5;
 inline constexpr int kInfoFunctions = 7;
+// The code box takes 12 typed digits; the code's field, and the radio's
+// record, hold 13, and a stored code of 13 shows and stays whole.
 inline constexpr int kInfoCodeDigits = 12;
+inline constexpr int kInfoCodeRoom = static_cast<int>(decltype(InfoCode::Code)::kLength);
 inline constexpr int kInfoNameChars = 7;
 
 // The controls of the information-code area (Combo7(0), Combo7(1), Text5,
@@ -46,7 +49,8 @@ struct InfoCodeControls {
 // Shows a stored code in the controls.
 void ShowInfoCode(const InfoCode& code, InfoCodeControls& c);
 // Stores the controls into the code; fields not shown keep their values. Only
-// hexadecimal digits (as capitals) reach the code.
+// hexadecimal digits (as capitals) reach the code, at most as many as its
+// field holds.
 void SaveInfoCode(const InfoCodeControls& c, InfoCode& code);
 
 // The code digits in use: the first Code_Len characters of Code.

@@ -64,7 +64,9 @@ inline void FillSettings(Codeplug& cp, int seed) {
 
     FiveToneData& f = rs.FiveTone;
     FillRun<uint8_t>(f, offsetof(FiveToneData, Option0), 5, v);
-    f.Own_ID.Set(std::to_string(100 + seed % 900));
+    // Five digits, as many as the write sends: any Own_ID_Len writes, and a
+    // load leaves it as it is.
+    f.Own_ID.Set(std::to_string(10000 + seed % 90000));
     FillRun<uint8_t>(f, offsetof(FiveToneData, Pre_Carrier_Time), 4, v);
     FillRun<int16_t>(f, offsetof(FiveToneData, First_Digit_Delay), 7, v);
     for (int i = 0; i < 3; ++i) {

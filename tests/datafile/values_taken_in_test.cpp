@@ -182,6 +182,7 @@ std::unique_ptr<Codeplug> OneOfEach() {
 // leaves it alone. So the step and the save can never disagree.
 TEST_F(ValuesTakenIn, EveryNumberTheSaveRefusesIsMendedAndNoOther) {
     auto doc = OneOfEach();
+    const auto pristine = OneOfEach();
     std::string body, error;
     ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
     const auto fresh = NewDocument();
@@ -242,6 +243,11 @@ TEST_F(ValuesTakenIn, EveryNumberTheSaveRefusesIsMendedAndNoOther) {
                 EXPECT_EQ(taken.count, 0) << testing::PrintToString(taken.first);
             }
             std::memcpy(n.field, before, n.size);
+            // A mended length takes the text it counts along (an address
+            // book number): the next number starts from the whole document.
+            if (taken.count > 0) {
+                ASSERT_TRUE(CopyCodeplug(*pristine, *doc));
+            }
         }
         EXPECT_TRUE(refusedOnce || n.size == 1) << n.where;
     }

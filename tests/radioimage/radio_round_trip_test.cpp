@@ -20,6 +20,7 @@
 #include "radioimage/image_drivers.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
+#include "read_notice.h"
 #include "support/full_codeplug.h"
 #include "support/full_document.h"
 #include "support/full_settings.h"
@@ -78,11 +79,12 @@ protected:
         return test::RunExchange(kind, plan_, CommData(), hooks_);
     }
     std::string Text(int key) { return GetLangText(key); }
-    // The notice of a read that took `count` values as the data file holds
+    // The notice of a load that took `count` values as the data file holds
     // them, naming them.
-    static std::string TakenNotice(int count, const std::string& named) {
-        std::string notice = GetLangText(97001, "OTHER");
-        return notice.replace(notice.find("%1"), 2, std::to_string(count)) + named;
+    static std::string LoadNotice(int count, const std::string& named) {
+        std::string notice = GetLangText(count == 1 ? 97000 : 97001, "OTHER");
+        if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, std::to_string(count));
+        return notice + named;
     }
     // Saves what was read without a question, loads it again without a word
     // and checks it with `expectRead` once more.
@@ -292,11 +294,12 @@ TEST_F(RadioRoundTrip, TextsTheDataFileCannotHoldAreTakenAsItHoldsThem) {
     InitAllData();
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
-    EXPECT_EQ(messages_.Texts(),
-              (std::vector<std::string>{TakenNotice(3,
-                                                    "\nRadio ID 1: Name \"a一二三四五六七八\"\nContact 1: Name "
-                                                    "\"A<U+007F>B\"\nDigital contact 1: City \"C<U+007F><U+0002>ty\""),
-                                        Text(2004)}));
+    EXPECT_EQ(
+        messages_.Texts(),
+        (std::vector<std::string>{test::ReadNotice(3, {test::kReadTextCut, test::kReadCode127},
+                                                   "\nRadio ID 1: Name \"a一二三四五六七八\"\nContact 1: Name "
+                                                   "\"A<U+007F>B\"\nDigital contact 1: City \"C<U+007F><U+0002>ty\""),
+                                  Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
@@ -335,11 +338,12 @@ TEST_F(RadioRoundTrip, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsTh
     InitAllData();
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
-    EXPECT_EQ(messages_.Texts(),
-              (std::vector<std::string>{TakenNotice(4,
-                                                    "\nContact 2: Call_Type = 5\nContact 2: Ring_Flag = 9\nContact 2: "
-                                                    "Radio_ID = 20000000\nDigital contact 1: Radio_ID = 30000000"),
-                                        Text(2004)}));
+    EXPECT_EQ(
+        messages_.Texts(),
+        (std::vector<std::string>{test::ReadNotice(4, {test::kReadNewValue},
+                                                   "\nContact 2: Call_Type = 5\nContact 2: Ring_Flag = 9\nContact 2: "
+                                                   "Radio_ID = 20000000\nDigital contact 1: Radio_ID = 30000000"),
+                                  Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
@@ -405,8 +409,10 @@ TEST_F(RadioRoundTrip, TextsLongerThanTheirFieldsAreNamedAfterARead) {
     for (size_t k = 0; k < 5; ++k) named += "\n" + std::string(fields[k].where) + " \"" + longer[k] + "\"";
     std::string more = GetLangText(98261, "OTHER");
     more.replace(more.find("%1"), 2, std::to_string(fields.size() - 5));
-    EXPECT_EQ(messages_.Texts(), (std::vector<std::string>{
-                                     TakenNotice(static_cast<int>(fields.size()), named + "\n" + more), Text(2004)}));
+    EXPECT_EQ(
+        messages_.Texts(),
+        (std::vector<std::string>{
+            test::ReadNotice(static_cast<int>(fields.size()), {test::kReadTextCut}, named + "\n" + more), Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
@@ -454,11 +460,12 @@ TEST_F(RadioRoundTrip, LengthsBeyondTheirDigitsAreMendedSoTheNextWriteCompletes)
     InitAllData();
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
-    EXPECT_EQ(messages_.Texts(),
-              (std::vector<std::string>{TakenNotice(3,
-                                                    "\nInformation code 1: Code_Len = 20\nFive-tone code 1: Code_Len = "
-                                                    "60\nAddress book entry 1: Number_Len = 20"),
-                                        Text(2004)}));
+    EXPECT_EQ(
+        messages_.Texts(),
+        (std::vector<std::string>{test::ReadNotice(3, {test::kReadLengthCut},
+                                                   "\nInformation code 1: Code_Len = 20\nFive-tone code 1: Code_Len = "
+                                                   "60\nAddress book entry 1: Number_Len = 20"),
+                                  Text(2004)}));
     const AddressBookRecord& a = WorkingData().AddressBook[0];
     EXPECT_EQ(a.Number.Str(), "12300000000000");
     EXPECT_EQ(a.Number_Len, 14);
@@ -473,43 +480,144 @@ TEST_F(RadioRoundTrip, LengthsBeyondTheirDigitsAreMendedSoTheNextWriteCompletes)
     EXPECT_EQ(radio_.Peek(0x24C0D02, 1), std::vector<uint8_t>{13});
 }
 
-// A data file whose address-book number is 15 digits long (one more than the
-// entry keeps): the load names the length and the number as the file held
-// them, the length becomes the 14 digits kept, and the write completes.
-TEST_F(RadioRoundTrip, ADataFileNumberLengthBeyondItsDigitsLoadsNamedAndWrites) {
-    auto doc = NewDocument();
-    AddressBookRecord& a = doc->AddressBook[0];
-    a.Valid = 1;
-    a.Number.Set("12345678901234");
-    a.Number_Len = 14;
-    a.Name.Set("Office");
-    std::string body, error;
-    ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
-    const std::string stored =
-        "\x0E"
-        "12345678901234";
-    ASSERT_EQ(body.find(stored), body.rfind(stored));
-    body.replace(body.find(stored), stored.size(),
-                 "\x0F"
-                 "123456789012345");
-    const std::string path = folder_.File("long-number.rdt");
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << MakeDataFileImage("V1238", body);
-    }
-    messages_.Clear();
-    ASSERT_TRUE(LoadDataFile(path, true));
-    EXPECT_EQ(messages_.Texts(),
-              std::vector<std::string>{TakenNotice(2,
-                                                   "\nAddress book entry 1: Number_Len = 15\nAddress book entry 1: "
-                                                   "Number \"123456789012345\"")});
-    EXPECT_EQ(WorkingData().AddressBook[0].Number.Str(), "12345678901234");
-    EXPECT_EQ(WorkingData().AddressBook[0].Number_Len, 14);
+// Data files whose lengths go beyond the digits their entries hold, whatever
+// the length: an address-book number "555" of length 10 (or 200) once made
+// every write fail; DTMF codes too. The load names each length as the file
+// held it and cuts it to the digits held, and the write then completes and
+// sends those lengths. A number of 15 digits, one more than the entry
+// keeps, is named with its length and cut to 14.
+TEST_F(RadioRoundTrip, DataFileLengthsBeyondTheirDigitsLoadNamedAndWrite) {
+    const struct Case {
+        const char* what;
+        std::function<void(Codeplug&)> put;  // on a new document
+        std::string from, to;                // the bytes a save wrote, and the file's instead
+        int count;
+        std::string named;
+        std::function<void(const Codeplug&)> expect;  // after the load
+        uint32_t sent;                                // a length byte of the radio after the write
+        uint8_t sentLength;
+    } cases[] = {
+        {"an address-book number of 3 digits with length 10",
+         [](Codeplug& d) {
+             d.AddressBook[0].Valid = 1;
+             d.AddressBook[0].Number.Set("555");
+             d.AddressBook[0].Number_Len = 10;
+             d.AddressBook[0].Name.Set("Office");
+         },
+         {},
+         {},
+         1,
+         "\nAddress book entry 1: Number_Len = 10",
+         [](const Codeplug& d) {
+             EXPECT_EQ(d.AddressBook[0].Number.Str(), "555");
+             EXPECT_EQ(d.AddressBook[0].Number_Len, 3);
+         },
+         0x2940007,
+         3},
+        {"an address-book number of 3 digits with length 200",
+         [](Codeplug& d) {
+             d.AddressBook[0].Valid = 1;
+             d.AddressBook[0].Number.Set("555");
+             d.AddressBook[0].Number_Len = 200;
+         },
+         {},
+         {},
+         1,
+         "\nAddress book entry 1: Number_Len = 200",
+         [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 3); },
+         0x2940007,
+         3},
+        {"an address-book number of 15 digits",
+         [](Codeplug& d) {
+             d.AddressBook[0].Valid = 1;
+             d.AddressBook[0].Number.Set("12345678901234");
+             d.AddressBook[0].Number_Len = 14;
+             d.AddressBook[0].Name.Set("Office");
+         },
+         "\x0E"
+         "12345678901234",
+         "\x0F"
+         "123456789012345",
+         2, "\nAddress book entry 1: Number_Len = 15\nAddress book entry 1: Number \"123456789012345\"",
+         [](const Codeplug& d) {
+             EXPECT_EQ(d.AddressBook[0].Number.Str(), "12345678901234");
+             EXPECT_EQ(d.AddressBook[0].Number_Len, 14);
+         },
+         0x2940007, 14},
+        {"DTMF codes of 2 digits with lengths 5 and 16",
+         [](Codeplug& d) {
+             DtmfRecord& dtmf = d.RadioSettings.Dtmf;
+             dtmf.Dtmf_Codes[0].Code.Set("12");
+             dtmf.Dtmf_Codes[0].Code_Len = 5;
+             dtmf.Kill_Code.Code.Set("9E");
+             dtmf.Kill_Code.Code_Len = 16;
+         },
+         {},
+         {},
+         2,
+         "\nDTMF code 1: Code_Len = 5\nDTMF remote kill code: Code_Len = 16",
+         [](const Codeplug& d) {
+             EXPECT_EQ(d.RadioSettings.Dtmf.Dtmf_Codes[0].Code_Len, 2);
+             EXPECT_EQ(d.RadioSettings.Dtmf.Kill_Code.Code_Len, 2);
+             EXPECT_EQ(d.RadioSettings.Dtmf.Kill_Code.Code.Str(), "9E");
+         },
+         0,
+         0},
+        // The write sends one missing own-ID digit as 0: a length of 3 with
+        // 2 digits writes as it is.
+        {"a five-tone own ID of 2 digits with length 5",
+         [](Codeplug& d) {
+             d.RadioSettings.FiveTone.Own_ID.Set("12");
+             d.RadioSettings.FiveTone.Own_ID_Len = 5;
+         },
+         {},
+         {},
+         1,
+         "\nFive-tone: Own_ID_Len = 5",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 2); },
+         0x24C1023,
+         2},
+        {"a five-tone own ID of 2 digits with length 3",
+         [](Codeplug& d) {
+             d.RadioSettings.FiveTone.Own_ID.Set("12");
+             d.RadioSettings.FiveTone.Own_ID_Len = 3;
+         },
+         {},
+         {},
+         0,
+         "",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 3); },
+         0x24C1023,
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDocument();
+        c.put(*doc);
+        std::string body, error;
+        ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
+        if (!c.from.empty()) {
+            ASSERT_EQ(body.find(c.from), body.rfind(c.from));
+            body.replace(body.find(c.from), c.from.size(), c.to);
+        }
+        const std::string path = folder_.File("lengths.rdt");
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << MakeDataFileImage("V1238", body);
+        }
+        messages_.Clear();
+        ASSERT_TRUE(LoadDataFile(path, true));
+        EXPECT_EQ(messages_.Texts(),
+                  c.count ? std::vector<std::string>{LoadNotice(c.count, c.named)} : std::vector<std::string>{});
+        c.expect(WorkingData());
 
-    messages_.Clear();
-    ASSERT_TRUE(Run(SessionWriteRadio));
-    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
-    EXPECT_EQ(radio_.Peek(0x2940007, 1), std::vector<uint8_t>{14});
+        messages_.Clear();
+        ASSERT_TRUE(Run(SessionWriteRadio));
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+        if (c.sent) {
+            EXPECT_EQ(radio_.Peek(c.sent, 1), std::vector<uint8_t>{c.sentLength});
+        }
+    }
 }
 
 // A data file written on a Russian system holds its names in Windows-1251.

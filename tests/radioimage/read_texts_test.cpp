@@ -15,6 +15,7 @@
 #include "long_read_texts.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
+#include "read_notice.h"
 #include "support/temp_folder.h"
 
 namespace vq {
@@ -96,7 +97,8 @@ TEST_F(ReadTexts, EachTextLongerThanItsFieldIsNamedAndOneThatFillsItIsNot) {
             ScopedRecordingMessages messages;
             ASSERT_TRUE(ApplyRadioRead(kBoth, 0, GetBandRangeText(0)));
             EXPECT_EQ(messages.Texts(),
-                      std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + f.where + " \"" + longer + "\""});
+                      std::vector<std::string>{test::ReadNotice(1, {test::kReadTextCut},
+                                                                std::string("\n") + f.where + " \"" + longer + "\"")});
             EXPECT_EQ(Kept(WorkingData(), k), longer.substr(0, f.room));
         }
         texts[k] = test::LettersFor(k, f.room);
@@ -139,8 +141,9 @@ TEST_F(ReadTexts, CharactersAreCountedAsTheFieldKeepsThem) {
             EXPECT_TRUE(messages.Texts().empty()) << testing::PrintToString(messages.Texts());
             continue;
         }
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" +
-                                                             fields[c.field].where + " \"" + c.named + "\""});
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{test::ReadNotice(
+                      1, {test::kReadTextCut}, std::string("\n") + fields[c.field].where + " \"" + c.named + "\"")});
         EXPECT_EQ(Kept(WorkingData(), c.field), std::string(16, 'a'));
     }
 }

@@ -452,5 +452,24 @@ TEST_F(FiveToneFormTest, InformationCodeStoreKeepsHexDigitsOnly) {
     EXPECT_EQ(k.Function, 2);
 }
 
+// The code's field and the radio hold 13 digits: a code of 13 shown and
+// stored again is the same code; more digits than that are cut to 13.
+TEST_F(FiveToneFormTest, InformationCodesOfThirteenDigitsStoreBackWhole) {
+    InfoCode k;
+    k.Function = 2;
+    k.Code.Set("1234567890ABC");
+    k.Code_Len = 13;
+    k.Name.Set("Gate");
+    const InfoCode before = k;
+    InfoCodeControls c;
+    ShowInfoCode(k, c);
+    EXPECT_EQ(c.code, "1234567890ABC");
+    SaveInfoCode(c, k);
+    EXPECT_EQ(k, before);
+    c.code = "1234567890ABCDEF";
+    SaveInfoCode(c, k);
+    EXPECT_EQ(k, before);
+}
+
 }  // namespace
 }  // namespace vq

@@ -390,7 +390,9 @@ void Frm5Tone::ShowForm() {
         Combo7[1]->setEnabled(c.answerEnabled);
         const QSignalBlocker h5(Text5);
         const QSignalBlocker h7(Text7);
-        SetText(Text5, c.code);
+        // A stored code longer than the box takes (13 digits, as the radio
+        // holds them) shows whole, so an untouched OK keeps it.
+        ShowStoredText(Text5, Q(c.code), kInfoCodeDigits);
         SetText(Text7, c.name);
         Text7->setEnabled(c.nameEnabled);
     }

@@ -195,6 +195,26 @@ private slots:
         QCOMPARE(d.Text5->text(), QString());
     }
 
+    // The radio holds 13 digits of an information code: a stored code of 13
+    // shows whole and goes back whole when the user moves on, and typing
+    // still stops at 12 digits.
+    void aThirteenDigitInformationCodeShowsWholeAndNewCodesTakeTwelve() {
+        InfoCode& first = Data().Info_Codes[0];
+        first.Code.Set("1234567890ABC");
+        first.Code_Len = 13;
+        Data().Info_Codes[1] = {};
+        Frm5Tone d;
+        Show(d);
+        QCOMPARE(d.Text5->text(), QString("1234567890ABC"));
+        emit d.Combo6->activated(1);
+        const InfoCode& stored = d.Form().FiveToneEditCopy.Info_Codes[0];
+        QCOMPARE(QString::fromStdString(stored.Code.Str()), QString("1234567890ABC"));
+        QCOMPARE(int(stored.Code_Len), 13);
+        d.Text5->setFocus();
+        QTest::keyClicks(d.Text5, "1234567890ABCD");
+        QCOMPARE(d.Text5->text(), QString("1234567890AB"));
+    }
+
     void optionListsAndGridColours() {
         Data().Pause_Code_Range = 0;
         Frm5Tone d;

@@ -175,6 +175,13 @@ private slots:
                  FillOddSignalling();
                  WorkingData().RadioSettings.Dtmf.Own_ID.Set("5");
              }},
+            {"an information code of 13 digits, as the radio holds them",
+             [] {
+                 FillOddSignalling();
+                 InfoCode& first = WorkingData().RadioSettings.FiveTone.Info_Codes[0];
+                 first.Code.Set("1234567890123");
+                 first.Code_Len = 13;
+             }},
             {"channels naming undefined codes",
              [] {
                  FillOddSignalling();
