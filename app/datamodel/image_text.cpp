@@ -114,10 +114,12 @@ size_t EncodeField(std::u16string_view text, int width, std::array<uint8_t, kMos
         for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(text[i]);
         return n;
     }
-    // Encoding two bytes past the width is enough to see where it cuts.
+    // Encoding two bytes past the width is enough to see where it cuts. The
+    // converter writes whole characters only, so bytes within the width need
+    // no cut (most texts fit their room).
     char* bytes = reinterpret_cast<char*>(out.data());
     const size_t n = EncodeUtf16Prefix(text, ImageCodePage(), bytes, static_cast<size_t>(width) + 2);
-    if (n == kNotConverted) return n;
+    if (n == kNotConverted || n <= static_cast<size_t>(width)) return n;
     return FitToCharBoundary(std::string_view(bytes, n), static_cast<size_t>(width), ImageCodePage());
 }
 

@@ -59,12 +59,17 @@ iconv_t Get(Converter& c, const char* to, const char* from) {
     return c.cd;
 }
 
+// Whether the converters of `cp` may hold a character back until they know
+// that no mark joins it: the Hebrew and Vietnamese decoders do, and no other
+// converter of these code pages holds anything at the end of a text.
+bool HoldsCharactersBack(CodePage cp) { return cp == CodePage::Windows1255 || cp == CodePage::Windows1258; }
+
 // Runs iconv over `in`, replacing an invalid or unconvertible input unit by
-// "?": `skip` tells how many input bytes such a unit spans. A converter may
-// hold a character back until it knows that no mark joins it (Hebrew,
-// Vietnamese): it is let out before each "?" and at the end.
+// "?": `skip` tells how many input bytes such a unit spans. What a converter
+// holds back is let out before each "?", and at the end when `holdsBack`
+// (asking every converter would cost a call to iconv a text for nothing).
 template <typename SkipFn>
-std::string Convert(iconv_t cd, std::string_view in, SkipFn skip) {
+std::string Convert(iconv_t cd, std::string_view in, SkipFn skip, bool holdsBack) {
     std::string out;
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         for (char c : in) out.push_back((static_cast<unsigned char>(c) < 0x80) ? c : '?');
@@ -102,18 +107,19 @@ std::string Convert(iconv_t cd, std::string_view in, SkipFn skip) {
         *dst++ = '?';
         --dstLeft;
     }
-    letOut();
+    if (holdsBack) letOut();
     out.resize(static_cast<size_t>(dst - out.data()));
     return out;
 }
 
 // Runs iconv over `in` into `out` (room bytes), replacing an invalid or
-// unconvertible input unit by `question` as Convert does, and stops where
-// the room ends. Returns the bytes written, or kNotConverted when `cd` is
-// missing or `stopAtRoom` is false and the room ran out.
+// unconvertible input unit by `question` and letting out what the converter
+// holds back as Convert does, and stops where the room ends. Returns the
+// bytes written, or kNotConverted when `cd` is missing or `stopAtRoom` is
+// false and the room ran out.
 template <typename SkipFn>
 size_t ConvertInto(iconv_t cd, std::string_view in, char* out, size_t room, std::string_view question, SkipFn skip,
-                   bool stopAtRoom) {
+                   bool stopAtRoom, bool holdsBack) {
     if (cd == reinterpret_cast<iconv_t>(-1)) return kNotConverted;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
@@ -142,7 +148,7 @@ size_t ConvertInto(iconv_t cd, std::string_view in, char* out, size_t room, std:
         dst += question.size();
         dstLeft -= question.size();
     }
-    if (!full && !letOut()) full = true;
+    if (!full && holdsBack && !letOut()) full = true;
     if (full && !stopAtRoom) return kNotConverted;
     return static_cast<size_t>(dst - out);
 }
@@ -197,14 +203,14 @@ std::string DecodeBytes(std::string_view bytes, CodePage cp) {
     if (IsAscii(bytes)) return std::string(bytes);
     std::lock_guard lock(g_convMutex);
     const int i = Index(cp);
-    return Convert(Get(g_decoders[i], "UTF-8", IconvName(cp)), bytes, OneByte);
+    return Convert(Get(g_decoders[i], "UTF-8", IconvName(cp)), bytes, OneByte, HoldsCharactersBack(cp));
 }
 
 std::string EncodeText(std::string_view utf8, CodePage cp) {
     if (IsAscii(utf8)) return std::string(utf8);
     std::lock_guard lock(g_convMutex);
     const int i = Index(cp);
-    return Convert(Get(g_encoders[i], IconvName(cp), "UTF-8"), utf8, Utf8UnitLength);
+    return Convert(Get(g_encoders[i], IconvName(cp), "UTF-8"), utf8, Utf8UnitLength, HoldsCharactersBack(cp));
 }
 
 size_t DecodeBytesToUtf16(std::string_view bytes, CodePage cp, char16_t* out, size_t room) {
@@ -215,9 +221,9 @@ size_t DecodeBytesToUtf16(std::string_view bytes, CodePage cp, char16_t* out, si
     }
     std::lock_guard lock(g_convMutex);
     const int i = Index(cp);
-    const size_t n =
-        ConvertInto(Get(g_wideDecoders[i], kUtf16, IconvName(cp)), bytes, reinterpret_cast<char*>(out), room * 2,
-                    std::string_view(reinterpret_cast<const char*>(&kWideQuestion), 2), OneByte, false);
+    const size_t n = ConvertInto(Get(g_wideDecoders[i], kUtf16, IconvName(cp)), bytes, reinterpret_cast<char*>(out),
+                                 room * 2, std::string_view(reinterpret_cast<const char*>(&kWideQuestion), 2), OneByte,
+                                 false, HoldsCharactersBack(cp));
     return n == kNotConverted ? n : n / 2;
 }
 
@@ -226,7 +232,7 @@ size_t EncodeUtf16Prefix(std::u16string_view text, CodePage cp, char* out, size_
     const int i = Index(cp);
     return ConvertInto(Get(g_wideEncoders[i], IconvName(cp), kUtf16),
                        std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2), out, room, "?",
-                       Utf16UnitLength, true);
+                       Utf16UnitLength, true, HoldsCharactersBack(cp));
 }
 
 bool CanEncode(std::string_view utf8, CodePage cp) {

@@ -193,6 +193,41 @@ TEST(CodePage, ALetterHeldBackForAMarkIsNeverLost) {
     EXPECT_FALSE(CanEncode("e\u0301\u4E2D", CodePageForLocale("vi_VN")));
 }
 
+// Only the Hebrew and Vietnamese converters are asked at the end of a text
+// for a letter held back: no other converter of any code page may keep the
+// last character of a text, the radio's GBK among them. Each character of
+// each code page (a double-byte one with one trail byte a lead) converts the
+// same at the end of a text as before a "0", both ways and by both roads.
+TEST(CodePage, NoCodePageLosesTheLastCharacterOfAText) {
+    for (int page = 0; page < kCodePageCount; ++page) {
+        const CodePage cp = static_cast<CodePage>(page);
+        SCOPED_TRACE(CodePageName(cp));
+        for (int first = 0x80; first <= 0xFF; ++first) {
+            std::string bytes(1, static_cast<char>(first));
+            if (CharByteCount(static_cast<uint8_t>(first), cp) == 2) bytes.push_back(static_cast<char>(0xA1));
+            SCOPED_TRACE(first);
+            // Before a "0", which trails no lead byte, nothing is held back
+            // at the end.
+            std::string text = DecodeBytes(bytes + "0", cp);
+            ASSERT_EQ(text.back(), '0');
+            text.pop_back();
+            EXPECT_EQ(DecodeBytes(bytes, cp), text);
+            std::u16string wide(bytes.size(), u'\0');
+            const size_t units = DecodeBytesToUtf16(bytes, cp, wide.data(), wide.size());
+            ASSERT_NE(units, kNotConverted);
+            EXPECT_EQ(wide.substr(0, units), Utf8ToUtf16(text));
+
+            std::string encoded = EncodeText(text + "0", cp);
+            ASSERT_EQ(encoded.back(), '0');
+            encoded.pop_back();
+            EXPECT_EQ(EncodeText(text, cp), encoded);
+            std::string prefix(encoded.size() + 2, '\0');
+            prefix.resize(EncodeUtf16Prefix(Utf8ToUtf16(text), cp, prefix.data(), prefix.size()));
+            EXPECT_EQ(prefix, encoded);
+        }
+    }
+}
+
 TEST(CodePage, Utf16Conversions) {
     const std::string text = "Zone 中 😀";
     std::u16string u = Utf8ToUtf16(text);
