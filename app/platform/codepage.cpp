@@ -209,7 +209,10 @@ bool DecodeWholeBytes(std::string_view bytes, CodePage cp, std::string& utf8) {
     iconv_t cd = Get(g_decoders[Index(cp)], "UTF-8", IconvName(cp));
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    utf8.resize(bytes.size() * 3 + 16);
+    // The room grows as the text is decoded: most texts that do not decode
+    // whole fail early, and a large one should not cost a buffer of its
+    // whole size first.
+    utf8.resize(std::min(bytes.size() * 3 + 16, size_t{64} * 1024));
     char* src = const_cast<char*>(bytes.data());
     size_t srcLeft = bytes.size();
     char* dst = utf8.data();

@@ -64,6 +64,13 @@ TEST(CodePage, AWholeDecodeFailsWhereAnyByteSequenceDoesNotDecode) {
             EXPECT_FALSE(DecodeWholeBytes(c.bytes, c.cp, text)) << CodePageName(c.cp);
         }
     }
+    // A text larger than the first room.
+    std::string many;
+    for (int i = 0; i < 100000; ++i) many += Bytes({0x80, 0xD0, 0xA1});
+    std::string text;
+    ASSERT_TRUE(DecodeWholeBytes(many, CodePage::Gbk, text));
+    EXPECT_EQ(text.size(), 600000u);
+    EXPECT_EQ(text.substr(0, 6), "€小");
 }
 
 TEST(CodePage, LocalePolicy) {
