@@ -1,5 +1,7 @@
 #include "listio/list_file_text.h"
 
+#include <algorithm>
+
 #include "datamodel/fixed_text.h"
 #include "platform/codepage.h"
 
@@ -44,24 +46,153 @@ bool IsWellFormedUtf8(std::string_view s, size_t from) {
     return true;
 }
 
+// A UTF-16 text after its byte-order mark, as UTF-8; a lone surrogate or a
+// last odd byte becomes U+FFFD.
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
+    std::u16string units;
+    units.reserve(bytes.size() / 2 + 1);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
+    }
+    if (bytes.size() % 2 != 0) units.push_back(u'\uFFFD');
+    return Utf16ToUtf8(units);
+}
+
+bool IsCapitalLetter(char32_t c) {
+    if (c >= 0xC0 && c <= 0xDE) return c != 0xD7;
+    // Latin Extended-A pairs a capital with its small letter, the capital
+    // first, except where a letter without a pair shifts the rhythm.
+    if (c >= 0x100 && c <= 0x137) return c % 2 == 0;
+    if (c >= 0x139 && c <= 0x148) return c % 2 == 1;
+    if (c >= 0x14A && c <= 0x177) return c % 2 == 0;
+    if (c == 0x178) return true;
+    if (c >= 0x179 && c <= 0x17E) return c % 2 == 1;
+    if (c == 0x1A0 || c == 0x1AF) return true;  // Vietnamese O and U with horn
+    if (c == 0x386 || (c >= 0x388 && c <= 0x38F && c != 0x38B && c != 0x38D)) return true;  // Greek with tonos
+    if (c >= 0x391 && c <= 0x3AB) return c != 0x3A2;
+    return (c >= 0x400 && c <= 0x42F) || c == 0x490;  // Cyrillic
+}
+
+bool IsSmallLetter(char32_t c) {
+    if (c >= 0xDF && c <= 0xFF) return c != 0xF7;
+    if (c >= 0x100 && c <= 0x17F) return !IsCapitalLetter(c);
+    if (c == 0x192 || c == 0x1A1 || c == 0x1B0 || c == 0x390) return true;
+    if (c >= 0x3AC && c <= 0x3CE) return true;
+    return (c >= 0x430 && c <= 0x45F) || c == 0x491;
+}
+
+// Every UTF-8 sequence reads in the single-byte code page `cp` as a capital
+// letter followed by letters.
+bool SequencesReadAsLetters(std::string_view bytes, CodePage cp) {
+    // Per byte: 0 not looked up yet, 1 a capital letter, 2 a small one, -1 no letter.
+    std::array<int8_t, 256> kind{};
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) continue;
+        int8_t& known = kind[c];
+        if (known == 0) {
+            const std::u16string u = Utf8ToUtf16(DecodeBytes(std::string(1, static_cast<char>(c)), cp));
+            known = u.size() != 1 ? -1 : IsCapitalLetter(u[0]) ? 1 : IsSmallLetter(u[0]) ? 2 : -1;
+        }
+        const bool lead = (c & 0xC0) != 0x80;
+        if (known < 0 || (lead && known != 1)) return false;
+    }
+    return true;
+}
+
+// The first cell whose two readings differ, found by reading both texts
+// record by record.
+void FindFirstDifference(std::string_view taken, std::string_view other, ListFileReadings& r) {
+    CsvRecordReader a(taken), b(other);
+    CsvCells ca, cb;
+    while (a.Next(ca)) {
+        if (!b.Next(cb)) cb.cells.clear();
+        const size_t n = std::max(ca.cells.size(), cb.cells.size());
+        for (size_t i = 0; i < n; ++i) {
+            const std::string_view x = i < ca.cells.size() ? std::string_view(ca.cells[i]) : std::string_view();
+            const std::string_view y = i < cb.cells.size() ? std::string_view(cb.cells[i]) : std::string_view();
+            if (x != y) {
+                r.line = a.Line();
+                r.cell = i;
+                r.taken = std::string(x);
+                r.other = std::string(y);
+                return;
+            }
+        }
+        if (a.Record() != b.Record()) {
+            // The cells beyond the hundredth differ.
+            r.line = a.Line();
+            r.taken = std::string(a.Record());
+            r.other = std::string(b.Record());
+            return;
+        }
+    }
+}
+
 }  // namespace
 
+bool CodePageReadingWins(std::string_view bytes, CodePage cp) {
+    if (IsDoubleByte(cp))
+        return std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+    if (!SequencesReadAsLetters(bytes, cp)) return false;
+    // A character of the UTF-8 reading that no single-byte code page holds
+    // was hardly typed by anyone: a letter of another script that one of
+    // them holds (Cyrillic in a file read under a Western locale) is.
+    for (size_t i = 0; i < bytes.size();) {
+        size_t n = 1;
+        while (i + n < bytes.size() && (static_cast<unsigned char>(bytes[i + n]) & 0xC0) == 0x80) ++n;
+        const std::string_view c = bytes.substr(i, n);
+        i += n;
+        if (static_cast<unsigned char>(c[0]) < 0x80) continue;
+        bool held = false;
+        for (int k = 0; k < kCodePageCount && !held; ++k)
+            held = !IsDoubleByte(static_cast<CodePage>(k)) && CanEncode(c, static_cast<CodePage>(k));
+        if (!held) return true;
+    }
+    return false;
+}
+
 std::string DecodeListFileBytes(std::string bytes) {
-    if (std::string_view(bytes).substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    ListFileReadings readings;
+    return DecodeListFileBytes(std::move(bytes), readings);
+}
+
+std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings) {
+    readings = ListFileReadings{};
+    const std::string_view view(bytes);
+    if (view.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
         // Well-formed UTF-8 is taken as it is; a damaged sequence becomes
         // U+FFFD, which the import then treats as any character the data
         // file cannot hold.
-        return Utf16ToUtf8(Utf8ToUtf16(std::string_view(bytes).substr(kUtf8Mark.size())));
+        return Utf16ToUtf8(Utf8ToUtf16(view.substr(kUtf8Mark.size())));
     }
+    // A spreadsheet's "Unicode" text.
+    if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF"))
+        return Utf16BytesToUtf8(view.substr(2), view[0] == '\xFE');
     // Plain ASCII reads the same in every code page: no copy.
     size_t firstHigh = 0;
     while (firstHigh < bytes.size() && static_cast<unsigned char>(bytes[firstHigh]) < 0x80) ++firstHigh;
     if (firstHigh == bytes.size()) return bytes;
-    // Without a mark, bytes that are well-formed UTF-8 are UTF-8: databases,
-    // spreadsheets and scripts on this system write it so, and a text in a
-    // Windows code page with characters beyond ASCII practically never is.
-    if (IsWellFormedUtf8(bytes, firstHigh)) return bytes;
-    return DecodeBytes(bytes, SystemCodePage());
+    const CodePage cp = SystemCodePage();
+    // Without a mark, bytes that are not well-formed UTF-8 are the system's
+    // code page: a text in a Windows code page with characters beyond ASCII
+    // rarely is. Databases, spreadsheets and scripts on this system write
+    // UTF-8; where the bytes read both ways, the likelier reading is taken
+    // and both are told.
+    if (!IsWellFormedUtf8(bytes, firstHigh)) return DecodeBytes(bytes, cp);
+    std::string cpText;
+    if (!DecodeWholeBytes(bytes, cp, cpText) || cpText == bytes) return bytes;
+    readings.both = true;
+    readings.codePage = cp;
+    readings.tookUtf8 = !CodePageReadingWins(bytes, cp);
+    if (readings.tookUtf8) {
+        FindFirstDifference(bytes, cpText, readings);
+        return bytes;
+    }
+    FindFirstDifference(cpText, bytes, readings);
+    return cpText;
 }
 
 CsvRecordReader::CsvRecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {

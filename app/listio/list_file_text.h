@@ -10,15 +10,47 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/codepage.h"
+
 namespace vq {
 
 // A line holds at most this many cells.
 inline constexpr int kMaxCsvCells = 100;
 
-// The bytes of a list file as text: a file that starts with the UTF-8
-// byte-order mark is UTF-8 (the mark dropped); a file without it whose bytes
-// are well-formed UTF-8 is UTF-8 too; any other is in the system code page.
+// A list file without a byte-order mark whose bytes read both as UTF-8 and in
+// the system code page, with different texts: the reading taken, and the
+// first cell that differs, as either reading gives it.
+struct ListFileReadings {
+    bool both = false;  // false: one reading only, or both the same
+    bool tookUtf8 = false;
+    CodePage codePage = CodePage::Windows1252;
+    int32_t line = 0;  // the record that holds the cell (1-based)
+    size_t cell = 0;   // its 0-based place in the record, split at commas
+    std::string taken;
+    std::string other;
+};
+
+// The bytes of a list file as text. A file that starts with the UTF-8
+// byte-order mark is UTF-8 (the mark dropped), one that starts with a UTF-16
+// mark (either byte order) UTF-16. Without a mark, bytes that are not
+// well-formed UTF-8 are in the system code page, and so are bytes well-formed
+// both ways whose code-page reading is the likelier (CodePageReadingWins);
+// any others are UTF-8. `readings` tells when both readings were open.
+std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings);
 std::string DecodeListFileBytes(std::string bytes);
+
+// Whether bytes that are well-formed UTF-8 and decode in `cp` as `cpText`
+// were written in `cp`, as the program writes list files, rather than in
+// UTF-8. A double-byte code page is taken unless the UTF-8 reading holds a
+// character of three bytes or more (CJK, kana, Hangul): its short texts
+// often form two-byte UTF-8 sequences, while a UTF-8 text of its own script
+// never reads so. A single-byte code page is taken only when every UTF-8
+// sequence reads in it as a capital letter followed by letters ("DÓŁ 2" in
+// Windows-1250) and the UTF-8 reading holds a character that no single-byte
+// code page holds (here "ӣ"): a UTF-8 text read in a single-byte code page
+// mostly gives a letter followed by a symbol, and where not, its letters are
+// ones a code page holds (Cyrillic in a file read under a Western locale).
+bool CodePageReadingWins(std::string_view bytes, CodePage cp);
 
 // The cells of one line or record.
 struct CsvCells {

@@ -20,6 +20,7 @@
 #include "listio/list_set_file.h"
 #include "lists/list_text_cache.h"
 #include "lists/record_lookups.h"
+#include "platform/codepage.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
 
@@ -63,6 +64,9 @@ constexpr int32_t kDroppedListsText = 97130;
 constexpr int32_t kFirstDroppedText = 97131;
 constexpr int32_t kLostReferencesText = 97132;
 constexpr int32_t kFirstLostText = 97133;
+constexpr int32_t kTwoReadingsText = 97300;
+constexpr int32_t kFirstDifferingText = 97301;
+constexpr int32_t kOtherReadingText = 97302;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -115,6 +119,14 @@ void NoteLineBreaks(size_t count, const std::string& caption) {
     noted.count += static_cast<int32_t>(count);
 }
 
+// A file read one of two ways: which, and its first differing cell.
+void NoteReadings(const std::string& file, const ListFileReadings& r, std::string caption) {
+    if (!r.both) return;
+    const std::string utf8 = "UTF-8", cp = CodePageName(r.codePage);
+    g_tally.readings.push_back(
+        {file, r.tookUtf8 ? utf8 : cp, r.tookUtf8 ? cp : utf8, r.line, std::move(caption), r.taken, r.other});
+}
+
 // A file the run did not take, named once however many steps refused it.
 void NoteFailedFile(const std::string& fileName) {
     if (g_failedFiles.empty() || g_failedFiles.back() != fileName) g_failedFiles.push_back(fileName);
@@ -161,11 +173,12 @@ std::string LineText(int32_t line) { return "\n" + GetLangText(kFailedLineText) 
 
 // A list or list-set file's text, read and decoded; a memory that cannot
 // hold it is a refusal like any other.
-bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault) {
+bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
+                  ListFileReadings& readings) {
     std::string bytes;
     if (!ReadUserFile(path, limit, bytes, fault)) return false;
     try {
-        text = DecodeListFileBytes(std::move(bytes));
+        text = DecodeListFileBytes(std::move(bytes), readings);
     } catch (const std::bad_alloc&) {
         fault.kind = FileReadFault::Kind::OutOfMemory;
         return false;
@@ -284,6 +297,7 @@ private:
     CsvCells ImportCells;
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
+    ListFileReadings readings_;
 };
 
 bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
@@ -663,7 +677,7 @@ void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::
 
 bool FileImport::Run() {
     std::string text;
-    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault)) {
+    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_)) {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
@@ -703,6 +717,10 @@ bool FileImport::Run() {
         RefuseCells();
         return false;
     }
+    // A contact page's records are no lines split at commas: its cell goes
+    // without a column.
+    const bool namedCell = !page && readings_.cell < captions_.size();
+    NoteReadings(fileName_, readings_, namedCell ? captions_[readings_.cell] : std::string());
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
     return true;
 }
@@ -813,6 +831,11 @@ void ReportReplacedCharacters() {
         parts.push_back(GetLangText(kLineBreaksText) + " " + std::to_string(b.count) + "\n" +
                         GetLangText(kFirstReplacedText) + " " + PlaceText(b.file, b.line, b.caption));
     }
+    for (const ReadingNote& r : g_tally.readings)
+        parts.push_back(GetLangText(kTwoReadingsText) + " " + r.taken + ": " + r.file + "\n" +
+                        GetLangText(kFirstDifferingText) + " " + PlaceText(r.file, r.line, r.caption) + ": " +
+                        Quoted(r.takenText) + "; " + GetLangText(kOtherReadingText) + " " + r.other + ": " +
+                        Quoted(r.otherText));
     if (g_tally.cutCells > 0)
         parts.push_back(GetLangText(kCutCellsText) + " " + std::to_string(g_tally.cutCells) + "\n" +
                         GetLangText(kFirstCutText) + " " +
@@ -897,10 +920,12 @@ bool ImportFromFile(int kind, const std::string& fileName) {
 
 bool ImportFromFileList(const std::string& listPath) {
     std::string text;
-    if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault)) {
+    ListFileReadings readings;
+    if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault, readings)) {
         MsgBox(ListSetRefusal(listPath) + ": " + FileReadFaultReason(fault));
         return false;
     }
+    NoteReadings(listPath, readings, std::string());
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {

@@ -75,11 +75,25 @@ struct NotedCells {
     std::string value;
 };
 
+// A file whose bytes read both as UTF-8 and in the system code page, with
+// different texts: the reading taken and the other ("UTF-8" or the code
+// page's name), and the first cell that differs as each gives it.
+struct ReadingNote {
+    std::string file;
+    std::string taken;
+    std::string other;
+    int32_t line = 0;
+    std::string caption;
+    std::string takenText;
+    std::string otherText;
+};
+
 // Characters of the run that the data file cannot hold were replaced by "?":
 // how many, and the first file and line concerned; and cells whose text was
 // cut to its field (bytes of the code page, or 7-bit characters): how many,
 // and the first file, line and column. Line breaks inside quoted cells that
-// became blanks (how many, and the first file, line and column), choice
+// became blanks (how many, and the first file, line and column), the files
+// read one of two ways (each with its first differing cell), choice
 // cells whose text the column does not know, and empty cells of rows in use
 // that took a new entry's value, likewise.
 struct ReplacedCharacterTally {
@@ -91,6 +105,7 @@ struct ReplacedCharacterTally {
     int32_t firstCutLine = 0;
     std::string firstCutCaption;
     NotedCells lineBreaks;
+    std::vector<ReadingNote> readings;
     NotedCells unknownChoices;
     NotedCells filledCells;
     // Zones and scan lists that the commit took out of use because none of
@@ -107,8 +122,9 @@ const ReplacedCharacterTally& ReplacedCharacters();
 // columns were not read), per file.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
 // Tells the user once, in one message, how many characters the run replaced,
-// how many line breaks became blanks, how many cells it cut, filled or read as their column's default, which
-// lists the commit dropped and which references it could not find, and which
+// how many line breaks became blanks, which files read two ways and how they
+// were read, how many cells it cut, filled or read as their column's default,
+// which lists the commit dropped and which references it could not find, and which
 // columns it did not read, then starts counting afresh; nothing when there is
 // nothing to tell.
 void ReportReplacedCharacters();

@@ -206,6 +206,37 @@ std::string DecodeBytes(std::string_view bytes, CodePage cp) {
     return Convert(Get(g_decoders[i], "UTF-8", IconvName(cp)), bytes, OneByte, HoldsCharactersBack(cp));
 }
 
+bool DecodeWholeBytes(std::string_view bytes, CodePage cp, std::string& utf8) {
+    if (IsAscii(bytes)) {
+        utf8.assign(bytes);
+        return true;
+    }
+    std::lock_guard lock(g_convMutex);
+    iconv_t cd = Get(g_decoders[Index(cp)], "UTF-8", IconvName(cp));
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    // The room grows as the text is decoded: most texts that do not decode
+    // whole fail early, and a large one should not cost a buffer of its
+    // whole size first.
+    utf8.resize(std::min(bytes.size() * 3 + 16, size_t{64} * 1024));
+    char* src = const_cast<char*>(bytes.data());
+    size_t srcLeft = bytes.size();
+    char* dst = utf8.data();
+    size_t dstLeft = utf8.size();
+    while (true) {
+        const bool done = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) &&
+                          iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<size_t>(-1);
+        if (done) break;
+        if (errno != E2BIG) return false;
+        const size_t used = static_cast<size_t>(dst - utf8.data());
+        utf8.resize(utf8.size() * 2);
+        dst = utf8.data() + used;
+        dstLeft = utf8.size() - used;
+    }
+    utf8.resize(static_cast<size_t>(dst - utf8.data()));
+    return true;
+}
+
 std::string EncodeText(std::string_view utf8, CodePage cp) {
     if (IsAscii(utf8)) return std::string(utf8);
     std::lock_guard lock(g_convMutex);

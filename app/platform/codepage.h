@@ -33,6 +33,9 @@ inline constexpr int kCodePageCount = 14;
 std::string DecodeBytes(std::string_view bytes, CodePage cp);
 // UTF-8 to bytes in `cp`; characters the code page lacks become "?".
 std::string EncodeText(std::string_view utf8, CodePage cp);
+// Bytes in `cp` to UTF-8 when every byte sequence decodes; false (stopping at
+// the first one that does not) otherwise.
+bool DecodeWholeBytes(std::string_view bytes, CodePage cp, std::string& utf8);
 
 // The same two conversions straight between bytes in `cp` and UTF-16, into
 // buffers the caller owns, without a text in between. DecodeBytesToUtf16

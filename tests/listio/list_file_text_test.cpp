@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "support/scoped_locale.h"
 
 namespace vq {
 namespace {
@@ -157,6 +158,87 @@ TEST(ListFileBytes, DecodeInTheSystemCodePageUnlessMarkedUtf8) {
                                   "Zo\xC3\xAB"),
               "Zoë");
     EXPECT_EQ(DecodeListFileBytes("\xEF\xBB\xBF"), "");
+    ResetSystemCodePage();
+}
+
+TEST(ListFileBytes, Utf8WithoutAMarkStillReadsAsUtf8UnderEveryLocale) {
+    // What people write in UTF-8 under each locale of the code-page table,
+    // texts of one character included, and letters of other scripts.
+    const struct {
+        const char* locale;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"cs_CZ.UTF-8", {"Čeština", "ž", "Ó", "Müller"}},
+        {"pl_PL.UTF-8", {"Łódź", "ŻÓŁW", "ó", "DÓŁ 2"}},
+        {"ru_RU.UTF-8", {"Москва", "Ж", "ЛЁ", "Пью"}},
+        {"el_GR.UTF-8", {"Αθήνα", "Ω", "ΑΘΉΝΑ"}},
+        {"tr_TR.UTF-8", {"İstanbul", "ş", "ĞÜŞ"}},
+        {"he_IL.UTF-8", {"שלום", "ש"}},
+        {"ar_SA.UTF-8", {"مرحبا", "م"}},
+        {"lt_LT.UTF-8", {"Šiauliai", "ą"}},
+        {"vi_VN.UTF-8", {"Việt Nam", "Đ"}},
+        {"th_TH.UTF-8", {"สวัสดี", "ก"}},
+        {"ja_JP.UTF-8", {"東京", "ア", "ｱ", "カナ"}},
+        {"ko_KR.UTF-8", {"서울", "철", "한국 2"}},
+        {"zh_TW.UTF-8", {"臺北", "小"}},
+        {"zh_CN.UTF-8", {"北京", "小", "中文 1"}},
+        {"de_DE.UTF-8", {"Müller Straße", "ß", "Ü", "Город", "Пью", "П", "Ок", "Ό"}},
+        {"C", {"Zoë", "Œ"}},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLocale locale(c.locale);
+        for (const std::string& text : c.texts) {
+            SCOPED_TRACE(std::string(c.locale) + " " + text);
+            const std::string file = "\"1\",\"" + text + "\"\r\n";
+            ListFileReadings r;
+            EXPECT_EQ(DecodeListFileBytes(file, r), file);
+            if (r.both) {
+                EXPECT_TRUE(r.tookUtf8);
+                EXPECT_EQ(r.line, 1);
+                EXPECT_EQ(r.cell, 1u);
+                EXPECT_EQ(r.taken, text);
+                EXPECT_EQ(r.other, DecodeBytes(text, SystemCodePage()));
+            }
+        }
+    }
+}
+
+TEST(ListFileBytes, BytesOfTheCodePageThatAreAlsoUtf8ReadInTheCodePage) {
+    const struct {
+        const char* locale;
+        std::string text;
+        std::string utf8;  // what its bytes read as UTF-8
+    } cases[] = {
+        {"zh_CN.UTF-8", "小", "С"},        {"zh_CN.UTF-8", "茅台", "\xC3\xA9\xCC\xA8"},
+        {"zh_CN.UTF-8", "陆路", "½·"},     {"ko_KR.UTF-8", "철탑", "öž"},
+        {"ko_KR.UTF-8", "체크 2", "üũ 2"}, {"ja_JP.UTF-8", "ﾏｲﾅｽ", "ϲŽ"},
+        {"pl_PL.UTF-8", "DÓŁ 2", "Dӣ 2"},  {"pl_PL.UTF-8", "Ół", "ӳ"},
+        {"ru_RU.UTF-8", "ЛЁ 1", "˨ 1"},    {"ru_RU.UTF-8", "Чё 1", "\xD7\xB8 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = "\"1\",\"AB\"\r\n\"2\",\"" + c.text + "\"\r\n";
+        const std::string bytes = EncodeText(file, SystemCodePage());
+        ASSERT_EQ(Utf16ToUtf8(Utf8ToUtf16(bytes)), bytes) << "no UTF-8";
+        ListFileReadings r;
+        EXPECT_EQ(DecodeListFileBytes(bytes, r), file);
+        EXPECT_TRUE(r.both);
+        EXPECT_FALSE(r.tookUtf8);
+        EXPECT_EQ(r.codePage, SystemCodePage());
+        EXPECT_EQ(r.line, 2);
+        EXPECT_EQ(r.cell, 1u);
+        EXPECT_EQ(r.taken, c.text);
+        EXPECT_EQ(r.other, c.utf8);
+    }
+}
+
+TEST(ListFileBytes, AUtf16MarkReadsAsUtf16InEitherByteOrder) {
+    SetSystemCodePage(CodePage::Gbk);
+    EXPECT_EQ(DecodeListFileBytes(std::string("\xFF\xFE\x17\x53\xAC\x4E\x2C\x00\x3D\xD8\x00\xDE", 12)), "北京,😀");
+    EXPECT_EQ(DecodeListFileBytes(std::string("\xFE\xFF\x53\x17\x4E\xAC\x00\x2C\x00", 9)), "北京,\uFFFD");
+    // A lone surrogate.
+    EXPECT_EQ(DecodeListFileBytes(std::string("\xFF\xFE\x00\xD8\x41\x00", 6)), "\uFFFDA");
     ResetSystemCodePage();
 }
 

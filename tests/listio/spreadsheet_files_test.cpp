@@ -113,7 +113,7 @@ TEST_F(SpreadsheetFiles, LineBreaksAreToldBesideReplacedCharactersAndAFileNotTak
     ReportReplacedCharacters();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Holds(Messages()[0], T(98222) + " ")) << Messages()[0];
-    EXPECT_TRUE(Messages()[0].ends_with("\n\n" + T(98226) + " 1\n" + T(98223) + " " + Place(path, 3, T(11204))))
+    EXPECT_TRUE(Holds(Messages()[0], "\n\n" + T(98226) + " 1\n" + T(98223) + " " + Place(path, 3, T(11204))))
         << Messages()[0];
 }
 

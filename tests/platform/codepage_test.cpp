@@ -40,6 +40,39 @@ TEST(CodePage, WhatCannotBeConvertedBecomesQuestionMark) {
     EXPECT_EQ(EncodeText(Bytes({'a', 0xFF, 'b'}), CodePage::Gbk), "a?b");
 }
 
+TEST(CodePage, AWholeDecodeFailsWhereAnyByteSequenceDoesNotDecode) {
+    const struct {
+        CodePage cp;
+        std::string bytes;
+        const char* text;  // nullptr: not decodable whole
+    } cases[] = {
+        {CodePage::Gbk, Bytes({0xD0, 0xA1, 'A'}), "小A"},
+        {CodePage::Gbk, Bytes({'A', 0xD6}), nullptr},
+        {CodePage::Gbk, Bytes({0xD6, '"'}), nullptr},
+        {CodePage::Windows1252, Bytes({'M', 0xC3, 0xBC}), "MÃ¼"},
+        {CodePage::Windows1252, Bytes({0xD0, 0x81}), nullptr},
+        {CodePage::Windows1251, Bytes({0xD0, 0x81}), "РЃ"},
+        {CodePage::Windows932, Bytes({0xCF, 0xB2, 0xC5, 0xBD}), "ﾏｲﾅｽ"},
+        {CodePage::Windows949, "plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "left over";
+        if (c.text) {
+            EXPECT_TRUE(DecodeWholeBytes(c.bytes, c.cp, text)) << CodePageName(c.cp);
+            EXPECT_EQ(text, c.text);
+        } else {
+            EXPECT_FALSE(DecodeWholeBytes(c.bytes, c.cp, text)) << CodePageName(c.cp);
+        }
+    }
+    // A text larger than the first room.
+    std::string many;
+    for (int i = 0; i < 100000; ++i) many += Bytes({0x80, 0xD0, 0xA1});
+    std::string text;
+    ASSERT_TRUE(DecodeWholeBytes(many, CodePage::Gbk, text));
+    EXPECT_EQ(text.size(), 600000u);
+    EXPECT_EQ(text.substr(0, 6), "€小");
+}
+
 TEST(CodePage, LocalePolicy) {
     EXPECT_EQ(CodePageForLocale("zh_CN.UTF-8"), CodePage::Gbk);
     EXPECT_EQ(CodePageForLocale("zh_TW.UTF-8"), CodePage::Big5);

@@ -1,0 +1,187 @@
+// Which reading a list file without a byte-order mark takes when its bytes
+// are well-formed both as UTF-8 and in the system code page: the program's own
+// export reads back as written, a UTF-8 file as UTF-8, and the end of the run
+// says which reading was taken and how the first differing cell reads the
+// other way. Files with a UTF-16 mark, as a spreadsheet saves "Unicode" text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listio/import_commit.h"
+#include "listio/list_export.h"
+#include "listio_fixture.h"
+#include "support/clear_lists.h"
+#include "support/scoped_locale.h"
+
+namespace vq {
+namespace {
+
+using test::Cells;
+
+bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
+
+std::string Utf16Bytes(const std::string& utf8, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t u : Utf8ToUtf16(utf8)) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+class FileReadings : public test::ListIoTest {
+protected:
+    // A preset message file of these texts, in the bytes given.
+    std::string MessageFile(const Cells& texts) {
+        std::string f = test::Line({T(11200), T(11204)});
+        for (size_t i = 0; i < texts.size(); ++i) f += test::Line({std::to_string(i + 1), texts[i]});
+        return f;
+    }
+    static std::string MessageText(size_t i) { return Staging().PresetMessages[i].Text.Str(); }
+    // The report's part on a file read one of two ways.
+    std::string ReadingPart(const std::string& path, const std::string& taken, const std::string& other, int32_t line,
+                            const std::string& caption, const std::string& takenText, const std::string& otherText) {
+        return T(97300) + " " + taken + ": " + path + "\n" + T(97301) + " " + path + ", " + T(98224) + " " +
+               std::to_string(line) + ", \"" + caption + "\": \"" + takenText + "\"; " + T(97302) + " " + other +
+               ": \"" + otherText + "\"";
+    }
+};
+
+TEST_F(FileReadings, TheProgramsOwnExportsReadBackWhereTheirBytesAreAlsoUtf8) {
+    // Channels 1 to 3 in zone 1, and preset message 1: texts whose bytes in
+    // the locale's code page happen to be well-formed UTF-8 as well.
+    const struct {
+        const char* locale;
+        Cells names;  // three channels, the zone, the message
+    } cases[] = {
+        {"zh_CN.UTF-8", {"小", "AB", "茅台", "陆路", "小茅台"}},
+        {"ko_KR.UTF-8", {"철탑", "체크 2", "청", "책 1", "철탑 체크"}},
+        {"ja_JP.UTF-8", {"ﾏｲﾅｽ", "ﾂｱ", "ﾂｲ 2", "ﾏｲ", "ﾏｲﾅｽ ﾂｱ"}},
+        {"pl_PL.UTF-8", {"DÓŁ 2", "ŃŁ", "ÓŚ 1", "DÓŁ", "DÓŁ ŃŁ"}},
+        {"ru_RU.UTF-8", {"ЛЁ 1", "ЗІ", "ЛЁ 2", "ЛЁ", "ЗІ 3"}},
+    };
+    constexpr int kKinds[] = {kPortChannels, kPortZones, kPortPresetMessages};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        test::ScopedLocale locale(c.locale);
+        Codeplug& d = WorkingData();
+        test::ClearLists(d);
+        for (size_t i = 0; i < 3; ++i) {
+            d.Channels[i].Valid = 1;
+            d.Channels[i].Name.Set(c.names[i]);
+            d.Channels[i].RX_Fre = 430 + static_cast<double>(i);
+            d.Channels[i].ScanList = 255;
+        }
+        d.Zones[0].Valid = 1;
+        d.Zones[0].Name.Set(c.names[3]);
+        d.Zones[0].Member_Count = 3;
+        for (int16_t m = 0; m < 3; ++m) d.Zones[0].Members[m] = m;
+        d.PresetMessages[0].Valid = 1;
+        d.PresetMessages[0].Text.Set(c.names[4]);
+        std::vector<std::string> paths;
+        for (int kind : kKinds) {
+            paths.push_back(folder.File("list-" + std::to_string(kind) + ".csv"));
+            ASSERT_TRUE(ExportToFile(kind, paths.back()));
+            const std::string bytes = test::ReadFile(paths.back());
+            ASSERT_TRUE(IsUtf8(bytes)) << "kind " << kind << " holds bytes that are no UTF-8";
+        }
+
+        test::ClearLists(WorkingData());
+        BeginImportRun();
+        messages.Clear();
+        for (size_t k = 0; k < std::size(kKinds); ++k) ASSERT_TRUE(ImportFromFile(kKinds[k], paths[k]));
+        ASSERT_TRUE(FinishImport());
+        EXPECT_TRUE(Messages().empty()) << Messages()[0];
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(d.Channels[i].Name.Str(), c.names[i]) << "channel " << i + 1;
+        EXPECT_EQ(d.Zones[0].Name.Str(), c.names[3]);
+        ASSERT_EQ(d.Zones[0].Member_Count, 3);
+        for (int16_t m = 0; m < 3; ++m) EXPECT_EQ(d.Zones[0].Members[m], m) << "member " << m + 1;
+        EXPECT_EQ(d.PresetMessages[0].Text.Str(), c.names[4]);
+        // Nothing replaced; each file named with the reading it took.
+        ReportReplacedCharacters();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0].find(T(98222)), std::string::npos) << Messages()[0];
+        for (const std::string& path : paths)
+            EXPECT_NE(Messages()[0].find(T(97300) + " " + CodePageName(SystemCodePage()) + ": " + path + "\n"),
+                      std::string::npos)
+                << Messages()[0];
+    }
+}
+
+TEST_F(FileReadings, TheReportNamesTheReadingTakenAndTheFirstCellAsTheOtherWouldReadIt) {
+    const struct {
+        const char* what;
+        const char* locale;
+        Cells texts;         // the file's texts, as the program holds them
+        bool utf8;           // the file is written in UTF-8, else in the code page
+        Cells read;          // the texts imported
+        std::string report;  // the parts of the report, after the path
+    } cases[] = {
+        {"a GBK export", "zh_CN.UTF-8", {"AB", "小"}, false, {"AB", "小"}, "GBK|UTF-8|3|小|С"},
+        {"German in UTF-8",
+         "de_DE.UTF-8",
+         {"Müller Straße"},
+         true,
+         {"Müller Straße"},
+         "UTF-8|Windows-1252|2|Müller Straße|MÃ¼ller StraÃŸe"},
+        {"Cyrillic in UTF-8 under a Western locale",
+         "de_DE.UTF-8",
+         {"Пью", "Город"},
+         true,
+         {"???", "?????"},
+         "UTF-8|Windows-1252|2|Пью|ÐŸÑŒÑŽ"},
+        {"Chinese in UTF-8", "zh_CN.UTF-8", {"北京", "小"}, true, {"北京", "小"}, ""},
+        {"Russian in UTF-8", "ru_RU.UTF-8", {"Москва"}, true, {"Москва"}, "UTF-8|Windows-1251|2|Москва|РњРѕСЃРєРІР°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScopedLocale locale(c.locale);
+        BeginImportRun();
+        messages.Clear();
+        const std::string text = MessageFile(c.texts);
+        const std::string path = Write("messages.csv", c.utf8 ? text : EncodeText(text, SystemCodePage()));
+        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        for (size_t i = 0; i < c.read.size(); ++i) EXPECT_EQ(MessageText(i), c.read[i]) << i;
+        ReportReplacedCharacters();
+        if (c.report.empty()) {
+            EXPECT_TRUE(Messages().empty()) << Messages()[0];
+            continue;
+        }
+        Cells p;
+        for (size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1)
+            p.push_back(c.report.substr(from, (bar = c.report.find('|', from)) - from));
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_TRUE(Messages()[0].ends_with(ReadingPart(path, p[0], p[1], std::stoi(p[2]), T(11204), p[3], p[4])))
+            << Messages()[0];
+    }
+}
+
+TEST_F(FileReadings, AFileWithAUtf16MarkReadsAsUtf16AndATabSeparatedOneIsRefusedForItsTabs) {
+    const Cells texts = {"北京", "Müller Straße", "Москва"};
+    for (const char* locale : {"zh_CN.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        test::ScopedLocale scoped(locale);
+        for (bool bigEndian : {false, true}) {
+            SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+            BeginImportRun();
+            messages.Clear();
+            ASSERT_TRUE(Import(kPortPresetMessages, Utf16Bytes(MessageFile(texts), bigEndian)));
+            ASSERT_TRUE(Taken(kPortPresetMessages));
+            for (size_t i = 0; i < texts.size(); ++i)
+                EXPECT_EQ(MessageText(i), DecodeBytes(EncodeText(texts[i], SystemCodePage()), SystemCodePage()));
+            EXPECT_TRUE(Messages().empty()) << Messages()[0];
+        }
+    }
+    // A spreadsheet's "Unicode text": tabs between the cells.
+    BeginImportRun();
+    messages.Clear();
+    const std::string path = Write("unicode.txt", Utf16Bytes(T(11200) + "\t" + T(11204) + "\r\n1\tMüller\r\n", false));
+    EXPECT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    EXPECT_FALSE(Taken(kPortPresetMessages));
+    EXPECT_EQ(Messages(),
+              Cells{T(98228) + " " + T(98234) + " (ImportFromFileError---6--" + path + ")\n" + path + "\n" + T(98229)});
+}
+
+}  // namespace
+}  // namespace vq
