@@ -91,15 +91,14 @@ TEST_F(FileReadings, TheProgramsOwnExportsReadBackWhereTheirBytesAreAlsoUtf8) {
         BeginImportRun();
         messages.Clear();
         for (size_t k = 0; k < std::size(kKinds); ++k) ASSERT_TRUE(ImportFromFile(kKinds[k], paths[k]));
+        // The commit ends the run with its report, which is the only message.
         ASSERT_TRUE(FinishImport());
-        EXPECT_TRUE(Messages().empty()) << Messages()[0];
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(d.Channels[i].Name.Str(), c.names[i]) << "channel " << i + 1;
         EXPECT_EQ(d.Zones[0].Name.Str(), c.names[3]);
         ASSERT_EQ(d.Zones[0].Member_Count, 3);
         for (int16_t m = 0; m < 3; ++m) EXPECT_EQ(d.Zones[0].Members[m], m) << "member " << m + 1;
         EXPECT_EQ(d.PresetMessages[0].Text.Str(), c.names[4]);
         // Nothing replaced; each file named with the reading it took.
-        ReportReplacedCharacters();
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0].find(T(98222)), std::string::npos) << Messages()[0];
         for (const std::string& path : paths)

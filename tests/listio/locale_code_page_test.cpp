@@ -121,9 +121,14 @@ TEST_F(LocaleCodePage, ListFilesInTheLocalesCodePageImportWholeAndExportToTheSam
         test::ClearLists(WorkingData());
         BeginImportRun();
         const std::string utf8 = DecodeBytes(files[2], CodePageForLocale(c.locale));
+        messages.Clear();
         ASSERT_TRUE(ImportFromFile(kPortPresetMessages, Write("in.csv", utf8)));
         ASSERT_TRUE(FinishImport());
         EXPECT_EQ(WorkingData().PresetMessages[0].Text.Str(), c.names[4]);
+        // Where its bytes also read in the code page, the run's report says
+        // that UTF-8 was taken.
+        for (const std::string& m : Messages()) EXPECT_NE(m.find(T(97300) + " UTF-8: "), std::string::npos) << m;
+        messages.Clear();
     }
 }
 
