@@ -1,5 +1,7 @@
 #include "listio/list_file_text.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 
 #include "datamodel/fixed_text.h"
@@ -60,29 +62,6 @@ std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
     return Utf16ToUtf8(units);
 }
 
-bool IsCapitalLetter(char32_t c) {
-    if (c >= 0xC0 && c <= 0xDE) return c != 0xD7;
-    // Latin Extended-A pairs a capital with its small letter, the capital
-    // first, except where a letter without a pair shifts the rhythm.
-    if (c >= 0x100 && c <= 0x137) return c % 2 == 0;
-    if (c >= 0x139 && c <= 0x148) return c % 2 == 1;
-    if (c >= 0x14A && c <= 0x177) return c % 2 == 0;
-    if (c == 0x178) return true;
-    if (c >= 0x179 && c <= 0x17E) return c % 2 == 1;
-    if (c == 0x1A0 || c == 0x1AF) return true;  // Vietnamese O and U with horn
-    if (c == 0x386 || (c >= 0x388 && c <= 0x38F && c != 0x38B && c != 0x38D)) return true;  // Greek with tonos
-    if (c >= 0x391 && c <= 0x3AB) return c != 0x3A2;
-    return (c >= 0x400 && c <= 0x42F) || c == 0x490;  // Cyrillic
-}
-
-bool IsSmallLetter(char32_t c) {
-    if (c >= 0xDF && c <= 0xFF) return c != 0xF7;
-    if (c >= 0x100 && c <= 0x17F) return !IsCapitalLetter(c);
-    if (c == 0x192 || c == 0x1A1 || c == 0x1B0 || c == 0x390) return true;
-    if (c >= 0x3AC && c <= 0x3CE) return true;
-    return (c >= 0x430 && c <= 0x45F) || c == 0x491;
-}
-
 // Every UTF-8 sequence reads in the single-byte code page `cp` as a capital
 // letter followed by letters.
 bool SequencesReadAsLetters(std::string_view bytes, CodePage cp) {
@@ -94,7 +73,7 @@ bool SequencesReadAsLetters(std::string_view bytes, CodePage cp) {
         int8_t& known = kind[c];
         if (known == 0) {
             const std::u16string u = Utf8ToUtf16(DecodeBytes(std::string(1, static_cast<char>(c)), cp));
-            known = u.size() != 1 ? -1 : IsCapitalLetter(u[0]) ? 1 : IsSmallLetter(u[0]) ? 2 : -1;
+            known = u.size() != 1 ? -1 : u_isupper(u[0]) ? 1 : u_islower(u[0]) ? 2 : -1;
         }
         const bool lead = (c & 0xC0) != 0x80;
         if (known < 0 || (lead && known != 1)) return false;

@@ -876,16 +876,14 @@ void ReportReplacedCharacters() {
         for (const std::string& p : parts) text += (text.empty() ? "" : "\n\n") + p;
         MsgBox(text);
     }
-    g_tally = ReplacedCharacterTally{};
-    g_ignoredColumns.clear();
+    ForgetImportNotes();
 }
 
 void BeginImportRun() {
     ClearAllStaging();
     g_places.fill(KindPlaces{});
-    g_tally = ReplacedCharacterTally{};
+    ForgetImportNotes();
     g_failedFiles.clear();
-    g_ignoredColumns.clear();
 }
 
 const std::vector<std::string>& FailedImportFiles() { return g_failedFiles; }
