@@ -49,8 +49,9 @@ bool IsWellFormedUtf8(std::string_view s, size_t from) {
 }
 
 // A UTF-16 text after its byte-order mark, as UTF-8; a lone surrogate or a
-// last odd byte becomes U+FFFD.
-std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
+// last odd byte becomes "?", as a byte a code page has no character for does,
+// counted with the place of the first.
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian, size_t& replaced, size_t& firstReplaced) {
     std::u16string units;
     units.reserve(bytes.size() / 2 + 1);
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -58,8 +59,48 @@ std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
         const auto b = static_cast<unsigned char>(bytes[i + 1]);
         units.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
     }
-    if (bytes.size() % 2 != 0) units.push_back(u'\uFFFD');
+    if (bytes.size() % 2 != 0) units.push_back(u'?');
+    size_t first = units.size();
+    replaced = bytes.size() % 2;
+    if (replaced > 0) first = units.size() - 1;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i];
+        if (u < 0xD800 || u >= 0xE000) continue;
+        if (u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+            ++i;
+            continue;
+        }
+        units[i] = u'?';
+        first = std::min(first, i);
+        ++replaced;
+    }
+    firstReplaced = replaced > 0 ? Utf16ToUtf8(std::u16string_view(units).substr(0, first)).size() : 0;
     return Utf16ToUtf8(units);
+}
+
+// The record (by its first line) and the cell, split at commas, of the text
+// that hold the character at `offset`.
+void PlaceOfOffset(std::string_view text, size_t offset, int32_t& line, size_t& cell) {
+    CsvRecordReader reader(text);
+    CsvCells cells;
+    while (reader.Next(cells)) {
+        const std::string_view record = reader.Record();
+        const auto start = static_cast<size_t>(record.data() - text.data());
+        if (offset >= start + record.size()) continue;
+        line = reader.Line();
+        SplitCsvLine(record.substr(0, offset > start ? offset - start : 0), cells);
+        cell = cells.cells.size() - 1;
+        return;
+    }
+}
+
+// Notes the byte sequences that `reading` had no character for.
+void NoteReplacedBytes(const std::string& text, size_t replaced, size_t first, std::string reading,
+                       ListFileReadings& r) {
+    if (replaced == 0) return;
+    r.replaced = replaced;
+    r.replacedReading = std::move(reading);
+    PlaceOfOffset(text, first, r.replacedLine, r.replacedCell);
 }
 
 // Every UTF-8 sequence reads in the single-byte code page `cp` as a capital
@@ -138,7 +179,7 @@ std::string DecodeListFileBytes(std::string bytes) {
     return DecodeListFileBytes(std::move(bytes), readings);
 }
 
-std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings) {
+std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, ListFileReading reading) {
     readings = ListFileReadings{};
     const std::string_view view(bytes);
     if (view.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
@@ -148,8 +189,12 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings) {
         return Utf16ToUtf8(Utf8ToUtf16(view.substr(kUtf8Mark.size())));
     }
     // A spreadsheet's "Unicode" text.
-    if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF"))
-        return Utf16BytesToUtf8(view.substr(2), view[0] == '\xFE');
+    if (view.starts_with("\xFF\xFE") || view.starts_with("\xFE\xFF")) {
+        size_t replaced = 0, first = 0;
+        std::string text = Utf16BytesToUtf8(view.substr(2), view[0] == '\xFE', replaced, first);
+        NoteReplacedBytes(text, replaced, first, "UTF-16", readings);
+        return text;
+    }
     // Plain ASCII reads the same in every code page: no copy.
     size_t firstHigh = 0;
     while (firstHigh < bytes.size() && static_cast<unsigned char>(bytes[firstHigh]) < 0x80) ++firstHigh;
@@ -160,12 +205,19 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings) {
     // rarely is. Databases, spreadsheets and scripts on this system write
     // UTF-8; where the bytes read both ways, the likelier reading is taken
     // and both are told.
-    if (!IsWellFormedUtf8(bytes, firstHigh)) return DecodeBytes(bytes, cp);
+    if (!IsWellFormedUtf8(bytes, firstHigh)) {
+        size_t replaced = 0, first = 0;
+        std::string text = DecodeBytes(bytes, cp, replaced, first);
+        NoteReplacedBytes(text, replaced, first, CodePageName(cp), readings);
+        return text;
+    }
     std::string cpText;
     if (!DecodeWholeBytes(bytes, cp, cpText) || cpText == bytes) return bytes;
     readings.both = true;
     readings.codePage = cp;
-    readings.tookUtf8 = !CodePageReadingWins(bytes, cp);
+    readings.tookUtf8 =
+        reading == ListFileReading::Likelier ? !CodePageReadingWins(bytes, cp) : reading == ListFileReading::Utf8;
+    if (AssumeBothReadingsLikely) readings.bothLikely = true;
     if (readings.tookUtf8) {
         FindFirstDifference(bytes, cpText, readings);
         return bytes;

@@ -22,22 +22,42 @@ inline constexpr int kMaxCsvCells = 100;
 // first cell that differs, as either reading gives it.
 struct ListFileReadings {
     bool both = false;  // false: one reading only, or both the same
+    bool bothLikely = false;
     bool tookUtf8 = false;
     CodePage codePage = CodePage::Windows1252;
     int32_t line = 0;  // the record that holds the cell (1-based)
     size_t cell = 0;   // its 0-based place in the record, split at commas
     std::string taken;
     std::string other;
+    // Byte sequences of any file that are no character of the reading taken
+    // (bytes the code page has no character for, a UTF-16 file's last odd
+    // byte or lone surrogate), each read as "?": how many, the reading
+    // ("UTF-16" or the code page's name), and the record and cell of the
+    // first, as above.
+    size_t replaced = 0;
+    std::string replacedReading;
+    int32_t replacedLine = 0;
+    size_t replacedCell = 0;
 };
+
+// Which reading a file without a mark that reads both ways takes: the
+// likelier, or the one a person chose.
+enum class ListFileReading { Likelier, Utf8, CodePage };
 
 // The bytes of a list file as text. A file that starts with the UTF-8
 // byte-order mark is UTF-8 (the mark dropped), one that starts with a UTF-16
 // mark (either byte order) UTF-16. Without a mark, bytes that are not
 // well-formed UTF-8 are in the system code page, and so are bytes well-formed
-// both ways whose code-page reading is the likelier (CodePageReadingWins);
-// any others are UTF-8. `readings` tells when both readings were open.
-std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings);
+// both ways whose code-page reading is the likelier (CodePageReadingWins) or
+// was chosen; any others are UTF-8. `readings` tells when both readings were
+// open and which bytes had no character.
+std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings,
+                                ListFileReading reading = ListFileReading::Likelier);
 std::string DecodeListFileBytes(std::string bytes);
+
+// Tests set this to have both readings of every file that reads both ways,
+// with different texts, count as likely, whatever the judgement finds.
+inline bool AssumeBothReadingsLikely = false;
 
 // Whether bytes that are well-formed UTF-8 and decode in `cp` as `cpText`
 // were written in `cp`, as the program writes list files, rather than in

@@ -67,6 +67,9 @@ constexpr int32_t kFirstLostText = 97133;
 constexpr int32_t kTwoReadingsText = 97300;
 constexpr int32_t kFirstDifferingText = 97301;
 constexpr int32_t kOtherReadingText = 97302;
+constexpr int32_t kBothLikelyText = 97310;
+constexpr int32_t kReadAsText = 97311;
+constexpr int32_t kReplacedBytesText = 97315;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -127,6 +130,20 @@ void NoteReadings(const std::string& file, const ListFileReadings& r, std::strin
         {file, r.tookUtf8 ? utf8 : cp, r.tookUtf8 ? cp : utf8, r.line, std::move(caption), r.taken, r.other});
 }
 
+// Byte sequences of a file that were no character of its reading: counted,
+// and the first place named with the reading.
+void NoteReplacedBytes(const std::string& file, const ListFileReadings& r, std::string caption) {
+    if (r.replaced == 0) return;
+    NotedCells& noted = g_tally.replacedBytes;
+    if (noted.count == 0) {
+        noted.file = file;
+        noted.line = r.replacedLine;
+        noted.caption = std::move(caption);
+        noted.value = r.replacedReading;
+    }
+    noted.count += static_cast<int32_t>(r.replaced);
+}
+
 // A file the run did not take, named once however many steps refused it.
 void NoteFailedFile(const std::string& fileName) {
     if (g_failedFiles.empty() || g_failedFiles.back() != fileName) g_failedFiles.push_back(fileName);
@@ -171,18 +188,65 @@ std::string RoutineText(const char* routine, int kind, const std::string& fileNa
 
 std::string LineText(int32_t line) { return "\n" + GetLangText(kFailedLineText) + " " + std::to_string(line); }
 
-// A list or list-set file's text, read and decoded; a memory that cannot
-// hold it is a refusal like any other.
-bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
-                  ListFileReadings& readings) {
+// A list or list-set file's text, read and decoded in `reading`; a memory
+// that cannot hold it is a refusal like any other.
+bool ReadAndDecode(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
+                   ListFileReadings& readings, ListFileReading reading) {
     std::string bytes;
     if (!ReadUserFile(path, limit, bytes, fault)) return false;
     try {
-        text = DecodeListFileBytes(std::move(bytes), readings);
+        text = DecodeListFileBytes(std::move(bytes), readings, reading);
     } catch (const std::bad_alloc&) {
         fault.kind = FileReadFault::Kind::OutOfMemory;
         return false;
     }
+    return true;
+}
+
+// The caption of a CSV text's header (its first line that holds anything) at
+// `cell`; "" when it has none there.
+std::string HeaderCaption(std::string_view text, size_t cell) {
+    CsvRecordReader records(text);
+    CsvCells cells;
+    while (records.Next(cells))
+        if (!records.Record().empty()) return cell < cells.cells.size() ? TrimAndCutNul(cells.cells[cell]) : "";
+    return {};
+}
+
+// Asks which reading a file that reads likely both ways takes; true for the
+// likelier, which Enter gives.
+bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, const std::string& caption) {
+    const std::string utf8 = "UTF-8", cp = CodePageName(r.codePage);
+    const std::string& likelier = r.tookUtf8 ? utf8 : cp;
+    const std::string& other = r.tookUtf8 ? cp : utf8;
+    std::string question = GetLangText(kReadAsText);
+    if (const size_t at = question.find("%1"); at != std::string::npos) question.replace(at, 2, likelier);
+    if (const size_t at = question.find("%2"); at != std::string::npos) question.replace(at, 2, other);
+    const std::string text = GetLangText(kBothLikelyText) + "\n" + GetLangText(kFirstDifferingText) + " " +
+                             PlaceText(path, r.line, caption) + "\n" + likelier + ": " + Quoted(r.taken) + "\n" +
+                             other + ": " + Quoted(r.other) + "\n\n" + question;
+    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+}
+
+// A list or list-set file's text. Where both readings of a file without a
+// mark are likely and a person can be asked, the person chooses before
+// anything of it is taken, and the end of the run tells nothing more of it;
+// where no one can, the likelier reading is taken and the end of the run
+// names it. `csvHeader`: the file's first line names its columns.
+bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
+                  ListFileReadings& readings, bool csvHeader) {
+    if (!ReadAndDecode(path, limit, text, fault, readings, ListFileReading::Likelier)) return false;
+    if (!readings.bothLikely || !CanAskQuestions()) return true;
+    const std::string caption = csvHeader ? HeaderCaption(text, readings.cell) : std::string();
+    if (!KeepLikelierReading(path, readings, caption)) {
+        // The likelier reading's text is no longer needed: the file is read
+        // again rather than kept twice.
+        const ListFileReading other = readings.tookUtf8 ? ListFileReading::CodePage : ListFileReading::Utf8;
+        text.clear();
+        text.shrink_to_fit();
+        if (!ReadAndDecode(path, limit, text, fault, readings, other)) return false;
+    }
+    readings.both = false;
     return true;
 }
 
@@ -677,13 +741,13 @@ void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::
 
 bool FileImport::Run() {
     std::string text;
-    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_)) {
+    const bool page = fileName_.size() >= 4 && fileName_.compare(fileName_.size() - 4, 4, ".cgi") == 0;
+    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_, !page)) {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
     const ReplacedCharacterTally before = g_tally;
     g_currentFile = fileName_;
-    const bool page = fileName_.size() >= 4 && fileName_.compare(fileName_.size() - 4, 4, ".cgi") == 0;
     try {
         Outcome outcome = page ? ReadPage(text) : ReadCsv(text);
         if (outcome == Outcome::SevenColumns) {
@@ -719,8 +783,11 @@ bool FileImport::Run() {
     }
     // A contact page's records are no lines split at commas: its cell goes
     // without a column.
-    const bool namedCell = !page && readings_.cell < captions_.size();
-    NoteReadings(fileName_, readings_, namedCell ? captions_[readings_.cell] : std::string());
+    const auto captionOf = [&](size_t cell) {
+        return !page && cell < captions_.size() ? captions_[cell] : std::string();
+    };
+    NoteReadings(fileName_, readings_, captionOf(readings_.cell));
+    NoteReplacedBytes(fileName_, readings_, captionOf(readings_.replacedCell));
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
     return true;
 }
@@ -826,6 +893,12 @@ void ReportReplacedCharacters() {
         parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_tally.characters) + "\n" +
                         GetLangText(kFirstReplacedText) + " " + g_tally.firstFile + ", " + GetLangText(kLineWordText) +
                         " " + std::to_string(g_tally.firstLine));
+    if (g_tally.replacedBytes.count > 0) {
+        const NotedCells& b = g_tally.replacedBytes;
+        parts.push_back(GetLangText(kReplacedBytesText) + " " + std::to_string(b.count) + "\n" +
+                        GetLangText(kFirstReplacedText) + " " + PlaceText(b.file, b.line, b.caption) + "; " +
+                        GetLangText(kOtherReadingText) + " " + b.value);
+    }
     if (g_tally.lineBreaks.count > 0) {
         const NotedCells& b = g_tally.lineBreaks;
         parts.push_back(GetLangText(kLineBreaksText) + " " + std::to_string(b.count) + "\n" +
@@ -919,11 +992,12 @@ bool ImportFromFile(int kind, const std::string& fileName) {
 bool ImportFromFileList(const std::string& listPath) {
     std::string text;
     ListFileReadings readings;
-    if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault, readings)) {
+    if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault, readings, false)) {
         MsgBox(ListSetRefusal(listPath) + ": " + FileReadFaultReason(fault));
         return false;
     }
     NoteReadings(listPath, readings, std::string());
+    NoteReplacedBytes(listPath, readings, std::string());
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {

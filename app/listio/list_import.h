@@ -6,6 +6,10 @@
 // ImportFromFileList), and when every call returned true the commit of the
 // flagged kinds, which ends with ReportReplacedCharacters.
 //
+// A file without a byte-order mark that reads likely both as UTF-8 and in the
+// system code page is read as a person chooses, asked before anything of it
+// is taken; where no one can be asked, the likelier reading is taken.
+//
 // A file is taken whole or not at all. A file that cannot be read, whose
 // header lacks the captions that identify the kind's files (or has them only
 // when split at ";" or tabs), or with a quoted cell that runs to the end of
@@ -105,6 +109,9 @@ struct ReplacedCharacterTally {
     int32_t firstCutLine = 0;
     std::string firstCutCaption;
     NotedCells lineBreaks;
+    // Byte sequences that were no character of their file's reading and
+    // became "?" (`value` the reading).
+    NotedCells replacedBytes;
     std::vector<ReadingNote> readings;
     NotedCells unknownChoices;
     NotedCells filledCells;
@@ -122,7 +129,8 @@ const ReplacedCharacterTally& ReplacedCharacters();
 // columns were not read), per file.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
 // Tells the user once, in one message, how many characters the run replaced,
-// how many line breaks became blanks, which files read two ways and how they
+// how many byte sequences of its files read as no character, how many line
+// breaks became blanks, which files read two ways and how they
 // were read, how many cells it cut, filled or read as their column's default,
 // which lists the commit dropped and which references it could not find, and which
 // columns it did not read, then starts counting afresh; nothing when there is

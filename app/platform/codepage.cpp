@@ -64,15 +64,28 @@ iconv_t Get(Converter& c, const char* to, const char* from) {
 // converter of these code pages holds anything at the end of a text.
 bool HoldsCharactersBack(CodePage cp) { return cp == CodePage::Windows1255 || cp == CodePage::Windows1258; }
 
+// The "?" that an input unit became: how many, and where the first stands in
+// the output.
+struct Replacements {
+    size_t count = 0;
+    size_t first = 0;
+    void Note(size_t at) {
+        if (count++ == 0) first = at;
+    }
+};
+
 // Runs iconv over `in`, replacing an invalid or unconvertible input unit by
 // "?": `skip` tells how many input bytes such a unit spans. What a converter
 // holds back is let out before each "?", and at the end when `holdsBack`
 // (asking every converter would cost a call to iconv a text for nothing).
 template <typename SkipFn>
-std::string Convert(iconv_t cd, std::string_view in, SkipFn skip, bool holdsBack) {
+std::string Convert(iconv_t cd, std::string_view in, SkipFn skip, bool holdsBack, Replacements* replaced = nullptr) {
     std::string out;
     if (cd == reinterpret_cast<iconv_t>(-1)) {
-        for (char c : in) out.push_back((static_cast<unsigned char>(c) < 0x80) ? c : '?');
+        for (char c : in) {
+            if (static_cast<unsigned char>(c) >= 0x80 && replaced) replaced->Note(out.size());
+            out.push_back((static_cast<unsigned char>(c) < 0x80) ? c : '?');
+        }
         return out;
     }
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -104,6 +117,7 @@ std::string Convert(iconv_t cd, std::string_view in, SkipFn skip, bool holdsBack
         srcLeft -= n;
         letOut();
         if (dstLeft == 0) grow();
+        if (replaced) replaced->Note(static_cast<size_t>(dst - out.data()));
         *dst++ = '?';
         --dstLeft;
     }
@@ -200,10 +214,23 @@ std::optional<CodePage> g_systemOverride;
 }  // namespace
 
 std::string DecodeBytes(std::string_view bytes, CodePage cp) {
-    if (IsAscii(bytes)) return std::string(bytes);
-    std::lock_guard lock(g_convMutex);
-    const int i = Index(cp);
-    return Convert(Get(g_decoders[i], "UTF-8", IconvName(cp)), bytes, OneByte, HoldsCharactersBack(cp));
+    size_t replaced = 0, first = 0;
+    return DecodeBytes(bytes, cp, replaced, first);
+}
+
+std::string DecodeBytes(std::string_view bytes, CodePage cp, size_t& replaced, size_t& firstReplaced) {
+    Replacements r;
+    std::string text;
+    if (IsAscii(bytes)) {
+        text.assign(bytes);
+    } else {
+        std::lock_guard lock(g_convMutex);
+        const int i = Index(cp);
+        text = Convert(Get(g_decoders[i], "UTF-8", IconvName(cp)), bytes, OneByte, HoldsCharactersBack(cp), &r);
+    }
+    replaced = r.count;
+    firstReplaced = r.first;
+    return text;
 }
 
 bool DecodeWholeBytes(std::string_view bytes, CodePage cp, std::string& utf8) {

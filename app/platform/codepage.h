@@ -31,6 +31,9 @@ inline constexpr int kCodePageCount = 14;
 // Bytes in `cp` to UTF-8. A byte sequence the code page cannot decode becomes
 // "?" so one damaged character never loses a whole text.
 std::string DecodeBytes(std::string_view bytes, CodePage cp);
+// The same, and how many byte sequences became "?" and the place in the text
+// of the first (0 when none did).
+std::string DecodeBytes(std::string_view bytes, CodePage cp, size_t& replaced, size_t& firstReplaced);
 // UTF-8 to bytes in `cp`; characters the code page lacks become "?".
 std::string EncodeText(std::string_view utf8, CodePage cp);
 // Bytes in `cp` to UTF-8 when every byte sequence decodes; false (stopping at

@@ -5,6 +5,7 @@
 // other way. Files with a UTF-16 mark, as a spreadsheet saves "Unicode" text.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ std::string Utf16Bytes(const std::string& utf8, bool bigEndian) {
     }
     return out;
 }
+
+// While it lives, every file that reads both ways with different texts counts
+// as likely both ways.
+struct BothReadingsLikely {
+    BothReadingsLikely() { AssumeBothReadingsLikely = true; }
+    ~BothReadingsLikely() { AssumeBothReadingsLikely = false; }
+    BothReadingsLikely(const BothReadingsLikely&) = delete;
+    BothReadingsLikely& operator=(const BothReadingsLikely&) = delete;
+};
 
 class FileReadings : public test::ListIoTest {
 protected:
@@ -180,6 +190,160 @@ TEST_F(FileReadings, AFileWithAUtf16MarkReadsAsUtf16AndATabSeparatedOneIsRefused
     EXPECT_FALSE(Taken(kPortPresetMessages));
     EXPECT_EQ(Messages(),
               Cells{T(98228) + " " + T(98234) + " (ImportFromFileError---6--" + path + ")\n" + path + "\n" + T(98229)});
+}
+
+TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfTheFileIsTaken) {
+    const struct {
+        const char* what;
+        const char* locale;
+        std::string text;  // the second message, as the file holds it
+        bool utf8;         // the file is written in UTF-8, else in the code page
+        bool assumeLikely;
+        bool canAsk;
+        MsgResult answer;
+        std::string read;  // the second message imported
+    } cases[] = {
+        {"a GBK export, the likelier kept", "zh_CN.UTF-8", "小", false, true, true, MsgResult::Yes, "小"},
+        {"a GBK export read as UTF-8", "zh_CN.UTF-8", "小", false, true, true, MsgResult::No, "С"},
+        {"a UTF-8 file, the likelier kept", "de_DE.UTF-8", "Müller", true, true, true, MsgResult::Yes, "Müller"},
+        {"a UTF-8 file read in the code page", "de_DE.UTF-8", "Müller", true, true, true, MsgResult::No, "MÃ¼ller"},
+        // Without a person the likelier is taken and named at the end.
+        {"no one to ask", "zh_CN.UTF-8", "小", false, true, false, MsgResult::No, "小"},
+        // The judgement as it stands finds one reading likelier: no question.
+        {"one reading likelier", "zh_CN.UTF-8", "小", false, false, true, MsgResult::No, "小"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScopedLocale locale(c.locale);
+        std::optional<BothReadingsLikely> assume;
+        if (c.assumeLikely) assume.emplace();
+        messages.canAsk = c.canAsk;
+        BeginImportRun();
+        messages.Clear();
+        // An earlier file of the same list was taken: the question comes
+        // while its rows are still the staged ones.
+        ASSERT_TRUE(Import(kPortPresetMessages, MessageFile({"Old"}), "old.csv"));
+        const std::string cp = CodePageName(SystemCodePage());
+        const std::string text = MessageFile({"AB", c.text});
+        const std::string path = Write("messages.csv", c.utf8 ? text : EncodeText(text, SystemCodePage()));
+        std::string stagedWhenAsked;
+        messages.beforeAnswer = [&](const std::string&) { stagedWhenAsked = MessageText(0); };
+        messages.QueueAnswer(c.answer);
+        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        messages.beforeAnswer = nullptr;
+        EXPECT_EQ(MessageText(0), "AB");
+        EXPECT_EQ(MessageText(1), c.read);
+        const std::string likelier = c.utf8 ? "UTF-8" : cp, other = c.utf8 ? cp : "UTF-8";
+        const std::string otherText = c.utf8 ? DecodeBytes(c.text, SystemCodePage()) : "С";
+        const bool asked = c.assumeLikely && c.canAsk;
+        if (asked) {
+            ASSERT_EQ(Messages().size(), 1u);
+            std::string question = T(97311);
+            question.replace(question.find("%1"), 2, likelier);
+            question.replace(question.find("%2"), 2, other);
+            EXPECT_EQ(Messages()[0], T(97310) + "\n" + T(97301) + " " + path + ", " + T(98224) + " 3, \"" + T(11204) +
+                                         "\"\n" + likelier + ": \"" + c.text + "\"\n" + other + ": \"" + otherText +
+                                         "\"\n\n" + question);
+            EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNo);
+            EXPECT_EQ(stagedWhenAsked, "Old");
+        } else {
+            EXPECT_TRUE(Messages().empty()) << Messages()[0];
+        }
+        // The end of the run names the reading only where no one chose it.
+        messages.Clear();
+        ReportReplacedCharacters();
+        if (asked) {
+            EXPECT_TRUE(Messages().empty()) << Messages()[0];
+        } else {
+            ASSERT_EQ(Messages().size(), 1u);
+            EXPECT_EQ(Messages()[0], ReadingPart(path, likelier, other, 3, T(11204), c.text, otherText));
+        }
+    }
+}
+
+TEST_F(FileReadings, BytesThatAreNoCharacterOfTheReadingAreCountedAndTheFirstNamed) {
+    const struct {
+        const char* what;
+        const char* locale;
+        Cells texts;       // the messages, as the file's bytes hold them
+        Cells read;        // as imported
+        int32_t replaced;  // how many became "?"
+        int32_t line;      // the first of them
+        std::string reading;
+        bool utf16 = false;  // the file is UTF-16 (little-endian), these bytes added at its end
+        std::string tail = {};
+    } cases[] = {
+        {"a Western export with \"€\" under ja_JP",
+         "ja_JP.UTF-8",
+         {"AB", "5 \x80", "\x80\x80"},
+         {"AB", "5 ?", "??"},
+         3,
+         3,
+         "Windows-932"},
+        {"0x80 under ko_KR",
+         "ko_KR.UTF-8",
+         {"A\x80"
+          "B"},
+         {"A?B"},
+         1,
+         2,
+         "Windows-949"},
+        {"0xFF under zh_CN",
+         "zh_CN.UTF-8",
+         {"\xD6\xD0",
+          "\xFF"
+          "A"},
+         {"中", "?A"},
+         1,
+         3,
+         "GBK"},
+        {"0xFF under zh_TW", "zh_TW.UTF-8", {"\xFF"}, {"?"}, 1, 2, "Big5"},
+        {"a lead byte without its second byte", "zh_CN.UTF-8", {"A\xD6", "\xD6\xD0"}, {"A?", "中"}, 1, 2, "GBK"},
+        {"0x81 under de_DE", "de_DE.UTF-8", {"M\xFCller", "\x81"}, {"Müller", "?"}, 1, 3, "Windows-1252"},
+        {"a lone high surrogate in UTF-16",
+         "de_DE.UTF-8",
+         {"AB",
+          "\xED\xA0\x80"
+          "A"},
+         {"AB", "?A"},
+         1,
+         3,
+         "UTF-16",
+         true},
+        {"a lone low surrogate in UTF-16", "zh_CN.UTF-8", {"\xED\xB0\x80"}, {"?"}, 1, 2, "UTF-16", true},
+        {"the last odd byte of UTF-16", "de_DE.UTF-8", {"AB", "Zürich"}, {"AB", "Zürich?"}, 1, 3, "UTF-16", true, "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScopedLocale locale(c.locale);
+        BeginImportRun();
+        messages.Clear();
+        std::string bytes = MessageFile(c.texts);
+        if (c.utf16) {
+            // Units of UTF-16 as they stand, a lone surrogate too.
+            bytes.resize(bytes.size() - 2);
+            std::string out = "\xFF\xFE";
+            for (size_t i = 0; i < bytes.size();) {
+                const auto b = static_cast<unsigned char>(bytes[i]);
+                const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;
+                const char32_t u = n == 1   ? b
+                                   : n == 2 ? ((b & 0x1F) << 6) | (bytes[i + 1] & 0x3F)
+                                            : ((b & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+                out += std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+                i += n;
+            }
+            bytes = out + c.tail;
+        }
+        const std::string path = Write("messages.csv", bytes);
+        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        for (size_t i = 0; i < c.read.size(); ++i) EXPECT_EQ(MessageText(i), c.read[i]) << i;
+        EXPECT_TRUE(Messages().empty()) << Messages()[0];
+        ReportReplacedCharacters();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], T(97315) + " " + std::to_string(c.replaced) + "\n" + T(98223) + " " + path + ", " +
+                                     T(98224) + " " + std::to_string(c.line) + ", \"" + T(11204) + "\"; " + T(97302) +
+                                     " " + c.reading);
+    }
 }
 
 }  // namespace

@@ -235,11 +235,64 @@ TEST(ListFileBytes, BytesOfTheCodePageThatAreAlsoUtf8ReadInTheCodePage) {
 
 TEST(ListFileBytes, AUtf16MarkReadsAsUtf16InEitherByteOrder) {
     SetSystemCodePage(CodePage::Gbk);
-    EXPECT_EQ(DecodeListFileBytes(std::string("\xFF\xFE\x17\x53\xAC\x4E\x2C\x00\x3D\xD8\x00\xDE", 12)), "北京,😀");
-    EXPECT_EQ(DecodeListFileBytes(std::string("\xFE\xFF\x53\x17\x4E\xAC\x00\x2C\x00", 9)), "北京,\uFFFD");
-    // A lone surrogate.
-    EXPECT_EQ(DecodeListFileBytes(std::string("\xFF\xFE\x00\xD8\x41\x00", 6)), "\uFFFDA");
+    ListFileReadings r;
+    EXPECT_EQ(DecodeListFileBytes(std::string("\xFF\xFE\x17\x53\xAC\x4E\x2C\x00\x3D\xD8\x00\xDE", 12), r), "北京,😀");
+    EXPECT_EQ(r.replaced, 0u);
+    // A last odd byte, and lone surrogates, become "?", counted with the
+    // record and cell of the first.
+    EXPECT_EQ(DecodeListFileBytes(std::string("\xFE\xFF\x53\x17\x4E\xAC\x00\x2C\x00", 9), r), "北京,?");
+    EXPECT_EQ(r.replaced, 1u);
+    EXPECT_EQ(r.replacedReading, "UTF-16");
+    EXPECT_EQ(r.replacedLine, 1);
+    EXPECT_EQ(r.replacedCell, 1u);
+    EXPECT_EQ(DecodeListFileBytes(std::string("\xFF\xFE\x00\xD8\x41\x00\x0A\x00\x00\xDC\x00\xD8", 12), r), "?A\n??");
+    EXPECT_EQ(r.replaced, 3u);
+    EXPECT_EQ(r.replacedLine, 1);
+    EXPECT_EQ(r.replacedCell, 0u);
     ResetSystemCodePage();
+}
+
+TEST(ListFileBytes, BytesWithoutACharacterOfTheCodePageAreCountedWithTheirPlace) {
+    SetSystemCodePage(CodePage::Windows932);
+    ListFileReadings r;
+    // The first stands in the third cell of a record that began two lines
+    // earlier, in a quoted cell across a line end.
+    EXPECT_EQ(DecodeListFileBytes("a,b\r\n\"x\ny\",\"\x80,\",\x80\r\n\x80", r), "a,b\r\n\"x\ny\",\"?,\",?\r\n?");
+    EXPECT_EQ(r.replaced, 3u);
+    EXPECT_EQ(r.replacedReading, "Windows-932");
+    EXPECT_EQ(r.replacedLine, 2);
+    EXPECT_EQ(r.replacedCell, 1u);
+    EXPECT_FALSE(r.both);
+    ResetSystemCodePage();
+}
+
+TEST(ListFileBytes, AChosenReadingIsTakenWhereTheBytesReadBothWays) {
+    test::ScopedLocale locale("zh_CN.UTF-8");
+    const std::string bytes = EncodeText("\"1\",\"小\"\r\n", CodePage::Gbk);
+    const struct {
+        ListFileReading reading;
+        std::string text;
+        bool tookUtf8;
+    } cases[] = {
+        {ListFileReading::Likelier, "\"1\",\"小\"\r\n", false},
+        {ListFileReading::CodePage, "\"1\",\"小\"\r\n", false},
+        {ListFileReading::Utf8, "\"1\",\"С\"\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reading));
+        ListFileReadings r;
+        EXPECT_EQ(DecodeListFileBytes(bytes, r, c.reading), c.text);
+        EXPECT_TRUE(r.both);
+        EXPECT_EQ(r.tookUtf8, c.tookUtf8);
+        EXPECT_EQ(r.taken, c.tookUtf8 ? "С" : "小");
+        EXPECT_EQ(r.other, c.tookUtf8 ? "小" : "С");
+    }
+    // Bytes that read one way only read that way whatever was chosen.
+    ListFileReadings r;
+    EXPECT_EQ(DecodeListFileBytes("\xD6\xD0", r, ListFileReading::Utf8), "中");
+    EXPECT_FALSE(r.both);
+    EXPECT_EQ(DecodeListFileBytes("北", r, ListFileReading::CodePage), "北");
+    EXPECT_FALSE(r.both);
 }
 
 TEST(DelimitedFields, QuotesCommasAndLineEnds) {

@@ -24,6 +24,7 @@
 #include "platform/codepage.h"
 #include "support/clear_lists.h"
 #include "support/gui/program_environment.h"
+#include "support/scoped_locale.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
@@ -70,6 +71,7 @@ private slots:
         ResetConflicts();
     }
     void cleanup() {
+        AssumeBothReadingsLikely = false;
         SetImportRowCheck(nullptr);
         delete environment;
     }
@@ -296,6 +298,40 @@ private slots:
         QVERIFY(!IsUsed(WorkingData().Zones[0].Valid));
         QVERIFY(!IsUsed(WorkingData().ScanLists[0].Valid));
         QVERIFY(IsDataChanged());
+    }
+
+    void aFileThatReadsLikelyBothWaysIsReadAsThePersonChooses() {
+        // A GBK export whose bytes are UTF-8 too ("小" reads "С"), with both
+        // readings likely.
+        test::ScopedLocale locale("zh_CN.UTF-8");
+        AssumeBothReadingsLikely = true;
+        const std::string path =
+            Write("messages.csv",
+                  EncodeText(Line({T(11200), T(11204)}) + Line({"1", "AB"}) + Line({"2", "小"}), CodePage::Gbk));
+        for (const auto& [answer, read] : {std::pair{MsgResult::Yes, "小"}, std::pair{MsgResult::No, "С"}}) {
+            test::ClearLists(WorkingData());
+            SavedData() = WorkingData();
+            environment->messages.Clear();
+            environment->messages.canAsk = true;
+            Frm_Import window;
+            window.show();
+            window.rows.Text_File[kPortPresetMessages]->setText(QString::fromStdString(path));
+            environment->messages.QueueAnswer(answer);          // the reading
+            environment->messages.QueueAnswer(MsgResult::Yes);  // replace the lists
+            Click(window.rows.transfer);
+            const std::vector<std::string> shown = Messages();
+            QCOMPARE(shown.size(), size_t{3});
+            // The question names both readings of the first differing cell,
+            // the likelier first and taken by Yes.
+            QVERIFY2(shown[0].starts_with(T(97310) + "\n" + T(97301) + " " + path + ", " + T(98224) + " 3, \"" +
+                                          T(11204) + "\"\nGBK: \"小\"\nUTF-8: \"С\"\n\n"),
+                     shown[0].c_str());
+            QCOMPARE(environment->messages.Messages()[0].buttons, MsgButtons::YesNo);
+            QVERIFY(shown[1].starts_with(T(98300)));
+            QCOMPARE(shown[2], std::string("Import Complete!"));
+            QCOMPARE(WorkingData().PresetMessages[0].Text.Str(), std::string("AB"));
+            QCOMPARE(WorkingData().PresetMessages[1].Text.Str(), std::string(read));
+        }
     }
 
     void aListSetAsksOnceForTheWholeSet() {
