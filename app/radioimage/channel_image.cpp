@@ -171,12 +171,19 @@ ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, ui
 bool SetCommDataByChannel(ImageJob& job) {
     if (!MarkWritten(KindChannels, kChannelBitmap, kChannelBitmapMarked)) return false;
     const bool collect = ShouldMarkKind(KindChannels);
-    // Every channel is packed, so one packing names every channel that
-    // cannot go (the first value of each).
+    // The packing stops at the first channel that cannot go; the channels
+    // after it are only tried in a record of their own, so that one packing
+    // names every channel that cannot go (the first value of each).
     bool packed = true;
     std::string refused;
+    std::array<uint8_t, kChannelRecordSize> tried{};
     for (uint32_t n = 0; n < kChannelCount; ++n) {
         const ChannelRecord& c = job.doc.Channels[n];
+        if (!packed) {
+            if (IsUsed(c.Valid) && !ChannelToImage(c, tried, 0, &refused))
+                job.refusals.Name(ChannelPlace(n) + ": " + refused);
+            continue;
+        }
         OrUseBit(job.image, kChannelBitmap, n, IsUsed(c.Valid));
         if (!IsUsed(c.Valid)) continue;
         if (!ChannelToImage(c, job.image, ChannelAddress(n), &refused)) {

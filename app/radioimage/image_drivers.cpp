@@ -1,6 +1,5 @@
 #include "radioimage/image_drivers.h"
 
-#include <new>
 #include <vector>
 
 #include "datafile/document_intake.h"
@@ -80,22 +79,18 @@ std::string PackRefusal(const Codeplug& doc, const TransferTargetFlags& targets)
     Codeplug* copy = ScratchDocument();
     if (!copy) return {};
     std::vector<std::string> messages;
-    try {
-        // Only the pages the packers write take memory, and only while the
-        // trial runs.
-        CommImage image;
-        CopyCodeplugLists(doc, *copy);
-        const bool packOK = PackOK;
+    CopyCodeplugLists(doc, *copy);
+    const bool packOK = PackOK;
+    {
+        // The write's image: the write clears it before it packs, and its
+        // pages, already in memory, cost no new ones.
         const ScopedNoBlockMarks noMarks;
-        ImageJob job{*copy, image.Bytes(), targets, {}};
+        ImageJob job{*copy, CommData().Bytes(), targets, {}};
         job.keptMessages = &messages;
         job.shown = &doc;
         PackImage(job);
-        PackOK = packOK;
-    } catch (const std::bad_alloc&) {
-        // Without room for the trial the write's own packing still refuses.
-        return {};
     }
+    PackOK = packOK;
     std::string refusal;
     for (const std::string& m : messages) refusal += (refusal.empty() ? "" : "\n\n") + m;
     return refusal;

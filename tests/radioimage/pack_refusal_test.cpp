@@ -51,13 +51,9 @@ protected:
     std::unique_ptr<Codeplug> base_;
 };
 
-bool Untouched(const CommImage& image) {
-    return std::all_of(image.data(), image.data() + image.size(), [](uint8_t b) { return b == 0; });
-}
-
 // One case per way a packer refuses a value: the trial names it as the
-// write's packing does, leaves the document, the image, the transfer plan
-// and PackOK as they were, and a write of only the digital contact list
+// write's packing does, leaves the document, the transfer plan and PackOK as
+// they were, and a write of only the digital contact list
 // still goes when the refused value is not in it.
 TEST_F(PackRefusalTest, EveryPackerRefusalIsNamedWithItsValue) {
     ASSERT_EQ(PackRefusal(*base_, {1, 1}), "");
@@ -79,11 +75,10 @@ TEST_F(PackRefusalTest, EveryPackerRefusalIsNamedWithItsValue) {
         EXPECT_EQ(WritePackingSays(*doc, c.targets), std::vector<std::string>{c.refusal});
         test::ResetImageState();
     }
-    // The trial packs into an image of its own and marks no block.
+    // The trial marks no block to send.
     *doc = *base_;
     test::PackRefusalCases()[0].put(*doc);
     ASSERT_NE(PackRefusal(*doc, {1, 1}), "");
-    EXPECT_TRUE(Untouched(CommData()));
     EXPECT_TRUE(std::all_of(BlockPass.begin(), BlockPass.end(), [](uint8_t p) { return p == 0; }));
     EXPECT_TRUE(std::all_of(EpmBlockMap.begin(), EpmBlockMap.end(), [](uint8_t p) { return p == 0; }));
 }

@@ -140,6 +140,22 @@ class WriteTextsQuestionTest : public QObject {
         QCOMPARE(int(SessionKind), 0);
         QCOMPARE(modals, QStringList({"Frm_Comm_Obj"}));
     }
+    // The write shows `refusal` after its confirmation and sends nothing;
+    // the document stays as `before`.
+    void VerifyRefusedBeforeThePortOpens(const std::string& refusal, const Codeplug& before) {
+        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), refusal}));
+        VerifyNothingSent();
+        QVERIFY(WorkingData() == before);
+    }
+    // A write of the digital contact list alone goes, and leaves the radio
+    // as such a write of the document does.
+    void VerifyTheDigitalContactListAloneIsWritten() {
+        targets = {true, false};
+        auto expected = WrittenWith(WorkingData());
+        QVERIFY(expected);
+        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        QCOMPARE(radio->FirstMemoryDifference(*expected), std::nullopt);
+    }
     void StartWith(CodePage system, const char* locale) {
         SetSystemCodePage(system);
         setenv(kLocaleVariable, locale, 1);
@@ -280,17 +296,9 @@ private slots:
         WorkingData().Channels[1].Name.Set("Straße");
         auto before = NewCodeplug();
         *before = WorkingData();
-        QCOMPARE(Write(),
-                 (std::vector<std::string>{Text(99106), "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\""}));
-        VerifyNothingSent();
-        QVERIFY(WorkingData() == *before);
-
+        VerifyRefusedBeforeThePortOpens("SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"", *before);
         // The digital contact list alone sends no settings: the write goes.
-        targets = {true, false};
-        auto expected = WrittenWith(WorkingData());
-        QVERIFY(expected);
-        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), Text(2005)}));
-        QCOMPARE(radio->FirstMemoryDifference(*expected), std::nullopt);
+        VerifyTheDigitalContactListAloneIsWritten();
     }
 
     // Every value a packer refuses stops the write before the port opens:
@@ -306,9 +314,7 @@ private slots:
             auto before = NewCodeplug();
             *before = WorkingData();
             targets = {c.targets[0] >= 1, c.targets[1] >= 1};
-            QCOMPARE(Write(), (std::vector<std::string>{Text(99106), c.refusal}));
-            VerifyNothingSent();
-            QVERIFY(WorkingData() == *before);
+            VerifyRefusedBeforeThePortOpens(c.refusal, *before);
         }
     }
 
@@ -340,15 +346,8 @@ private slots:
                                     "\n\nSetCommDataByOptionError\nOptions: Power_On_Text1 \"欢迎\"\n\n"
                                     "SetCommDataBy5ToneError\nFive-tone code 1: Text \"队长\"\n\n"
                                     "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"";
-        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), refusal}));
-        VerifyNothingSent();
-        QVERIFY(WorkingData() == *before);
-
-        targets = {true, false};
-        auto expected = WrittenWith(WorkingData());
-        QVERIFY(expected);
-        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), Text(2005)}));
-        QCOMPARE(radio->FirstMemoryDifference(*expected), std::nullopt);
+        VerifyRefusedBeforeThePortOpens(refusal, *before);
+        VerifyTheDigitalContactListAloneIsWritten();
     }
 };
 
