@@ -3,7 +3,8 @@
 // a write the image cleared, the document packed and the packed copy taken
 // back; for a read the image cleared, the radio's blocks stored as the link
 // stores them, and ApplyRadioRead. page_faults counts the minor page faults
-// of one exchange: a fresh 36 MB document costs about 8,900 of them.
+// of one exchange: a fresh 36 MB document costs about 8,900 of them. The
+// write's check before the port opens (PackRefusal) is timed beside them.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -75,6 +76,26 @@ void BM_WriteExchangeAtCapacity(benchmark::State& state) {
     FaultsPerIteration(state, faults);
 }
 BENCHMARK(BM_WriteExchangeAtCapacity)->Unit(benchmark::kMillisecond);
+
+// The check a write makes before the port opens: the whole document packed
+// into the scratch copy and the image (PackRefusal), at capacity with nothing
+// refused, and the clearing of the image that follows it; peak_RSS_MB is the
+// process's peak resident size after it.
+void BM_PackRefusalAtCapacity(benchmark::State& state) {
+    ScopedRecordingMessages messages;
+    FillWorkingDocument();
+    if (!PackRefusal(WorkingData(), kBothTargets).empty()) state.SkipWithError("a value was refused");
+    const long faults = MinorFaults();
+    for (auto _ : state) {
+        if (!PackRefusal(WorkingData(), kBothTargets).empty()) state.SkipWithError("a value was refused");
+        ClearImage();
+    }
+    FaultsPerIteration(state, faults);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["peak_RSS_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_PackRefusalAtCapacity)->Unit(benchmark::kMillisecond);
 
 // The pages a packing wrote, to be stored again as a read's blocks.
 struct RadioPages {

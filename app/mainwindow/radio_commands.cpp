@@ -14,16 +14,17 @@ namespace vq {
 bool AnyTransferTarget() { return TransferTargets[0] >= 1 || TransferTargets[1] >= 1; }
 
 std::string WriteRefusal(const Codeplug& cp) {
-    if (TransferTargets[1] < 1) return {};
-    int listName = 0;
-    if (IsRadioIdListEmpty(cp))
-        listName = 12001;
-    else if (IsContactListEmpty(cp))
-        listName = 12005;
-    else if (IsZoneListEmpty(cp))
-        listName = 12002;
-    if (listName != 0) return GetLangText(listName) + " " + GetLangText(99125);
-    return UnsendableSettingsRefusal(cp, TransferTargets);
+    if (TransferTargets[1] >= 1) {
+        int listName = 0;
+        if (IsRadioIdListEmpty(cp))
+            listName = 12001;
+        else if (IsContactListEmpty(cp))
+            listName = 12005;
+        else if (IsZoneListEmpty(cp))
+            listName = 12002;
+        if (listName != 0) return GetLangText(listName) + " " + GetLangText(99125);
+    }
+    return PackRefusal(cp, TransferTargets);
 }
 
 namespace {

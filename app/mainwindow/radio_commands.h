@@ -10,13 +10,12 @@ namespace vq {
 // Whether TransferTargets chooses anything to move.
 bool AnyTransferTarget();
 
-// Before writing "Other Data" the radio-ID, contact and zone lists must hold
-// an entry, and every settings text must go one byte per character in the
-// system code page: the message for the first of the lists that is empty
-// (the list's name, a blank and text 99125), else the packer's refusal of
-// the first settings text that cannot go (as a write's packing would show
-// it), or "" when the write may go on. Without "Other Data" nothing is
-// checked.
+// Before the port opens: with "Other Data" the radio-ID, contact and zone
+// lists must hold an entry, and every value the write's packers would refuse
+// is found by packing a copy of the document for TransferTargets. The message
+// for the first of the lists that is empty (the list's name, a blank and text
+// 99125), else every packer's refusal at once (PackRefusal), or "" when the
+// write may go on.
 std::string WriteRefusal(const Codeplug& cp = WorkingData());
 
 // Before the port opens: when record texts that TransferTargets send would

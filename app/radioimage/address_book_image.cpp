@@ -1,10 +1,11 @@
 // The address book in the image: a slot byte and a use byte per entry and
 // 24-byte records holding the call number as packed decimal digits.
+#include <span>
 #include <string>
 
 #include "datamodel/conversions.h"
+#include "datamodel/lang_text.h"
 #include "datamodel/visible_text.h"
-#include "platform/message_box.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
 #include "radioimage/text_rooms.h"
@@ -21,6 +22,8 @@ constexpr uint32_t kNameOffset = 8;
 constexpr int kNameWidth = kAddressBookNameRoom;
 constexpr int kMaxDigits = 14;
 constexpr uint32_t kAreaBytes = 128;
+// What to do with an entry that holds no digits.
+constexpr int32_t kNoDigitsAdvice = 97050;
 
 // The first Number_Len characters of the number, with a 0 after an odd
 // count; empty when they are not all decimal digits or the count does not
@@ -38,6 +41,10 @@ std::string NumberDigits(const AddressBookRecord& r) {
 }  // namespace
 
 bool SetCommDataByCB(ImageJob& job) {
+    // The entries have been compacted: they are named as the user sees them.
+    const std::span<const AddressBookRecord> shown =
+        job.shown ? std::span<const AddressBookRecord>(job.shown->AddressBook) : std::span<const AddressBookRecord>();
+    bool packed = true;
     for (uint32_t j = 0; j < kAddressBookCount; ++j) {
         const AddressBookRecord& r = job.doc.AddressBook[j];
         if (!IsUsed(r.Valid)) {
@@ -49,19 +56,24 @@ bool SetCommDataByCB(ImageJob& job) {
         job.image[kUseBytes + j] = 0x00;
         const uint32_t a = kRecords + kRecordSize * j;
         // A number the record cannot hold fails the write rather than send
-        // the entry without its digits; the message names the entry.
+        // the entry without its digits; the message names every such entry.
         const std::string digits = NumberDigits(r);
         if (digits.empty()) {
-            MsgBox("SetCommDataByCBError_CallID\nAddress book entry " + std::to_string(j + 1) + ": Number \"" +
-                   VisibleText(r.Number.U16()) + "\", Number_Len = " + std::to_string(r.Number_Len));
-            return false;
+            job.refusals.SetHeading("SetCommDataByCBError_CallID");
+            job.refusals.Name("Address book entry " + std::to_string(ShownEntryNumber(shown, j)) + ": Number \"" +
+                              VisibleText(r.Number.U16()) + "\", Number_Len = " + std::to_string(r.Number_Len));
+            if (r.Number_Len < 1 || r.Number.Str().find_first_of("0123456789") == std::string::npos)
+                job.refusals.SetAdvice(GetLangText(kNoDigitsAdvice));
+            packed = false;
+            continue;
         }
         StoreDigitPairs(job.image, a, digits, static_cast<int>(digits.size() / 2));
         job.image[a + kLengthOffset] = static_cast<uint8_t>(r.Number_Len);
         WriteImageTextPadded(job.image, a + kNameOffset, r.Name.Str(), kNameWidth);
         if (!MarkWritten(KindAddressBook, a, kRecordSize)) return false;
     }
-    return MarkWritten(KindAddressBook, kSlots, kAreaBytes) && MarkWritten(KindAddressBook, kUseBytes, kAreaBytes);
+    return MarkWritten(KindAddressBook, kSlots, kAreaBytes) && MarkWritten(KindAddressBook, kUseBytes, kAreaBytes) &&
+           packed;
 }
 
 bool GetCBFromCommData(ImageJob& job) {

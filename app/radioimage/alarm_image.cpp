@@ -1,6 +1,8 @@
 // The alarm settings in the image: 22 value bytes (two of them 16-bit words)
 // and the alarm call's contact, laid out as the head of a contact record. The
 // four alarm message texts are not in the image.
+#include <string>
+
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
@@ -19,7 +21,7 @@ constexpr int kCityWidth = kAlarmCityRoom;
 
 using A = AlarmSettings;
 // clang-format off
-#define ALARM(offset, field) ByteField<A> { kValues + (offset), VQ_FIELD(A, field) }
+#define ALARM(offset, field) ByteField<A> { kValues + (offset), VQ_FIELD(A, field), 0xFF, 0xFF, #field }
 const ByteField<A> kValueBytes[] = {
     ALARM(0, Alarm_Type),        ALARM(1, ID_Code_Type),    ALARM(2, ID_Code_No),   ALARM(3, Alarm_Time),
     ALARM(4, Alarm_TX_Time),     ALARM(5, Alarm_RX_Time),   ALARM(8, CH_Select),    ALARM(9, Cycles),
@@ -34,25 +36,37 @@ const ByteField<A> kValueBytes[] = {
 struct AlarmWord {
     uint32_t address;
     int16_t A::*field;
+    const char* name;
 };
-constexpr AlarmWord kWords[] = {{kValues + 6, &A::Alarm_CH}, {kValues + 14, &A::D_Alarm_CH}};
+constexpr AlarmWord kWords[] = {{kValues + 6, &A::Alarm_CH, "Alarm_CH"}, {kValues + 14, &A::D_Alarm_CH, "D_Alarm_CH"}};
 
 }  // namespace
 
 bool SetCommDataByAlarm(ImageJob& job) {
     const A& a = job.doc.RadioSettings.Alarm;
-    if (!PackByteFields<A>(kValueBytes, a, job.image)) return false;
+    PackRefusals& refused = job.refusals;
+    // Every field is packed, so one packing names every value that cannot go.
+    bool packed = PackByteFields<A>(kValueBytes, a, job.image, refused, "Alarm");
+    auto refuse = [&](const char* field, int64_t value) {
+        refused.Name(std::string("Alarm: ") + field + " " + std::to_string(value));
+        packed = false;
+    };
     for (const AlarmWord& w : kWords) {
-        if (a.*w.field < 0) return false;
+        if (a.*w.field < 0) {
+            refuse(w.name, a.*w.field);
+            continue;
+        }
         StoreLe16(job.image, w.address, static_cast<uint32_t>(a.*w.field));
     }
-    if (a.Call_Type < 0 || a.Call_Type > 255) return false;
-    job.image[kContact] = static_cast<uint8_t>(a.Call_Type);
+    if (a.Call_Type < 0 || a.Call_Type > 255)
+        refuse("Call_Type", a.Call_Type);
+    else
+        job.image[kContact] = static_cast<uint8_t>(a.Call_Type);
     WriteImageTextPadded(job.image, kContact + 1, a.Name.Str(), kNameWidth);
     WriteImageTextPadded(job.image, kContact + 19, a.City.Str(), kCityWidth);
-    if (!StoreBcd(job.image, kContact + 35, a.Number, 4)) return false;
+    if (!StoreBcd(job.image, kContact + 35, a.Number, 4)) refuse("Number", a.Number);
     job.image[kContact + 39] = static_cast<uint8_t>(a.Ring_Flag & 0x0F);
-    return MarkWritten(KindAlarm, kValues, kValuesMarked) && MarkWritten(KindAlarm, kContact, kContactMarked);
+    return MarkWritten(KindAlarm, kValues, kValuesMarked) && MarkWritten(KindAlarm, kContact, kContactMarked) && packed;
 }
 
 // Starts from the current block, so the message texts the image does not

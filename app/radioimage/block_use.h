@@ -19,6 +19,19 @@ inline std::array<uint8_t, kImageBlockCount> EpmBlockMap{};
 // False, marking nothing, when a block lies outside the image: a failure of
 // the calling packer.
 bool MarkBlocksUsed(uint32_t address, uint32_t length);
+// While one lives, marking checks that the area lies inside the image (a
+// packer's failure as ever) but marks nothing: a trial packing before the
+// port opens leaves the transfer plan and the production map as they were.
+class ScopedNoBlockMarks {
+public:
+    ScopedNoBlockMarks();
+    ~ScopedNoBlockMarks();
+    ScopedNoBlockMarks(const ScopedNoBlockMarks&) = delete;
+    ScopedNoBlockMarks& operator=(const ScopedNoBlockMarks&) = delete;
+
+private:
+    bool previous_;
+};
 // The same with each block passed through RemapBlockNumber first (areas
 // written through banked addresses).
 bool MarkBlocksUsedRemapped(uint32_t address, uint32_t length);

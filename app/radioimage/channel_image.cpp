@@ -1,6 +1,7 @@
 #include "radioimage/channel_image.h"
 
 #include <array>
+#include <string>
 
 #include "datamodel/conversions.h"
 #include "lists/default_names.h"
@@ -15,6 +16,7 @@ namespace {
 // A field of one byte or of a few bits in a byte of the record. Slot writes
 // two bits but the radio reads back only one.
 struct BitField {
+    const char* name;
     uint8_t offset;
     uint8_t shift;
     uint8_t bits;
@@ -26,7 +28,7 @@ struct BitField {
 // clang-format off
 #define BITS(name, offset, shift, bits, readBits)                                            \
     BitField {                                                                             \
-        offset, shift, bits, readBits, [](const ChannelRecord& c) { return int{c.name}; }, \
+        #name, offset, shift, bits, readBits, [](const ChannelRecord& c) { return int{c.name}; }, \
             [](ChannelRecord& c, int v) { c.name = static_cast<decltype(c.name)>(v); }     \
     }
 #define FIELD(name, offset, shift, bits) BITS(name, offset, shift, bits, bits)
@@ -56,11 +58,12 @@ const BitField kDirectMode = FIELD(Direct_Mode, 52, 1, 1);
 struct WordField {
     uint8_t offset;
     int16_t ChannelRecord::*field;
+    const char* name;
 };
 constexpr WordField kWordFields[] = {
-    {12, &ChannelRecord::Enc_DCS},
-    {14, &ChannelRecord::Dec_DCS},
-    {16, &ChannelRecord::Define_CTCSS},
+    {12, &ChannelRecord::Enc_DCS, "Enc_DCS"},
+    {14, &ChannelRecord::Dec_DCS, "Dec_DCS"},
+    {16, &ChannelRecord::Define_CTCSS, "Define_CTCSS"},
 };
 
 constexpr uint8_t kNameOffset = 35;
@@ -87,25 +90,36 @@ void Log(std::initializer_list<std::string_view> texts) {
     for (std::string_view t : texts) Log(t);
 }
 
+// "Channel 12", "VFO A", "VFO B".
+std::string ChannelPlace(uint32_t n) {
+    if (n >= kMemoryChannelCount) return n == kMemoryChannelCount ? "VFO A" : "VFO B";
+    return "Channel " + std::to_string(n + 1);
+}
+
 std::string FailureDetail(uint32_t n, uint32_t address, ConstImageBytes image) {
     return std::to_string(n) + "---" + HexAddress(address) + "\r\n" + HexDump(image, address, kChannelRecordSize);
 }
 
 }  // namespace
 
-bool ChannelToImage(const ChannelRecord& c, ImageBytes image, uint32_t address) {
+bool ChannelToImage(const ChannelRecord& c, ImageBytes image, uint32_t address, std::string* refused) {
     std::array<uint8_t, kChannelRecordSize> rec{};
     auto rest = ImageBytes(rec);
-    if (!StoreFrequencyDigits(rest, 0, c.RX_Fre)) return false;
-    if (!StoreFrequencyDigits(rest, 4, c.Offset_Fre)) return false;
+    auto refuse = [&](const char* field, const std::string& value) {
+        if (refused) *refused = std::string(field) + " " + value;
+        return false;
+    };
+    if (!StoreFrequencyDigits(rest, 0, c.RX_Fre)) return refuse("RX_Fre", RefusedNumber(c.RX_Fre));
+    if (!StoreFrequencyDigits(rest, 4, c.Offset_Fre)) return refuse("Offset_Fre", RefusedNumber(c.Offset_Fre));
     for (const BitField& f : kBitFields)
-        if (!PutBits(rec, f, f.get(c))) return false;
-    if (!PutBits(rec, kDirectMode, kDirectMode.get(c))) return false;
+        if (!PutBits(rec, f, f.get(c))) return refuse(f.name, std::to_string(f.get(c)));
+    if (!PutBits(rec, kDirectMode, kDirectMode.get(c))) return refuse(kDirectMode.name, std::to_string(c.Direct_Mode));
     for (const WordField& w : kWordFields) {
-        if (c.*w.field < 0) return false;
+        if (c.*w.field < 0) return refuse(w.name, std::to_string(c.*w.field));
         StoreLe16(rest, w.offset, static_cast<uint32_t>(c.*w.field));
     }
-    if (c.R2ToneDecGroup < 0 || c.R2ToneDecGroup > 256) return false;
+    if (c.R2ToneDecGroup < 0 || c.R2ToneDecGroup > 256)
+        return refuse("R2ToneDecGroup", std::to_string(c.R2ToneDecGroup));
     rec[18] = static_cast<uint8_t>(c.R2ToneDecGroup > 0 ? c.R2ToneDecGroup - 1 : 0);
     // No contact (a negative index) reads back as none.
     StoreLe32(rest, 20, c.Call_ID_Index >= 0 ? static_cast<uint32_t>(c.Call_ID_Index) : 0xFFFFFFFFu);
@@ -157,15 +171,30 @@ ChannelDecode ChannelFromImage(ChannelRecord& channel, ConstImageBytes image, ui
 bool SetCommDataByChannel(ImageJob& job) {
     if (!MarkWritten(KindChannels, kChannelBitmap, kChannelBitmapMarked)) return false;
     const bool collect = ShouldMarkKind(KindChannels);
+    // The packing stops at the first channel that cannot go; the channels
+    // after it are only tried in a record of their own, so that one packing
+    // names every channel that cannot go (the first value of each).
+    bool packed = true;
+    std::string refused;
+    std::array<uint8_t, kChannelRecordSize> tried{};
     for (uint32_t n = 0; n < kChannelCount; ++n) {
         const ChannelRecord& c = job.doc.Channels[n];
+        if (!packed) {
+            if (IsUsed(c.Valid) && !ChannelToImage(c, tried, 0, &refused))
+                job.refusals.Name(ChannelPlace(n) + ": " + refused);
+            continue;
+        }
         OrUseBit(job.image, kChannelBitmap, n, IsUsed(c.Valid));
         if (!IsUsed(c.Valid)) continue;
-        if (!ChannelToImage(c, job.image, ChannelAddress(n))) return false;
+        if (!ChannelToImage(c, job.image, ChannelAddress(n), &refused)) {
+            job.refusals.Name(ChannelPlace(n) + ": " + refused);
+            packed = false;
+            continue;
+        }
         if (!MarkWritten(KindChannels, ChannelAddress(n), kChannelRecordSize)) return false;
         if (collect) AppendChannelTestLine(c, 0, -1);
     }
-    return true;
+    return packed;
 }
 
 bool GetFreFromCommData(ImageJob& job) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "datamodel/records.h"
 #include "radioimage/image_encodings.h"
@@ -19,8 +20,9 @@ constexpr uint32_t ChannelAddress(uint32_t n) { return 0x800000 + (n / 128) * 0x
 // Writes the channel's 64-byte record at the address. Fields are masked to
 // their bits; false, when a value cannot be written (a negative field, a byte
 // field above 255, a frequency without 8 digits), with the record partly
-// written.
-bool ChannelToImage(const ChannelRecord& channel, ImageBytes image, uint32_t address);
+// written and `refused` naming the first such field and its value
+// ("RX_Fre 1234.56789").
+bool ChannelToImage(const ChannelRecord& channel, ImageBytes image, uint32_t address, std::string* refused = nullptr);
 
 enum class ChannelDecode {
     Decoded,      // the fields replaced the channel's

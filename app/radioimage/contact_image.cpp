@@ -78,6 +78,27 @@ int32_t CompactEntries(std::span<Record> list, OnMove onMove) {
 
 uint64_t KeyOrNone(const ContactRecord& c) { return ContactSearchKey(c).value_or(kNoKey); }
 
+// The value of a contact that cannot be sent ("Call_Type 300"), or "".
+std::string UnsendableContactValue(const ContactRecord& c) {
+    if (!FitsByte(c.Call_Type)) return "Call_Type " + std::to_string(c.Call_Type);
+    if (c.Radio_ID < 0 || c.Radio_ID > 99999999) return "Radio_ID " + std::to_string(c.Radio_ID);
+    return {};
+}
+
+// Entry `packed` of a list that packing compacted, as the user sees it:
+// "Contact 12".
+std::string ShownContact(const ImageJob& job, bool digital, int64_t packed) {
+    if (!job.shown) return std::string(digital ? "Digital contact " : "Contact ") + std::to_string(packed + 1);
+    const auto& list = digital ? std::span<const ContactRecord>(job.shown->DigitalContactList)
+                               : std::span<const ContactRecord>(job.shown->Contacts);
+    return std::string(digital ? "Digital contact " : "Contact ") + std::to_string(ShownEntryNumber(list, packed));
+}
+
+// Names a contact the packer refuses, with the value that cannot go.
+void RefuseContact(ImageJob& job, bool digital, int64_t packed, const std::string& value) {
+    job.refusals.NameWith([&] { return ShownContact(job, digital, packed) + ": " + value; });
+}
+
 // A 10,000-entry contact as its 100-byte record; false when a value cannot
 // be written (the record partly written).
 bool ContactToImage(const ContactRecord& c, ImageBytes image, uint32_t a) {
@@ -149,16 +170,23 @@ private:
 
 // Writes the search table entries of keys[first .. first + count) in the
 // radio's order, each with its value, then one filler entry of 0xFF bytes
-// when the count is odd. A key beyond four bytes cannot be written.
-template <typename EntryAddress, typename ValueOf>
+// when the count is odd. A key beyond four bytes cannot be written: false,
+// after refuseKey(first + k) learnt of each such key that is not the mark of
+// a radio ID the records could not hold either (which their packing names).
+template <typename EntryAddress, typename ValueOf, typename RefuseKey>
 bool WriteSearchTable(ImageJob& job, int32_t first, int32_t count, EntryAddress entryAddress, ValueOf valueOf,
-                      const std::function<void(int32_t)>& beforePosition = {}) {
+                      RefuseKey refuseKey, const std::function<void(int32_t)>& beforePosition = {}) {
     const std::span<const uint64_t> keys(ContactSortKeys.data() + first, static_cast<size_t>(count));
     const std::vector<int32_t> order = SelectionSortOrder(keys, beforePosition);
+    bool written = true;
     for (int32_t m = 0; m < count; ++m) {
         const int32_t k = order[static_cast<size_t>(m)];
         const uint64_t key = keys[static_cast<size_t>(k)];
-        if (key > 0xFFFFFFFFu) return false;
+        if (key > 0xFFFFFFFFu) {
+            if (key != kNoKey) refuseKey(first + k);
+            written = false;
+            continue;
+        }
         const uint32_t a = entryAddress(static_cast<uint32_t>(m));
         StoreLe32(job.image, a, static_cast<uint32_t>(key));
         StoreLe32(job.image, a + 4, valueOf(first + k));
@@ -169,10 +197,11 @@ bool WriteSearchTable(ImageJob& job, int32_t first, int32_t count, EntryAddress 
         std::fill_n(job.image.begin() + a, kSearchEntrySize, uint8_t{0xFF});
         if (!MarkWritten(KindContacts, a, kSearchEntrySize)) return false;
     }
-    return true;
+    return written;
 }
 
 bool PackContacts(ImageJob& job) {
+    bool packed = true;
     std::fill_n(job.image.begin() + kContactBitmap, kBitmapBytesFilled, uint8_t{0xFF});
     for (uint32_t j = 0; j < kContactCount; ++j) {
         const ContactRecord& c = job.doc.Contacts[j];
@@ -187,13 +216,23 @@ bool PackContacts(ImageJob& job) {
         if (!MarkWritten(KindContacts, slot, 4) || !MarkWritten(KindContacts, bitmapByte, 1)) return false;
         StoreLe32(job.image, slot, j);
         job.image[bitmapByte] &= static_cast<uint8_t>(~(1u << (j % 8)));
-        if (!ContactToImage(c, job.image, ContactAddress(j))) return false;
+        if (!ContactToImage(c, job.image, ContactAddress(j))) {
+            RefuseContact(job, false, j, UnsendableContactValue(c));
+            packed = false;
+            continue;
+        }
         if (!MarkWritten(KindContacts, ContactAddress(j), kContactRecordSize)) return false;
     }
     ContactTableCount = ContactKeptCount + ContactKeptCount % 2;
     return WriteSearchTable(
-        job, 0, ContactKeptCount, [](uint32_t m) { return kContactSearchTable + kSearchEntrySize * m; },
-        [](int32_t k) { return static_cast<uint32_t>(ContactSortIndex[static_cast<size_t>(k)]); });
+               job, 0, ContactKeptCount, [](uint32_t m) { return kContactSearchTable + kSearchEntrySize * m; },
+               [](int32_t k) { return static_cast<uint32_t>(ContactSortIndex[static_cast<size_t>(k)]); },
+               [&](int32_t k) {
+                   const int32_t j = ContactSortIndex[static_cast<size_t>(k)];
+                   RefuseContact(job, false, j,
+                                 "Radio_ID " + std::to_string(job.doc.Contacts[static_cast<size_t>(j)].Radio_ID));
+               }) &&
+           packed;
 }
 
 bool PackDigitalContacts(ImageJob& job) {
@@ -202,12 +241,17 @@ bool PackDigitalContacts(ImageJob& job) {
     BankedWriter out(job.image, kDigitalStream);
     progress.Begin(&ExchangeHooks::ReadDataToWrite);
     const bool mark = ShouldMarkKind(KindContacts);
+    bool packed = true;
     for (int32_t i = 0; i < count; ++i) {
         progress.Before(i);
         if (mark && !MarkBlocksUsedRemapped(out.Position(), kContactRecordSize)) return false;
         DigitalContactOffsets[static_cast<size_t>(ContactKeptCount + i)] =
             GetContactAddr(out.Position(), kDigitalStream, kContactBankSize, kContactBankUsed);
-        if (!DigitalContactToImage(job.doc.DigitalContactList[static_cast<size_t>(i)], out)) return false;
+        const ContactRecord& c = job.doc.DigitalContactList[static_cast<size_t>(i)];
+        if (!DigitalContactToImage(c, out)) {
+            RefuseContact(job, true, i, UnsendableContactValue(c));
+            packed = false;
+        }
     }
     progress.End(&ExchangeHooks::ReadDataToWrite);
     // The head: how many records, and where the stream ends.
@@ -218,11 +262,16 @@ bool PackDigitalContacts(ImageJob& job) {
     const bool written = WriteSearchTable(
         job, ContactKeptCount, count, DigitalSearchEntryAddress,
         [](int32_t k) { return DigitalContactOffsets[static_cast<size_t>(k)]; },
+        [&](int32_t k) {
+            const int32_t i = k - ContactKeptCount;
+            RefuseContact(job, true, i,
+                          "Radio_ID " + std::to_string(job.doc.DigitalContactList[static_cast<size_t>(i)].Radio_ID));
+        },
         [&](int32_t p) { progress.Before(p); });
     ContactTableCount = ContactKeyCount + count % 2;
     if (!written) return false;
     progress.End(&ExchangeHooks::OrderDataToWrite);
-    return true;
+    return packed;
 }
 
 // Names a text of contact `number` of the list `label` that was longer than
@@ -435,9 +484,9 @@ bool CompactContacts(ImageJob& job) {
 }
 
 bool SetCommDataByContact(ImageJob& job) {
-    if (job.OtherData() && !PackContacts(job)) return false;
-    if (job.DigitalContactList() && !PackDigitalContacts(job)) return false;
-    return true;
+    // Both lists are packed, so one packing names what each of them refuses.
+    const bool contacts = !job.OtherData() || PackContacts(job);
+    return (!job.DigitalContactList() || PackDigitalContacts(job)) && contacts;
 }
 
 bool GetContactFromCommData(ImageJob& job) {

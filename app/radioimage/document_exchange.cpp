@@ -17,6 +17,7 @@ bool DocumentExchangeHooks::PackImage() {
     CopyCodeplugLists(WorkingData(), *copy);
     packedUse_ = ScratchDocumentUse();
     ImageJob job{*copy, CommData().Bytes(), TransferTargets, {}, this};
+    job.shown = &WorkingData();
     const bool packed = vq::PackImage(job);
     packed_ = copy;
     return packed;

@@ -1,5 +1,8 @@
 // The 32 encryption codes in the image: the normal keys two bytes each, and
 // the enhanced keys in bytes 16 and 17 of 40-byte entries, high byte first.
+#include <string>
+#include <tuple>
+
 #include "radioimage/image_converter.h"
 
 namespace vq {
@@ -28,13 +31,18 @@ constexpr uint32_t EnhancedKeyAddress(uint32_t i) {
 }  // namespace
 
 bool SetCommDataByEMG_Code(ImageJob& job) {
+    bool packed = true;
     for (uint32_t i = 0; i < kEncryptionCodeCount; ++i) {
         const EncryptionCode& e = job.doc.EncryptionCodes[i];
-        if (!StoreKey(job.image, kNormalKeys + 2 * i, e.Key)) return false;
-        if (!StoreKey(job.image, EnhancedKeyAddress(i), e.Enhanced_Key)) return false;
+        for (auto [key, address, name] : {std::tuple{e.Key, kNormalKeys + 2 * i, "Key"},
+                                          std::tuple{e.Enhanced_Key, EnhancedKeyAddress(i), "Enhanced_Key"}})
+            if (!StoreKey(job.image, address, key)) {
+                job.refusals.Name("Encryption code " + std::to_string(i + 1) + ": " + name + " " + std::to_string(key));
+                packed = false;
+            }
     }
     return MarkWritten(KindEncryptionCodes, kNormalKeys, kNormalKeyBytes) &&
-           MarkWritten(KindEncryptionCodes, kEnhancedEntries, kEnhancedEntrySize * kEncryptionCodeCount);
+           MarkWritten(KindEncryptionCodes, kEnhancedEntries, kEnhancedEntrySize * kEncryptionCodeCount) && packed;
 }
 
 bool GetEMG_CodeFromCommData(ImageJob& job) {

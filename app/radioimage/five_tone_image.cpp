@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "datamodel/conversions.h"
 #include "datamodel/defaults.h"
@@ -44,7 +45,7 @@ constexpr int kInfoNameBytes = kInfoNameRoom;
 
 using F = FiveToneData;
 // clang-format off
-#define FIVE(offset, field) ByteField<F> { kSettings + (offset), VQ_FIELD(F, field) }
+#define FIVE(offset, field) ByteField<F> { kSettings + (offset), VQ_FIELD(F, field), 0xFF, 0xFF, #field }
 const ByteField<F> kSettingBytes[] = {
     FIVE(0x00, Option0),           FIVE(0x01, Dec_Response),     FIVE(0x02, Standard),
     FIVE(0x03, Own_ID_Len),        FIVE(0x04, Dec_Tone_Len),     FIVE(0x0B, Pre_Carrier_Time),
@@ -74,13 +75,17 @@ bool PeriodInRange(int period) { return period >= 30 && period <= 100; }
 
 // Each own-ID digit as its value, 0x00 from Own_ID_Len on. One missing digit
 // is sent as 0; more cannot be sent.
-bool PackOwnId(const F& f, ImageBytes image) {
+bool PackOwnId(const F& f, ImageBytes image, PackRefusals& refused) {
     std::string id = f.Own_ID.Str();
     if (id.size() < size_t{f.Own_ID_Len}) id += '0';
     for (int i = 0; i < kOwnIdBytes; ++i) {
         uint8_t v = 0;
         if (i < f.Own_ID_Len) {
-            if (static_cast<size_t>(i) >= id.size() || id[i] < '0' || id[i] > '9') return false;
+            if (static_cast<size_t>(i) >= id.size() || id[i] < '0' || id[i] > '9') {
+                refused.Name("Five-tone settings: Own_ID \"" + f.Own_ID.Str() +
+                             "\", Own_ID_Len = " + std::to_string(f.Own_ID_Len));
+                return false;
+            }
             v = static_cast<uint8_t>(id[i] - '0');
         }
         image[kOwnId + i] = v;
@@ -132,7 +137,8 @@ std::string FailureDetail(ConstImageBytes image, int n) {
 
 }  // namespace
 
-bool FiveToneCodeToImage(const FiveToneCode& code, ImageBytes image, uint32_t address, bool withText) {
+bool FiveToneCodeToImage(const FiveToneCode& code, ImageBytes image, uint32_t address, bool withText,
+                         std::string* refused) {
     image[address + 1] = code.Standard;
     image[address + 2] = code.Code_Len;
     image[address + 3] = PeriodInRange(code.Period) ? code.Period : kDefaultPeriod;
@@ -141,12 +147,18 @@ bool FiveToneCodeToImage(const FiveToneCode& code, ImageBytes image, uint32_t ad
     for (size_t k = 0; k < digits.size(); k += 2) {
         const int high = HexValue(digits[k]);
         const int low = HexValue(digits[k + 1]);
-        if (high < 0 || low < 0) return false;
+        if (high < 0 || low < 0) {
+            if (refused) *refused = "Code \"" + code.Code.Str() + "\"";
+            return false;
+        }
         image[address + kDigitsOffset + k / 2] = static_cast<uint8_t>(high * 16 + low);
     }
     if (!withText) return true;
     for (int i = 0; i < kTextBytes; ++i)
-        if (!SettingsCharCode(code.Text.Raw()[i], image[address + kTextOffset + i])) return false;
+        if (!SettingsCharCode(code.Text.Raw()[i], image[address + kTextOffset + i])) {
+            if (refused) *refused = "Text \"" + Utf16ToUtf8(code.Text.Trimmed()) + "\"";
+            return false;
+        }
     return true;
 }
 
@@ -167,18 +179,24 @@ void FiveToneCodeFromImage(FiveToneCode& code, ConstImageBytes image, uint32_t a
     }
 }
 
-bool InfoCodeToImage(const InfoCode& code, ImageBytes image, uint32_t address) {
+bool InfoCodeToImage(const InfoCode& code, ImageBytes image, uint32_t address, std::string* refused) {
     image[address] = code.Function;
     image[address + 1] = code.Answer;
     image[address + 2] = code.Code_Len;
     const std::string digits = CodeDigits(code.Code.Str(), std::min<size_t>(code.Code_Len, kMaxInfoDigits));
     for (size_t i = 0; i < digits.size(); ++i) {
         const int v = HexValue(digits[i]);
-        if (v < 0) return false;
+        if (v < 0) {
+            if (refused) *refused = "Code \"" + code.Code.Str() + "\"";
+            return false;
+        }
         image[address + kInfoDigitsOffset + i] = static_cast<uint8_t>(v);
     }
     const std::u16string name = code.Name.U16();
-    return WriteSettingsText(image, address + kInfoNameOffset, name, kInfoNameBytes, name.empty() ? 0x00 : 0x20);
+    if (WriteSettingsText(image, address + kInfoNameOffset, name, kInfoNameBytes, name.empty() ? 0x00 : 0x20))
+        return true;
+    if (refused) *refused = "Name \"" + Utf16ToUtf8(name) + "\"";
+    return false;
 }
 
 void InfoCodeFromImage(InfoCode& code, ConstImageBytes image, uint32_t address) {
@@ -201,16 +219,31 @@ void InfoCodeFromImage(InfoCode& code, ConstImageBytes image, uint32_t address) 
 
 bool SetCommDataBy5Tone(ImageJob& job) {
     const F& f = job.doc.RadioSettings.FiveTone;
-    if (!PackByteFields<F>(kSettingBytes, f, job.image) || !PackOwnId(f, job.image)) return false;
+    PackRefusals& refused = job.refusals;
+    // Every part is packed, so one packing names every value that cannot go.
+    bool packed = PackByteFields<F>(kSettingBytes, f, job.image, refused, "Five-tone settings");
+    packed = PackOwnId(f, job.image, refused) && packed;
     for (int n = 0; n < kUserToneCount; ++n) {
-        if (f.User_Tones[n] < 0) return false;
+        if (f.User_Tones[n] < 0) {
+            refused.Name("Five-tone settings: User_Tones " + std::to_string(n + 1) + " " +
+                         std::to_string(f.User_Tones[n]));
+            packed = false;
+            continue;
+        }
         StoreLe16(job.image, kUserTones + 2 * n, static_cast<uint32_t>(f.User_Tones[n]));
     }
-    if (!FiveToneCodeToImage(AsSent(f.PTT_ID_Begin, f), job.image, kPttIdBegin, false) ||
-        !FiveToneCodeToImage(AsSent(f.PTT_ID_End, f), job.image, kPttIdEnd, false))
-        return false;
+    std::string value;
+    for (auto [code, address, name] :
+         {std::tuple{&f.PTT_ID_Begin, kPttIdBegin, "PTT_ID_Begin"}, std::tuple{&f.PTT_ID_End, kPttIdEnd, "PTT_ID_End"}})
+        if (!FiveToneCodeToImage(AsSent(*code, f), job.image, address, false, &value)) {
+            refused.Name(std::string("Five-tone settings: ") + name + " " + value);
+            packed = false;
+        }
     for (int j = 0; j < kInfoCodeCount; ++j)
-        if (!InfoCodeToImage(f.Info_Codes[j], job.image, kInfoCodes + kRecordSize * j)) return false;
+        if (!InfoCodeToImage(f.Info_Codes[j], job.image, kInfoCodes + kRecordSize * j, &value)) {
+            refused.Name("Information code " + std::to_string(j + 1) + ": " + value);
+            packed = false;
+        }
     if (!MarkWritten(KindFiveTone, kSettings, kSettingsMarked) ||
         !MarkWritten(KindFiveTone, kPttIdBegin, kPttIdMarked) ||
         !MarkWritten(KindFiveTone, kUserTones, kUserTonesMarked) ||
@@ -222,10 +255,14 @@ bool SetCommDataBy5Tone(ImageJob& job) {
         OrUseBit(job.image, kCodeBitmap, k, IsUsed(c.Valid));
         if (!IsUsed(c.Valid)) continue;
         const uint32_t a = kCodeRecords + kRecordSize * k;
-        if (!FiveToneCodeToImage(AsSent(c, f), job.image, a, true) || !MarkWritten(KindFiveTone, a, kRecordSize))
-            return false;
+        if (!FiveToneCodeToImage(AsSent(c, f), job.image, a, true, &value)) {
+            refused.Name("Five-tone code " + std::to_string(k + 1) + ": " + value);
+            packed = false;
+            continue;
+        }
+        if (!MarkWritten(KindFiveTone, a, kRecordSize)) return false;
     }
-    return true;
+    return packed;
 }
 
 // Fills a copy and puts it in place only when everything was read.

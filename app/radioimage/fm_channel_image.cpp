@@ -1,5 +1,7 @@
 // Broadcast FM channels in the image: 100 channels and the FM VFO as 6 decimal
 // digits in 10 kHz units, with a use bitmap and a scan bitmap.
+#include <string>
+
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
 
@@ -25,14 +27,20 @@ bool SetCommDataByFM(ImageJob& job) {
         OrUseBit(job.image, kUseBitmap, i, IsUsed(f.Valid));
         if (IsUsed(f.Valid)) OrUseBit(job.image, kScanBitmap, i, f.Scan > 0);
     }
+    bool packed = true;
     for (int i = 0; i < kFmChannelCount; ++i) {
         const FmChannel& f = job.doc.FmChannels[i];
         if (!IsUsed(f.Valid)) continue;
         const uint32_t a = FrequencyAddress(i);
-        if (!StoreDigitPairs(job.image, a, FreqToDigits6(f.Fre), kFrequencyBytes)) return false;
+        if (!StoreDigitPairs(job.image, a, FreqToDigits6(f.Fre), kFrequencyBytes)) {
+            job.refusals.Name((i == kVfo ? std::string("FM VFO") : "FM channel " + std::to_string(i + 1)) + ": Fre " +
+                              RefusedNumber(f.Fre));
+            packed = false;
+            continue;
+        }
         if (!MarkWritten(KindFm, a, kEntryBytes)) return false;
     }
-    return MarkWritten(KindFm, kUseBitmap, kBitmapMarked) && MarkWritten(KindFm, kScanBitmap, kBitmapMarked);
+    return MarkWritten(KindFm, kUseBitmap, kBitmapMarked) && MarkWritten(KindFm, kScanBitmap, kBitmapMarked) && packed;
 }
 
 bool GetFMFromCommData(ImageJob& job) {

@@ -26,7 +26,10 @@ bool SetCommDataByGCall(ImageJob& job) {
     // without members is free (in the document too). A count beyond the
     // record's 64 places cannot be sent.
     std::string refused;
-    if (!TrimGroupLists(job.doc.GroupLists, refused)) return false;
+    if (!TrimGroupLists(job.doc.GroupLists, refused)) {
+        job.refusals.Name(refused);
+        return false;
+    }
     for (uint32_t i = 0; i < kGroupListCount; ++i) {
         const GroupListRecord& g = job.doc.GroupLists[i];
         OrUseBit(job.image, kGroupBitmap, i, IsUsed(g.Valid));

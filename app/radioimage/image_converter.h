@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datamodel/codeplug.h"
 #include "radioimage/image_encodings.h"
 #include "radioimage/image_flags.h"
+#include "radioimage/pack_refusals.h"
 
 namespace vq {
 
@@ -41,14 +43,22 @@ struct ImageJob {
     // A read's texts that were longer than the fields that keep them, each
     // at its field, for the message after the read; none are noted without.
     LongTexts* longTexts = nullptr;
+    // The values the packer running now cannot send; the driver shows them
+    // under the packer's name when it returns false.
+    PackRefusals refusals;
+    // A trial packing: what the packers would show is kept here instead.
+    std::vector<std::string>* keptMessages = nullptr;
+    // The document as the user sees it, when `doc` is a copy that packing
+    // compacts: refusals number the entries as they stand here.
+    const Codeplug* shown = nullptr;
 
     bool OtherData() const { return targets[1] >= 1; }
     bool DigitalContactList() const { return targets[0] >= 1; }
 };
 
-// A packer returns false when a value did not fit its field (the driver then
-// shows "<packer name>Error" and clears PackOK); an unpacker returns false
-// with job.failure set.
+// A packer returns false when a value did not fit its field, having named it
+// in job.refusals (the driver then shows "<packer name>Error" with the values
+// named and clears PackOK); an unpacker returns false with job.failure set.
 using ImageStep = bool (*)(ImageJob&);
 
 struct ImageConverter {

@@ -1,5 +1,7 @@
 #include "radioimage/image_drivers.h"
 
+#include <vector>
+
 #include "datafile/document_intake.h"
 #include "datamodel/band.h"
 #include "datamodel/document_state.h"
@@ -10,7 +12,6 @@
 #include "radioimage/comm_data.h"
 #include "radioimage/one_key_image.h"
 #include "radioimage/read_texts.h"
-#include "radioimage/write_texts.h"
 #include "radiolink/link_state.h"
 
 namespace vq {
@@ -32,17 +33,21 @@ constexpr ImageKind kUnpackAfterContacts[] = {
     KindDtmf,           KindScanLists, KindAlarm,   KindEncryptionCodes, KindAutoRepeaterOffsets,
 };
 
-// "<packer name>Error", and on a line of its own the settings text that
-// cannot go, where there is one.
-std::string PackerRefusal(ImageKind kind, const std::string& unsendable) {
-    return std::string(ImageConverters()[kind].packerName) + "Error" + (unsendable.empty() ? "" : "\n" + unsendable);
+// Shown at once, or kept when the packing is a trial.
+void Tell(ImageJob& job, std::string text) {
+    if (job.keptMessages)
+        job.keptMessages->push_back(std::move(text));
+    else
+        MsgBox(text);
 }
 
 void RunPacker(ImageJob& job, ImageKind kind) {
     const ImageConverter& c = ImageConverters()[kind];
-    if (!c.pack || c.pack(job)) return;
+    if (!c.pack) return;
+    job.refusals.Clear();
+    if (c.pack(job)) return;
     PackOK = false;
-    MsgBox(PackerRefusal(kind, UnsendableSettingsText(job.doc, kind)));
+    Tell(job, job.refusals.Message(c.packerName));
 }
 
 // True when the kind's unpacker ran and succeeded.
@@ -69,11 +74,26 @@ struct BandState {
 
 }  // namespace
 
-std::string UnsendableSettingsRefusal(const Codeplug& doc, const TransferTargetFlags& targets) {
-    if (targets[1] < 1) return {};
-    for (ImageKind kind : kPackOrder)
-        if (std::string text = UnsendableSettingsText(doc, kind); !text.empty()) return PackerRefusal(kind, text);
-    return {};
+std::string PackRefusal(const Codeplug& doc, const TransferTargetFlags& targets) {
+    if (targets[0] < 1 && targets[1] < 1) return {};
+    Codeplug* copy = ScratchDocument();
+    if (!copy) return {};
+    std::vector<std::string> messages;
+    CopyCodeplugLists(doc, *copy);
+    const bool packOK = PackOK;
+    {
+        // The write's image: the write clears it before it packs, and its
+        // pages, already in memory, cost no new ones.
+        const ScopedNoBlockMarks noMarks;
+        ImageJob job{*copy, CommData().Bytes(), targets, {}};
+        job.keptMessages = &messages;
+        job.shown = &doc;
+        PackImage(job);
+    }
+    PackOK = packOK;
+    std::string refusal;
+    for (const std::string& m : messages) refusal += (refusal.empty() ? "" : "\n\n") + m;
+    return refusal;
 }
 
 bool MarkWritten(ImageKind kind, uint32_t address, uint32_t length) {
@@ -85,7 +105,7 @@ bool PackImage(ImageJob& job) {
     for (const ImageConverter& c : ImageConverters())
         if (c.prepare && !c.prepare(job)) {
             PackOK = false;
-            MsgBox(std::string(c.packerName) + "Error");
+            Tell(job, std::string(c.packerName) + "Error");
         }
     if (job.OtherData())
         for (ImageKind kind : kPackOrder) RunPacker(job, kind);

@@ -11,21 +11,23 @@ namespace vq {
 
 // Packs job.doc into job.image: the contacts kind's preparation, then with
 // "Other Data" the packers of the other kinds, always the contact packer
-// last. A failing packer shows "<name>Error" and clears PackOK; the later
-// ones still run. Returns PackOK.
+// last. A failing packer shows "<name>Error" with the values it names
+// (job.refusals) and clears PackOK; the later ones still run. Returns PackOK.
 bool PackImage(ImageJob& job);
 // WorkingData into CommData for TransferTargets: a write's record pass.
 bool PackImage();
 // The same, showing the long packing phases in the transfer window.
 bool PackImage(ExchangeHooks& hooks);
 
-// The refusal the packers of a write for `targets` would show for the first
-// settings text that cannot go one byte per character in the system code
-// page, in the order they run ("<packer name>Error", a line break and where
-// the text is); "" when every settings text they send can go (and always
-// without "Other Data", which sends none). A write asks it before the port
-// opens, so the radio is never put into programming mode for nothing.
-std::string UnsendableSettingsRefusal(const Codeplug& doc, const TransferTargetFlags& targets);
+// What the packers of a write for `targets` refuse in `doc`: every message
+// its packing would show ("<packer name>Error" and the values it cannot send,
+// each on a line of its own), a blank line between two packers; "" when
+// everything can go. Found by packing a copy of `doc` into CommData, which
+// the write clears before it packs, without marking the transfer plan, so the
+// document and PackOK stay as they were and entries are named as the user
+// sees them. A write asks it before the port opens, so the radio is never put
+// into programming mode for a write that cannot go.
+std::string PackRefusal(const Codeplug& doc, const TransferTargetFlags& targets);
 
 // Rebuilds job.doc from job.image: with "Other Data" channels, radio IDs,
 // zones, address book, one-touch and group lists; always the contacts (which

@@ -2,6 +2,8 @@
 // a use bitmap and 18 one-touch entries of 48 bytes (9 written).
 #include "radioimage/one_key_image.h"
 
+#include <string>
+
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/text_rooms.h"
@@ -50,9 +52,19 @@ int16_t SentMessageRef(const OneKeyEntry& e, const Codeplug& cp) {
 
 bool SetCommDataByOneKey(ImageJob& job) {
     const OneKeySettings& k = job.doc.RadioSettings.OneKey;
+    // Every entry is packed, so one packing names every value that cannot go.
+    bool packed = true;
+    auto refuse = [&](const char* entry, uint32_t i, const char* field, int value) {
+        job.refusals.Name(std::string(entry) + " " + std::to_string(i + 1) + ": " + field + " " +
+                          std::to_string(value));
+        packed = false;
+    };
     for (uint32_t q = 0; q < kQuickCallCount; ++q) {
         const QuickCall& c = k.Quick_Calls[q];
-        if (!FitsByte(c.QC_Type)) return false;
+        if (!FitsByte(c.QC_Type)) {
+            refuse("Quick call", q, "QC_Type", c.QC_Type);
+            continue;
+        }
         job.image[kQuickCalls + 2 * q] = static_cast<uint8_t>(c.QC_Type);
         job.image[kQuickCalls + 2 * q + 1] = IndexToByte(c.QC_Code, 255);
     }
@@ -65,7 +77,9 @@ bool SetCommDataByOneKey(ImageJob& job) {
     }
     for (uint32_t n = 0; n < kOneKeyCount; ++n) {
         const OneKeyEntry& e = k.One_Keys[n];
-        if (!FitsByte(e.Key_Setting1) || !FitsByte(e.Key_Setting2)) return false;
+        if (!FitsByte(e.Key_Setting1)) refuse("One-touch key", n, "Key_Setting1", e.Key_Setting1);
+        if (!FitsByte(e.Key_Setting2)) refuse("One-touch key", n, "Key_Setting2", e.Key_Setting2);
+        if (!FitsByte(e.Key_Setting1) || !FitsByte(e.Key_Setting2)) continue;
         const uint32_t a = kEntries + kEntrySize * n;
         job.image[a] = static_cast<uint8_t>(e.Key_Setting1);
         job.image[a + 1] = static_cast<uint8_t>(e.Key_Setting2);
@@ -74,7 +88,8 @@ bool SetCommDataByOneKey(ImageJob& job) {
         StoreCount32(job.image, a + 4, e.Contact_No, kMaxContactNo);
         job.image[a + 8] = IndexToByte(SentMessageRef(e, job.doc), 255);
     }
-    return MarkWritten(KindOneKey, kQuickCalls, kMarkedBytes) && MarkWritten(KindOneKey, kStatusBitmap, kBitmapBytes);
+    return MarkWritten(KindOneKey, kQuickCalls, kMarkedBytes) && MarkWritten(KindOneKey, kStatusBitmap, kBitmapBytes) &&
+           packed;
 }
 
 bool GetOneKeyFromCommData(ImageJob& job) {

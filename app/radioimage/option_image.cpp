@@ -23,11 +23,11 @@ constexpr int kPasswordWidth = kPasswordRoom;
 using R = RadioSettingsRecord;
 // A byte sent as the option's value and stored back whole.
 // clang-format off
-#define OPT(offset, field) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field) }
+#define OPT(offset, field) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field), 0xFF, 0xFF, #field }
 // Sent whole, stored masked.
-#define OPT_MASKED(offset, field, mask) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field), 0xFF, mask }
+#define OPT_MASKED(offset, field, mask) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field), 0xFF, mask, #field }
 // Only bit 0 is sent and stored.
-#define OPT_BIT0(offset, field) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field), 0x01, 0x01 }
+#define OPT_BIT0(offset, field) ByteField<R> { kOptions + (offset), VQ_FIELD(R, Options.field), 0x01, 0x01, #field }
 // Always sent as 0x00 and not read.
 #define ZERO(offset) ByteField<R> { kOptions + (offset), nullptr, nullptr }
 
@@ -46,7 +46,7 @@ const ByteField<R> kOptionBytes[] = {
     // The radio's FM switch is never sent on, but read as the radio holds it.
     ByteField<R>{kOptions + 0x21, nullptr, VQ_FIELD_SET(R, Options.FM_Radio)},
     OPT(0x22, Record_Func),
-    ByteField<R>{kOptions + 0x23, VQ_FIELD(R, Dtmf.Send_Time)},
+    ByteField<R>{kOptions + 0x23, VQ_FIELD(R, Dtmf.Send_Time), 0xFF, 0xFF, "Send_Time"},
     OPT(0x24, Man_Down),            OPT(0x25, Mon_Key_Func),       OPT(0x26, Backlight_Level),
     OPT(0x27, Backlight_Time),      OPT(0x28, GPS),                OPT_BIT0(0x29, SMS_Alert),
     OPT(0x2A, Fre_Display),         OPT(0x2B, FM_Mon_Key_Func),    OPT(0x2C, Main_CH_Set),
@@ -119,11 +119,18 @@ constexpr BitMove kBitMoves[] = {
 
 constexpr uint8_t Bits(uint8_t width) { return static_cast<uint8_t>((1u << width) - 1); }
 
-bool PackOptionArea(const R& settings, ImageBytes image) {
+constexpr const char* kVfoScanLimitNames[] = {"VFO_Scan_UHF_Start", "VFO_Scan_UHF_End", "VFO_Scan_VHF_Start",
+                                              "VFO_Scan_VHF_End"};
+
+bool PackOptionArea(const R& settings, ImageBytes image, PackRefusals& refused) {
     const OptionRecord& o = settings.Options;
-    if (!PackByteFields<R>(kOptionBytes, settings, image)) return false;
+    bool packed = PackByteFields<R>(kOptionBytes, settings, image, refused, "Options");
     for (size_t k = 0; k < std::size(kVfoScanLimits); ++k)
-        if (!StoreTenHzCount(image, kVfoScan + 4 * k, o.*kVfoScanLimits[k])) return false;
+        if (!StoreTenHzCount(image, kVfoScan + 4 * k, o.*kVfoScanLimits[k])) {
+            refused.Name(std::string("Options: ") + kVfoScanLimitNames[k] + " " + RefusedNumber(o.*kVfoScanLimits[k]));
+            packed = false;
+        }
+    if (!packed) return false;
     for (const ChoiceByte& c : kChoices) image[c.address] = IndexToByte(o.*c.field, kChoiceMax);
     for (const BitMove& m : kBitMoves) image[m.address] = 0;
     for (const BitMove& m : kBitMoves)
@@ -145,10 +152,14 @@ void UnpackOptionArea(R& settings, ConstImageBytes image) {
         o.*m.field |= static_cast<uint8_t>(((image[m.address] >> m.to) & Bits(m.width)) << m.from);
 }
 
-bool PackPowerOnTexts(const OptionRecord& o, ImageBytes image) {
-    return WriteSettingsText(image, kPowerOnTexts, o.Power_On_Text1.U16(), kPowerOnLineWidth) &&
-           WriteSettingsText(image, kPowerOnTexts + 16, o.Power_On_Text2.U16(), kPowerOnLineWidth) &&
-           WriteSettingsText(image, kPowerOnTexts + 32, o.Power_On_Password.U16(), kPasswordWidth);
+bool PackPowerOnTexts(const OptionRecord& o, ImageBytes image, PackRefusals& refused) {
+    const bool one = WriteSettingsText(image, kPowerOnTexts, o.Power_On_Text1.U16(), kPowerOnLineWidth, refused,
+                                       "Options: Power_On_Text1");
+    const bool two = WriteSettingsText(image, kPowerOnTexts + 16, o.Power_On_Text2.U16(), kPowerOnLineWidth, refused,
+                                       "Options: Power_On_Text2");
+    return WriteSettingsText(image, kPowerOnTexts + 32, o.Power_On_Password.U16(), kPasswordWidth, refused,
+                             "Options: Power_On_Password") &&
+           one && two;
 }
 
 void UnpackPowerOnTexts(OptionRecord& o, ConstImageBytes image) {
@@ -161,13 +172,20 @@ void UnpackPowerOnTexts(OptionRecord& o, ConstImageBytes image) {
 
 bool SetCommDataByOption(ImageJob& job) {
     Codeplug& doc = job.doc;
-    return PackOptionArea(doc.RadioSettings, job.image) && PackAlertTones(doc.AlertTones, job.image) &&
-           PackRepeaterRanges(doc.AutoRepeaterRanges, job.image) &&
-           PackPowerOnTexts(doc.RadioSettings.Options, job.image) &&
-           PackGpsTemplateText(doc.GpsTemplateText, job.image) && MarkWritten(KindOptions, kOptions, kOptionsMarked) &&
-           MarkWritten(KindOptions, kPowerOnTexts, kPowerOnTextsMarked) &&
-           MarkWritten(KindOptions, kGpsTextArea, kGpsTextMarked) && PackAprs(doc.Aprs, job.image) &&
-           PackRoamChannels(doc.RoamChannels, job.image) && MarkWritten(KindOptions, kAprsArea, kAprsAreaMarked) &&
+    PackRefusals& refused = job.refusals;
+    // Every block is packed, so one packing names what each of them refuses.
+    bool packed = PackOptionArea(doc.RadioSettings, job.image, refused);
+    packed = PackAlertTones(doc.AlertTones, job.image, refused) && packed;
+    packed = PackRepeaterRanges(doc.AutoRepeaterRanges, job.image, refused) && packed;
+    packed = PackPowerOnTexts(doc.RadioSettings.Options, job.image, refused) && packed;
+    packed = PackGpsTemplateText(doc.GpsTemplateText, job.image, refused) && packed;
+    if (!packed || !MarkWritten(KindOptions, kOptions, kOptionsMarked) ||
+        !MarkWritten(KindOptions, kPowerOnTexts, kPowerOnTextsMarked) ||
+        !MarkWritten(KindOptions, kGpsTextArea, kGpsTextMarked))
+        packed = false;
+    packed = PackAprs(doc.Aprs, job.image, refused) && packed;
+    packed = PackRoamChannels(doc.RoamChannels, job.image, refused) && packed;
+    return packed && MarkWritten(KindOptions, kAprsArea, kAprsAreaMarked) &&
            MarkWritten(KindOptions, kAprsTextArea, kAprsAreaMarked) &&
            MarkWritten(KindOptions, kRoamBitmap, kRoamBitmapBytes);
 }

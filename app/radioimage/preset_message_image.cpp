@@ -65,6 +65,7 @@ bool CopyStagedPresetMessage(Codeplug& doc, const Staging& staged, int32_t& entr
 }  // namespace
 
 bool SetCommDataByPreSMS(ImageJob& job) {
+    bool packed = true;
     job.image[kFirstEntry] = NextUsedPresetMessage(job.doc, -1);
     for (uint32_t b = 0; b < kMessageCount; ++b) {
         const MessageRecord& m = job.doc.PresetMessages[b];
@@ -74,12 +75,21 @@ bool SetCommDataByPreSMS(ImageJob& job) {
         }
         job.image[kUseBytes + b] = kUsed;
         const uint32_t a = IndexAddress(b);
-        if (m.Send_Type < 0 || m.Send_Type > 255) return false;
+        const std::string where = "Preset message " + std::to_string(b + 1) + ": ";
+        if (m.Send_Type < 0 || m.Send_Type > 255) {
+            job.refusals.Name(where + "Send_Type " + std::to_string(m.Send_Type));
+            packed = false;
+            continue;
+        }
         for (uint32_t i = 0; i < kIndexEntrySize; ++i) job.image[a + i] = 0x00;
         job.image[a + 2] = NextUsedPresetMessage(job.doc, static_cast<int32_t>(b));
         job.image[a + 3] = static_cast<uint8_t>(b);
         job.image[a + 7] = static_cast<uint8_t>(m.Send_Type);
-        if (!StoreBcd(job.image, a + 12, m.Number, 4)) return false;
+        if (!StoreBcd(job.image, a + 12, m.Number, 4)) {
+            job.refusals.Name(where + "Number " + std::to_string(m.Number));
+            packed = false;
+            continue;
+        }
         const uint32_t t = TextAddress(b);
         WriteImageTextPadded(job.image, t, m.Text.Str(), kTextWidth);
         job.image[t + kTextWidth] = 0x00;
@@ -87,7 +97,7 @@ bool SetCommDataByPreSMS(ImageJob& job) {
             return false;
     }
     return MarkWritten(KindPresetMessages, kUseBytes, kUseBytesMarked) &&
-           MarkWritten(KindPresetMessages, kFirstEntry, 1);
+           MarkWritten(KindPresetMessages, kFirstEntry, 1) && packed;
 }
 
 bool GetPreSMSFromCommData(ImageJob& job) {

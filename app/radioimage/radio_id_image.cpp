@@ -1,4 +1,6 @@
 // The radio's own digital IDs in the image: a use bitmap and 32-byte records.
+#include <string>
+
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
@@ -15,18 +17,27 @@ constexpr uint32_t kBitmapBytes = 32;
 }  // namespace
 
 bool SetCommDataByPerson(ImageJob& job) {
+    bool packed = true;
     for (uint32_t i = 0; i < kRadioIdCount; ++i) {
         const RadioIdRecord& r = job.doc.RadioIds[i];
         OrUseBit(job.image, kRadioIdBitmap, i, IsUsed(r.Valid));
         if (!IsUsed(r.Valid)) continue;
         const uint32_t a = kRadioIdRecords + kRadioIdRecordSize * i;
-        if (r.Radio_ID_Flag < 0 || r.Radio_ID_Flag > 255 || !StoreBcd(job.image, a, r.Radio_ID, 4)) return false;
+        const std::string where = "Radio ID " + std::to_string(i + 1) + ": ";
+        const bool flag = r.Radio_ID_Flag >= 0 && r.Radio_ID_Flag <= 255;
+        const bool id = StoreBcd(job.image, a, r.Radio_ID, 4);
+        if (!flag) job.refusals.Name(where + "Radio_ID_Flag " + std::to_string(r.Radio_ID_Flag));
+        if (!id) job.refusals.Name(where + "Radio_ID " + std::to_string(r.Radio_ID));
+        if (!flag || !id) {
+            packed = false;
+            continue;
+        }
         job.image[a + 4] = static_cast<uint8_t>(r.Radio_ID_Flag);
         WriteImageTextPadded(job.image, a + 5, r.Name.Str(), kRadioIdNameRoom);
         job.image[a + 21] = 0x00;
         if (!MarkWritten(KindRadioIds, a, kRadioIdRecordSize)) return false;
     }
-    return MarkWritten(KindRadioIds, kRadioIdBitmap, kBitmapBytes);
+    return MarkWritten(KindRadioIds, kRadioIdBitmap, kBitmapBytes) && packed;
 }
 
 bool GetPersonFromCommData(ImageJob& job) {

@@ -1,5 +1,7 @@
 // The 250 automatic repeater offsets in the image: counts of 10 Hz, four
 // bytes little-endian each.
+#include <string>
+
 #include "radioimage/image_converter.h"
 
 namespace vq {
@@ -14,10 +16,14 @@ constexpr uint32_t kHighestKept = 26000000;
 }  // namespace
 
 bool SetCommDataByAutoRepFreqs(ImageJob& job) {
-    for (uint32_t i = 0; i < kAutoRepeaterOffsetCount; ++i)
-        if (!StoreTenHzCount(job.image, kOffsets + kOffsetBytes * i, job.doc.AutoRepeaterOffsets[i].Offset_Fre))
-            return false;
-    return MarkWritten(KindAutoRepeaterOffsets, kOffsets, kOffsetBytes * kAutoRepeaterOffsetCount);
+    bool packed = true;
+    for (uint32_t i = 0; i < kAutoRepeaterOffsetCount; ++i) {
+        const double offset = job.doc.AutoRepeaterOffsets[i].Offset_Fre;
+        if (StoreTenHzCount(job.image, kOffsets + kOffsetBytes * i, offset)) continue;
+        job.refusals.Name("Repeater offset " + std::to_string(i + 1) + ": Offset_Fre " + RefusedNumber(offset));
+        packed = false;
+    }
+    return MarkWritten(KindAutoRepeaterOffsets, kOffsets, kOffsetBytes * kAutoRepeaterOffsetCount) && packed;
 }
 
 bool GetAutoRepFreqsFromCommData(ImageJob& job) {

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "radioimage/image_encodings.h"
+#include "radioimage/pack_refusals.h"
 
 namespace vq {
 
@@ -21,21 +24,30 @@ struct ByteField {
     uint8_t writeMask = 0xFF;
     // Bits of the image byte that are stored.
     uint8_t readMask = 0xFF;
+    // The record's field, as a refusal names it.
+    const char* name = "";
 };
 
-// Every field's byte; false at the first value outside 0..255, with the
-// fields before it written.
+// Every field's byte; false when a value lies outside 0..255, each such
+// value named in `refused` as "<where>: <field> <value>" and its byte left
+// as it was.
 template <class Rec>
-bool PackByteFields(std::span<const ByteField<Rec>> fields, const Rec& r, ImageBytes image) {
+bool PackByteFields(std::span<const ByteField<Rec>> fields, const Rec& r, ImageBytes image, PackRefusals& refused,
+                    std::string_view where) {
+    bool packed = true;
     for (const ByteField<Rec>& f : fields) {
         int v = 0;
         if (f.get) {
             v = f.get(r);
-            if (v < 0 || v > 255) return false;
+            if (v < 0 || v > 255) {
+                refused.Name(std::string(where) + ": " + f.name + " " + std::to_string(v));
+                packed = false;
+                continue;
+            }
         }
         image[f.address] = static_cast<uint8_t>(v & f.writeMask);
     }
-    return true;
+    return packed;
 }
 
 template <class Rec>

@@ -39,6 +39,13 @@ bool WriteSettingsText(ImageBytes image, uint32_t address, std::u16string_view t
     return true;
 }
 
+bool WriteSettingsText(ImageBytes image, uint32_t address, std::u16string_view text, int width, PackRefusals& refused,
+                       std::string_view where, uint8_t pad) {
+    if (WriteSettingsText(image, address, text, width, pad)) return true;
+    refused.Name(std::string(where) + " \"" + Utf16ToUtf8(text) + "\"");
+    return false;
+}
+
 std::u16string ReadSettingsText(ConstImageBytes image, uint32_t address, int width) {
     std::u16string text;
     for (int i = 0; i < width; ++i) {

@@ -2,6 +2,9 @@
 // tone timings, and the 16-entry decode table with its own bitmap. Tones are
 // tenths of a hertz, 16 bits little-endian. Tone_1, Tone_2 and the decode
 // response are not in the image.
+#include <string>
+#include <tuple>
+
 #include "datamodel/conversions.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
@@ -27,7 +30,7 @@ constexpr int kDecodeNameBytes = kTwoToneDecodeNameRoom;
 
 using T = TwoToneRecord;
 // clang-format off
-#define TWO(offset, field) ByteField<T> { kSettings + (offset), VQ_FIELD(T, field) }
+#define TWO(offset, field) ByteField<T> { kSettings + (offset), VQ_FIELD(T, field), 0xFF, 0xFF, #field }
 const ByteField<T> kSettingBytes[] = {
     TWO(0x09, First_Tone_Time), TWO(0x0A, Second_Tone_Time), TWO(0x0B, Long_Tone_Time), TWO(0x0C, Tone_Interval),
     TWO(0x0D, Auto_Reset_Time), TWO(0x0E, Option22),         TWO(0x0F, Option23),
@@ -43,11 +46,18 @@ bool StoreTone(ImageBytes image, uint32_t address, double hz) {
 }
 double ReadTone(ConstImageBytes image, uint32_t address) { return ReadLe16(image, address) / 10.0; }
 
-// Both tones and the name (one byte per character, 0x00 after it).
+// Both tones and the name (one byte per character, 0x00 after it); each
+// value that cannot go is named as a field of `entry`.
 template <class Code>
-bool StoreTonesAndName(const Code& c, ImageBytes image, uint32_t a, uint32_t nameOffset, int nameBytes) {
-    return StoreTone(image, a, c.Tone_A) && StoreTone(image, a + 2, c.Tone_B) &&
-           WriteSettingsText(image, a + nameOffset, c.Name.U16(), nameBytes);
+bool StoreTonesAndName(const Code& c, ImageBytes image, uint32_t a, uint32_t nameOffset, int nameBytes,
+                       PackRefusals& refused, const std::string& entry) {
+    bool stored = true;
+    for (auto [tone, at, name] : {std::tuple{c.Tone_A, a, "Tone_A"}, std::tuple{c.Tone_B, a + 2, "Tone_B"}})
+        if (!StoreTone(image, at, tone)) {
+            refused.Name(entry + ": " + name + " " + RefusedNumber(tone));
+            stored = false;
+        }
+    return WriteSettingsText(image, a + nameOffset, c.Name.U16(), nameBytes, refused, entry + ": Name") && stored;
 }
 // A decode name's room in the radio is a byte wider than its field: a name
 // that fills it is cut, and named.
@@ -62,15 +72,20 @@ void ReadTonesAndName(ImageJob& job, Code& c, uint32_t a, uint32_t nameOffset, i
 
 bool SetCommDataBy2Tone(ImageJob& job) {
     const T& t = job.doc.RadioSettings.TwoTone;
-    if (!PackByteFields<T>(kSettingBytes, t, job.image)) return false;
+    PackRefusals& refused = job.refusals;
+    // Every entry is packed, so one packing names every value that cannot go.
+    bool packed = PackByteFields<T>(kSettingBytes, t, job.image, refused, "Two-tone settings");
     for (uint32_t e = 0; e < kTwoToneCodeCount; ++e) {
         const TwoToneCode& c = t.Tone_Codes[e];
         OrUseBit(job.image, kCodeBitmap, e, IsUsed(c.Valid));
         if (!IsUsed(c.Valid)) continue;
         const uint32_t a = kCodeRecords + kCodeRecordSize * e;
-        if (!StoreTonesAndName(c, job.image, a, kCodeNameOffset, kCodeNameBytes) ||
-            !MarkWritten(KindTwoTone, a, kCodeRecordSize))
-            return false;
+        if (!StoreTonesAndName(c, job.image, a, kCodeNameOffset, kCodeNameBytes, refused,
+                               "Two-tone code " + std::to_string(e + 1))) {
+            packed = false;
+            continue;
+        }
+        if (!MarkWritten(KindTwoTone, a, kCodeRecordSize)) return false;
     }
     if (!MarkWritten(KindTwoTone, kCodeBitmap, kAreaMarked) || !MarkWritten(KindTwoTone, kSettings, kAreaMarked))
         return false;
@@ -80,11 +95,14 @@ bool SetCommDataBy2Tone(ImageJob& job) {
         if (!IsUsed(d.Valid)) continue;
         const uint32_t a = kDecodeRecords + kDecodeRecordSize * h;
         job.image[a + 4] = d.Response;
-        if (!StoreTonesAndName(d, job.image, a, kDecodeNameOffset, kDecodeNameBytes) ||
-            !MarkWritten(KindTwoTone, a, kDecodeRecordSize))
-            return false;
+        if (!StoreTonesAndName(d, job.image, a, kDecodeNameOffset, kDecodeNameBytes, refused,
+                               "Two-tone decode entry " + std::to_string(h + 1))) {
+            packed = false;
+            continue;
+        }
+        if (!MarkWritten(KindTwoTone, a, kDecodeRecordSize)) return false;
     }
-    return MarkWritten(KindTwoTone, kDecodeBitmap, kAreaMarked);
+    return MarkWritten(KindTwoTone, kDecodeBitmap, kAreaMarked) && packed;
 }
 
 // Starts from the current record, so what the image does not carry (the two

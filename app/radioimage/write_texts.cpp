@@ -8,7 +8,6 @@
 #include "datafile/group_lists.h"
 #include "datamodel/conversions.h"
 #include "platform/codepage.h"
-#include "radioimage/settings_text.h"
 #include "radioimage/text_rooms.h"
 
 namespace vq {
@@ -203,26 +202,6 @@ bool GroupListSent(const GroupListRecord& g) {
     return !TrimGroupListMembers(trimmed) || IsUsed(trimmed.Valid);
 }
 
-// The first characters WriteSettingsText sends of `text`, or nothing.
-bool Sendable(std::u16string_view text, int room) {
-    uint8_t code = 0;
-    for (char16_t c : text.substr(0, static_cast<size_t>(room)))
-        if (!SettingsCharCode(c, code)) return false;
-    return true;
-}
-
-std::string Quoted(std::u16string_view text) { return "\"" + Utf16ToUtf8(text) + "\""; }
-
-// Notes the first settings text that cannot go.
-class SettingsFinder {
-public:
-    void Check(const std::string& entry, const char* field, std::u16string_view text, int room) {
-        if (!found.empty() || Sendable(text, room)) return;
-        found = entry + ": " + field + " " + Quoted(text);
-    }
-    std::string found;
-};
-
 }  // namespace
 
 std::u16string RadioFormOfText(std::u16string_view text, int width) {
@@ -275,42 +254,6 @@ ChangedWriteTexts FindChangedWriteTexts(const Codeplug& doc, const TransferTarge
         find.Check("Alarm", 0, "City", alarm.City, kAlarmCityRoom);
     }
     return out;
-}
-
-std::string UnsendableSettingsText(const Codeplug& doc, ImageKind kind) {
-    SettingsFinder find;
-    auto numbered = [](const char* label, size_t i) { return std::string(label) + " " + std::to_string(i + 1); };
-    if (kind == KindTwoTone) {
-        const TwoToneRecord& t = doc.RadioSettings.TwoTone;
-        for (size_t e = 0; e < std::size(t.Tone_Codes); ++e)
-            if (IsUsed(t.Tone_Codes[e].Valid))
-                find.Check(numbered("Two-tone code", e), "Name", t.Tone_Codes[e].Name.U16(), kTwoToneCodeNameRoom);
-        for (size_t h = 0; h < doc.TwoToneDecodes.size(); ++h)
-            if (IsUsed(doc.TwoToneDecodes[h].Valid))
-                find.Check(numbered("Two-tone decode entry", h), "Name", doc.TwoToneDecodes[h].Name.U16(),
-                           kTwoToneDecodeNameRoom);
-    } else if (kind == KindFiveTone) {
-        const FiveToneData& f = doc.RadioSettings.FiveTone;
-        for (size_t j = 0; j < std::size(f.Info_Codes); ++j)
-            find.Check(numbered("Information code", j), "Name", f.Info_Codes[j].Name.U16(), kInfoNameRoom);
-        for (size_t k = 0; k < std::size(f.Tone_Codes); ++k)
-            if (IsUsed(f.Tone_Codes[k].Valid))
-                find.Check(numbered("Five-tone code", k), "Text", f.Tone_Codes[k].Text.Trimmed(), kFiveToneTextRoom);
-    } else if (kind == KindOptions) {
-        const OptionRecord& o = doc.RadioSettings.Options;
-        find.Check("Options", "Power_On_Text1", o.Power_On_Text1.U16(), kPowerOnLineRoom);
-        find.Check("Options", "Power_On_Text2", o.Power_On_Text2.U16(), kPowerOnLineRoom);
-        find.Check("Options", "Power_On_Password", o.Power_On_Password.U16(), kPasswordRoom);
-        find.Check("GPS template", "Text", doc.GpsTemplateText.U16(), kGpsTextRoom);
-        const AprsSettings& a = doc.Aprs;
-        find.Check("APRS", "Dest_Call", a.Dest_Call.U16(), kAprsCallRoom);
-        find.Check("APRS", "Own_Call", a.Own_Call.U16(), kAprsCallRoom);
-        find.Check("APRS", "Path", a.Path.U16(), kAprsPathRoom);
-        find.Check("APRS", "TX_Text", a.TX_Text.U16(), kAprsTxTextRoom);
-        find.Check("APRS", "Symbol_Table", a.Symbol_Table.U16(), 1);
-        find.Check("APRS", "Symbol", a.Symbol.U16(), 1);
-    }
-    return find.found;
 }
 
 }  // namespace vq

@@ -1,9 +1,9 @@
 // What a write does to the document's texts before anything is sent. Record
 // texts reach the radio in the image code page, cut to their field's room on
 // whole characters: a character that code page lacks arrives as "?", and a
-// text that takes more bytes there than the field holds arrives shorter. The
+// text that takes more bytes there than the field holds arrives shorter. (The
 // settings texts go one byte per character in the system code page, and a
-// character without such a byte stops the write.
+// character without such a byte is refused by its packer: PackRefusal.)
 #pragma once
 
 #include <cstdint>
@@ -43,10 +43,5 @@ bool ReachesRadioAsItStands(std::u16string_view text, int width);
 // first `named` of them are named.
 ChangedWriteTexts FindChangedWriteTexts(const Codeplug& doc, const TransferTargetFlags& targets,
                                         size_t named = ChangedWriteTexts::kNamed);
-
-// The first settings text of `kind`'s packer that cannot go one byte per
-// character in the system code page, as "Two-tone code 3: Name "...""; ""
-// when every one can (or the kind sends none).
-std::string UnsendableSettingsText(const Codeplug& doc, ImageKind kind);
 
 }  // namespace vq

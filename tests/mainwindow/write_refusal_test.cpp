@@ -34,7 +34,8 @@ TEST(WriteRefusal, OnlyOtherDataNeedsRadioIdsContactsAndZones) {
 }
 
 // A settings text the radio cannot take refuses the write as its packer
-// would, once the lists hold what a write needs; not without "Other Data".
+// would, once the lists hold what a write needs; not without "Other Data",
+// which the digital contact list alone does not send.
 TEST(WriteRefusal, NamesASettingsTextTheWriteCannotSend) {
     test::TempProgramFolder folder;
     SetSystemCodePage(CodePage::Windows1252);
@@ -52,6 +53,16 @@ TEST(WriteRefusal, NamesASettingsTextTheWriteCannotSend) {
     TransferTargets = {0, 1};
     cp->RadioSettings.TwoTone.Tone_Codes[2].Name.Set("Beijing");
     EXPECT_EQ(WriteRefusal(*cp), "");
+    // An address-book entry without digits is refused with what to do, and
+    // the refusals of every packer come together.
+    cp->AddressBook[1].Valid = 1;
+    cp->RadioSettings.TwoTone.Tone_Codes[2].Name.Set("北京");
+    EXPECT_EQ(WriteRefusal(*cp), "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"\", Number_Len = 0\n" +
+                                     GetLangText(97050) +
+                                     "\n\nSetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"");
+    TransferTargets = {1, 0};
+    EXPECT_EQ(WriteRefusal(*cp), "");
+    TransferTargets = {0, 1};
     ResetSystemCodePage();
 }
 

@@ -89,12 +89,12 @@ TEST_F(AddressBookImage, ANumberThatCannotBePackedFailsTheWrite) {
         ScopedRecordingMessages messages;
         EXPECT_FALSE(Pack()) << c.number;
         EXPECT_FALSE(PackOK);
-        // The refusal names the entry, its number and its length.
+        // The refusal names the entry, its number and its length, in one
+        // message under the packer's own heading.
         EXPECT_EQ(messages.Texts(),
                   (std::vector<std::string>{"SetCommDataByCBError_CallID\nAddress book entry 2: Number \"" +
-                                                std::string(c.number).substr(0, 14) +
-                                                "\", Number_Len = " + std::to_string(c.length),
-                                            "SetCommDataByCBError"}))
+                                            std::string(c.number).substr(0, 14) +
+                                            "\", Number_Len = " + std::to_string(c.length)}))
             << c.number;
     }
 }

@@ -406,7 +406,13 @@ TEST_F(ContactImage, AKeyOrRecordTheImageCannotHoldFailsThePacker) {
     cp_->Contacts[0] = Contact(1);
     cp_->DigitalContactList[2] = Contact(-5);
     EXPECT_FALSE(Pack(kDigital));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>(3, "SetCommDataByContactError"));
+    // Each names what cannot go; the first packing moved contact 5 to the
+    // front, where the second meets it again.
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                    "SetCommDataByContactError\nContact 1: Radio_ID 80000000",
+                                    "SetCommDataByContactError\nContact 2: Call_Type 256\nContact 1: Radio_ID 80000000",
+                                    "SetCommDataByContactError\nDigital contact 1: Radio_ID -5",
+                                }));
     EXPECT_FALSE(PackOK);
 }
 

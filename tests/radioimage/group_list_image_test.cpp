@@ -72,7 +72,8 @@ TEST_F(GroupListImage, ListsAreSentWithTheMembersTheyHave) {
     ScopedRecordingMessages messages;
     ImageJob job{*cp_, CommData().Bytes(), {0, 1}, {}};
     EXPECT_FALSE(PackImage(job));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"SetCommDataByGCallError"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"SetCommDataByGCallError\nGroup list 4: 65 members; a group "
+                                                         "list holds at most 64"});
 }
 
 TEST_F(GroupListImage, ReadingKeepsWhatTheImageDoesNotCarry) {

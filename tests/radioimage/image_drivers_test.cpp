@@ -115,7 +115,7 @@ TEST_F(ImageDrivers, AFailingPackerIsReportedAndTheOthersStillRun) {
     ScopedRecordingMessages messages;
     EXPECT_FALSE(PackImage(job));
     EXPECT_FALSE(PackOK);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"SetCommDataByChannelError"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"SetCommDataByChannelError\nChannel 11: CC 256"});
     EXPECT_NE(CommData()[ChannelAddress(9)], 0);   // channels before the failing one are packed
     EXPECT_EQ(CommData()[ChannelAddress(11)], 0);  // channels after the failing one are not packed
     EXPECT_EQ(CommData()[0x24C1320], 0xFF);        // the radio IDs are

@@ -115,7 +115,7 @@ TEST_F(OneKeyImage, AValueBeyondItsByteFailsThePacker) {
     ScopedRecordingMessages messages;
     ImageJob job{*cp_, CommData().Bytes(), kOtherData, {}};
     EXPECT_FALSE(PackImage(job));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"SetCommDataByOneKeyError"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"SetCommDataByOneKeyError\nOne-touch key 5: Key_Setting1 -1"});
 }
 
 // What the preset-message unpacker leaves: the messages packed from entry 0,

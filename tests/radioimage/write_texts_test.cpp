@@ -1,5 +1,5 @@
 // The texts a write changes on their way to the radio, found before anything
-// is sent, and the settings texts that stop a write, named.
+// is sent.
 #include "radioimage/write_texts.h"
 
 #include <gtest/gtest.h>
@@ -190,65 +190,6 @@ TEST(RadioFormOfText, TheLookUpAgreesWithTheConverterForEveryCharacter) {
     // A character beyond the basic plane, as its two halves.
     const std::u16string emoji = u"A\U0001F600";
     EXPECT_EQ(ReachesRadioAsItStands(emoji, 16), RadioFormOfText(emoji, 16) == emoji);
-}
-
-// A settings text goes one byte per character in the system code page: one
-// it cannot carry stops its packer, and the refusal names where it is.
-TEST_F(WriteTexts, ASettingsTextTheWriteCannotSendIsNamedInTheRefusal) {
-    struct Case {
-        const char* packer;
-        const char* where;
-        std::function<void(Codeplug&)> put;
-    };
-    const std::vector<Case> cases = {
-        {"SetCommDataBy2Tone", "Two-tone code 3: Name \"张三\"",
-         [](Codeplug& cp) {
-             cp.RadioSettings.TwoTone.Tone_Codes[2].Valid = 1;
-             cp.RadioSettings.TwoTone.Tone_Codes[2].Name.Set("张三");
-         }},
-        {"SetCommDataBy2Tone", "Two-tone decode entry 2: Name \"Decode 张\"",
-         [](Codeplug& cp) {
-             cp.TwoToneDecodes[1].Valid = 1;
-             cp.TwoToneDecodes[1].Name.Set("Decode 张");
-         }},
-        {"SetCommDataBy5Tone", "Information code 4: Name \"信息\"",
-         [](Codeplug& cp) { cp.RadioSettings.FiveTone.Info_Codes[3].Name.Set("信息"); }},
-        {"SetCommDataBy5Tone", "Five-tone code 6: Text \"Ab中\"",
-         [](Codeplug& cp) {
-             cp.RadioSettings.FiveTone.Tone_Codes[5].Valid = 1;
-             cp.RadioSettings.FiveTone.Tone_Codes[5].Text.Set("Ab中");
-         }},
-        {"SetCommDataByOption", "Options: Power_On_Text2 \"你好\"",
-         [](Codeplug& cp) { cp.RadioSettings.Options.Power_On_Text2.Set("你好"); }},
-        {"SetCommDataByOption", "GPS template: Text \"位置\"", [](Codeplug& cp) { cp.GpsTemplateText.Set("位置"); }},
-        {"SetCommDataByOption", "APRS: TX_Text \"Hallo Ω\"", [](Codeplug& cp) { cp.Aprs.TX_Text.Set("Hallo Ω"); }},
-    };
-    auto clean = NewCodeplug();
-    *clean = *cp_;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.where);
-        *cp_ = *clean;
-        EXPECT_EQ(UnsendableSettingsText(*cp_, KindTwoTone) + UnsendableSettingsText(*cp_, KindFiveTone) +
-                      UnsendableSettingsText(*cp_, KindOptions),
-                  "");
-        c.put(*cp_);
-        ScopedRecordingMessages messages;
-        ImageJob job{*cp_, CommData().Bytes(), {0, 1}, {}};
-        EXPECT_FALSE(PackImage(job));
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string(c.packer) + "Error\n" + c.where});
-        // The write asks the same before the port opens; the digital contact
-        // list alone sends no settings text.
-        *cp_ = *clean;
-        c.put(*cp_);
-        EXPECT_EQ(UnsendableSettingsRefusal(*cp_, {0, 1}), messages.Texts()[0]);
-        EXPECT_EQ(UnsendableSettingsRefusal(*cp_, {1, 0}), "");
-    }
-    // Of several, the first packer's: the options before the five-tone and
-    // the two-tone settings, as the packers run.
-    *cp_ = *clean;
-    for (auto it = cases.rbegin(); it != cases.rend(); ++it) it->put(*cp_);
-    EXPECT_EQ(UnsendableSettingsRefusal(*cp_, {0, 1}), "SetCommDataByOptionError\nOptions: Power_On_Text2 \"你好\"");
-    EXPECT_EQ(UnsendableSettingsRefusal(*clean, {0, 1}), "");
 }
 
 }  // namespace

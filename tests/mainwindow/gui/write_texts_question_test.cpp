@@ -1,8 +1,8 @@
 // The main window's Write command against a simulated radio when record
 // texts would reach the radio in another form than the document holds them:
 // one question before the port opens; No sends nothing, Yes writes what a
-// write always wrote. Settings texts the radio cannot take stop the write
-// with the entry named.
+// write always wrote. Every value a packer refuses (settings texts the radio
+// cannot take among them) stops the write before the port opens, named.
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QTimer>
@@ -27,6 +27,7 @@
 #include "support/full_codeplug.h"
 #include "support/full_document.h"
 #include "support/gui/program_environment.h"
+#include "support/pack_refusal_cases.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
 
@@ -138,6 +139,22 @@ class WriteTextsQuestionTest : public QObject {
         QCOMPARE(PortHandle, 0);
         QCOMPARE(int(SessionKind), 0);
         QCOMPARE(modals, QStringList({"Frm_Comm_Obj"}));
+    }
+    // The write shows `refusal` after its confirmation and sends nothing;
+    // the document stays as `before`.
+    void VerifyRefusedBeforeThePortOpens(const std::string& refusal, const Codeplug& before) {
+        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), refusal}));
+        VerifyNothingSent();
+        QVERIFY(WorkingData() == before);
+    }
+    // A write of the digital contact list alone goes, and leaves the radio
+    // as such a write of the document does.
+    void VerifyTheDigitalContactListAloneIsWritten() {
+        targets = {true, false};
+        auto expected = WrittenWith(WorkingData());
+        QVERIFY(expected);
+        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        QCOMPARE(radio->FirstMemoryDifference(*expected), std::nullopt);
     }
     void StartWith(CodePage system, const char* locale) {
         SetSystemCodePage(system);
@@ -279,17 +296,58 @@ private slots:
         WorkingData().Channels[1].Name.Set("Straße");
         auto before = NewCodeplug();
         *before = WorkingData();
-        QCOMPARE(Write(),
-                 (std::vector<std::string>{Text(99106), "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\""}));
-        VerifyNothingSent();
-        QVERIFY(WorkingData() == *before);
-
+        VerifyRefusedBeforeThePortOpens("SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"", *before);
         // The digital contact list alone sends no settings: the write goes.
-        targets = {true, false};
-        auto expected = WrittenWith(WorkingData());
-        QVERIFY(expected);
-        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), Text(2005)}));
-        QCOMPARE(radio->FirstMemoryDifference(*expected), std::nullopt);
+        VerifyTheDigitalContactListAloneIsWritten();
+    }
+
+    // Every value a packer refuses stops the write before the port opens:
+    // the radio receives no frame, the refusal names the value, the document
+    // stays as it was.
+    void everyPackerRefusalStopsTheWriteBeforeThePortOpens() {
+        StartWith(CodePage::Windows1252, "0409");
+        auto clean = NewCodeplug();
+        *clean = WorkingData();
+        for (const test::PackRefusalCase& c : test::PackRefusalCases()) {
+            CopyCodeplugLists(*clean, WorkingData());
+            c.put(WorkingData());
+            auto before = NewCodeplug();
+            *before = WorkingData();
+            targets = {c.targets[0] >= 1, c.targets[1] >= 1};
+            VerifyRefusedBeforeThePortOpens(c.refusal, *before);
+        }
+    }
+
+    // A document whose settings texts of several kinds cannot go, and whose
+    // address book holds an entry without digits, is refused once, naming
+    // them all, with what to do about the entry; the address book is named
+    // as the user sees it and stays as it was. The digital contact list alone
+    // is still written.
+    void severalKindsAreRefusedOnceBeforeThePortOpens() {
+        StartWith(CodePage::Gbk, "0804");
+        Codeplug& cp = WorkingData();
+        cp.AddressBook[1].Valid = 0;
+        cp.AddressBook[4].Number.Set("");
+        cp.AddressBook[4].Number_Len = 0;
+        cp.RadioSettings.Options.Power_On_Text1.Set("欢迎");
+        cp.RadioSettings.FiveTone.Tone_Codes[0].Valid = 1;
+        cp.RadioSettings.FiveTone.Tone_Codes[0].Code.Set("12345");
+        cp.RadioSettings.FiveTone.Tone_Codes[0].Code_Len = 5;
+        cp.RadioSettings.FiveTone.Tone_Codes[0].Text.Set("队长");
+        TwoToneCode& code = cp.RadioSettings.TwoTone.Tone_Codes[2];
+        code.Valid = 1;
+        code.Tone_A = 1000;
+        code.Tone_B = 288;
+        code.Name.Set("北京");
+        auto before = NewCodeplug();
+        *before = cp;
+        const std::string refusal = "SetCommDataByCBError_CallID\nAddress book entry 5: Number \"\", Number_Len = 0\n" +
+                                    Text(97050) +
+                                    "\n\nSetCommDataByOptionError\nOptions: Power_On_Text1 \"欢迎\"\n\n"
+                                    "SetCommDataBy5ToneError\nFive-tone code 1: Text \"队长\"\n\n"
+                                    "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"";
+        VerifyRefusedBeforeThePortOpens(refusal, *before);
+        VerifyTheDigitalContactListAloneIsWritten();
     }
 };
 

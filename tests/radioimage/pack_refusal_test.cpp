@@ -1,0 +1,135 @@
+// Everything a write's packers refuse is found before the port opens, by
+// their own code packing a copy: every value named, as the user numbers the
+// entries, with the words the write's packing shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "datamodel/lang_text.h"
+#include "image_state.h"
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "radioimage/image_drivers.h"
+#include "support/full_document.h"
+#include "support/full_settings.h"
+#include "support/pack_refusal_cases.h"
+#include "support/temp_folder.h"
+
+namespace vq {
+namespace {
+
+class PackRefusalTest : public test::ImageStateTest {
+protected:
+    void SetUp() override {
+        ImageStateTest::SetUp();
+        SetSystemCodePage(CodePage::Windows1252);
+        base_ = NewCodeplug();
+        test::FillEveryList(*base_);
+        test::FillEverySetting(*base_);
+        for (GroupListRecord& g : base_->GroupLists) g.Name.SetU16(g.Name.U16().substr(0, 16));
+        // A short digital contact list keeps the many packings quick.
+        for (size_t i = 100; i < base_->DigitalContactList.size(); ++i) base_->DigitalContactList[i].Valid = 0;
+    }
+    void TearDown() override {
+        ResetSystemCodePage();
+        ImageStateTest::TearDown();
+    }
+    // What the write's own packing shows for `doc`, packed as a write packs
+    // a copy of the working data.
+    std::vector<std::string> WritePackingSays(const Codeplug& doc, const TransferTargetFlags& targets) {
+        auto copy = NewCodeplug();
+        *copy = doc;
+        ScopedRecordingMessages messages;
+        ImageJob job{*copy, CommData().Bytes(), targets, {}};
+        job.shown = &doc;
+        EXPECT_FALSE(PackImage(job));
+        return messages.Texts();
+    }
+    test::TempProgramFolder folder_;
+    std::unique_ptr<Codeplug> base_;
+};
+
+// One case per way a packer refuses a value: the trial names it as the
+// write's packing does, leaves the document, the transfer plan and PackOK as
+// they were, and a write of only the digital contact list
+// still goes when the refused value is not in it.
+TEST_F(PackRefusalTest, EveryPackerRefusalIsNamedWithItsValue) {
+    ASSERT_EQ(PackRefusal(*base_, {1, 1}), "");
+    auto doc = NewCodeplug();
+    auto before = NewCodeplug();
+    for (const test::PackRefusalCase& c : test::PackRefusalCases()) {
+        SCOPED_TRACE(c.refusal);
+        *doc = *base_;
+        c.put(*doc);
+        *before = *doc;
+        PackOK = true;
+        EXPECT_EQ(PackRefusal(*doc, c.targets), c.refusal);
+        EXPECT_TRUE(*doc == *before);
+        EXPECT_TRUE(PackOK);
+        if (c.targets[0] == 0) {
+            EXPECT_EQ(PackRefusal(*doc, {1, 0}), "");
+        }
+        test::ResetImageState();
+        EXPECT_EQ(WritePackingSays(*doc, c.targets), std::vector<std::string>{c.refusal});
+        test::ResetImageState();
+    }
+    // The trial marks no block to send.
+    *doc = *base_;
+    test::PackRefusalCases()[0].put(*doc);
+    ASSERT_NE(PackRefusal(*doc, {1, 1}), "");
+    EXPECT_TRUE(std::all_of(BlockPass.begin(), BlockPass.end(), [](uint8_t p) { return p == 0; }));
+    EXPECT_TRUE(std::all_of(EpmBlockMap.begin(), EpmBlockMap.end(), [](uint8_t p) { return p == 0; }));
+}
+
+// Texts and values of several kinds are refused at once, each packer's under
+// its name in packing order; the address book's entries are numbered as the
+// user sees them, though packing moves them to the front.
+TEST_F(PackRefusalTest, SeveralKindsAreRefusedInOneMessage) {
+    Codeplug& cp = *base_;
+    cp.Channels[2].RX_Fre = -1;
+    cp.Channels[7].Power = -1;
+    cp.AddressBook[0].Valid = 0;
+    cp.AddressBook[1].Valid = 0;
+    cp.AddressBook[2].Number.Set("");
+    cp.AddressBook[2].Number_Len = 0;
+    cp.AddressBook[5].Number.Set("12A4");
+    cp.AddressBook[5].Number_Len = 4;
+    cp.RadioSettings.Options.Power_On_Text2.Set("你好");
+    cp.GpsTemplateText.Set("位置");
+    cp.RadioSettings.FiveTone.Tone_Codes[5].Valid = 1;
+    cp.RadioSettings.FiveTone.Tone_Codes[5].Text.Set("Ab中");
+    cp.RadioSettings.TwoTone.Tone_Codes[2].Valid = 1;
+    cp.RadioSettings.TwoTone.Tone_Codes[2].Name.Set("张三");
+    cp.TwoToneDecodes[1].Valid = 1;
+    cp.TwoToneDecodes[1].Name.Set("Decode 张");
+    const std::string expected =
+        "SetCommDataByChannelError\nChannel 3: RX_Fre -1\nChannel 8: Power -1\n\n"
+        "SetCommDataByCBError_CallID\nAddress book entry 3: Number \"\", Number_Len = 0\n"
+        "Address book entry 6: Number \"12A4\", Number_Len = 4\n" +
+        GetLangText(97050) +
+        "\n\n"
+        "SetCommDataByOptionError\nOptions: Power_On_Text2 \"你好\"\nGPS template: Text \"位置\"\n\n"
+        "SetCommDataBy5ToneError\nFive-tone code 6: Text \"Ab中\"\n\n"
+        "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"张三\"\nTwo-tone decode entry 2: Name \"Decode 张\"";
+    EXPECT_EQ(PackRefusal(cp, {1, 1}), expected);
+    EXPECT_EQ(PackRefusal(cp, {1, 0}), "");
+}
+
+// A packer that refuses many entries names the first few and counts the rest.
+TEST_F(PackRefusalTest, ManyRefusedEntriesAreCounted) {
+    for (ChannelRecord& c : base_->Channels) {
+        c.Valid = 1;
+        c.Offset_Fre = -2;
+    }
+    std::string expected = "SetCommDataByChannelError";
+    for (int n = 1; n <= static_cast<int>(PackRefusals::kNamed); ++n)
+        expected += "\nChannel " + std::to_string(n) + ": Offset_Fre -2";
+    std::string more = GetLangText(98261);
+    more.replace(more.find("%1"), 2, std::to_string(kChannelCount - static_cast<int>(PackRefusals::kNamed)));
+    EXPECT_EQ(PackRefusal(*base_, {0, 1}), expected + "\n" + more);
+}
+
+}  // namespace
+}  // namespace vq
