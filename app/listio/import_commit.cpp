@@ -603,7 +603,9 @@ void ResolveGroupMembers(int kind, Codeplug& cp) {
     std::vector<int> missed;
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
         GroupListRecord& g = cp.GroupLists[i];
-        const bool wasUsed = IsUsed(g.Valid);
+        // A row that named a list without members left it out of use; it
+        // goes as a list none of whose members is found does.
+        const bool wasUsed = IsUsed(g.Valid) || !g.Name.Trimmed().empty();
         const int count = ResolveContactMembers(g, s.GroupMembers[i], Imported(kPortGroupLists), lookups, missed);
         if (!missed.empty() || (wasUsed && count == 0))
             NoteMissedContacts(i, wasUsed, count, missed, Imported(kPortGroupLists), g);

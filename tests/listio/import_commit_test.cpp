@@ -535,6 +535,10 @@ TEST_F(Commit, EveryDroppedListAndEveryReferenceThatFallsBackIsNamed) {
          {{kPortGroupLists, groupHeader + test::Line({"1", "Ops", "Err:501"})}},
          {},
          droppedInFile("Ops", "groups.csv", T(11503), "Err:501")},
+        {"a group list without members",
+         {{kPortGroupLists, groupHeader + test::Line({"1", "Empty", ""})}},
+         {},
+         droppedInFile("Empty", "groups.csv", T(11503), "")},
         {"a zone of the document whose channels the channel file lacks",
          {{kPortChannels, good}},
          [](Codeplug& cp) {
