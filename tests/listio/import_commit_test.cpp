@@ -597,6 +597,11 @@ TEST_F(Commit, EveryDroppedListAndEveryReferenceThatFallsBackIsNamed) {
          {{kPortGroupLists, groupHeader + test::Line({"1", "Base", "Contact 1|Nobody"})}},
          [](Codeplug& cp) { SetContact(cp.Contacts[0], "Contact 1", 1, 1); },
          inFile("groups.csv", T(11503), "Nobody")},
+        {"a group-list member of a file of one column per member",
+         {{kPortGroupLists, test::Line({T(11500), T(11501), T(11516) + "1", T(11516) + "2"}) +
+                                test::Line({"1", "Base", "Contact 1", "Nobody"})}},
+         [](Codeplug& cp) { SetContact(cp.Contacts[0], "Contact 1", 1, 1); },
+         inFile("groups.csv", T(11516) + "2", "Nobody")},
         {"a group-list member of the document whose contact the contact file lacks",
          {{kPortContacts, contactsOfBob}},
          [&](Codeplug& cp) {
@@ -630,6 +635,23 @@ TEST_F(Commit, EveryDroppedListAndEveryReferenceThatFallsBackIsNamed) {
              cp.RadioSettings.Options.Zone_B = 0;
          },
          inSetting(2, 30122, "Home")},
+        {"the priority zone",
+         {{kPortChannels, good}},
+         [](Codeplug& cp) {
+             SetChannel(cp.Channels[0], "Old", 430);
+             SetChannel(cp.Channels[1], "A", 430);
+             for (int16_t z = 0; z < 2; ++z) {
+                 cp.Zones[z].Valid = 1;
+                 cp.Zones[z].Name.Set(z ? "Q" : "P");
+                 cp.Zones[z].Member_Count = 1;
+                 cp.Zones[z].Members[0] = z;
+                 cp.Zones[z].Cur_CH = cp.Zones[z].Cur_Sub_CH = z;
+             }
+             OptionRecord& o = cp.RadioSettings.Options;
+             o.Zone_A = o.Zone_B = 1;
+             o.Priority_Zone_A = 1;  // P, which loses its channel
+         },
+         inSetting(1, 39100, "P")},
         {"the selected repeater offset",
          {{kPortRepeaterOffsets, test::Line({T(11800), T(11801)}) + test::Line({"1", "7"})}},
          [](Codeplug& cp) {
