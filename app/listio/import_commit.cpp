@@ -1,8 +1,11 @@
 #include "listio/import_commit.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "datafile/scratch_document.h"
 #include "datamodel/conversions.h"
@@ -11,6 +14,7 @@
 #include "listio/import_cost.h"
 #include "listio/import_refs.h"
 #include "listio/import_staging.h"
+#include "listio/kind_tables.h"
 #include "listio/list_import.h"
 #include "listio/list_kinds.h"
 #include "lists/list_checks.h"
@@ -18,6 +22,7 @@
 #include "lists/list_text_cache.h"
 #include "lists/record_lookups.h"
 #include "lists/reference_upkeep.h"
+#include "lists/value_formatters.h"
 #include "platform/message_box.h"
 
 namespace vq {
@@ -25,6 +30,13 @@ namespace {
 
 constexpr int32_t kCommitFailedText = 98232;
 constexpr int32_t kNoTargetText = 30350;
+// The captions of the settings that select a zone or a repeater offset.
+constexpr int32_t kUpperZoneText = 30122;
+constexpr int32_t kLowerZoneText = 30168;
+constexpr int32_t kPriorityZoneAText = 39100;
+constexpr int32_t kPriorityZoneBText = 39101;
+constexpr int32_t kUhfOffsetText = 30197;
+constexpr int32_t kVhfOffsetText = 30198;
 constexpr size_t kNameBytes = 16;
 constexpr size_t kGroupListNameBytes = 35;
 
@@ -148,20 +160,45 @@ int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const
 }
 
 // Group-list members from their names (and radio IDs under SameName; a
-// member without one is found by name). Returns the count.
-int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool fromFile, const RefLookups& lookups) {
+// member without one is found by name). Returns the count; `missed` gets the
+// places of the members that found no group-call contact (a repeat of a
+// member found loses nothing and is no miss).
+int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool fromFile, const RefLookups& lookups,
+                          std::vector<int>& missed) {
     int count = 0;
+    missed.clear();
     for (size_t k = 0; k < refs.names.size(); ++k) {
         const std::string name = FileName(refs.names[k], fromFile, true, kNameBytes);
         if (TrimFixedString(name).empty()) continue;
         const int32_t contact = NamesMayRepeat() && refs.numbers[k] >= 0
                                     ? lookups.FindGroupContactByNumber(name, refs.numbers[k])
                                     : lookups.FindGroupContact(name);
+        if (contact < 0) missed.push_back(static_cast<int>(k));
         if (contact < 0 || std::find(g.Members, g.Members + count, contact) != g.Members + count) continue;
         g.Members[count++] = contact;
     }
     g.Member_Count = static_cast<int16_t>(count);
     return count;
+}
+
+// The members of group list `index` that named no contact, or the whole list
+// when it was in use and none did (it then goes out of use; a list the run
+// did not take stays in use without members, so only its members are
+// named). A file of one column per member gives member k a column of its
+// own.
+void NoteMissedContacts(size_t index, bool wasUsed, int count, const std::vector<int>& missed, bool fromFile,
+                        const GroupListRecord& g) {
+    const ImportStaging& s = Staging();
+    const auto row = static_cast<int32_t>(index + 1);
+    if (fromFile && wasUsed && count == 0) {
+        NoteDroppedList(kPortGroupLists, row, fromFile, FieldText(g.Name), s.GroupMemberCells[index].names);
+        return;
+    }
+    const bool byColumn = fromFile && GroupMembersByColumn() && !s.GroupMemberCells[index].given;
+    for (int k : missed)
+        NoteLostReference(kPortGroupLists, row,
+                          static_cast<int16_t>(byColumn ? kMemberNamesColumn + k : kMemberNamesColumn), fromFile,
+                          s.GroupMembers[index].names[static_cast<size_t>(k)]);
 }
 
 void ResolveChannels(Codeplug& cp) {
@@ -189,11 +226,16 @@ void ResolveChannels(Codeplug& cp) {
             if (!found && NamesEntry(name))
                 NoteLostReference(kPortChannels, row, kChannelRadioIdColumn, fromFile, r.radioIdName);
         }
-        if (fromFile || Imported(kPortDtmfCodes)) c.DTMFCode = static_cast<int16_t>(FixDtmfRef(c.DTMFCode, 0, cp));
+        // A code that is not in use moves to the first code in use.
+        auto code = [&](int16_t& ref, int32_t fixed, int16_t column) {
+            if (fixed != ref) NoteLostReference(kPortChannels, row, column, fromFile, std::to_string(ref + 1));
+            ref = static_cast<int16_t>(fixed);
+        };
+        if (fromFile || Imported(kPortDtmfCodes)) code(c.DTMFCode, FixDtmfRef(c.DTMFCode, 0, cp), kChannelDtmfColumn);
         if (fromFile || Imported(kPortTwoToneCodes))
-            c.RPGRCODE_2T = static_cast<int16_t>(FixTwoToneRef(c.RPGRCODE_2T, 0, cp));
+            code(c.RPGRCODE_2T, FixTwoToneRef(c.RPGRCODE_2T, 0, cp), kChannelTwoToneColumn);
         if (fromFile || Imported(kPortFiveToneCodes))
-            c.RPGRCODE_5T = static_cast<int16_t>(FixFiveToneRef(c.RPGRCODE_5T, 0, cp));
+            code(c.RPGRCODE_5T, FixFiveToneRef(c.RPGRCODE_5T, 0, cp), kChannelFiveToneColumn);
         if (fromFile || Imported(kPortScanLists)) {
             const std::string name = FileName(r.scanListName, fromFile, false, kNameBytes);
             int32_t list = lookups.FindScanList(name, -1);
@@ -237,7 +279,8 @@ void ResolveZones(Codeplug& cp) {
     if (!fromFile && !Imported(kPortChannels)) return;
     const ImportStaging& s = Staging();
     RefLookups lookups(cp);
-    bool dropped = false;
+    std::array<bool, kZoneCount> dropped{};
+    bool anyDropped = false;
     std::vector<int> missed;
     for (size_t z = 0; z < cp.Zones.size(); ++z) {
         ZoneRecord& zone = cp.Zones[z];
@@ -249,7 +292,8 @@ void ResolveZones(Codeplug& cp) {
             NoteMissedMembers(kPortZones, z, count, refs, missed, fromFile, FieldText(zone.Name), s.ZoneMemberCells[z]);
         if (count == 0) {
             zone.Valid = 0;
-            dropped = true;
+            dropped[z] = true;
+            anyDropped = true;
             continue;
         }
         zone.Member_Count = static_cast<int16_t>(count);
@@ -269,14 +313,26 @@ void ResolveZones(Codeplug& cp) {
         zone.Cur_CH = current(refs[0], kZoneChannelColumn);
         zone.Cur_Sub_CH = current(refs[1], kZoneSubChannelColumn);
     }
-    if (fromFile) {
-        lookups.Forget(RefLookups::kZones);
-        OptionRecord& o = cp.RadioSettings.Options;
-        o.Zone_A = static_cast<int16_t>(lookups.FindZone(g_remembered.zoneA, 0));
-        o.Zone_B = static_cast<int16_t>(lookups.FindZone(g_remembered.zoneB, 0));
-    }
-    // What pointed at a zone that went out of use moves on.
-    if (dropped) UpdateZoneRefs(cp);
+    OptionRecord& o = cp.RadioSettings.Options;
+    // A selected zone of the files is found by the name it had; one that
+    // went out of use moves on (UpdateZoneRefs).
+    auto selected = [&](int16_t& zone, const std::string& name, int32_t caption) {
+        if (fromFile) {
+            const int32_t found = lookups.FindZone(name, -1);
+            if (found < 0 && NamesEntry(name)) NoteLostSetting(ListLangText(caption), name);
+            zone = static_cast<int16_t>(std::max(found, 0));
+        } else if (zone >= 0 && zone < kZoneCount && dropped[static_cast<size_t>(zone)]) {
+            NoteLostSetting(ListLangText(caption), FieldText(cp.Zones[static_cast<size_t>(zone)].Name));
+        }
+    };
+    if (fromFile) lookups.Forget(RefLookups::kZones);
+    selected(o.Zone_A, g_remembered.zoneA, kUpperZoneText);
+    selected(o.Zone_B, g_remembered.zoneB, kLowerZoneText);
+    for (auto [choice, caption] :
+         {std::pair{o.Priority_Zone_A, kPriorityZoneAText}, std::pair{o.Priority_Zone_B, kPriorityZoneBText}})
+        if (choice != 0 && choice <= kZoneCount && dropped[choice - 1u])
+            NoteLostSetting(ListLangText(caption), FieldText(cp.Zones[choice - 1u].Name));
+    if (anyDropped) UpdateZoneRefs(cp);
 }
 
 // A priority channel from its reference; a name that finds no channel is
@@ -346,20 +402,33 @@ void ResolveGroupLists(Codeplug& cp) {
     if (!fromFile && !Imported(kPortContacts)) return;
     const ImportStaging& s = Staging();
     const RefLookups lookups(cp);
-    for (size_t i = 0; i < cp.GroupLists.size(); ++i)
-        if (IsUsed(cp.GroupLists[i].Valid))
-            ResolveContactMembers(cp.GroupLists[i], s.GroupMembers[i], fromFile, lookups);
+    std::vector<int> missed;
+    for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
+        GroupListRecord& g = cp.GroupLists[i];
+        if (!IsUsed(g.Valid)) continue;
+        const int count = ResolveContactMembers(g, s.GroupMembers[i], fromFile, lookups, missed);
+        // The lists of the files were named as their members were first
+        // looked up.
+        if (!fromFile) NoteMissedContacts(i, true, count, missed, false, g);
+    }
 }
 
 void ResolveQuickCalls(Codeplug& cp) {
     const bool fromFile = Imported(kPortQuickCalls);
-    for (QuickCall& q : cp.RadioSettings.OneKey.Quick_Calls) {
+    auto& calls = cp.RadioSettings.OneKey.Quick_Calls;
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        QuickCall& q = calls[i];
+        const int16_t before = q.QC_Code;
         if (q.QC_Type == 1 && (fromFile || Imported(kPortDtmfCodes)))
             q.QC_Code = static_cast<int16_t>(IsDtmfIndexValid(q.QC_Code, cp));
         else if (q.QC_Type == 2 && (fromFile || Imported(kPortTwoToneCodes)))
             q.QC_Code = static_cast<int16_t>(IsTwoToneIndexValid(q.QC_Code, cp));
         else if (q.QC_Type == 3 && (fromFile || Imported(kPortFiveToneCodes)))
             q.QC_Code = static_cast<int16_t>(IsFiveToneIndexValid(q.QC_Code, cp));
+        // A code that is not in use leaves the call none.
+        if (q.QC_Code != before)
+            NoteLostReference(kPortQuickCalls, static_cast<int32_t>(i + 1), kQuickCallCodeColumn, fromFile,
+                              std::to_string(before));
     }
 }
 
@@ -401,11 +470,15 @@ void ResolveOneKeys(Codeplug& cp) {
 void ResolveOffsets(Codeplug& cp) {
     if (!Imported(kPortRepeaterOffsets)) return;
     OptionRecord& o = cp.RadioSettings.Options;
-    // A selection that named no offset stays as it was.
-    if (g_remembered.offsetA >= 0.001)
-        o.Auto_Rep_Offset_UHF = static_cast<uint8_t>(FindOffsetByValue(g_remembered.offsetA, cp));
-    if (g_remembered.offsetB >= 0.001)
-        o.Auto_Rep_Offset_VHF = static_cast<uint8_t>(FindOffsetByValue(g_remembered.offsetB, cp));
+    // A selection that named no offset stays as it was; one whose offset
+    // the files lack names none.
+    auto selected = [&](uint8_t& ref, double offset, int32_t caption) {
+        if (offset < 0.001) return;
+        ref = static_cast<uint8_t>(FindOffsetByValue(offset, cp));
+        if (ref == 0) NoteLostSetting(ListLangText(caption), FormatFreqUnit(offset));
+    };
+    selected(o.Auto_Rep_Offset_UHF, g_remembered.offsetA, kUhfOffsetText);
+    selected(o.Auto_Rep_Offset_VHF, g_remembered.offsetB, kVhfOffsetText);
 }
 
 double OffsetOf(uint8_t ref, const Codeplug& cp) {
@@ -527,9 +600,16 @@ void ResolveGroupMembers(int kind, Codeplug& cp) {
     if (kind != kPortGroupLists) return;
     const ImportStaging& s = Staging();
     const RefLookups lookups(cp);
+    std::vector<int> missed;
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
         GroupListRecord& g = cp.GroupLists[i];
-        g.Valid = ResolveContactMembers(g, s.GroupMembers[i], Imported(kPortGroupLists), lookups) > 0 ? 1 : 0;
+        // A row that named a list without members left it out of use; it
+        // goes as a list none of whose members is found does.
+        const bool wasUsed = IsUsed(g.Valid) || !g.Name.Trimmed().empty();
+        const int count = ResolveContactMembers(g, s.GroupMembers[i], Imported(kPortGroupLists), lookups, missed);
+        if (!missed.empty() || (wasUsed && count == 0))
+            NoteMissedContacts(i, wasUsed, count, missed, Imported(kPortGroupLists), g);
+        g.Valid = count > 0 ? 1 : 0;
     }
 }
 
@@ -591,16 +671,20 @@ CommitOutcome CommitImport() {
         MsgBox(GetLangText(kCommitFailedText), MsgButtons::Ok, MsgIcon::Exclamation);
         return CommitOutcome::Failed;
     }
-    // What the files' cells became and what the commit dropped or could not
-    // find, before the question, in one message.
-    ReportReplacedCharacters();
+    // What the files' cells became and what the commit will drop or could
+    // not find opens the question, whose No leaves all of it untaken; with
+    // no one to ask it is told on its own before the commit takes effect.
+    const std::string report = TakeImportReport();
     // The question reads the built copy, so what it tells is what Yes gives.
     if (CanAskQuestions()) {
-        const std::string question = ImportCostQuestion(WorkOutImportCost(WorkingData(), *doc));
+        std::string question = ImportCostQuestion(WorkOutImportCost(WorkingData(), *doc));
+        if (!report.empty()) question = report + "\n\n" + question;
         if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
             g_remembered = before;
             return CommitOutcome::Declined;
         }
+    } else if (!report.empty()) {
+        MsgBox(report);
     }
     SwapCodeplug(*doc, WorkingData());
     return CommitOutcome::Committed;

@@ -31,9 +31,11 @@ enum class CommitOutcome {
 // Commits the kinds of ImportedKindFlags into WorkingData. When a person can
 // answer, the commit is built first and the question of what it replaces and
 // costs is put before it takes effect. The end-of-run report of the import
-// (ReportReplacedCharacters, with the lists the commit dropped and the
-// references it could not find) comes after the build and before the
-// question. Nothing flagged: nothing changes, and nothing is asked.
+// (TakeImportReport, with the lists the commit will drop and the references
+// it could not find) is built with the copy and opens the question, so No
+// leaves all it tells untaken; with no one to ask it is shown on its own
+// just before the commit takes effect. Nothing flagged: nothing changes,
+// and nothing is asked.
 CommitOutcome CommitImport();
 // CommitImport, true when committed.
 bool FinishImport();

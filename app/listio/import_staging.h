@@ -65,6 +65,10 @@ struct MemberCells {
 // the commit names a reference that finds none.
 inline constexpr int16_t kChannelContactColumn = 9;
 inline constexpr int16_t kChannelRadioIdColumn = 10;
+// A channel's DTMF, two-tone and five-tone code numbers.
+inline constexpr int16_t kChannelDtmfColumn = 14;
+inline constexpr int16_t kChannelTwoToneColumn = 15;
+inline constexpr int16_t kChannelFiveToneColumn = 16;
 inline constexpr int16_t kChannelScanListColumn = 20;
 inline constexpr int16_t kChannelGroupListColumn = 21;
 // Zones and scan lists: the members' names; a zone's current channel and
@@ -75,6 +79,7 @@ inline constexpr int16_t kZoneSubChannelColumn = 4;
 inline constexpr int16_t kScanPriorityColumn = 5;
 inline constexpr int16_t kScanSecondPriorityColumn = 6;
 inline constexpr int16_t kOneKeyTargetColumn = 4;
+inline constexpr int16_t kQuickCallCodeColumn = 2;
 
 // Per one-touch key: the target text, its call type and radio ID (-1 absent).
 struct OneKeyRef {

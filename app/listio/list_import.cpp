@@ -880,6 +880,15 @@ void NoteLostReference(int kind, int32_t row, int16_t columnId, bool fromFile, s
     noted.text = std::string(name);
 }
 
+void NoteLostSetting(std::string_view setting, std::string_view name) {
+    NotedCells& noted = g_tally.lostReferences;
+    if (noted.count++ > 0) return;
+    noted.file = std::string(setting);
+    noted.line = 0;
+    noted.caption.clear();
+    noted.text = std::string(name);
+}
+
 void ForgetImportNotes() {
     g_tally = ReplacedCharacterTally{};
     g_ignoredColumns.clear();
@@ -887,7 +896,7 @@ void ForgetImportNotes() {
 
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns() { return g_ignoredColumns; }
 
-void ReportReplacedCharacters() {
+std::string TakeImportReport() {
     std::vector<std::string> parts;
     if (g_tally.characters > 0)
         parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_tally.characters) + "\n" +
@@ -944,12 +953,14 @@ void ReportReplacedCharacters() {
         for (const auto& [file, captions] : g_ignoredColumns) t += "\n" + file + ": " + QuotedList(captions);
         parts.push_back(std::move(t));
     }
-    if (!parts.empty()) {
-        std::string text;
-        for (const std::string& p : parts) text += (text.empty() ? "" : "\n\n") + p;
-        MsgBox(text);
-    }
+    std::string text;
+    for (const std::string& p : parts) text += (text.empty() ? "" : "\n\n") + p;
     ForgetImportNotes();
+    return text;
+}
+
+void ReportReplacedCharacters() {
+    if (const std::string text = TakeImportReport(); !text.empty()) MsgBox(text);
 }
 
 void BeginImportRun() {

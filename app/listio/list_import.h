@@ -136,6 +136,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColu
 // columns it did not read, then starts counting afresh; nothing when there is
 // nothing to tell.
 void ReportReplacedCharacters();
+// The text of that message ("" when there is nothing to tell), and counting
+// starts afresh: the commit puts it at the head of its question.
+std::string TakeImportReport();
 
 // The file being imported and the line being read (after a file: its last),
 // and the line of the file that staged `row` (1-based) of the kind (0 when
@@ -150,6 +153,9 @@ int32_t ImportLineOfRow(int kind, int32_t row);
 // kind's file of the run (else from the document, named by its number).
 void NoteDroppedList(int kind, int32_t row, bool fromFile, std::string_view name, std::string_view members);
 void NoteLostReference(int kind, int32_t row, int16_t columnId, bool fromFile, std::string_view name);
+// A selection of the radio's settings (`setting` its caption) whose entry is
+// gone: it names `name`, and takes what stands in for it.
+void NoteLostSetting(std::string_view setting, std::string_view name);
 // Forgets what the run would have told at its end: a commit that failed
 // took nothing of it.
 void ForgetImportNotes();

@@ -4,6 +4,7 @@
 #include "datamodel/progress.h"
 #include "listio/import_commit.h"
 #include "listio/import_conflicts.h"
+#include "listio/import_staging.h"
 #include "listio/list_export.h"
 #include "listio/list_import.h"
 
@@ -15,6 +16,7 @@ constexpr int32_t kListSetText = 29104;
 constexpr int32_t kImportProgressText = 30603;
 constexpr int32_t kNotImportedText = 98230;
 constexpr int32_t kNotWrittenText = 98231;
+constexpr int32_t kNothingImportedText = 98238;
 
 std::string FileListText(int32_t key, const std::vector<std::string>& files) {
     std::string text = GetLangText(key);
@@ -27,6 +29,9 @@ std::string FileListText(int32_t key, const std::vector<std::string>& files) {
 ImportRunResult Commit(bool anyFile) {
     ImportRunResult result;
     result.failedFiles = FailedImportFiles();
+    bool taken = false;
+    for (bool f : ImportedKindFlags) taken = taken || f;
+    result.tookNothing = anyFile && !taken;
     if (!anyFile) ReportReplacedCharacters();
     if (anyFile) {
         const CommitOutcome commit = CommitImport();
@@ -78,7 +83,7 @@ ImportRunResult RunListImport(const std::string& listPath) {
 }
 
 std::string ImportResultText(const ImportRunResult& result) {
-    std::string text = "Import Complete!";
+    std::string text = result.tookNothing ? GetLangText(kNothingImportedText) : std::string("Import Complete!");
     if (!result.failedFiles.empty()) text += "\n" + FileListText(kNotImportedText, result.failedFiles);
     return text;
 }

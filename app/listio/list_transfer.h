@@ -28,6 +28,8 @@ enum class ImportOutcome {
 struct ImportRunResult {
     ImportOutcome outcome = ImportOutcome::Completed;
     std::vector<std::string> failedFiles;
+    // Files were named and none of them was taken: nothing changed.
+    bool tookNothing = false;
 };
 
 // A box's file name: right-trimmed, cut at a NUL.
@@ -39,7 +41,7 @@ ImportRunResult RunBoxImport(const ListFileBoxes& boxes);
 // The same through a list-set file.
 ImportRunResult RunListImport(const std::string& listPath);
 // The message of a completed import: "Import Complete!", and the files that
-// were not taken.
+// were not taken; when none was taken, that nothing was imported instead.
 std::string ImportResultText(const ImportRunResult& result);
 // Whether the run met a conflict the user may want to see listed.
 bool HasConflictsToOffer();

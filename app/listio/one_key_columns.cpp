@@ -49,7 +49,7 @@ const ListColumn kQuickCallTable[] = {
      -1,
      [](int32_t i) { return CallCoded(1, WorkingCall(i).QC_Type, 0); },
      [](R& t, V cell) { StagedCall(t).QC_Type = CodedValue(kCallTypes, TrimAndCutNul(cell), 0); }},
-    {2,
+    {kQuickCallCodeColumn,
      LangCaption(30312),
      {},
      false,

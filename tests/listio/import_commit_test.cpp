@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,6 +22,8 @@
 #include "listio/list_transfer.h"
 #include "listio_fixture.h"
 #include "lists/record_lookups.h"
+#include "lists/reference_upkeep.h"
+#include "lists/value_formatters.h"
 #include "support/clear_lists.h"
 
 namespace vq {
@@ -196,9 +199,10 @@ TEST_F(Commit, ZonesFollowTheirChannelsAndGoWhenNoneIsLeft) {
     StageChannel(1, "A", 430);
     StageChannel(2, "B", 431);
     Flag(kPortChannels);
-    // The zone whose only member is gone, and the current channels that are
-    // no members (zone 1's, and both of zone 3's, channel A), are told.
-    FinishTelling(Dropped(1, kPortZones, 2, "Z1") + "\n\n" + Lost(3, kPortZones, 1, T(20221), "C"));
+    // The zone whose only member is gone, the current channels that are no
+    // members (zone 1's, and both of zone 3's, channel A), and the selection
+    // of the zone that goes are told.
+    FinishTelling(Dropped(1, kPortZones, 2, "Z1") + "\n\n" + Lost(4, kPortZones, 1, T(20221), "C"));
 
     EXPECT_EQ(kept.Valid, 1);
     EXPECT_EQ(kept.Member_Count, 2);
@@ -229,7 +233,8 @@ TEST_F(Commit, ImportedZonesKeepTheSelectionsByName) {
         S().ZoneChannelRefs[i][2].name = "A";
     }
     Flag(kPortZones);
-    Finish();
+    // The lower zone's "First" is gone: it moves to the first zone.
+    FinishTelling(T(97132) + " 1\n" + T(97133) + " " + T(30168) + ": \"First\"");
     EXPECT_EQ(W().RadioSettings.Options.Zone_A, 2);
     EXPECT_EQ(W().RadioSettings.Options.Zone_B, 0);
     EXPECT_EQ(Remembered().zoneA, "Second");
@@ -302,7 +307,8 @@ TEST_F(Commit, SignallingCodeReferencesFallBackToCodesInUse) {
     S().Channels[0].RPGRCODE_5T = 7;  // not in use: the first code in use
     S().Channels[0].RPGRCODE_2T = 2;
     Flag(kPortChannels);
-    Finish();
+    // The five-tone code 8 and the quick call's two-tone code 5 are told.
+    FinishTelling(Lost(2, kPortChannels, 1, T(20032), "8"));
     EXPECT_EQ(rs.OneKey.Quick_Calls[0].QC_Code, 0);
     EXPECT_EQ(rs.OneKey.Quick_Calls[1].QC_Code, 3);
     EXPECT_EQ(rs.OneKey.Quick_Calls[2].QC_Code, 2);
@@ -314,7 +320,8 @@ TEST_F(Commit, SignallingCodeReferencesFallBackToCodesInUse) {
     StageChannel(0, "A", 430);
     S().Channels[0].RPGRCODE_5T = 7;
     Flag(kPortChannels);
-    Finish();
+    // The template's two-tone code 1 is not in use either.
+    FinishTelling(Lost(2, kPortChannels, 1, T(20031), "1"));
     EXPECT_EQ(W().Channels[0].RPGRCODE_5T, 0);
 }
 
@@ -335,7 +342,9 @@ TEST_F(Commit, GroupMembersUnderSameName) {
     S().GroupLists[1].Valid = 1;
     S().GroupMembers[1].names[0] = "Nobody";
     Flag(kPortGroupLists);
-    Finish();
+    // The list that goes, and the member only a private call has.
+    FinishTelling(Dropped(1, kPortGroupLists, 2, "") + ", \"" + T(11503) + "\": \"\"\n\n" +
+                  Lost(1, kPortGroupLists, 1, T(11503), "Ops"));
     const GroupListRecord& g = W().GroupLists[0];
     EXPECT_EQ(g.Valid, 1);
     EXPECT_EQ(g.Member_Count, 2);
@@ -473,7 +482,10 @@ TEST_F(Commit, AScanListWhoseMembersNameNoChannelIsNamedAsDroppedAndSoAreTheChan
         << m;
 }
 
-TEST_F(Commit, AReferenceThatNamesNoEntryIsNamedWithItsPlace) {
+// Every list the commit drops and every reference it leaves out or lets
+// fall back is named in the report, with the place and text of the first:
+// one row per kind, each the only one of its run.
+TEST_F(Commit, EveryDroppedListAndEveryReferenceThatFallsBackIsNamed) {
     const std::string none = T(20089);
     const std::string channelHeader =
         test::Line({T(10000), T(20001), T(20010), T(20025), T(20026), T(20036), T(20037)});
@@ -481,73 +493,187 @@ TEST_F(Commit, AReferenceThatNamesNoEntryIsNamedWithItsPlace) {
                        const std::string& group) {
         return channelHeader + test::Line({"1", "A", "430", contact, radioId, scan, group});
     };
+    auto codeChannel = [&](int32_t caption) {
+        return test::Line({T(10000), T(20001), T(20010), T(caption)}) + test::Line({"1", "A", "430", "3"});
+    };
     const std::string good = channel("", "", none, none);
+    const std::string zoneHeader = test::Line({T(10200), T(20211), T(20202), T(20221)});
+    const std::string groupHeader = test::Line({T(11500), T(11501), T(11503)});
+    const std::string contactsOfBob = test::Line({"No.", "Radio ID", "Name"}) + test::Line({"1", "1002", "Bob"});
+    // The report's paragraph of one reference or list, by its place: the
+    // cell of a file's line 2, an entry of the document, or a setting.
+    auto inFile = [&](const char* file, const std::string& caption, const std::string& name) {
+        return T(97132) + " 1\n" + T(97133) + " " + folder.File(file) + ", " + T(98224) + " 2, \"" + caption +
+               "\": \"" + name + "\"";
+    };
+    auto inSetting = [&](int count, int32_t setting, const std::string& name) {
+        return T(97132) + " " + std::to_string(count) + "\n" + T(97133) + " " + T(setting) + ": \"" + name + "\"";
+    };
+    auto droppedInFile = [&](const std::string& list, const char* file, const std::string& caption,
+                             const std::string& cell) {
+        return T(97130) + " 1\n" + T(97131) + " \"" + list + "\", " + folder.File(file) + ", " + T(98224) + " 2, \"" +
+               caption + "\": \"" + cell + "\"";
+    };
+    auto annCalledBy = [](Codeplug& cp) { SetContact(cp.Contacts[0], "Ann", 1001, 1); };
     struct Case {
         const char* what;
-        std::string channels, zones, scans, contacts;
+        std::vector<std::pair<int, std::string>> files;
         std::function<void(Codeplug&)> document;
-        std::string file;     // "" for the document
-        std::string caption;  // of the cell
-        std::string name;     // that it held
+        std::string told;
     } cases[] = {
-        {"a channel's contact", channel("Nobody", "", none, none), "", "", "", {}, "channels.csv", T(20025), "Nobody"},
-        {"a channel's radio ID", channel("", "Me2", none, none), "", "", "", {}, "channels.csv", T(20026), "Me2"},
-        {"a channel's scan list", channel("", "", "Nope", none), "", "", "", {}, "channels.csv", T(20036), "Nope"},
-        {"a channel's group list", channel("", "", none, "GL"), "", "", "", {}, "channels.csv", T(20037), "GL"},
-        {"a zone member",
-         good,
-         test::Line({T(10200), T(20211), T(20202)}) + test::Line({"1", "Z", "A|B"}),
-         "",
-         "",
+        // Lists that go out of use.
+        {"a zone none of whose members names a channel",
+         {{kPortChannels, good}, {kPortZones, zoneHeader + test::Line({"1", "Z", "Nope", ""})}},
          {},
-         "zones.csv",
-         T(20202),
-         "B"},
-        {"a zone's current channel",
-         good,
-         test::Line({T(10200), T(20211), T(20202), T(20221)}) + test::Line({"1", "Z", "A", "B"}),
-         "",
-         "",
+         droppedInFile("Z", "zones.csv", T(20202), "Nope")},
+        {"a scan list none of whose members names a channel",
+         {{kPortChannels, good},
+          {kPortScanLists, test::Line({T(10300), T(20301), T(20303)}) + test::Line({"1", "S", "Err:501"})}},
          {},
-         "zones.csv",
-         T(20221),
-         "B"},
-        {"a scan list's priority channel",
-         good,
-         "",
-         test::Line({T(10300), T(20301), T(20303), T(2404)}) + test::Line({"1", "S", "A", "B"}),
-         "",
+         droppedInFile("S", "scan.csv", T(20303), "Err:501")},
+        {"a group list none of whose members names a group-call contact",
+         {{kPortGroupLists, groupHeader + test::Line({"1", "Ops", "Err:501"})}},
          {},
-         "scan.csv",
-         T(2404),
-         "B"},
-        {"a channel of the document whose contact the contact file lacks", "", "", "",
-         test::Line({"No.", "Radio ID", "Name"}) + test::Line({"1", "1002", "Bob"}),
+         droppedInFile("Ops", "groups.csv", T(11503), "Err:501")},
+        {"a group list without members",
+         {{kPortGroupLists, groupHeader + test::Line({"1", "Empty", ""})}},
+         {},
+         droppedInFile("Empty", "groups.csv", T(11503), "")},
+        {"a zone of the document whose channels the channel file lacks",
+         {{kPortChannels, good}},
          [](Codeplug& cp) {
+             SetChannel(cp.Channels[0], "Old", 430);
+             cp.Zones[0].Valid = 1;
+             cp.Zones[0].Name.Set("Z");
+             cp.Zones[0].Member_Count = 1;
+             cp.Zones[0].Members[0] = 0;
+         },
+         Dropped(1, kPortZones, 1, "Z")},
+        // References of channels.
+        {"a channel's contact", {{kPortChannels, channel("Nobody", "", none, none)}}, {},
+         inFile("channels.csv", T(20025), "Nobody")},
+        {"a channel's radio ID", {{kPortChannels, channel("", "Me2", none, none)}}, {},
+         inFile("channels.csv", T(20026), "Me2")},
+        {"a channel's scan list", {{kPortChannels, channel("", "", "Nope", none)}}, {},
+         inFile("channels.csv", T(20036), "Nope")},
+        {"a channel's group list", {{kPortChannels, channel("", "", none, "GL")}}, {},
+         inFile("channels.csv", T(20037), "GL")},
+        {"a channel's DTMF code", {{kPortChannels, codeChannel(20030)}}, {}, inFile("channels.csv", T(20030), "3")},
+        {"a channel's two-tone code", {{kPortChannels, codeChannel(20031)}}, {},
+         inFile("channels.csv", T(20031), "3")},
+        {"a channel's five-tone code", {{kPortChannels, codeChannel(20032)}}, {},
+         inFile("channels.csv", T(20032), "3")},
+        {"a channel of the document whose contact the contact file lacks",
+         {{kPortContacts, contactsOfBob}},
+         [&](Codeplug& cp) {
              SetChannel(cp.Channels[0], "A", 430);
-             SetContact(cp.Contacts[0], "Ann", 1001, 1);
+             annCalledBy(cp);
              cp.Channels[0].Call_ID_Index = 0;
          },
-         "", T(20025), "Ann"},
+         Lost(1, kPortChannels, 1, T(20025), "Ann")},
+        {"a channel of the document whose group list the group file drops",
+         {{kPortGroupLists, groupHeader + test::Line({"1", "Ops", "Err:501"})}},
+         [](Codeplug& cp) {
+             SetChannel(cp.Channels[0], "A", 430);
+             cp.GroupLists[0].Valid = 1;
+             cp.GroupLists[0].Name.Set("Ops");
+             cp.Channels[0].GroupID = 1;
+         },
+         Lost(1, kPortChannels, 1, T(20037), "Ops")},
+        // Members and single references of zones and scan lists.
+        {"a zone member", {{kPortChannels, good}, {kPortZones, zoneHeader + test::Line({"1", "Z", "A|B", ""})}}, {},
+         inFile("zones.csv", T(20202), "B")},
+        {"a zone's current channel",
+         {{kPortChannels, good}, {kPortZones, zoneHeader + test::Line({"1", "Z", "A", "B"})}},
+         {},
+         inFile("zones.csv", T(20221), "B")},
+        {"a scan list's priority channel",
+         {{kPortChannels, good},
+          {kPortScanLists, test::Line({T(10300), T(20301), T(20303), T(2404)}) + test::Line({"1", "S", "A", "B"})}},
+         {},
+         inFile("scan.csv", T(2404), "B")},
+        // Members of group lists.
+        {"a group-list member of the file that names no contact",
+         {{kPortGroupLists, groupHeader + test::Line({"1", "Base", "Contact 1|Nobody"})}},
+         [](Codeplug& cp) { SetContact(cp.Contacts[0], "Contact 1", 1, 1); },
+         inFile("groups.csv", T(11503), "Nobody")},
+        {"a group-list member of a file of one column per member",
+         {{kPortGroupLists, test::Line({T(11500), T(11501), T(11516) + "1", T(11516) + "2"}) +
+                                test::Line({"1", "Base", "Contact 1", "Nobody"})}},
+         [](Codeplug& cp) { SetContact(cp.Contacts[0], "Contact 1", 1, 1); },
+         inFile("groups.csv", T(11516) + "2", "Nobody")},
+        {"a group-list member of the document whose contact the contact file lacks",
+         {{kPortContacts, contactsOfBob}},
+         [&](Codeplug& cp) {
+             annCalledBy(cp);
+             cp.GroupLists[0].Valid = 1;
+             cp.GroupLists[0].Name.Set("G");
+             cp.GroupLists[0].Member_Count = 1;
+             cp.GroupLists[0].Members[0] = 0;
+         },
+         Lost(1, kPortGroupLists, 1, T(11503), "Ann")},
+        // Quick calls and one-touch keys.
+        {"a quick call's code",
+         {{kPortQuickCalls, test::Line({T(30310), T(30311), T(30312)}) + test::Line({"1", T(30351), "5"})}},
+         {},
+         inFile("quick.csv", T(30312), "5")},
+        {"a one-touch key's contact of the document",
+         {{kPortContacts, contactsOfBob}},
+         [&](Codeplug& cp) {
+             annCalledBy(cp);
+             cp.RadioSettings.OneKey.One_Keys[0].Key_Choice = kContactCallKey;
+             cp.RadioSettings.OneKey.One_Keys[0].Contact_No = 1;
+         },
+         Lost(1, kPortOneKeys, 1, T(30334), "Ann")},
+        // The radio's selections.
+        {"the selected zones",
+         {{kPortChannels, good}, {kPortZones, zoneHeader + test::Line({"1", "Away", "A", ""})}},
+         [](Codeplug& cp) {
+             cp.Zones[0].Valid = 1;
+             cp.Zones[0].Name.Set("Home");
+             cp.RadioSettings.Options.Zone_A = 0;
+             cp.RadioSettings.Options.Zone_B = 0;
+         },
+         inSetting(2, 30122, "Home")},
+        {"the priority zone",
+         {{kPortChannels, good}},
+         [](Codeplug& cp) {
+             SetChannel(cp.Channels[0], "Old", 430);
+             SetChannel(cp.Channels[1], "A", 430);
+             for (int16_t z = 0; z < 2; ++z) {
+                 cp.Zones[z].Valid = 1;
+                 cp.Zones[z].Name.Set(z ? "Q" : "P");
+                 cp.Zones[z].Member_Count = 1;
+                 cp.Zones[z].Members[0] = z;
+                 cp.Zones[z].Cur_CH = cp.Zones[z].Cur_Sub_CH = z;
+             }
+             OptionRecord& o = cp.RadioSettings.Options;
+             o.Zone_A = o.Zone_B = 1;
+             o.Priority_Zone_A = 1;  // P, which loses its channel
+         },
+         inSetting(1, 39100, "P")},
+        {"the selected repeater offset",
+         {{kPortRepeaterOffsets, test::Line({T(11800), T(11801)}) + test::Line({"1", "7"})}},
+         [](Codeplug& cp) {
+             cp.AutoRepeaterOffsets[0].Offset_Fre = 5;
+             cp.RadioSettings.Options.Auto_Rep_Offset_UHF = 1;
+         },
+         inSetting(1, 30197, FormatFreqUnit(5))},
     };
+    const std::map<int, const char*> fileNames = {{kPortChannels, "channels.csv"},      {kPortZones, "zones.csv"},
+                                                  {kPortScanLists, "scan.csv"},         {kPortContacts, "contacts.csv"},
+                                                  {kPortGroupLists, "groups.csv"},      {kPortQuickCalls, "quick.csv"},
+                                                  {kPortRepeaterOffsets, "offsets.csv"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         test::ClearLists(W());
         if (k.document) k.document(W());
         messages.Clear();
         ListFileBoxes boxes;
-        if (!k.channels.empty()) boxes[kPortChannels] = Write("channels.csv", k.channels);
-        if (!k.zones.empty()) boxes[kPortZones] = Write("zones.csv", k.zones);
-        if (!k.scans.empty()) boxes[kPortScanLists] = Write("scan.csv", k.scans);
-        if (!k.contacts.empty()) boxes[kPortContacts] = Write("contacts.csv", k.contacts);
+        for (const auto& [kind, bytes] : k.files) boxes[static_cast<size_t>(kind)] = Write(fileNames.at(kind), bytes);
         ASSERT_EQ(RunBoxImport(boxes).outcome, ImportOutcome::Completed);
         ASSERT_EQ(Messages().size(), 1u);
-        const std::string place =
-            k.file.empty() ? KindName(kPortChannels) + " 1" : folder.File(k.file) + ", " + T(98224) + " 2";
-        EXPECT_TRUE(Holds(Messages()[0],
-                          T(97132) + " 1\n" + T(97133) + " " + place + ", \"" + k.caption + "\": \"" + k.name + "\""))
-            << Messages()[0];
-        EXPECT_FALSE(Holds(Messages()[0], T(97130))) << Messages()[0];
+        EXPECT_TRUE(Holds(Messages()[0], k.told)) << Messages()[0] << "\n--- wanted ---\n" << k.told;
     }
 }
 
@@ -638,16 +764,15 @@ TEST_F(Cost, AContactImportCostsChannelsTheirContactAndGroupListsTheirMembers) {
     Flag(kPortContacts);
     const auto before = std::make_unique<Codeplug>(W());
     messages.canAsk = true;
-    // The report of the seven channels whose contact is gone comes before
-    // the question.
-    messages.QueueAnswer(MsgResult::Ok);
+    // The report of the seven channels whose contact is gone opens the
+    // question.
     messages.QueueAnswer(MsgResult::No);
     ASSERT_EQ(CommitImport(), CommitOutcome::Declined);
     ASSERT_TRUE(W() == *before);
-    ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[0], Lost(7, kPortChannels, 1, T(20025), "Ben"));
-    const std::string question = Messages().at(1);
-    messages.QueueAnswer(MsgResult::Ok);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string question = Messages()[0];
+    // Seven channels, and Ben in both group lists.
+    EXPECT_TRUE(question.starts_with(Lost(9, kPortChannels, 1, T(20025), "Ben") + "\n\n" + T(98300))) << question;
     messages.QueueAnswer(MsgResult::Yes);
     ASSERT_EQ(CommitImport(), CommitOutcome::Committed);
     const ImportCost cost = WorkOutImportCost(*before, W());
@@ -670,6 +795,73 @@ TEST_F(Cost, AContactImportCostsChannelsTheirContactAndGroupListsTheirMembers) {
     EXPECT_NE(question.find(T(98310) + " 7: \"Ch0\", \"Ch1\", \"Ch2\", \"Ch3\", \"Ch4\" " + more), std::string::npos)
         << question;
     EXPECT_EQ(Loss(cost, 98308), nullptr);
+}
+
+// A group-list file a spreadsheet broke: "Ops" and "Net" name no contact
+// at all and "Base" one it lacks. What the import will drop opens the
+// question; No takes none of it, Yes all of it.
+TEST_F(Cost, WhatTheCommitWillDropOpensTheQuestionAndNoTakesNoneOfIt) {
+    SetContact(W().Contacts[0], "Contact 1", 1, 1);
+    SavedData() = W();
+    ImportCompleted = false;
+    const auto before = std::make_unique<Codeplug>(W());
+    ListFileBoxes boxes;
+    boxes[kPortGroupLists] = Write(
+        "groups.csv", test::Line({T(11500), T(11501), T(11503)}) + test::Line({"1", "Ops", "Err:501"}) +
+                          test::Line({"2", "Net", "Nobody|Err:502"}) + test::Line({"3", "Base", "Contact 1|Nobody"}));
+    const std::string place = boxes[kPortGroupLists] + ", " + T(98224) + " ";
+    const std::string report = T(97130) + " 2\n" + T(97131) + " \"Ops\", " + place + "2, \"" + T(11503) +
+                               "\": \"Err:501\"\n\n" + T(97132) + " 1\n" + T(97133) + " " + place + "4, \"" + T(11503) +
+                               "\": \"Nobody\"";
+    messages.canAsk = true;
+    messages.QueueAnswer(MsgResult::No);
+    EXPECT_EQ(RunBoxImport(boxes).outcome, ImportOutcome::Declined);
+    EXPECT_TRUE(W() == *before);
+    EXPECT_TRUE(SavedData() == *before);
+    EXPECT_FALSE(ImportCompleted);
+    // One question, the report at its head and whether to replace at its end.
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNo);
+    const std::string question = Messages()[0];
+    EXPECT_TRUE(question.starts_with(report + "\n\n" + T(98300))) << question;
+    EXPECT_TRUE(question.ends_with(T(98312))) << question;
+    EXPECT_TRUE(Holds(question, T(98307) + " 2: \"Ops\", \"Net\"")) << question;
+
+    messages.Clear();
+    messages.QueueAnswer(MsgResult::Yes);
+    EXPECT_EQ(RunBoxImport(boxes).outcome, ImportOutcome::Completed);
+    EXPECT_EQ(Messages(), std::vector<std::string>{question});
+    EXPECT_FALSE(IsUsed(W().GroupLists[0].Valid));
+    EXPECT_FALSE(IsUsed(W().GroupLists[1].Valid));
+    EXPECT_TRUE(IsUsed(W().GroupLists[2].Valid));
+    EXPECT_EQ(W().GroupLists[2].Member_Count, 1);
+    EXPECT_EQ(W().GroupLists[2].Members[0], 0);
+}
+
+// A run whose only file was refused took nothing, and says so.
+TEST_F(Cost, ARunThatTookNoFileSaysNothingWasImported) {
+    SetContact(W().Contacts[0], "Ann", 1, 1);
+    const auto before = std::make_unique<Codeplug>(W());
+    messages.canAsk = true;
+    ListFileBoxes boxes;
+    boxes[kPortRadioIds] = Write("broken.csv", "no header here\r\n1,2\r\n");
+    const ImportRunResult r = RunBoxImport(boxes);
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+    EXPECT_TRUE(r.tookNothing);
+    EXPECT_TRUE(W() == *before);
+    // The refusal, and no question: nothing would change.
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].starts_with(T(98285))) << Messages()[0];
+    EXPECT_EQ(ImportResultText(r), T(98238) + "\n" + T(98230) + "\n" + boxes[kPortRadioIds]);
+
+    // A run that took one of its files completes as before.
+    boxes[kPortContacts] =
+        Write("contacts.csv", test::Line({"No.", "Radio ID", "Name"}) + test::Line({"1", "1", "Ann"}));
+    messages.Clear();
+    messages.QueueAnswer(MsgResult::Yes);
+    const ImportRunResult some = RunBoxImport(boxes);
+    EXPECT_FALSE(some.tookNothing);
+    EXPECT_EQ(ImportResultText(some), "Import Complete!\n" + T(98230) + "\n" + boxes[kPortRadioIds]);
 }
 
 TEST_F(Cost, WithoutAPersonToAskTheCommitRunsAsBefore) {

@@ -253,21 +253,20 @@ private slots:
         Frm_Import window;
         window.show();
         window.rows.Text_File[kPortChannels]->setText(path);
-        // The end-of-run report comes first: the zone and scan list that lose
-        // every member, and the first cell that names nothing (or a list that
-        // goes), with its place.
-        environment->messages.QueueAnswer(MsgResult::Ok);
+        // The end-of-run report opens the question: the zone and scan list
+        // that will lose every member, and the first cell that names nothing
+        // (or a list that goes), with its place; the two zone selections
+        // that name "Local" are counted with it.
         environment->messages.QueueAnswer(MsgResult::No);
         Click(window.rows.transfer);
         const std::vector<std::string> shown = Messages();
-        QCOMPARE(shown.size(), size_t{2});
-        const std::string report = shown[0];
-        QVERIFY2(report.starts_with(T(97130) + " 2\n" + T(97131) + " \"Local\", "), report.c_str());
-        QVERIFY2(report.ends_with(T(97132) + " 2\n" + T(97133) + " " + path.toStdString() + ", " + T(98224) + " 2, \"" +
-                                  T(20025) + "\": \"Bob\""),
-                 report.c_str());
-        const std::string q = shown[1];
-        QCOMPARE(environment->messages.Messages()[1].buttons, MsgButtons::YesNo);
+        QCOMPARE(shown.size(), size_t{1});
+        const std::string q = shown[0];
+        QVERIFY2(q.starts_with(T(97130) + " 2\n" + T(97131) + " \"Local\", "), q.c_str());
+        const std::string lost = T(97132) + " 4\n" + T(97133) + " " + path.toStdString() + ", " + T(98224) + " 2, \"" +
+                                 T(20025) + "\": \"Bob\"";
+        QVERIFY2(q.find(lost + "\n\n" + T(98300)) != std::string::npos, q.c_str());
+        QCOMPARE(environment->messages.Messages()[0].buttons, MsgButtons::YesNo);
         std::string caption = T(29110);
         std::erase(caption, '&');
         for (const std::string& part :
@@ -285,13 +284,11 @@ private slots:
 
         // Yes: committed as the question said.
         environment->messages.Clear();
-        environment->messages.QueueAnswer(MsgResult::Ok);
         environment->messages.QueueAnswer(MsgResult::Yes);
         Click(window.rows.transfer);
-        QCOMPARE(Messages().size(), size_t{3});
-        QCOMPARE(Messages()[0], report);
-        QCOMPARE(Messages()[1], q);
-        QCOMPARE(Messages()[2], std::string("Import Complete!"));
+        QCOMPARE(Messages().size(), size_t{2});
+        QCOMPARE(Messages()[0], q);
+        QCOMPARE(Messages()[1], std::string("Import Complete!"));
         QVERIFY(!window.isVisible());
         QVERIFY(!IsUsed(WorkingData().Channels[0].Valid));
         QCOMPARE(WorkingData().Channels[18].Name.Str(), std::string("New19"));
