@@ -268,9 +268,9 @@ private:
     // The separator (";" or a tab) that splits the header line into a list's
     // captions where commas do not; 0 when none does.
     char ForeignSeparator(std::string_view line);
-    // The separator (";" or a tab) that splits a data record, one cell when
-    // split at commas, into as many cells as the header has; 0 when none
-    // does.
+    // The separator (";" or a tab) that splits a data record, which commas
+    // do not split into as many cells as the header has, into that many
+    // (quotes respected); 0 when none does.
     char RowSeparator(std::string_view record) const;
     // `line` > 0: the data line so separated under a header of commas.
     void RefuseSeparator(char separator, int32_t line = 0);
@@ -562,9 +562,11 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             counter = 1;
             continue;
         }
-        // Rows separated otherwise than their header would each read as one
-        // cell and empty the list: the file is refused as such a header is.
-        if (ImportCells.cells.size() == 1 && ids_.size() > 1)
+        // Rows separated otherwise than their header would read as one cell,
+        // or, where a text or a decimal comma holds a comma, as cells in the
+        // wrong columns: the file is refused as such a header is, before any
+        // row asks a question.
+        if (ImportCells.cells.size() != ids_.size() && ids_.size() > 1)
             if (const char separator = RowSeparator(record); separator != 0) {
                 RefuseSeparator(separator, g_currentLine);
                 return Outcome::Refused;
