@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "datamodel/progress.h"
 #include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
+#include "listio/file_language.h"
 #include "listio/import_staging.h"
 #include "listio/list_columns.h"
 #include "listio/list_file_text.h"
@@ -264,6 +267,10 @@ private:
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
     bool ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells);
+    // How the header reads: in the current language, or, where that leaves
+    // captions unknown, in the other language or reading that knows the
+    // most of them, which becomes the file's language.
+    HeaderMatch MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells);
     void RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells);
     // The separator (";" or a tab) that splits the header line into a list's
     // captions where commas do not; 0 when none does.
@@ -298,6 +305,9 @@ private:
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
     ListFileReadings readings_;
+    // The language of a file written under another of the program's
+    // languages or locales; null: the current one's texts as they are.
+    std::unique_ptr<FileLanguageScope> language_;
 };
 
 bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
@@ -392,8 +402,35 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     }
 }
 
+HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {
+    language_.reset();
+    const HeaderMatch current = MatchHeader(kind_, line, cells);
+    const auto fits = [](const HeaderMatch& m) { return m.identified && m.betterKind < 0; };
+    const auto named = static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const std::string& c) { return !TrimAndCutNul(c).empty(); }));
+    if (fits(current) && current.mapped >= named) return current;
+    // Another language must know more of the header than the current one,
+    // and the one that knows most reads it: a column of the user's own
+    // stays one that no language knows, and a file of another list (a few
+    // captions of fixed English) reads as before.
+    std::optional<FileLanguage> best;
+    int most = current.mapped;
+    for (const FileLanguage& language : OtherFileLanguages()) {
+        const FileLanguageScope scope(language);
+        const HeaderMatch m = MatchHeader(kind_, line, cells);
+        if (!fits(m) || m.mapped <= most) continue;
+        best = language;
+        most = m.mapped;
+        if (most >= named) break;
+    }
+    if (best) language_ = std::make_unique<FileLanguageScope>(*best);
+    // Again, so that the header state (a group list's layout) is the
+    // language's that reads the file.
+    return MatchHeader(kind_, line, cells);
+}
+
 bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells) {
-    const HeaderMatch match = MatchHeader(kind_, line, cells);
+    const HeaderMatch match = MatchFileLanguage(line, cells);
     if (!match.identified || match.betterKind >= 0) {
         // Captions that another separator would give: the separator is what
         // the user must mend first.
@@ -896,7 +933,7 @@ int32_t RowNumberFromText(int kind, std::string_view text) {
     const std::string t = TrimAndCutNul(text);
     if (kind == kPortOneKeys) {
         for (int32_t key = 1; key <= GetListRowLimit(kind); ++key)
-            if (GetKeyName(key) == t) return key;
+            if (GetKeyName(key, CellText) == t) return key;
         return -1;
     }
     double v = 0;
