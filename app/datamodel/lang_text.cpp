@@ -48,6 +48,13 @@ std::string GetLangText(int32_t key, std::string_view section) {
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+std::string LangTextBytes(int languageIndex, int32_t key, std::string_view section) {
+    const std::string raw = GetProfileString(section, std::to_string(key), "",
+                                             DataPath("\\language\\" + LanguageFileNameFor(languageIndex)));
+    const size_t first = raw.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : raw.substr(first);
+}
+
 bool IsInLanguageText(std::string_view text) {
     const std::string caption = GetLangText(11515);
     return !caption.empty() && text.find(caption) != std::string_view::npos;

@@ -35,6 +35,12 @@ void SetLanguageChangedHook(std::function<void()> hook);
 // removed; "" when the file, section or key is missing.
 std::string GetLangText(int32_t key, std::string_view section = "OTHER");
 
+// The bytes of `key` in `section` of the language file of `languageIndex`,
+// as that file keeps them (in LanguageFileCodePage), leading blanks removed;
+// "" when the file, section or key is missing. For comparing files the
+// program wrote under another of its languages.
+std::string LangTextBytes(int languageIndex, int32_t key, std::string_view section = "OTHER");
+
 // Whether language text 11515 (the member-column caption of group-list files)
 // occurs in the text; an empty language text never does.
 bool IsInLanguageText(std::string_view text);

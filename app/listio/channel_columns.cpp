@@ -57,6 +57,8 @@ constexpr int32_t kOff = 20050;
 constexpr int32_t kOn = 20085;
 constexpr int16_t kUserToneDefault = 2511;
 constexpr int32_t kNoTone = 10050;
+// What a channel names for no scan list or group list.
+constexpr int32_t kNoListText = 20089;
 
 // Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
 // digital family (bit 0 set) has the digital busy-lock texts.
@@ -304,7 +306,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return GetContactCallTypeText(Working(i).Call_ID_Index); },
-     [](R& t, V cell) { Refs(t).contactCallType = CallTypeFromText(TrimAndCutNul(cell)); }},
+     [](R& t, V cell) { Refs(t).contactCallType = CallTypeFromText(TrimAndCutNul(cell), CellText); }},
     {kContactNumber,
      JoinedCaption(20025, " ", 20510),
      {},
@@ -395,14 +397,14 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return GetScanListName(Working(i).ScanList); },
-     [](R& t, V cell) { Refs(t).scanListName = TrimAndCutNul(cell); }},
+     [](R& t, V cell) { Refs(t).scanListName = ReferenceCell(cell, {kNoListText}); }},
     {kGroupList,
      LangCaption(20037),
      {},
      false,
      -1,
      [](int32_t i) { return GetGroupListName(Working(i).GroupID); },
-     [](R& t, V cell) { Refs(t).groupListName = TrimAndCutNul(cell); }},
+     [](R& t, V cell) { Refs(t).groupListName = ReferenceCell(cell, {kNoListText}); }},
     {kTxProhibit,
      LangCaption(20040),
      {},

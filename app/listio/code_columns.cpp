@@ -6,7 +6,6 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
 #include "datamodel/fixed_text.h"
-#include "datamodel/lang_text.h"
 #include "listio/column_cells.h"
 #include "listio/kind_tables.h"
 #include "lists/record_lookups.h"
@@ -174,14 +173,14 @@ const ListColumn kDtmfTable[] = {
 std::string FiveToneStandardName(int number) {
     if (number >= 0 && number < static_cast<int>(kStandardNames.size()))
         return kStandardNames[static_cast<size_t>(number)];
-    return number == 15 ? GetLangText(kUserStandardText) : std::string();
+    return number == 15 ? CellText(kUserStandardText) : std::string();
 }
 
 int FiveToneStandardIndex(std::string_view name) {
     const std::string n = TrimFixedString(name);
     for (size_t k = 0; k < kStandardNames.size(); ++k)
         if (n == kStandardNames[k]) return static_cast<int>(k);
-    return n == GetLangText(kUserStandardText) ? 15 : 0;
+    return n == CellText(kUserStandardText) ? 15 : 0;
 }
 
 const ListKindColumns kFiveToneCodeColumns{

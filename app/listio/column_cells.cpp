@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "datamodel/conversions.h"
+#include "listio/file_language.h"
 #include "lists/list_text_cache.h"
 #include "platform/ascii_form.h"
 
@@ -38,9 +39,16 @@ bool IsAscii(std::string_view s) {
 
 }  // namespace
 
-std::string CellText(int32_t key) { return ListLangText(key); }
+std::string CellText(int32_t key) { return FileLangText(key); }
 
-bool IsCellText(std::string_view cell, int32_t key) { return cell == ListLangText(key); }
+bool IsCellText(std::string_view cell, int32_t key) { return cell == FileLangText(key); }
+
+std::string ReferenceCell(std::string_view cell, std::initializer_list<int32_t> keys) {
+    std::string text = TrimAndCutNul(cell);
+    for (const int32_t key : keys)
+        if (IsCellText(text, key)) return ListLangText(key);
+    return text;
+}
 
 bool CellNumber(std::string_view cell, double& value) { return ReadNumber(cell, value) && std::isfinite(value); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -33,9 +34,14 @@ public:
     std::string reason;
 };
 
-// The language text of `key` in section OTHER (cached while the drivers run).
+// The language text of `key` in section OTHER (cached while the drivers run):
+// while a file is read, as that file holds it (FileLangText).
 std::string CellText(int32_t key);
 bool IsCellText(std::string_view cell, int32_t key);
+// A reference cell, trimmed and cut at a NUL, as the commit looks it up: the
+// file's text of one of `keys` (what stands for no entry, or for another
+// value than an entry's name) becomes the current language's.
+std::string ReferenceCell(std::string_view cell, std::initializer_list<int32_t> keys);
 
 // A cell that reads as a decimal number ("." separator, sign, exponent,
 // blanks around).

@@ -10,7 +10,6 @@
 
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
-#include "datamodel/lang_text.h"
 #include "listio/column_cells.h"
 #include "listio/kind_tables.h"
 #include "lists/list_state.h"
@@ -24,6 +23,8 @@ using V = std::string_view;
 
 constexpr int kWideMembers = 14;
 constexpr int32_t kMemberWord = 11516;
+// In a header line: the file has one column per member.
+constexpr int32_t kMemberColumnsWord = 11515;
 constexpr int32_t kNumberWord = 20510;
 
 const GroupListRecord& WorkingGroup(int32_t i) { return WorkingData().GroupLists[static_cast<size_t>(i)]; }
@@ -200,7 +201,10 @@ const ListKindColumns kGroupListColumns{
     [](int32_t i) { return IsUsed(WorkingGroup(i).Valid); },
     nullptr,
     FinishGroupRow,
-    [](std::string_view headerLine) { g_byColumn = IsInLanguageText(headerLine); },
+    [](std::string_view headerLine) {
+        const std::string member = CellText(kMemberColumnsWord);
+        g_byColumn = !member.empty() && headerLine.find(member) != std::string_view::npos;
+    },
     MapGroupHeader,
     false,
     MemberNamesFit,

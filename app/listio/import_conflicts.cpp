@@ -189,7 +189,7 @@ std::string RepeatedRowText(int kind, int32_t earlier, int32_t number, std::span
                             std::span<const std::string> cells) {
     int callType = 0;
     for (size_t i = 0; i < cells.size() && i < ids.size(); ++i)
-        if (ids[i] == kCallTypeColumn) callType = std::max(0, CallTypeFromText(TrimAndCutNul(cells[i])));
+        if (ids[i] == kCallTypeColumn) callType = std::max(0, CallTypeFromText(TrimAndCutNul(cells[i]), CellText));
     const std::string line = ListLangText(kLineWord) + " ";
     const std::string earlierLine = line + std::to_string(ImportLineOfRow(kind, earlier + 1));
     std::string text = CurrentImportFile() + ", " + line + std::to_string(CurrentImportLine()) + " " +

@@ -8,6 +8,7 @@
 #include "datamodel/extended_switches.h"
 #include "datamodel/lang_text.h"
 #include "listio/column_cells.h"
+#include "listio/file_language.h"
 #include "listio/kind_tables.h"
 #include "listio/list_file_text.h"
 #include "lists/list_state.h"
@@ -100,9 +101,8 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
         }
     }
     // The kind's own header state is set last, for the reading that follows.
-    int mapped = 0;
-    m.identified = Identifies(kind, MapCells(kind, headerLine, cells), m.known, mapped);
-    if (!better(bestKnown, bestMapped, m.known, mapped)) m.betterKind = -1;
+    m.identified = Identifies(kind, MapCells(kind, headerLine, cells), m.known, m.mapped);
+    if (!better(bestKnown, bestMapped, m.known, m.mapped)) m.betterKind = -1;
     return m;
 }
 
@@ -115,7 +115,7 @@ std::string KindName(int kind) {
 
 std::string TextRef::Text() const {
     if (fixed) return fixed;
-    return option ? GetLangText(key, "OPTION") : ListLangText(key);
+    return FileLangText(key, option ? "OPTION" : "OTHER");
 }
 
 std::string Caption::Text() const {

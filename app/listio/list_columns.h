@@ -6,8 +6,8 @@
 // A kind's table lists its columns in file order. Each column has an id
 // (0 the row number, above 0 the data columns), its caption, how the export
 // writes it for an entry of WorkingData and how the import stores a cell of
-// it. Captions and coded values are language texts, so a file reads back only
-// under the language it was written in.
+// it. Captions and coded values are language texts: a file reads in the
+// language of its header (file_language.h).
 #pragma once
 
 #include <cstdint>
@@ -124,6 +124,7 @@ std::span<const int16_t> IdentifyingColumns(int kind);
 struct HeaderMatch {
     bool identified = false;  // every identifying caption is there
     int known = 0;            // header cells that name a data column
+    int mapped = 0;           // header cells that name a column, the row number's included
     // Another kind whose identifying captions are there too and that knows
     // more of the header's data columns, or as many and more of its other
     // cells (the file is that kind's); -1 none.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "datamodel/progress.h"
 #include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
+#include "listio/file_language.h"
 #include "listio/import_staging.h"
 #include "listio/list_columns.h"
 #include "listio/list_file_text.h"
@@ -328,13 +331,17 @@ private:
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
     bool ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells);
+    // How the header reads: in the current language, or, where that leaves
+    // captions unknown, in the other language or reading that knows the
+    // most of them, which becomes the file's language.
+    HeaderMatch MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells);
     void RefuseHeader(const HeaderMatch& match, const std::vector<std::string>& cells);
     // The separator (";" or a tab) that splits the header line into a list's
     // captions where commas do not; 0 when none does.
     char ForeignSeparator(std::string_view line);
-    // The separator (";" or a tab) that splits a data record, one cell when
-    // split at commas, into as many cells as the header has; 0 when none
-    // does.
+    // The separator (";" or a tab) that splits a data record, which commas
+    // do not split into as many cells as the header has, into that many
+    // (quotes respected); 0 when none does.
     char RowSeparator(std::string_view record) const;
     // `line` > 0: the data line so separated under a header of commas.
     void RefuseSeparator(char separator, int32_t line = 0);
@@ -362,6 +369,9 @@ private:
     bool rowsLeftOut_ = false;
     int32_t steps_ = 0;
     ListFileReadings readings_;
+    // The language of a file written under another of the program's
+    // languages or locales; null: the current one's texts as they are.
+    std::unique_ptr<FileLanguageScope> language_;
 };
 
 bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
@@ -456,8 +466,35 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     }
 }
 
+HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {
+    language_.reset();
+    const HeaderMatch current = MatchHeader(kind_, line, cells);
+    const auto fits = [](const HeaderMatch& m) { return m.identified && m.betterKind < 0; };
+    const auto named = static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const std::string& c) { return !TrimAndCutNul(c).empty(); }));
+    if (fits(current) && current.mapped >= named) return current;
+    // Another language must know more of the header than the current one,
+    // and the one that knows most reads it: a column of the user's own
+    // stays one that no language knows, and a file of another list (a few
+    // captions of fixed English) reads as before.
+    std::optional<FileLanguage> best;
+    int most = current.mapped;
+    for (const FileLanguage& language : OtherFileLanguages()) {
+        const FileLanguageScope scope(language);
+        const HeaderMatch m = MatchHeader(kind_, line, cells);
+        if (!fits(m) || m.mapped <= most) continue;
+        best = language;
+        most = m.mapped;
+        if (most >= named) break;
+    }
+    if (best) language_ = std::make_unique<FileLanguageScope>(*best);
+    // Again, so that the header state (a group list's layout) is the
+    // language's that reads the file.
+    return MatchHeader(kind_, line, cells);
+}
+
 bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells) {
-    const HeaderMatch match = MatchHeader(kind_, line, cells);
+    const HeaderMatch match = MatchFileLanguage(line, cells);
     if (!match.identified || match.betterKind >= 0) {
         // Captions that another separator would give: the separator is what
         // the user must mend first.
@@ -626,9 +663,11 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             counter = 1;
             continue;
         }
-        // Rows separated otherwise than their header would each read as one
-        // cell and empty the list: the file is refused as such a header is.
-        if (ImportCells.cells.size() == 1 && ids_.size() > 1)
+        // Rows separated otherwise than their header would read as one cell,
+        // or, where a text or a decimal comma holds a comma, as cells in the
+        // wrong columns: the file is refused as such a header is, before any
+        // row asks a question.
+        if (ImportCells.cells.size() != ids_.size() && ids_.size() > 1)
             if (const char separator = RowSeparator(record); separator != 0) {
                 RefuseSeparator(separator, g_currentLine);
                 return Outcome::Refused;
@@ -978,7 +1017,7 @@ int32_t RowNumberFromText(int kind, std::string_view text) {
     const std::string t = TrimAndCutNul(text);
     if (kind == kPortOneKeys) {
         for (int32_t key = 1; key <= GetListRowLimit(kind); ++key)
-            if (GetKeyName(key) == t) return key;
+            if (GetKeyName(key, CellText) == t) return key;
         return -1;
     }
     double v = 0;

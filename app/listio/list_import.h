@@ -10,13 +10,16 @@
 // system code page is read as a person chooses, asked before anything of it
 // is taken; where no one can be asked, the likelier reading is taken.
 //
-// A file is taken whole or not at all. A file that cannot be read, whose
-// header lacks the captions that identify the kind's files (or has them only
-// when split at ";" or tabs), or with a quoted cell that runs to the end of
-// the file, leaves the kind unflagged with nothing staged and the run goes on; a file with cells their
-// fields cannot hold (checked by the rules the editors apply) does the same
-// and ends the run, so nothing of it is committed. Every refusal says what
-// the file is and what was expected. Messages are shown through MsgBox.
+// A file is taken whole or not at all. Its header may be in any of the
+// program's three languages, and the file is then read in that language. A
+// file that cannot be read, whose header lacks the captions that identify
+// the kind's files (or has them only when split at ";" or tabs), whose rows
+// split into the header's cells only at ";" or tabs, or with a quoted cell
+// that runs to the end of the file, leaves the kind unflagged with nothing
+// staged and the run goes on; a file with cells their fields cannot hold
+// (checked by the rules the editors apply) does the same and ends the run, so
+// nothing of it is committed. Every refusal says what the file is and what
+// was expected. Messages are shown through MsgBox.
 #pragma once
 
 #include <cstdint>

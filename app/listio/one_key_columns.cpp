@@ -163,7 +163,7 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return TargetText(WorkingKey(i)); },
-     [](R& t, V cell) { StagedRef(t).text = TrimAndCutNul(cell); }},
+     [](R& t, V cell) { StagedRef(t).text = ReferenceCell(cell, {kNone}); }},
     {kTargetCallType,
      JoinedCaption(30334, " ", 20521),
      {},
@@ -173,7 +173,7 @@ const ListColumn kOneKeyTable[] = {
          const OneKeyEntry& e = WorkingKey(i);
          return e.Key_Choice == 2 && e.Contact_No > 0 ? GetContactCallTypeText(e.Contact_No - 1) : std::string();
      },
-     [](R& t, V cell) { StagedRef(t).callType = CallTypeFromText(TrimAndCutNul(cell)); }},
+     [](R& t, V cell) { StagedRef(t).callType = CallTypeFromText(TrimAndCutNul(cell), CellText); }},
     {kTargetRadioId,
      JoinedCaption(30334, " ", 20510),
      {},

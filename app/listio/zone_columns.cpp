@@ -191,6 +191,8 @@ enum ScanColumnId : int16_t {
 constexpr int32_t kOff = 2430;
 constexpr int32_t kOn = 2431;
 constexpr int32_t kPriority = 2403;
+// A priority channel that is the selected one (no channel: kOff).
+constexpr int32_t kSelectedChannel = 10320;
 
 std::string PriorityText(int n) { return CellText(kPriority) + std::to_string(n); }
 
@@ -335,7 +337,9 @@ const ListColumn kScanTable[] = {
      false,
      -1,
      [](int32_t i) { return GetChannelRefText(WorkingScan(i).Priority_CH1, ""); },
-     [](R& t, V cell) { ScanRef(t, 0).name = TrimAndCutNul(cell); }},
+     [](R& t, V cell) {
+         ScanRef(t, 0).name = ReferenceCell(cell, {kOff, kSelectedChannel});
+     }},
     {14,
      JoinedCaption(2404, " ", 99014),
      {},
@@ -356,7 +360,9 @@ const ListColumn kScanTable[] = {
      false,
      -1,
      [](int32_t i) { return GetChannelRefText(WorkingScan(i).Priority_CH2, ""); },
-     [](R& t, V cell) { ScanRef(t, 1).name = TrimAndCutNul(cell); }},
+     [](R& t, V cell) {
+         ScanRef(t, 1).name = ReferenceCell(cell, {kOff, kSelectedChannel});
+     }},
     {16,
      JoinedCaption(2405, " ", 99014),
      {},

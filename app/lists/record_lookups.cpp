@@ -142,11 +142,12 @@ std::string GetCallTypeText(int32_t t) {
     return ListLangText(20550 + t);
 }
 
-std::string GetKeyName(int32_t code) {
-    if (code >= 1 && code <= 6) return ListLangText(30068 + code);
-    if (code >= 7 && code <= 16) return ListLangText(30304) + static_cast<char>('0' + (code - 7));
-    if (code == 17) return ListLangText(30304) + "*";
-    if (code == 18) return ListLangText(30304) + "#";
+std::string GetKeyName(int32_t code, LangTextSource text) {
+    if (!text) text = ListLangText;
+    if (code >= 1 && code <= 6) return text(30068 + code);
+    if (code >= 7 && code <= 16) return text(30304) + static_cast<char>('0' + (code - 7));
+    if (code == 17) return text(30304) + "*";
+    if (code == 18) return text(30304) + "#";
     return {};
 }
 
@@ -441,10 +442,11 @@ void ParseContactCaption(std::string_view caption, int32_t& number, int32_t& cal
     callType = CallTypeFromText(rest);
 }
 
-int32_t CallTypeFromText(std::string_view text) {
+int32_t CallTypeFromText(std::string_view text, LangTextSource source) {
+    if (!source) source = ListLangText;
     const std::string t = TrimFixedString(text);
     for (int32_t k = 0; k < 3; ++k)
-        if (t == ListLangText(20550 + k)) return k;
+        if (t == source(20550 + k)) return k;
     return -1;
 }
 

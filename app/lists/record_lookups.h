@@ -50,9 +50,12 @@ int32_t GetContactCallType(int32_t n, const Codeplug& cp = WorkingData());
 std::string GetContactCallTypeText(int32_t n);
 // Language text 20550 + t for t = 0, 1, 2; "" for any other value.
 std::string GetCallTypeText(int32_t t);
+// Where the two look-ups below take language texts from: the current
+// language's by default, a list file's own for a file being read.
+using LangTextSource = std::string (*)(int32_t key);
 // The name of a programmable key code: 1-6 texts 30069-30074, 7-16 text 30304
 // followed by the digit, 17 and 18 by "*" and "#"; "" for any other code.
-std::string GetKeyName(int32_t code);
+std::string GetKeyName(int32_t code, LangTextSource text = nullptr);
 // The first n characters of the trimmed text.
 std::string LeftOfTrimmed(std::string_view text, int32_t n);
 // The decimal text of n.
@@ -146,7 +149,7 @@ void SplitNumberAndText(std::string_view text, int32_t& number, std::string& res
 void ParseContactCaption(std::string_view caption, int32_t& number, int32_t& callType);
 // 0, 1, 2 for the trimmed text equal to language text 20550, 20551, 20552;
 // -1 otherwise.
-int32_t CallTypeFromText(std::string_view text);
+int32_t CallTypeFromText(std::string_view text, LangTextSource source = nullptr);
 
 // A text that reads as a number (C locale), converted to 32 bits, halves to
 // even; false when it is no number or does not fit.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "consistent_set.h"
 #include "datafile/data_file.h"
@@ -199,6 +200,72 @@ TEST_F(ByteRoundTrip, ContactTextsWhoseSwitchIsOffStayWithTheSameContact) {
     EXPECT_EQ(d.Contacts[1].Country.Str(), "");
     EXPECT_EQ(d.Contacts[1].State.Str(), second.State.Str());
     EXPECT_EQ(d.Contacts[2].City.Str(), "Elsewhere");
+}
+
+// A file the program wrote reads under any of its languages: every kind
+// exported under one language imports under each other one without a word,
+// under the same locale (the language chosen in the program) and under the
+// locale of its own language, and the document saves as it did.
+TEST_F(ByteRoundTrip, EveryKindExportedUnderOneLanguageReadsUnderEachOther) {
+    struct Side {
+        int language;  // 1 English, 2 Simplified, 3 Traditional Chinese
+        CodePage cp;   // of the locale
+    };
+    const Side english{1, CodePage::Windows1252}, chinese{2, CodePage::Gbk}, tchinese{3, CodePage::Big5};
+    struct Case {
+        Side exported, imported;
+    } cases[] = {
+        // Another language under the same locale.
+        {{1, CodePage::Gbk}, chinese},
+        {{1, CodePage::Gbk}, {3, CodePage::Gbk}},
+        {chinese, {1, CodePage::Gbk}},
+        {chinese, {3, CodePage::Gbk}},
+        {{3, CodePage::Gbk}, {1, CodePage::Gbk}},
+        {{3, CodePage::Gbk}, chinese},
+        {{1, CodePage::Big5}, tchinese},
+        {tchinese, {1, CodePage::Big5}},
+        // Each language under its own locale: the captions' bytes read in
+        // another code page.
+        {chinese, english},
+        {english, tchinese},
+        {tchinese, chinese},
+        {chinese, tchinese},
+        {tchinese, english},
+        {english, chinese},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("exported in language " + std::to_string(k.exported.language) + " under " +
+                     CodePageName(k.exported.cp) + ", imported in language " + std::to_string(k.imported.language) +
+                     " under " + CodePageName(k.imported.cp));
+        // Names in characters of both code pages; ASCII where they differ.
+        if (k.exported.cp != k.imported.cp) test::Wide() = test::WideLetters{"o", "abcdefgh", "Note"};
+        SetSystemCodePage(k.exported.cp);
+        SelectLanguage(k.exported.language);
+        InitAllData();
+        FillEveryField(WorkingData(), false);
+        const auto original = std::make_unique<Codeplug>(WorkingData());
+        const std::string before = Body(WorkingData());
+        std::vector<std::string> files;
+        for (int kind = 0; kind < kListPortKindCount; ++kind) {
+            files.push_back(folder.File("kind" + std::to_string(kind) + ".csv"));
+            ASSERT_TRUE(ExportToFile(kind, files.back()));
+        }
+        SetSystemCodePage(k.imported.cp);
+        SelectLanguage(k.imported.language);
+        BeginCheckedImportRun();
+        for (int kind = 0; kind < kListPortKindCount; ++kind) {
+            ASSERT_TRUE(ImportFromFile(kind, files[static_cast<size_t>(kind)])) << kind;
+            EXPECT_TRUE(Taken(kind)) << kind;
+        }
+        ReportReplacedCharacters();
+        ASSERT_TRUE(FinishImport());
+        EXPECT_EQ(Messages(), std::vector<std::string>());
+        messages.Clear();
+        PutBackExempt(*original, WorkingData());
+        SetSystemCodePage(k.exported.cp);
+        ExpectSameBytes(before, Body(WorkingData()));
+        test::Wide() = test::WideLetters{};
+    }
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // separated by ";" or tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "listio/column_cells.h"
+#include "listio/list_columns.h"
 #include "listio/list_transfer.h"
 #include "listio_fixture.h"
 
@@ -282,6 +284,73 @@ TEST_F(SpreadsheetFiles, RowsSeparatedBySemicolonsOrTabsUnderAHeaderOfCommasRefu
         // The list stays as it was.
         EXPECT_TRUE(WorkingData() == *before);
     }
+}
+
+// A row as a spreadsheet of a German locale saves it: cells separated by
+// ";", numbers with a decimal comma, no quotes but around a cell holding ";".
+std::string SemicolonRow(const std::string& line) {
+    CsvCells split;
+    SplitCsvLine(line, split);
+    std::string row;
+    for (std::string cell : split.cells) {
+        double v = 0;
+        if (CellNumber(cell, v)) std::replace(cell.begin(), cell.end(), '.', ',');
+        if (!row.empty()) row += ";";
+        row += cell.find(';') == std::string::npos ? cell : "\"" + cell + "\"";
+    }
+    return row + "\r\n";
+}
+
+TEST_F(SpreadsheetFiles, RowsSeparatedBySemicolonsWhoseCellsHoldCommasAreRefusedBeforeAnyQuestion) {
+    // The commas of the cells split such a row into cells of the wrong
+    // columns, which asked about repeated names and refused a frequency
+    // before: the separator is named first, and nothing else.
+    Codeplug& d = WorkingData();
+    d.Channels[1] = d.Channels[0];
+    d.Channels[1].ID = 2;
+    d.Channels[1].Name.Set("Müller neu");
+    d.Channels[1].RX_Fre = 440;
+    d.Contacts[1] = d.Contacts[0];
+    d.Contacts[1].Radio_ID += 1;
+    d.Contacts[1].Name.Set("Mueller, Hans");
+    struct Case {
+        int kind;
+        std::vector<int32_t> rows;  // exported, then saved with ";"
+    } cases[] = {{kPortChannels, {1, 2}}, {kPortContacts, {2, 1}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind));
+        std::string file = BuildExportHeader(k.kind) + "\r\n";
+        for (int32_t n : k.rows) {
+            ASSERT_NE(BuildExportRow(k.kind, n), "");
+            file += SemicolonRow(BuildExportRow(k.kind, n));
+        }
+        ASSERT_NE(file.find("ller"), std::string::npos);
+        const auto before = std::make_unique<Codeplug>(WorkingData());
+        messages.Clear();
+        ListFileBoxes boxes;
+        const std::string path = Write("german.csv", file);
+        boxes[static_cast<size_t>(k.kind)] = path;
+        const ImportRunResult r = RunBoxImport(boxes);
+        EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+        EXPECT_EQ(r.failedFiles, Cells{path});
+        EXPECT_EQ(Messages(), Cells{T(98228) + " \";\" (ImportFromFileError---" + std::to_string(k.kind) + "--" + path +
+                                    ")\n" + path + ", " + T(98224) + " 2\n" + T(98229)});
+        EXPECT_TRUE(WorkingData() == *before);
+    }
+}
+
+TEST_F(SpreadsheetFiles, QuotedCellsHoldingSemicolonsOrDecimalCommasStillRead) {
+    const std::string contacts = Line({"No.", "Radio ID", "Name"});
+    ASSERT_TRUE(Import(kPortContacts, contacts + "\"1\",\"1001\",\"Ann;Bob\"\r\n2,1002,\"Pi 3,14\"\r\n"
+                                                 "3,\"1003\",\"a;b, 2,5;c\"\r\n"));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Staging().Contacts[0].Name.Str(), "Ann;Bob");
+    EXPECT_EQ(Staging().Contacts[1].Name.Str(), "Pi 3,14");
+    EXPECT_EQ(Staging().Contacts[2].Name.Str(), "a;b, 2,5;c");
+    ASSERT_TRUE(Import(kPortPresetMessages, MessageFile("\"1\",\"x;y;z\"\r\n2,\"Pay 2,50; keep 1,20\"\r\n")));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(MessageText(0), "x;y;z");
+    EXPECT_EQ(MessageText(1), "Pay 2,50; keep 1,20");
 }
 
 TEST_F(SpreadsheetFiles, OneCellRowsThatNoOtherSeparatorSplitsIntoTheHeadersCellsReadAsBefore) {
