@@ -265,10 +265,9 @@ public:
     // keeps it as it is.
     template <size_t N, class T>
     void MendCode(const char* name, FixedText<N>& text, CodeField field, T* length) {
-        if (!mended_) return;
-        const std::u16string taken = TakenCode(text.Trimmed(), field);
-        if (taken == text.Trimmed()) [[likely]]
+        if (!mended_ || TakesCode(text.Trimmed(), field)) [[likely]]
             return;
+        const std::u16string taken = TakenCode(text.Trimmed(), field);
         MendedCode(name, &text, text.U16());
         text.SetU16(taken);
         if (length && static_cast<int64_t>(*length) > static_cast<int64_t>(taken.size()))

@@ -15,12 +15,24 @@ bool Takes(const CodeFieldCharacters& rule, char16_t c) {
     return c < 128 && rule.allowed.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
+// The text without an own-ID token at its end, where the field takes one.
+std::u16string_view Body(std::u16string_view text, const CodeFieldCharacters& rule) {
+    if (rule.ownIdToken && text.ends_with(kOwnIdToken)) text.remove_suffix(kOwnIdToken.size());
+    return text;
+}
+
 }  // namespace
+
+bool TakesCode(std::u16string_view text, CodeField field) {
+    const CodeFieldCharacters& rule = CharactersOf(field);
+    for (char16_t c : Body(text, rule))
+        if (!Takes(rule, c)) return false;
+    return true;
+}
 
 std::u16string TakenCode(std::u16string_view text, CodeField field) {
     const CodeFieldCharacters& rule = CharactersOf(field);
-    std::u16string_view body = text;
-    if (rule.ownIdToken && body.ends_with(kOwnIdToken)) body.remove_suffix(kOwnIdToken.size());
+    const std::u16string_view body = Body(text, rule);
     std::u16string taken;
     taken.reserve(text.size());
     for (char16_t c : body) {

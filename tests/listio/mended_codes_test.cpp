@@ -28,32 +28,29 @@ TEST_F(MendedCodes, ExportedListsImportBackAsTheyWereKept) {
     five.Valid = 1;
     five.Code.Set("12f4X");
     five.Code_Len = 5;
-    const int kinds[] = {kPortAddressBook, kPortDtmfCodes, kPortFiveToneCodes};
+    // Exports each list and imports it back: whether the import takes all.
+    const auto exportAndImport = [&](bool taken) {
+        for (int kind : {kPortAddressBook, kPortDtmfCodes, kPortFiveToneCodes}) {
+            SCOPED_TRACE(kind);
+            const std::string path = folder.File("codes.csv");
+            ASSERT_TRUE(ExportToFile(kind, path));
+            messages.Clear();
+            BeginCheckedImportRun();
+            ASSERT_EQ(ImportFromFile(kind, path), taken);
+            if (!taken) continue;
+            ASSERT_TRUE(FinishImport());
+            EXPECT_TRUE(Messages().empty()) << Messages()[0];
+        }
+    };
 
     // As the file held them, the import refuses what the export wrote.
-    for (int kind : kinds) {
-        SCOPED_TRACE(kind);
-        const std::string path = folder.File("before.csv");
-        ASSERT_TRUE(ExportToFile(kind, path));
-        messages.Clear();
-        BeginCheckedImportRun();
-        EXPECT_FALSE(ImportFromFile(kind, path));
-    }
+    exportAndImport(false);
 
     EXPECT_EQ(TakeAsTheFileHoldsIt(d).count, 3);
     EXPECT_EQ(a.Number.Str(), "555");
     EXPECT_EQ(dtmf.Code.Str(), "1A2");
     EXPECT_EQ(five.Code.Str(), "12F4");
-    for (int kind : kinds) {
-        SCOPED_TRACE(kind);
-        const std::string path = folder.File("kept.csv");
-        ASSERT_TRUE(ExportToFile(kind, path));
-        messages.Clear();
-        BeginCheckedImportRun();
-        ASSERT_TRUE(ImportFromFile(kind, path));
-        ASSERT_TRUE(FinishImport());
-        EXPECT_TRUE(Messages().empty()) << Messages()[0];
-    }
+    exportAndImport(true);
     EXPECT_EQ(a.Number.Str(), "555");
     EXPECT_EQ(a.Number_Len, 3);
     EXPECT_EQ(dtmf.Code.Str(), "1A2");

@@ -86,6 +86,30 @@ protected:
         if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, std::to_string(count));
         return notice + named;
     }
+    // Loads a data file that holds `doc` as a save writes it, but for the
+    // bytes `from` of the save, which the file holds as `to`; the messages
+    // are those of the load.
+    void LoadFileHolding(Codeplug& doc, const std::string& from = {}, const std::string& to = {}) {
+        std::string body, error;
+        ASSERT_TRUE(SerializeData(doc, body, error)) << error;
+        if (!from.empty()) {
+            ASSERT_EQ(body.find(from), body.rfind(from));
+            body.replace(body.find(from), from.size(), to);
+        }
+        const std::string path = folder_.File("loaded.rdt");
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << MakeDataFileImage("V1238", body);
+        }
+        messages_.Clear();
+        ASSERT_TRUE(LoadDataFile(path, true));
+    }
+    // Writes the document to the radio, which takes it with no other word.
+    void WriteCompletes() {
+        messages_.Clear();
+        ASSERT_TRUE(Run(SessionWriteRadio));
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    }
     // Saves what was read without a question, loads it again without a word
     // and checks it with `expectRead` once more.
     void SaveAndLoadAgain(const std::function<void(const char*)>& expectRead) {
@@ -594,26 +618,12 @@ TEST_F(RadioRoundTrip, DataFileLengthsBeyondTheirDigitsLoadNamedAndWrite) {
         SCOPED_TRACE(c.what);
         auto doc = NewDocument();
         c.put(*doc);
-        std::string body, error;
-        ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
-        if (!c.from.empty()) {
-            ASSERT_EQ(body.find(c.from), body.rfind(c.from));
-            body.replace(body.find(c.from), c.from.size(), c.to);
-        }
-        const std::string path = folder_.File("lengths.rdt");
-        {
-            std::ofstream file(path, std::ios::binary);
-            file << MakeDataFileImage("V1238", body);
-        }
-        messages_.Clear();
-        ASSERT_TRUE(LoadDataFile(path, true));
+        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc, c.from, c.to));
         EXPECT_EQ(messages_.Texts(),
                   c.count ? std::vector<std::string>{LoadNotice(c.count, c.named)} : std::vector<std::string>{});
         c.expect(WorkingData());
 
-        messages_.Clear();
-        ASSERT_TRUE(Run(SessionWriteRadio));
-        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+        ASSERT_NO_FATAL_FAILURE(WriteCompletes());
         if (c.sent) {
             EXPECT_EQ(radio_.Peek(c.sent, 1), std::vector<uint8_t>{c.sentLength});
         }
@@ -753,22 +763,12 @@ TEST_F(RadioRoundTrip, DataFileCodesWithCharactersTheRadioDoesNotTakeLoadNamedAn
         SCOPED_TRACE(c.what);
         auto doc = NewDocument();
         c.put(*doc);
-        std::string body, error;
-        ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
-        const std::string path = folder_.File("codes.rdt");
-        {
-            std::ofstream file(path, std::ios::binary);
-            file << MakeDataFileImage("V1238", body);
-        }
-        messages_.Clear();
-        ASSERT_TRUE(LoadDataFile(path, true));
+        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc));
         EXPECT_EQ(messages_.Texts(),
                   c.count ? std::vector<std::string>{LoadNotice(c.count, c.named)} : std::vector<std::string>{});
         c.expect(WorkingData());
 
-        messages_.Clear();
-        ASSERT_TRUE(Run(SessionWriteRadio));
-        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+        ASSERT_NO_FATAL_FAILURE(WriteCompletes());
         for (const auto& [address, bytes] : c.sent) EXPECT_EQ(radio_.Peek(address, bytes.size()), bytes) << address;
     }
 }
@@ -785,15 +785,7 @@ TEST_F(RadioRoundTrip, ADataFileAddressBookEntryWithoutDigitsIsNamed) {
         a.Valid = 1;
         a.Number_Len = length;
         a.Name.Set("Nobody");
-        std::string body, error;
-        ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
-        const std::string path = folder_.File("empty.rdt");
-        {
-            std::ofstream file(path, std::ios::binary);
-            file << MakeDataFileImage("V1238", body);
-        }
-        messages_.Clear();
-        ASSERT_TRUE(LoadDataFile(path, true));
+        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc));
         const std::string expected = length == 0 ? test::WithoutDigitsNotice(1, named, false)
                                                  : LoadNotice(1, "\nAddress book entry 2: Number_Len = 5") +
                                                        test::WithoutDigitsNotice(1, named, true);
@@ -850,9 +842,7 @@ TEST_F(RadioRoundTrip, RadioAddressBookNumbersWithNibblesThatAreNoDigitsAreMende
 
     // Without the entry that has no number, the write sends what was kept.
     WorkingData().AddressBook[2].Valid = 0;
-    messages_.Clear();
-    ASSERT_TRUE(Run(SessionWriteRadio));
-    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    ASSERT_NO_FATAL_FAILURE(WriteCompletes());
     EXPECT_EQ(radio_.Peek(0x2940000, 8), (std::vector<uint8_t>{0x55, 0x50, 0, 0, 0, 0, 0, 3}));
     EXPECT_EQ(radio_.Peek(0x2940018, 8), (std::vector<uint8_t>{0x12, 0, 0, 0, 0, 0, 0, 2}));
 
