@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "datafile/body_sections.h"
 #include "datafile/file_body.h"
@@ -20,8 +21,21 @@ constexpr int kOneValueTaken = 97000;
 constexpr int kValuesTaken = 97001;
 constexpr int kMoreValues = 98261;  // "and %1 more"
 
+constexpr int kOneWithoutDigits = 97002;
+constexpr int kSomeWithoutDigits = 97003;
+
 std::string Fill(std::string text, const std::string& value) {
     if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+// `first`, one a line, each after a line break, and "and N more" when they
+// are fewer than `count`.
+std::string NamedList(const std::vector<std::string>& first, int count) {
+    std::string text;
+    for (const std::string& where : first) text += "\n" + where;
+    if (count > static_cast<int>(first.size()))
+        text += "\n" + Fill(GetLangText(kMoreValues, "OTHER"), std::to_string(count - first.size()));
     return text;
 }
 
@@ -90,18 +104,23 @@ UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument)
 }
 
 void TellWhatWasTaken(const UnstorableTexts& taken) {
-    if (taken.count == 0) return;
-    std::string text = taken.count == 1 ? GetLangText(kOneValueTaken, "OTHER")
-                                        : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(taken.count));
-    MsgBox(text + TakenValuesList(taken), MsgButtons::Ok, MsgIcon::Exclamation);
+    if (taken.Empty()) return;
+    std::string text;
+    if (taken.count > 0)
+        text = (taken.count == 1 ? GetLangText(kOneValueTaken, "OTHER")
+                                 : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(taken.count))) +
+               TakenValuesList(taken);
+    MsgBox(text + EntriesWithoutDigitsText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-std::string TakenValuesList(const UnstorableTexts& taken) {
-    std::string text;
-    for (const std::string& where : taken.first) text += "\n" + where;
-    if (taken.count > static_cast<int>(taken.first.size()))
-        text += "\n" + Fill(GetLangText(kMoreValues, "OTHER"), std::to_string(taken.count - taken.first.size()));
-    return text;
+std::string TakenValuesList(const UnstorableTexts& taken) { return NamedList(taken.first, taken.count); }
+
+std::string EntriesWithoutDigitsText(const UnstorableTexts& taken, bool after) {
+    if (taken.withoutDigits == 0) return {};
+    const std::string text = taken.withoutDigits == 1
+                                 ? GetLangText(kOneWithoutDigits, "OTHER")
+                                 : Fill(GetLangText(kSomeWithoutDigits, "OTHER"), std::to_string(taken.withoutDigits));
+    return (after ? "\n\n" : "") + text + NamedList(taken.firstWithoutDigits, taken.withoutDigits);
 }
 
 }  // namespace vq

@@ -1,8 +1,11 @@
 // What a load or a radio read brings in that the data file cannot hold (code
 // 127 in contact texts, a text longer than its field in the file, a number
 // outside what its field in the file holds) is taken in a form the file
-// holds, so the document can always be saved; the user is told which, as
-// they were.
+// holds, so the document can always be saved; and what the write or list
+// import would refuse (a length beyond the digits held, a number or code
+// holding a character the radio does not take) in a form they take. The
+// user is told which, as they were, and of the address-book entries without
+// digits, which stay as they are.
 #pragma once
 
 #include "datafile/field_io.h"
@@ -23,11 +26,17 @@ UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument)
 
 // Tells the user, when `taken` names any, how many values were changed and
 // the first few as they were: "Contact 1: Name "A<U+007F>B"", "Channel 1:
-// RX_Fre = -8724.15232", "Contact 2: Call_Sign "VR2XYZ/PORTABLE"".
+// RX_Fre = -8724.15232", "Contact 2: Call_Sign "VR2XYZ/PORTABLE"", then
+// the address-book entries without digits.
 void TellWhatWasTaken(const UnstorableTexts& taken);
 
 // The values `taken` names, one a line, each after a line break, and "and N
 // more" when it names fewer than it counts.
 std::string TakenValuesList(const UnstorableTexts& taken);
+// What the user is told of the address-book entries without digits that
+// `taken` names: that the radio cannot take them and what to do, then the
+// entries as TakenValuesList names values; after a blank line when `after`
+// (another text comes before it). Empty when it names none.
+std::string EntriesWithoutDigitsText(const UnstorableTexts& taken, bool after);
 
 }  // namespace vq

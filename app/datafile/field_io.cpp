@@ -85,6 +85,15 @@ void FieldIo::MendedNumber(const char* name, const std::string& before, unsigned
     mended_->Add(Where(name) + " = " + before, kind);
 }
 
+void FieldIo::MendedCode(const char* name, const void* field, const std::u16string& before) {
+    const std::u16string* asRead = long_ && !long_->Empty() ? long_->Claim(field) : nullptr;
+    Mended(name, asRead ? *asRead : before, UnstorableTexts::kCodeCut | (asRead ? UnstorableTexts::kTextCut : 0u));
+}
+
+void FieldIo::WithoutDigits(const char* name, const std::string& what) {
+    if (mended_) mended_->AddWithoutDigits(Where(name) + " " + what);
+}
+
 std::string FieldIo::NumberText(int64_t v) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);

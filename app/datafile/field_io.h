@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "datafile/file_body.h"
+#include "datamodel/field_characters.h"
 #include "datamodel/fixed_text.h"
 
 namespace vq {
@@ -33,6 +34,7 @@ struct UnstorableTexts {
         kCode127 = 2,    // code 127 in a contact text, made "?"
         kLengthCut = 4,  // a length beyond the characters its entry holds
         kNewValue = 8,   // a number taken from a new document (or 0)
+        kCodeCut = 16,   // a number or code cut before a character the radio does not take
     };
     int count = 0;
     std::vector<std::string> first;
@@ -42,6 +44,16 @@ struct UnstorableTexts {
         ++count;
         kinds |= kind;
     }
+    // Address-book entries without digits, which a mending pass keeps as
+    // they are (only the user knows the number) though no write can send
+    // them: how many, and the first few, apart from the values changed.
+    int withoutDigits = 0;
+    std::vector<std::string> firstWithoutDigits;
+    void AddWithoutDigits(std::string where) {
+        if (firstWithoutDigits.size() < kNamed) firstWithoutDigits.push_back(std::move(where));
+        ++withoutDigits;
+    }
+    bool Empty() const { return count == 0 && withoutDigits == 0; }
 };
 
 // Texts a read found longer than the fields that keep them (the fields keep
@@ -245,6 +257,40 @@ public:
             MendedNumber(name, before, UnstorableTexts::kLengthCut);
         }
     }
+    // A number or code that the write and list import take only in the
+    // characters of its CodeField (field_characters.h): a mending pass cuts
+    // it before its first other character (small letters made capitals
+    // where the field takes them so), cuts `length`, the characters the
+    // write sends, to what is kept, and names the text as it was. A save
+    // keeps it as it is.
+    template <size_t N, class T>
+    void MendCode(const char* name, FixedText<N>& text, CodeField field, T* length) {
+        if (!mended_ || TakesCode(text.Trimmed(), field)) [[likely]]
+            return;
+        const std::u16string taken = TakenCode(text.Trimmed(), field);
+        MendedCode(name, &text, text.U16());
+        text.SetU16(taken);
+        if (length && static_cast<int64_t>(*length) > static_cast<int64_t>(taken.size()))
+            *length = static_cast<T>(taken.size());
+    }
+    template <size_t N>
+    void MendCode(const char* name, FixedText<N>& text, CodeField field) {
+        MendCode(name, text, field, static_cast<int*>(nullptr));
+    }
+    // A mending pass names an address-book entry whose number sends no
+    // digits (`what`: the number and its length as the write names them);
+    // the entry stays as it is.
+    void WithoutDigits(const char* name, const std::string& what);
+    // A number the data file holds that the write cannot send (above `most`,
+    // the alarm's number beyond the radio's 8 digits): a mending pass takes
+    // what a new document holds there, a save keeps it.
+    template <class T>
+    void MendAbove(const char* name, T& field, int64_t most) {
+        if (mended_ && static_cast<int64_t>(field) > most) [[unlikely]]
+            Outside(
+                name, field, [most](T x) { return static_cast<int64_t>(x) <= most; },
+                "= " + NumberText(field) + " is more than the radio holds");
+    }
     // A value that a rule of the section's own refuses (a contact number
     // given twice): a save fails with the text `problem()` gives, a mending
     // pass takes what a new document holds there.
@@ -365,6 +411,9 @@ private:
                              [&field, push](bool above) { return push(field, above); }});
     }
     void MendedNumber(const char* name, const std::string& before, unsigned kind);
+    // Names a code that mending cut as it was: as the read brought it in
+    // when it was also longer than its field.
+    void MendedCode(const char* name, const void* field, const std::u16string& before);
     // Numbers as messages show them: the shortest text that reads back as
     // the same value of the field's own type.
     static std::string NumberText(int64_t v);

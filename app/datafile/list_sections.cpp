@@ -2,6 +2,7 @@
 #include "datafile/body_sections.h"
 #include "datafile/saved_lists.h"
 #include "datamodel/defaults.h"
+#include "datamodel/visible_text.h"
 
 namespace vq {
 namespace {
@@ -135,6 +136,12 @@ void AddressBookSection(FieldIo& io, Codeplug& doc) {
         [&io](AddressBookRecord& a) {
             io.B("Number_Len", a.Number_Len);
             io.MendLengthToText("Number_Len", a.Number_Len, a.Number.Trimmed().size());
+            io.MendCode("Number", a.Number, CodeField::AddressBookNumber, &a.Number_Len);
+            // An entry that sends no digits stays (only the user knows its
+            // number) but is named: no write can send it.
+            if (io.Mending() && a.Number_Len < 1) [[unlikely]]
+                io.WithoutDigits(
+                    "Number", "\"" + VisibleText(a.Number.U16()) + "\", Number_Len = " + std::to_string(a.Number_Len));
             // The number takes exactly Number_Len bytes. With a length of 0 the
             // format has one byte for it: an empty number is that one 0 byte.
             io.F("Number", a.Number, a.Number_Len > 0 ? a.Number_Len : 1);

@@ -3,6 +3,7 @@
 #include "datafile/body_sections.h"
 #include "datafile/saved_lists.h"
 #include "datamodel/defaults.h"
+#include "datamodel/field_rules.h"
 
 namespace vq {
 
@@ -157,6 +158,7 @@ void AlarmSection(FieldIo& io, Codeplug& doc) {
     // the four message texts are not stored.
     io.B("Call_Type", a.Call_Type);
     io.L("Number", a.Number, 4);
+    io.MendAbove("Number", a.Number, kAlarmNumbers.high);
 }
 
 void QuickCallsSection(FieldIo& io, Codeplug& doc) {

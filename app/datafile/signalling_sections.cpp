@@ -14,6 +14,7 @@ void PttIdCode(FieldIo& io, FiveToneCode& c) {
     io.B("Code_Len", c.Code_Len);
     io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
     if (c.Code_Len > 0) {
+        io.MendCode("Code", c.Code, CodeField::FiveToneCode, &c.Code_Len);
         io.Z("Code", c.Code, 40);
         io.B("Standard", c.Standard);
         io.B("Period", c.Period);
@@ -27,9 +28,16 @@ void DtmfCodeLength(FieldIo& io, DtmfCode& c) {
     io.MendLengthToText("Code_Len", c.Code_Len, c.Code.Trimmed().size(), 16);
 }
 
+// A DTMF code's characters are tone digits, as the write sends them and list
+// files carry them.
+void DtmfCodeText(FieldIo& io, DtmfCode& c) {
+    io.MendCode("Code", c.Code, CodeField::DtmfCode, &c.Code_Len);
+    io.Z("Code", c.Code, 16);
+}
+
 void SpecialDtmfCode(FieldIo& io, DtmfCode& c) {
     DtmfCodeLength(io, c);
-    if (c.Code_Len > 0) io.Z("Code", c.Code, 16);
+    if (c.Code_Len > 0) DtmfCodeText(io, c);
 }
 
 }  // namespace
@@ -54,6 +62,7 @@ void FiveToneSettingsSection(FieldIo& io, Codeplug& doc) {
     // fails on more.
     io.MendLengthToText("Own_ID_Len", f.Own_ID_Len, f.Own_ID.Trimmed().size(), 5, 1);
     io.B("Dec_Tone_Len", f.Dec_Tone_Len);
+    io.MendCode("Own_ID", f.Own_ID, CodeField::FiveToneOwnId, &f.Own_ID_Len);
     io.Z("Own_ID", f.Own_ID, 6);
     io.B("Pre_Carrier_Time", f.Pre_Carrier_Time);
     io.B("Post_Send_Delay", f.Post_Send_Delay);
@@ -75,6 +84,7 @@ void InfoCodesSection(FieldIo& io, Codeplug& doc) {
                     io.B("Answer", c.Answer);
                     io.B("Code_Len", c.Code_Len);
                     io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
+                    io.MendCode("Code", c.Code, CodeField::InfoCode, &c.Code_Len);
                     io.Z("Code", c.Code, 13);
                     io.Z("Name", c.Name, 16);
                 });
@@ -101,6 +111,7 @@ void FiveToneCodesSection(FieldIo& io, Codeplug& doc) {
             io.B("Code_Len", c.Code_Len);
             io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
             io.B("Period", c.Period);
+            io.MendCode("Code", c.Code, CodeField::FiveToneCode, &c.Code_Len);
             io.Z("Code", c.Code, 40);
             io.Z("Text", c.Text, 8);
         });
@@ -112,7 +123,7 @@ void DtmfSection(FieldIo& io, Codeplug& doc) {
     ListSection(io, std::span(d.Dtmf_Codes), ListForm{"DTMF code", 1, 1, 0}, CountSavedDtmfCodes, IsDtmfCodeStored,
                 EachEntry([](DtmfCode& c, int) { c.Code_Len = 0; }), kNoMark, [&io](DtmfCode& c) {
                     DtmfCodeLength(io, c);
-                    io.Z("Code", c.Code, 16);
+                    DtmfCodeText(io, c);
                 });
     struct Special {
         const char* label;
@@ -131,6 +142,7 @@ void DtmfSection(FieldIo& io, Codeplug& doc) {
     io.B("Pre_Delay", d.Pre_Delay);
     io.B("First_Delay", d.First_Delay);
     io.B("Reset_Time", d.Reset_Time);
+    io.MendCode("Own_ID", d.Own_ID, CodeField::DtmfOwnId);
     io.F("Own_ID", d.Own_ID, 3);
     io.B("Side_Tone", d.Side_Tone);
     io.B("Post_Delay", d.Post_Delay);

@@ -45,6 +45,8 @@ inline constexpr int32_t kAllCallId = 16777215;
 inline constexpr WholeRange kOwnRadioIds{1, kHighestRadioId};
 inline constexpr WholeRange kContactIds{0, kHighestRadioId};
 constexpr bool IsContactId(double id) { return kContactIds.Holds(id) || id == kAllCallId; }
+// The alarm call's number as the radio keeps it: 8 decimal digits.
+inline constexpr WholeRange kAlarmNumbers{0, 99999999};
 // Any 24-bit radio ID or -1 for none, as references to contacts carry them
 // to be looked up.
 inline constexpr WholeRange kRadioIdsOrNone{-1, 16777215};

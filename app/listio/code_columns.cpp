@@ -5,6 +5,7 @@
 
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
+#include "datamodel/field_characters.h"
 #include "datamodel/fixed_text.h"
 #include "listio/column_cells.h"
 #include "listio/kind_tables.h"
@@ -24,15 +25,13 @@ constexpr std::array<const char*, 15> kStandardNames = {"ZVEI1",       "ZVEI2", 
 // The period of a code whose cell is empty, in milliseconds.
 constexpr uint8_t kDefaultFilePeriod = 70;
 
-// Codes are stored as hexadecimal tone digits.
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-
 std::string Number(int32_t i) { return std::to_string(i + 1); }
 
-// A code cell: up to `width` hexadecimal digits, else the file fails.
-std::string CodeCell(V cell, size_t width) {
+// A code cell: up to `width` tone digits of `field`, else the file fails.
+std::string CodeCell(V cell, size_t width, CodeField field) {
     std::string code = TrimAndCutNul(cell);
-    if (code.size() > width || !IsInAlphabet(code, kHexDigits)) throw ListCellError(DigitsText(width, "0-9, A-F"));
+    if (code.size() > width || !IsInAlphabet(code, CharactersOf(field).allowed))
+        throw ListCellError(DigitsText(width, "0-9, A-F"));
     return code;
 }
 
@@ -55,7 +54,7 @@ const ListColumn kFiveToneTable[] = {
      [](int32_t i) { return FieldText(WorkingFive(i).Code); },
      [](R& t, V cell) {
          FiveToneCode& c = StagedFive(t);
-         const std::string code = CodeCell(cell, decltype(c.Code)::kLength);
+         const std::string code = CodeCell(cell, decltype(c.Code)::kLength, CodeField::FiveToneCode);
          c.Code.Set(code);
          c.Code_Len = static_cast<uint8_t>(code.size());
          c.Valid = code.empty() ? 0 : 1;
@@ -162,7 +161,7 @@ const ListColumn kDtmfTable[] = {
      [](int32_t i) { return LeftOfTrimmed(FieldText(WorkingDtmf(i).Code), WorkingDtmf(i).Code_Len); },
      [](R& t, V cell) {
          DtmfCode& c = t.staging.DtmfCodes[static_cast<size_t>(t.index)];
-         const std::string code = CodeCell(cell, decltype(c.Code)::kLength);
+         const std::string code = CodeCell(cell, decltype(c.Code)::kLength, CodeField::DtmfCode);
          c.Code.Set(code);
          c.Code_Len = static_cast<int16_t>(code.size());
      }},

@@ -4,6 +4,7 @@
 
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
+#include "datamodel/field_characters.h"
 #include "listio/column_cells.h"
 #include "listio/kind_tables.h"
 
@@ -84,7 +85,8 @@ const ListColumn kAddressBookTable[] = {
              return;
          }
          // A call number is up to 14 digits; anything else is not one.
-         if (number.size() > decltype(a.Number)::kLength || !IsInAlphabet(number, "0123456789"))
+         if (number.size() > decltype(a.Number)::kLength ||
+             !IsInAlphabet(number, CharactersOf(CodeField::AddressBookNumber).allowed))
              throw ListCellError(DigitsText(decltype(a.Number)::kLength));
          StoreCellText(a.Number, number, false, true);
          a.Number_Len = static_cast<int16_t>(number.size());

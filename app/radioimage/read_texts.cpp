@@ -21,23 +21,25 @@ struct KindLine {
 };
 // In the order a user meets them most often.
 constexpr KindLine kKindLines[] = {
-    {UnstorableTexts::kTextCut, 97032},
-    {UnstorableTexts::kCode127, 97033},
-    {UnstorableTexts::kLengthCut, 97034},
-    {UnstorableTexts::kNewValue, 97035},
+    {UnstorableTexts::kTextCut, 97032},  {UnstorableTexts::kCode127, 97033}, {UnstorableTexts::kLengthCut, 97034},
+    {UnstorableTexts::kNewValue, 97035}, {UnstorableTexts::kCodeCut, 97038},
 };
 
 }  // namespace
 
 void TellWhatTheReadTook(const UnstorableTexts& taken) {
-    if (taken.count == 0) return;
-    const bool one = taken.count == 1;
-    std::string text = GetLangText(one ? kOneValueRead : kValuesRead, "OTHER");
-    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(taken.count));
-    for (const KindLine& k : kKindLines)
-        if (taken.kinds & k.kind) text += "\n" + GetLangText(k.key, "OTHER");
-    text += "\n" + GetLangText(one ? kAsTheRadioHeldIt : kAsTheRadioHeldThem, "OTHER");
-    MsgBox(text + TakenValuesList(taken), MsgButtons::Ok, MsgIcon::Exclamation);
+    if (taken.Empty()) return;
+    std::string text;
+    if (taken.count > 0) {
+        const bool one = taken.count == 1;
+        text = GetLangText(one ? kOneValueRead : kValuesRead, "OTHER");
+        if (const size_t at = text.find("%1"); at != std::string::npos)
+            text.replace(at, 2, std::to_string(taken.count));
+        for (const KindLine& k : kKindLines)
+            if (taken.kinds & k.kind) text += "\n" + GetLangText(k.key, "OTHER");
+        text += "\n" + GetLangText(one ? kAsTheRadioHeldIt : kAsTheRadioHeldThem, "OTHER") + TakenValuesList(taken);
+    }
+    MsgBox(text + EntriesWithoutDigitsText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void NoteLongRead(ImageJob& job, const void* field, std::u16string_view read, size_t room, const TextPlace& place) {

@@ -86,6 +86,30 @@ protected:
         if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, std::to_string(count));
         return notice + named;
     }
+    // Loads a data file that holds `doc` as a save writes it, but for the
+    // bytes `from` of the save, which the file holds as `to`; the messages
+    // are those of the load.
+    void LoadFileHolding(Codeplug& doc, const std::string& from = {}, const std::string& to = {}) {
+        std::string body, error;
+        ASSERT_TRUE(SerializeData(doc, body, error)) << error;
+        if (!from.empty()) {
+            ASSERT_EQ(body.find(from), body.rfind(from));
+            body.replace(body.find(from), from.size(), to);
+        }
+        const std::string path = folder_.File("loaded.rdt");
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << MakeDataFileImage("V1238", body);
+        }
+        messages_.Clear();
+        ASSERT_TRUE(LoadDataFile(path, true));
+    }
+    // Writes the document to the radio, which takes it with no other word.
+    void WriteCompletes() {
+        messages_.Clear();
+        ASSERT_TRUE(Run(SessionWriteRadio));
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+    }
     // Saves what was read without a question, loads it again without a word
     // and checks it with `expectRead` once more.
     void SaveAndLoadAgain(const std::function<void(const char*)>& expectRead) {
@@ -594,30 +618,246 @@ TEST_F(RadioRoundTrip, DataFileLengthsBeyondTheirDigitsLoadNamedAndWrite) {
         SCOPED_TRACE(c.what);
         auto doc = NewDocument();
         c.put(*doc);
-        std::string body, error;
-        ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
-        if (!c.from.empty()) {
-            ASSERT_EQ(body.find(c.from), body.rfind(c.from));
-            body.replace(body.find(c.from), c.from.size(), c.to);
-        }
-        const std::string path = folder_.File("lengths.rdt");
-        {
-            std::ofstream file(path, std::ios::binary);
-            file << MakeDataFileImage("V1238", body);
-        }
-        messages_.Clear();
-        ASSERT_TRUE(LoadDataFile(path, true));
+        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc, c.from, c.to));
         EXPECT_EQ(messages_.Texts(),
                   c.count ? std::vector<std::string>{LoadNotice(c.count, c.named)} : std::vector<std::string>{});
         c.expect(WorkingData());
 
-        messages_.Clear();
-        ASSERT_TRUE(Run(SessionWriteRadio));
-        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
+        ASSERT_NO_FATAL_FAILURE(WriteCompletes());
         if (c.sent) {
             EXPECT_EQ(radio_.Peek(c.sent, 1), std::vector<uint8_t>{c.sentLength});
         }
     }
+}
+
+// A number or code in a data file holding a character the radio does not
+// take (an address-book number "555FFFFFFF" once opened without a word, was
+// exported as it was, refused by the import, and failed every write). The
+// load keeps what comes before that character, cuts the length to it and
+// names the value as the file held it; the write then completes and sends
+// what was kept. Small letters a-f are tones the write sends as A-F; a
+// five-tone code ending in the own-ID token is sent as the own ID and stays.
+TEST_F(RadioRoundTrip, DataFileCodesWithCharactersTheRadioDoesNotTakeLoadNamedAndWrite) {
+    const struct Case {
+        const char* what;
+        std::function<void(Codeplug&)> put;                           // on a new document
+        int count;                                                    // values named
+        std::string named;                                            // each after a line break
+        std::function<void(const Codeplug&)> expect;                  // after the load
+        std::vector<std::pair<uint32_t, std::vector<uint8_t>>> sent;  // radio bytes after the write
+    } cases[] = {
+        {"an address-book number 555 followed by F",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("555FFFFFFF");
+             a.Number_Len = 10;
+             a.Name.Set("Office");
+         },
+         1,
+         "\nAddress book entry 1: Number \"555FFFFFFF\"",
+         [](const Codeplug& d) {
+             EXPECT_EQ(d.AddressBook[0].Number.Str(), "555");
+             EXPECT_EQ(d.AddressBook[0].Number_Len, 3);
+         },
+         {{0x2940000, {0x55, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00, 3}}}},
+        {"an address-book number with a star",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("12*4");
+             a.Number_Len = 4;
+         },
+         1,
+         "\nAddress book entry 1: Number \"12*4\"",
+         [](const Codeplug& d) {
+             EXPECT_EQ(d.AddressBook[0].Number.Str(), "12");
+             EXPECT_EQ(d.AddressBook[0].Number_Len, 2);
+         },
+         {{0x2940000, {0x12}}, {0x2940007, {2}}}},
+        {"DTMF codes with G, small letters and #",
+         [](Codeplug& d) {
+             DtmfRecord& dtmf = d.RadioSettings.Dtmf;
+             dtmf.Dtmf_Codes[0].Code.Set("12G4");
+             dtmf.Dtmf_Codes[0].Code_Len = 4;
+             dtmf.Dtmf_Codes[1].Code.Set("1a2b");
+             dtmf.Dtmf_Codes[1].Code_Len = 4;
+             dtmf.Stun_Code.Code.Set("9#");
+             dtmf.Stun_Code.Code_Len = 2;
+         },
+         3,
+         "\nDTMF code 1: Code \"12G4\"\nDTMF code 2: Code \"1a2b\"\nDTMF remote stun code: Code \"9#\"",
+         [](const Codeplug& d) {
+             const DtmfRecord& dtmf = d.RadioSettings.Dtmf;
+             EXPECT_EQ(dtmf.Dtmf_Codes[0].Code.Str(), "12");
+             EXPECT_EQ(dtmf.Dtmf_Codes[0].Code_Len, 2);
+             EXPECT_EQ(dtmf.Dtmf_Codes[1].Code.Str(), "1A2B");
+             EXPECT_EQ(dtmf.Dtmf_Codes[1].Code_Len, 4);
+             EXPECT_EQ(dtmf.Stun_Code.Code.Str(), "9");
+             EXPECT_EQ(dtmf.Stun_Code.Code_Len, 1);
+         },
+         {{0x2500500, {1, 2, 0xFF}}, {0x2500510, {1, 0xA, 2, 0xB, 0xFF}}, {0x24C10C0, {9, 0xFF}}}},
+        {"a DTMF own ID with X",
+         [](Codeplug& d) { d.RadioSettings.Dtmf.Own_ID.Set("1X3"); },
+         1,
+         "\nDTMF: Own_ID \"1X3\"",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Own_ID.Str(), "1"); },
+         {{0x24C1086, {1, 0, 0}}}},
+        {"a five-tone own ID with X",
+         [](Codeplug& d) {
+             d.RadioSettings.FiveTone.Own_ID.Set("12X45");
+             d.RadioSettings.FiveTone.Own_ID_Len = 5;
+         },
+         1,
+         "\nFive-tone: Own_ID \"12X45\"",
+         [](const Codeplug& d) {
+             EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID.Str(), "12");
+             EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 2);
+         },
+         {{0x24C1023, {2}}, {0x24C1025, {1, 2, 0, 0, 0}}}},
+        {"five-tone codes with G and Z, an information code with K",
+         [](Codeplug& d) {
+             FiveToneData& f = d.RadioSettings.FiveTone;
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("12G45");
+             f.Tone_Codes[0].Code_Len = 5;
+             f.PTT_ID_End.Code.Set("1Z");
+             f.PTT_ID_End.Code_Len = 2;
+             f.Info_Codes[0].Code.Set("12K");
+             f.Info_Codes[0].Code_Len = 3;
+         },
+         3,
+         "\nInformation code 1: Code \"12K\"\nFive-tone PTT-ID end code: Code \"1Z\"\nFive-tone code 1: Code "
+         "\"12G45\"",
+         [](const Codeplug& d) {
+             const FiveToneData& f = d.RadioSettings.FiveTone;
+             EXPECT_EQ(f.Tone_Codes[0].Code.Str(), "12");
+             EXPECT_EQ(f.Tone_Codes[0].Code_Len, 2);
+             EXPECT_EQ(f.PTT_ID_End.Code.Str(), "1");
+             EXPECT_EQ(f.PTT_ID_End.Code_Len, 1);
+             EXPECT_EQ(f.Info_Codes[0].Code.Str(), "12");
+             EXPECT_EQ(f.Info_Codes[0].Code_Len, 2);
+         },
+         {{0x24C0002, {2}}, {0x24C0004, {0x12}}, {0x24C1062, {1}}, {0x24C1064, {0x1E}}, {0x24C0D02, {2, 1, 2}}}},
+        {"a five-tone code ending in the own-ID token",
+         [](Codeplug& d) {
+             FiveToneData& f = d.RadioSettings.FiveTone;
+             f.Own_ID.Set("67890");
+             f.Own_ID_Len = 5;
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("123SelfID");
+             f.Tone_Codes[0].Code_Len = 9;
+         },
+         0,
+         "",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Tone_Codes[0].Code.Str(), "123SelfID"); },
+         {{0x24C0002, {8}}, {0x24C0004, {0x12, 0x36, 0x78, 0x90}}}},
+        {"an alarm number of 9 digits",
+         [](Codeplug& d) { d.RadioSettings.Alarm.Number = 123456789; },
+         1,
+         "\nAlarm: Number = 123456789",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Alarm.Number, NewDocument()->RadioSettings.Alarm.Number); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDocument();
+        c.put(*doc);
+        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc));
+        EXPECT_EQ(messages_.Texts(),
+                  c.count ? std::vector<std::string>{LoadNotice(c.count, c.named)} : std::vector<std::string>{});
+        c.expect(WorkingData());
+
+        ASSERT_NO_FATAL_FAILURE(WriteCompletes());
+        for (const auto& [address, bytes] : c.sent) EXPECT_EQ(radio_.Peek(address, bytes.size()), bytes) << address;
+    }
+}
+
+// An address-book entry without digits: the load keeps it (only the user
+// knows its number) and names it with what to do; with a length of 5 the
+// length is named and cut as well.
+TEST_F(RadioRoundTrip, ADataFileAddressBookEntryWithoutDigitsIsNamed) {
+    const std::string named = "\nAddress book entry 2: Number \"\", Number_Len = 0";
+    for (const int16_t length : {0, 5}) {
+        SCOPED_TRACE(length);
+        auto doc = NewDocument();
+        AddressBookRecord& a = doc->AddressBook[1];
+        a.Valid = 1;
+        a.Number_Len = length;
+        a.Name.Set("Nobody");
+        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc));
+        const std::string expected = length == 0 ? test::WithoutDigitsNotice(1, named, false)
+                                                 : LoadNotice(1, "\nAddress book entry 2: Number_Len = 5") +
+                                                       test::WithoutDigitsNotice(1, named, true);
+        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{expected});
+        const AddressBookRecord& loaded = WorkingData().AddressBook[1];
+        EXPECT_EQ(loaded.Valid, 1);
+        EXPECT_EQ(loaded.Number_Len, 0);
+        EXPECT_EQ(loaded.Name.Str(), "Nobody");
+        EXPECT_FALSE(IsDataChanged());
+    }
+}
+
+// A radio whose address-book entries hold digits followed by F nibbles, or a
+// hexadecimal digit A-E, or no digits at all: the read keeps the digits
+// before the first other one, cuts the length to them and names each as the
+// radio held it, and the write that follows completes; saved and opened
+// again, not a word. The entry without digits is kept and named.
+TEST_F(RadioRoundTrip, RadioAddressBookNumbersWithNibblesThatAreNoDigitsAreMendedAndNamed) {
+    Codeplug& doc = WorkingData();
+    test::UseOneEntryOfEach(doc);
+    for (int i = 1; i < 3; ++i) {
+        doc.AddressBook[i] = doc.AddressBook[0];
+        doc.AddressBook[i].Name.Set("Entry " + std::to_string(i + 1));
+    }
+    ASSERT_TRUE(test::LoadRadioWith(radio_, doc, {0, 1}));
+    // Records 0..2: "555" then F nibbles with length 10, "12A4" with length 4,
+    // and length 0.
+    radio_.Poke(0x2940000, std::vector<uint8_t>{0x55, 0x5F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 10});
+    radio_.Poke(0x2940018, std::vector<uint8_t>{0x12, 0xA4, 0x00, 0x00, 0x00, 0x00, 0x00, 4});
+    radio_.Poke(0x2940037, std::vector<uint8_t>{0});
+
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>{
+                  test::ReadNotice(2, {test::kReadCodeCut},
+                                   "\nAddress book entry 1: Number \"555FFFFFFF\"\nAddress book entry 2: Number "
+                                   "\"12A4\"") +
+                      test::WithoutDigitsNotice(1, "\nAddress book entry 3: Number \"\", Number_Len = 0", true),
+                  Text(2004)}));
+    auto expectRead = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Codeplug& read = WorkingData();
+        EXPECT_EQ(read.AddressBook[0].Number.Str(), "555");
+        EXPECT_EQ(read.AddressBook[0].Number_Len, 3);
+        EXPECT_EQ(read.AddressBook[1].Number.Str(), "12");
+        EXPECT_EQ(read.AddressBook[1].Number_Len, 2);
+        EXPECT_EQ(read.AddressBook[2].Valid, 1);
+        EXPECT_EQ(read.AddressBook[2].Number_Len, 0);
+        EXPECT_EQ(read.AddressBook[2].Name.Str(), "Entry 3");
+    };
+    expectRead("read");
+
+    // Without the entry that has no number, the write sends what was kept.
+    WorkingData().AddressBook[2].Valid = 0;
+    ASSERT_NO_FATAL_FAILURE(WriteCompletes());
+    EXPECT_EQ(radio_.Peek(0x2940000, 8), (std::vector<uint8_t>{0x55, 0x50, 0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(radio_.Peek(0x2940018, 8), (std::vector<uint8_t>{0x12, 0, 0, 0, 0, 0, 0, 2}));
+
+    WorkingData().AddressBook[2].Valid = 1;
+    TakeDataSnapshot();
+    const std::string path = folder_.File("read.rdt");
+    DataFilePath = path;
+    messages_.Clear();
+    ASSERT_TRUE(StoreDataFile());
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{test::WithoutDigitsNotice(
+                                     1, "\nAddress book entry 3: Number \"\", Number_Len = 0", false)});
+    expectRead("loaded");
 }
 
 // A data file written on a Russian system holds its names in Windows-1251.

@@ -1,5 +1,6 @@
 // The message a radio read gives when it changed values so the document can
-// be saved and written back, as the tests expect it word for word.
+// be saved and written back, as the tests expect it word for word, and what a
+// load or a read says of address-book entries without digits.
 #pragma once
 
 #include <initializer_list>
@@ -14,6 +15,7 @@ inline constexpr int kReadTextCut = 97032;
 inline constexpr int kReadCode127 = 97033;
 inline constexpr int kReadLengthCut = 97034;
 inline constexpr int kReadNewValue = 97035;
+inline constexpr int kReadCodeCut = 97038;
 
 // `count` values changed, of the kinds `kinds` (in the message's order),
 // followed by `named` (each value after a line break).
@@ -22,6 +24,14 @@ inline std::string ReadNotice(int count, std::initializer_list<int> kinds, const
     if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(count));
     for (int key : kinds) text += "\n" + GetLangText(key, "OTHER");
     return text + "\n" + GetLangText(count == 1 ? 97036 : 97037, "OTHER") + named;
+}
+
+// What a load or a read adds for `count` address-book entries without
+// digits, named in `named`; after a blank line when another text comes first.
+inline std::string WithoutDigitsNotice(int count, const std::string& named, bool after) {
+    std::string text = GetLangText(count == 1 ? 97002 : 97003, "OTHER");
+    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(count));
+    return (after ? "\n\n" : "") + text + named;
 }
 
 }  // namespace vq::test
