@@ -21,8 +21,11 @@ inline constexpr int kMaxCsvCells = 100;
 // the system code page, with different texts: the reading taken, and the
 // first cell that differs, as either reading gives it.
 struct ListFileReadings {
-    bool both = false;  // false: one reading only, or both the same
-    bool tookUtf8 = false;
+    bool both = false;      // false: one reading only, or both the same
+    bool tookUtf8 = false;  // the likelier reading, taken unless the user chooses
+    // Neither reading holds what no one types in a name: the user should be
+    // asked which one the file is in.
+    bool bothLikely = false;
     CodePage codePage = CodePage::Windows1252;
     int32_t line = 0;  // the record that holds the cell (1-based)
     size_t cell = 0;   // its 0-based place in the record, split at commas
