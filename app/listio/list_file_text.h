@@ -38,21 +38,14 @@ struct ListFileReadings {
 // mark (either byte order) UTF-16. Without a mark, bytes that are not
 // well-formed UTF-8 are in the system code page, and so are bytes well-formed
 // both ways whose code-page reading is the likelier (CodePageReadingWins);
-// any others are UTF-8. `readings` tells when both readings were open.
+// any others are UTF-8. `readings` tells when both readings were open, and
+// whether both stay likely.
 std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings);
 std::string DecodeListFileBytes(std::string bytes);
 
-// Whether bytes that are well-formed UTF-8 and decode in `cp` as `cpText`
-// were written in `cp`, as the program writes list files, rather than in
-// UTF-8. A double-byte code page is taken unless the UTF-8 reading holds a
-// character of three bytes or more (CJK, kana, Hangul): its short texts
-// often form two-byte UTF-8 sequences, while a UTF-8 text of its own script
-// never reads so. A single-byte code page is taken only when every UTF-8
-// sequence reads in it as a capital letter followed by letters ("DÓŁ 2" in
-// Windows-1250) and the UTF-8 reading holds a character that no single-byte
-// code page holds (here "ӣ"): a UTF-8 text read in a single-byte code page
-// mostly gives a letter followed by a symbol, and where not, its letters are
-// ones a code page holds (Cyrillic in a file read under a Western locale).
+// Whether bytes that are well-formed UTF-8 and decode whole in `cp` were
+// written in `cp`, as the program writes list files, rather than in UTF-8:
+// the likelier of the two readings of the whole file (JudgeReadings).
 bool CodePageReadingWins(std::string_view bytes, CodePage cp);
 
 // The cells of one line or record.

@@ -26,6 +26,10 @@ enum : uint16_t {
     kSmall = 1 << 7,     // a small letter of an alphabet with capitals
     kCapital = 1 << 8,
     kSymbol = 1 << 9,  // beyond ASCII: a symbol, a sign or punctuation
+    // ASCII signs that no name puts right after a CJK character, where the
+    // second byte of a double-byte character read as UTF-8 lands ("|" is
+    // left out: it parts the members of a list).
+    kNoCjkBefore = 1 << 10,
 };
 // Bits 12 to 14: the alphabet of a letter (0: none of them).
 constexpr int kAlphabetShift = 12;
@@ -70,6 +74,7 @@ uint16_t Classify(UChar32 c) {
     uint16_t bits = kKnown;
     if (c < 0x80) {
         bits |= kAscii;
+        if (std::string_view("@[\\]^`{}~").find(static_cast<char>(c)) != std::string_view::npos) bits |= kNoCjkBefore;
         if (c >= 'a' && c <= 'z') bits |= kLetter | kSmall | AlphabetBits(USCRIPT_LATIN);
         if (c >= 'A' && c <= 'Z') bits |= kLetter | kCapital | AlphabetBits(USCRIPT_LATIN);
         return bits;
@@ -112,29 +117,16 @@ uint16_t ClassOf(UChar32 c) {
     return bits;
 }
 
-std::string Utf8Of(UChar32 c) {
-    std::string s;
-    if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    s += static_cast<char>(0x80 | (c & 0x3F));
-    return s;
-}
-
-// Whether no code page of the program holds a character of two UTF-8 bytes
-// (U+0080 to U+07FF), where a double-byte code page's characters fall when
-// read as UTF-8.
+// Whether no code page of the program holds a character of the Basic
+// Multilingual Plane.
 bool HeldByNoCodePage(UChar32 c) {
-    if (c < 0x80 || c > 0x7FF) return false;
+    if (c < 0x80 || c > 0xFFFF) return false;
     // 0: not looked up, 1: held, 2: not held.
-    static std::array<std::atomic<uint8_t>, 0x800> known{};
+    static std::array<std::atomic<uint8_t>, 0x10000> known{};
     auto& slot = known[static_cast<size_t>(c)];
     uint8_t v = slot.load(std::memory_order_relaxed);
     if (v == 0) {
-        const std::string text = Utf8Of(c);
+        const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
         bool held = false;
         for (int k = 0; k < kCodePageCount && !held; ++k) held = CanEncode(text, static_cast<CodePage>(k));
         v = held ? 1 : 2;
@@ -145,9 +137,9 @@ bool HeldByNoCodePage(UChar32 c) {
 
 // The byte ranges of a double-byte code page's characters: its common set
 // (GB2312 in GBK, all of Big5, JIS X 0208 in Windows-932, KS X 1001 in
-// Windows-949), and within it the rarer part (the second level of GB2312's
-// and JIS X 0208's ideographs, which a UTF-8 CJK character's lead byte reads
-// as).
+// Windows-949), and within it the rarer part (the second level of the
+// ideographs of GB2312, Big5 and JIS X 0208, which a UTF-8 CJK character's
+// lead byte reads as).
 struct ByteRange {
     CodePage cp;
     uint8_t leadLow, leadHigh, trailLow, trailHigh;
@@ -158,9 +150,8 @@ constexpr ByteRange kCommonSets[] = {
     {CodePage::Windows932, 0xE0, 0xEA, 0x40, 0xFC}, {CodePage::Windows949, 0xA1, 0xFE, 0xA1, 0xFE},
 };
 constexpr ByteRange kRarerParts[] = {
-    {CodePage::Gbk, 0xD8, 0xF7, 0xA1, 0xFE},
-    {CodePage::Windows932, 0x98, 0x98, 0x9F, 0xFC},
-    {CodePage::Windows932, 0x99, 0x9F, 0x40, 0xFC},
+    {CodePage::Gbk, 0xD8, 0xF7, 0xA1, 0xFE},        {CodePage::Big5, 0xC9, 0xF9, 0x40, 0xFE},
+    {CodePage::Windows932, 0x98, 0x98, 0x9F, 0xFC}, {CodePage::Windows932, 0x99, 0x9F, 0x40, 0xFC},
     {CodePage::Windows932, 0xE0, 0xEA, 0x40, 0xFC},
 };
 
@@ -226,13 +217,13 @@ public:
 
 private:
     // Whether no word puts `a` and `b` side by side: a CJK character beside
-    // a small letter ("M眉ller", "Caf茅"), letters of two alphabets, a
+    // a small letter ("M眉ller", "Caf茅") or before "@" and the like, letters of two alphabets, a
     // capital beyond ASCII after a small letter ("StraÃŸe"), a symbol beside
     // a letter or symbol beyond ASCII ("MÃ¼ller"), half-width katakana beside
     // a full-width CJK character.
     static bool Apart(uint16_t a, uint16_t b) {
         if (!a) return false;
-        if (((a & kCjk) && (b & kSmall)) || ((a & kSmall) && (b & kCjk))) return true;
+        if (((a & kCjk) && (b & (kSmall | kNoCjkBefore))) || ((a & kSmall) && (b & kCjk))) return true;
         const uint16_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
         if (alphaA && alphaB && alphaA != alphaB) return true;
         if ((a & kSmall) && (b & kCapital) && !(b & kAscii)) return true;
