@@ -11,42 +11,6 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// Whether the bytes from `from` on are well-formed UTF-8 (no overlong forms,
-// no surrogates, nothing beyond U+10FFFF).
-bool IsWellFormedUtf8(std::string_view s, size_t from) {
-    size_t i = from;
-    const size_t n = s.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        const auto second = static_cast<unsigned char>(s[i + 1]);
-        if (second < low || second > high) return false;
-        for (size_t k = 2; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += len;
-    }
-    return true;
-}
-
 // A UTF-16 text after its byte-order mark, as UTF-8; a lone surrogate or a
 // last odd byte becomes U+FFFD.
 std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
@@ -131,8 +95,8 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings) {
     // rarely is. Databases, spreadsheets and scripts on this system write
     // UTF-8; where the bytes read both ways, the likelier reading is taken
     // and both are told.
-    if (!IsWellFormedUtf8(bytes, firstHigh)) return DecodeBytes(bytes, cp);
     const ReadingGrades grades = JudgeReadings(bytes, firstHigh, cp);
+    if (!grades.utf8Whole) return DecodeBytes(bytes, cp);
     // Every byte beyond ASCII reads differently in the two: a file that
     // decodes whole in the code page reads two ways.
     if (!grades.codePageWhole) return bytes;

@@ -3,9 +3,11 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -199,7 +201,6 @@ char16_t CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
 // One reading's grade, character by character.
 class Judge {
 public:
-    bool Done() const { return grade_ == ReadingGrade::Unlikely; }
     ReadingGrade Grade() const { return grade_; }
     // A stretch begins after this ASCII character (0: the start of the text).
     void Begin(uint8_t before) { previous_ = before ? ClassOf(before) : 0; }
@@ -246,6 +247,121 @@ UChar32 Utf8Character(const unsigned char* s, size_t& len) {
     return v;
 }
 
+// Whether the bytes from `from` on are well-formed UTF-8 (no overlong forms,
+// no surrogates, nothing beyond U+10FFFF).
+bool IsWellFormedUtf8(std::string_view s, size_t from) {
+    size_t i = from;
+    const size_t n = s.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high) return false;
+        for (size_t k = 2; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+// The grades one stretch gives either reading.
+struct StretchGrades {
+    ReadingGrade utf8 = ReadingGrade::Likely;
+    ReadingGrade codePage = ReadingGrade::Likely;
+    bool whole = true;      // in the code page
+    bool utf8Whole = true;  // well-formed UTF-8
+};
+
+// Judges the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
+// bytes of the code page's characters) beside its ASCII neighbours.
+// `charBytes`: how many bytes each first byte takes in `cp`.
+StretchGrades JudgeStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
+                           const std::array<uint8_t, 256>& charBytes) {
+    StretchGrades s;
+    if (!IsWellFormedUtf8(std::string_view(reinterpret_cast<const char*>(bytes), end), start)) {
+        s.utf8Whole = false;
+        return s;
+    }
+    const uint8_t before = start > 0 ? bytes[start - 1] : 0;
+    const uint8_t after = end < n ? bytes[end] : 0;
+    const bool doubleByte = IsDoubleByte(cp);
+    Judge inCp;
+    inCp.Begin(before);
+    for (size_t i = start; i < end;) {
+        const size_t len = charBytes[bytes[i]];
+        const uint8_t trail = len == 2 ? bytes[i + 1] : 0;
+        const char16_t c = CodePageCharacter(cp, bytes[i], trail);
+        if (c == kNoCharacter) {
+            s.whole = false;
+            return s;
+        }
+        inCp.Next(c, len == 2 && doubleByte ? TwoByteGrade(cp, bytes[i], trail) : ReadingGrade::Likely);
+        i += len;
+    }
+    inCp.End(after);
+    Judge utf8;
+    utf8.Begin(before);
+    for (size_t k = start; k < end;) {
+        size_t len = 1;
+        const UChar32 c = bytes[k] < 0x80 ? bytes[k] : Utf8Character(bytes + k, len);
+        utf8.Next(c, HeldByNoCodePage(c) ? ReadingGrade::Rare : ReadingGrade::Likely);
+        k += len;
+    }
+    utf8.End(after);
+    s.utf8 = utf8.Grade();
+    s.codePage = inCp.Grade();
+    return s;
+}
+
+// Texts repeat down a list's columns (a city, a country, a group): a stretch
+// judged once, with its neighbours, is looked up in a small table.
+constexpr size_t kKeptStretch = 30;
+struct JudgedStretch {
+    size_t length = 0;  // of the key; 0: none kept
+    unsigned char key[kKeptStretch];
+    StretchGrades grades;
+};
+
+uint64_t Word(const unsigned char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether `length` bytes at `a` and `b` are the same: most stretches are a
+// few characters long, compared as two words.
+bool SameBytes(const unsigned char* a, const unsigned char* b, size_t length) {
+    if (length < 8 || length > 16) return std::memcmp(a, b, length) == 0;
+    return Word(a) == Word(b) && Word(a + length - 8) == Word(b + length - 8);
+}
+
+// The first byte beyond ASCII from `i` on (`n` when none), eight bytes at a
+// time where it can.
+size_t NextHighByte(const unsigned char* bytes, size_t n, size_t i) {
+    while (i + 8 <= n && (Word(bytes + i) & 0x8080808080808080u) == 0) i += 8;
+    while (i < n && bytes[i] < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 ReadingGrades JudgeReadings(std::string_view text, size_t firstHigh, CodePage cp) {
@@ -253,7 +369,10 @@ ReadingGrades JudgeReadings(std::string_view text, size_t firstHigh, CodePage cp
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     const bool doubleByte = IsDoubleByte(cp);
-    Judge utf8, inCp;
+    std::array<uint8_t, 256> charBytes;
+    for (size_t b = 0; b < charBytes.size(); ++b)
+        charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
+    std::array<JudgedStretch, 64> judged;
     size_t i = firstHigh;
     while (i < n) {
         // A stretch from a byte beyond ASCII to the next ASCII byte that
@@ -261,40 +380,48 @@ ReadingGrades JudgeReadings(std::string_view text, size_t firstHigh, CodePage cp
         // character boundary at either end (a trail byte of the code page
         // may be ASCII).
         const size_t start = i;
-        const uint8_t before = start > 0 ? bytes[start - 1] : 0;
-        if (!inCp.Done()) inCp.Begin(before);
-        while (i < n && bytes[i] >= 0x80) {
-            const size_t len = CharByteCount(bytes[i], cp);
-            if (i + len > n) {
-                g.codePageWhole = false;
-                return g;
-            }
-            const uint8_t trail = len == 2 ? bytes[i + 1] : 0;
-            const char16_t c = CodePageCharacter(cp, bytes[i], trail);
-            if (c == kNoCharacter) {
-                g.codePageWhole = false;
-                return g;
-            }
-            if (!inCp.Done())
-                inCp.Next(c, len == 2 && doubleByte ? TwoByteGrade(cp, bytes[i], trail) : ReadingGrade::Likely);
-            i += len;
+        if (doubleByte) {
+            while (i < n && bytes[i] >= 0x80) i += charBytes[bytes[i]];
+        } else {
+            while (i < n && bytes[i] >= 0x80) ++i;
         }
-        const uint8_t after = i < n ? bytes[i] : 0;
-        if (!inCp.Done()) inCp.End(after);
-        if (!utf8.Done()) {
-            utf8.Begin(before);
-            for (size_t k = start; k < i && !utf8.Done();) {
-                size_t len = 1;
-                const UChar32 c = bytes[k] < 0x80 ? bytes[k] : Utf8Character(bytes + k, len);
-                utf8.Next(c, HeldByNoCodePage(c) ? ReadingGrade::Rare : ReadingGrade::Likely);
-                k += len;
-            }
-            utf8.End(after);
+        if (i > n) {
+            g.codePageWhole = false;
+            g.utf8Whole = IsWellFormedUtf8(text, start);
+            return g;
         }
-        while (i < n && bytes[i] < 0x80) ++i;
+        StretchGrades s;
+        // The key: the stretch with its neighbours, where it has both.
+        const size_t length = i - start + 2;
+        if (start > 0 && i < n && length <= kKeptStretch) {
+            const unsigned char* key = bytes + start - 1;
+            const size_t slot =
+                (length + key[0] + key[1] * 3 + key[length - 2] * 5 + key[length - 1] * 7) % judged.size();
+            JudgedStretch& kept = judged[slot];
+            if (kept.length == length && SameBytes(kept.key, key, length)) {
+                s = kept.grades;
+            } else {
+                s = JudgeStretch(bytes, n, start, i, cp, charBytes);
+                kept.length = length;
+                std::memcpy(kept.key, key, length);
+                kept.grades = s;
+            }
+        } else {
+            s = JudgeStretch(bytes, n, start, i, cp, charBytes);
+        }
+        if (!s.utf8Whole) {
+            g.utf8Whole = false;
+            return g;
+        }
+        if (!s.whole) {
+            g.codePageWhole = false;
+            g.utf8Whole = IsWellFormedUtf8(text, i);
+            return g;
+        }
+        g.utf8 = std::max(g.utf8, s.utf8);
+        g.codePage = std::max(g.codePage, s.codePage);
+        i = NextHighByte(bytes, n, i);
     }
-    g.utf8 = utf8.Grade();
-    g.codePage = inCp.Grade();
     return g;
 }
 

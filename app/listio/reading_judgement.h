@@ -25,13 +25,18 @@ struct ReadingGrades {
     ReadingGrade codePage = ReadingGrade::Likely;
     // Every byte sequence has a character in the code page.
     bool codePageWhole = true;
+    // The bytes are well-formed UTF-8 (no overlong forms, no surrogates,
+    // nothing beyond U+10FFFF); when not, the grades tell nothing.
+    bool utf8Whole = true;
 };
 
-// Grades both readings of `bytes`, which are well-formed UTF-8 and hold
-// their first byte beyond ASCII at `firstHigh`. Only the stretches beyond
-// ASCII are decoded, one character at a time, and a reading found unlikely
-// is not looked at further (the code page's is still walked to know whether
-// it decodes whole).
+// Grades both readings of `bytes`, whose first byte beyond ASCII is at
+// `firstHigh`, and tells whether they are well-formed UTF-8 (looked at in
+// the same walk). Only the stretches beyond
+// ASCII are decoded, one character at a time, with no buffer for the text;
+// a stretch that repeats with the same neighbours is judged once. After the
+// first byte sequence the code page has no character for, only the UTF-8
+// form is looked at.
 ReadingGrades JudgeReadings(std::string_view bytes, size_t firstHigh, CodePage cp);
 
 // The likelier reading: the lower grade; at equal grades a double-byte code
