@@ -218,10 +218,10 @@ public:
 
 private:
     // Whether no word puts `a` and `b` side by side: a CJK character beside
-    // a small letter ("M眉ller", "Caf茅") or before "@" and the like, letters of two alphabets, a
-    // capital beyond ASCII after a small letter ("StraÃŸe"), a symbol beside
-    // a letter or symbol beyond ASCII ("MÃ¼ller"), half-width katakana beside
-    // a full-width CJK character.
+    // a small letter ("M眉ller", "Caf茅") or before "@" and the like, letters
+    // of two alphabets, a capital beyond ASCII after a small letter
+    // ("StraÃŸe"), a symbol beside a letter or symbol beyond ASCII
+    // ("MÃ¼ller"), half-width katakana beside a full-width CJK character.
     static bool Apart(uint16_t a, uint16_t b) {
         if (!a) return false;
         if (((a & kCjk) && (b & (kSmall | kNoCjkBefore))) || ((a & kSmall) && (b & kCjk))) return true;
