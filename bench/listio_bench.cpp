@@ -1,8 +1,10 @@
 // List files: export of the full digital contact list and reading it into the
 // staging, each beside writing and reading the same bytes with plain file
 // calls; reading 160,000 digital contacts from a UTF-8 file whose texts take
-// their ASCII forms; preparing the 4002 staged channels of an import while "Channel 1"
-// to "Channel 4000" are in use; and a whole import run of both contact lists
+// their ASCII forms; reading 40,000 whose UTF-8 bytes also decode whole in
+// the code page, beside the same file that reads one way only; preparing the
+// 4002 staged channels of an import while "Channel 1" to "Channel 4000" are
+// in use; and a whole import run of both contact lists
 // at capacity, conflict check, commit and references included, into a
 // document whose channels, group lists and keys point at the contacts.
 #include <benchmark/benchmark.h>
@@ -114,6 +116,50 @@ void BM_ImportDigitalContactsFromUtf8(benchmark::State& state) {
                             static_cast<int64_t>(test::ReadFile(path).size()));
 }
 BENCHMARK(BM_ImportDigitalContactsFromUtf8)->Unit(benchmark::kMillisecond);
+
+// 40,000 digital contacts from a UTF-8 file without a byte-order mark whose
+// every text is "测试": its bytes also decode whole in GBK and in
+// Windows-1252, so both readings are judged. Beside it the same file whose
+// first row ends the code page's decode ("с测": a byte neither code page has
+// a character for, and a lead byte without its second), so the file reads
+// one way only. Argument: 0 the C locale's Windows-1252, 1 GBK.
+constexpr int kTwoWayContacts = 40000;
+
+std::string TwoWayContactFile(bool oneWay) {
+    std::string f = "Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
+    for (int i = 0; i < kTwoWayContacts; ++i) {
+        const std::string first = oneWay && i == 0 ? "с测" : "测试";
+        f += std::to_string(1000000 + i) + "," + first + ",测试,测试,测试,测试,测试\r\n";
+    }
+    const std::string path = Shared().folder.File(oneWay ? "digital-one-way.csv" : "digital-two-ways.csv");
+    test::WriteFile(path, f);
+    return path;
+}
+
+void ImportTwoWayContacts(benchmark::State& state, bool oneWay) {
+    Shared();
+    SetSystemCodePage(state.range(0) == 0 ? CodePage::Windows1252 : CodePage::Gbk);
+    const std::string path = TwoWayContactFile(oneWay);
+    for (auto _ : state) {
+        ImportFromFile(kPortDigitalContacts, path);
+        if (!ImportedKindFlags[kPortDigitalContacts] || !IsUsed(Staging().DigitalContacts[kTwoWayContacts - 1].Valid))
+            state.SkipWithError("import failed");
+        ReportReplacedCharacters();
+    }
+    // Digital contacts hold ASCII: the two characters of the UTF-8 reading
+    // become two "?", the three of GBK's or the six of Windows-1252's more.
+    if (Staging().DigitalContacts[1].Name.Str() != "??") state.SkipWithError("not read as UTF-8");
+    ResetSystemCodePage();
+    Shared().messages.Clear();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(test::ReadFile(path).size()));
+}
+
+void BM_ImportContactsReadTwoWays(benchmark::State& state) { ImportTwoWayContacts(state, false); }
+BENCHMARK(BM_ImportContactsReadTwoWays)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ImportContactsReadOneWay(benchmark::State& state) { ImportTwoWayContacts(state, true); }
+BENCHMARK(BM_ImportContactsReadOneWay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadSameBytes(benchmark::State& state) {
     Shared();

@@ -1,52 +1,15 @@
 #include "listio/list_file_text.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 
 #include "datamodel/fixed_text.h"
+#include "listio/reading_judgement.h"
 #include "platform/codepage.h"
 
 namespace vq {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-// Whether the bytes from `from` on are well-formed UTF-8 (no overlong forms,
-// no surrogates, nothing beyond U+10FFFF).
-bool IsWellFormedUtf8(std::string_view s, size_t from) {
-    size_t i = from;
-    const size_t n = s.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        const auto second = static_cast<unsigned char>(s[i + 1]);
-        if (second < low || second > high) return false;
-        for (size_t k = 2; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += len;
-    }
-    return true;
-}
 
 // A UTF-16 text after its byte-order mark, as UTF-8; a lone surrogate or a
 // last odd byte becomes "?", as a byte a code page has no character for does,
@@ -103,75 +66,47 @@ void NoteReplacedBytes(const std::string& text, size_t replaced, size_t first, s
     PlaceOfOffset(text, first, r.replacedLine, r.replacedCell);
 }
 
-// Every UTF-8 sequence reads in the single-byte code page `cp` as a capital
-// letter followed by letters.
-bool SequencesReadAsLetters(std::string_view bytes, CodePage cp) {
-    // Per byte: 0 not looked up yet, 1 a capital letter, 2 a small one, -1 no letter.
-    std::array<int8_t, 256> kind{};
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x80) continue;
-        int8_t& known = kind[c];
-        if (known == 0) {
-            const std::u16string u = Utf8ToUtf16(DecodeBytes(std::string(1, static_cast<char>(c)), cp));
-            known = u.size() != 1 ? -1 : u_isupper(u[0]) ? 1 : u_islower(u[0]) ? 2 : -1;
-        }
-        const bool lead = (c & 0xC0) != 0x80;
-        if (known < 0 || (lead && known != 1)) return false;
-    }
-    return true;
-}
-
-// The first cell whose two readings differ, found by reading both texts
-// record by record.
-void FindFirstDifference(std::string_view taken, std::string_view other, ListFileReadings& r) {
-    CsvRecordReader a(taken), b(other);
-    CsvCells ca, cb;
-    while (a.Next(ca)) {
-        if (!b.Next(cb)) cb.cells.clear();
+// The first cell whose two readings differ, in the record that holds the
+// first byte beyond ASCII: quotes, commas and line ends stand at the same
+// places in both readings (no trail byte of a code page is one of them), so
+// only that record is decoded in the code page.
+void FindFirstDifference(std::string_view bytes, size_t firstHigh, CodePage cp, ListFileReadings& r) {
+    CsvRecordReader records(bytes);
+    CsvCells cells;
+    while (records.Next(cells)) {
+        const std::string_view record = records.Record();
+        if (static_cast<size_t>(record.data() + record.size() - bytes.data()) <= firstHigh) continue;
+        const std::string inCp = DecodeBytes(record, cp);
+        const std::string_view utf8 = record;
+        CsvRecordReader a(r.tookUtf8 ? utf8 : std::string_view(inCp)), b(r.tookUtf8 ? std::string_view(inCp) : utf8);
+        CsvCells ca, cb;
+        a.Next(ca);
+        b.Next(cb);
+        r.line = records.Line();
         const size_t n = std::max(ca.cells.size(), cb.cells.size());
         for (size_t i = 0; i < n; ++i) {
             const std::string_view x = i < ca.cells.size() ? std::string_view(ca.cells[i]) : std::string_view();
             const std::string_view y = i < cb.cells.size() ? std::string_view(cb.cells[i]) : std::string_view();
             if (x != y) {
-                r.line = a.Line();
                 r.cell = i;
                 r.taken = std::string(x);
                 r.other = std::string(y);
                 return;
             }
         }
-        if (a.Record() != b.Record()) {
-            // The cells beyond the hundredth differ.
-            r.line = a.Line();
-            r.taken = std::string(a.Record());
-            r.other = std::string(b.Record());
-            return;
-        }
+        // The cells beyond the hundredth differ.
+        r.taken = std::string(a.Record());
+        r.other = std::string(b.Record());
+        return;
     }
 }
 
 }  // namespace
 
 bool CodePageReadingWins(std::string_view bytes, CodePage cp) {
-    if (IsDoubleByte(cp))
-        return std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
-    if (!SequencesReadAsLetters(bytes, cp)) return false;
-    // A character of the UTF-8 reading that no single-byte code page holds
-    // was hardly typed by anyone: a letter of another script that one of
-    // them holds (Cyrillic in a file read under a Western locale) is.
-    for (size_t i = 0; i < bytes.size();) {
-        size_t n = 1;
-        while (i + n < bytes.size() && (static_cast<unsigned char>(bytes[i + n]) & 0xC0) == 0x80) ++n;
-        const std::string_view c = bytes.substr(i, n);
-        i += n;
-        if (static_cast<unsigned char>(c[0]) < 0x80) continue;
-        bool held = false;
-        for (int k = 0; k < kCodePageCount && !held; ++k)
-            held = !IsDoubleByte(static_cast<CodePage>(k)) && CanEncode(c, static_cast<CodePage>(k));
-        if (!held) return true;
-    }
-    return false;
+    size_t firstHigh = 0;
+    while (firstHigh < bytes.size() && static_cast<unsigned char>(bytes[firstHigh]) < 0x80) ++firstHigh;
+    return !Utf8IsLikelier(JudgeReadings(bytes, firstHigh, cp), cp);
 }
 
 std::string DecodeListFileBytes(std::string bytes) {
@@ -205,25 +140,25 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
     // rarely is. Databases, spreadsheets and scripts on this system write
     // UTF-8; where the bytes read both ways, the likelier reading is taken
     // and both are told.
-    if (!IsWellFormedUtf8(bytes, firstHigh)) {
+    const ReadingGrades grades = JudgeReadings(bytes, firstHigh, cp);
+    if (!grades.utf8Whole) {
         size_t replaced = 0, first = 0;
         std::string text = DecodeBytes(bytes, cp, replaced, first);
         NoteReplacedBytes(text, replaced, first, CodePageName(cp), readings);
         return text;
     }
-    std::string cpText;
-    if (!DecodeWholeBytes(bytes, cp, cpText) || cpText == bytes) return bytes;
+    // Every byte beyond ASCII reads differently in the two: a file that
+    // decodes whole in the code page reads two ways.
+    if (!grades.codePageWhole) return bytes;
     readings.both = true;
     readings.codePage = cp;
     readings.tookUtf8 =
-        reading == ListFileReading::Likelier ? !CodePageReadingWins(bytes, cp) : reading == ListFileReading::Utf8;
-    if (AssumeBothReadingsLikely) readings.bothLikely = true;
-    if (readings.tookUtf8) {
-        FindFirstDifference(bytes, cpText, readings);
-        return bytes;
-    }
-    FindFirstDifference(cpText, bytes, readings);
-    return cpText;
+        reading == ListFileReading::Likelier ? Utf8IsLikelier(grades, cp) : reading == ListFileReading::Utf8;
+    readings.bothLikely = AssumeBothReadingsLikely ||
+                          (grades.utf8 != ReadingGrade::Unlikely && grades.codePage != ReadingGrade::Unlikely);
+    FindFirstDifference(bytes, firstHigh, cp, readings);
+    if (readings.tookUtf8) return bytes;
+    return DecodeBytes(bytes, cp);
 }
 
 CsvRecordReader::CsvRecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {

@@ -21,9 +21,11 @@ inline constexpr int kMaxCsvCells = 100;
 // the system code page, with different texts: the reading taken, and the
 // first cell that differs, as either reading gives it.
 struct ListFileReadings {
-    bool both = false;  // false: one reading only, or both the same
+    bool both = false;      // false: one reading only, or both the same
+    bool tookUtf8 = false;  // the likelier reading, taken unless the user chooses
+    // Neither reading holds what no one types in a name: the user should be
+    // asked which one the file is in.
     bool bothLikely = false;
-    bool tookUtf8 = false;
     CodePage codePage = CodePage::Windows1252;
     int32_t line = 0;  // the record that holds the cell (1-based)
     size_t cell = 0;   // its 0-based place in the record, split at commas
@@ -50,7 +52,7 @@ enum class ListFileReading { Likelier, Utf8, CodePage };
 // well-formed UTF-8 are in the system code page, and so are bytes well-formed
 // both ways whose code-page reading is the likelier (CodePageReadingWins) or
 // was chosen; any others are UTF-8. `readings` tells when both readings were
-// open and which bytes had no character.
+// open, whether both stay likely, and which bytes had no character.
 std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings,
                                 ListFileReading reading = ListFileReading::Likelier);
 std::string DecodeListFileBytes(std::string bytes);
@@ -59,17 +61,9 @@ std::string DecodeListFileBytes(std::string bytes);
 // with different texts, count as likely, whatever the judgement finds.
 inline bool AssumeBothReadingsLikely = false;
 
-// Whether bytes that are well-formed UTF-8 and decode in `cp` as `cpText`
-// were written in `cp`, as the program writes list files, rather than in
-// UTF-8. A double-byte code page is taken unless the UTF-8 reading holds a
-// character of three bytes or more (CJK, kana, Hangul): its short texts
-// often form two-byte UTF-8 sequences, while a UTF-8 text of its own script
-// never reads so. A single-byte code page is taken only when every UTF-8
-// sequence reads in it as a capital letter followed by letters ("DÓŁ 2" in
-// Windows-1250) and the UTF-8 reading holds a character that no single-byte
-// code page holds (here "ӣ"): a UTF-8 text read in a single-byte code page
-// mostly gives a letter followed by a symbol, and where not, its letters are
-// ones a code page holds (Cyrillic in a file read under a Western locale).
+// Whether bytes that are well-formed UTF-8 and decode whole in `cp` were
+// written in `cp`, as the program writes list files, rather than in UTF-8:
+// the likelier of the two readings of the whole file (JudgeReadings).
 bool CodePageReadingWins(std::string_view bytes, CodePage cp);
 
 // The cells of one line or record.

@@ -233,6 +233,56 @@ TEST(ListFileBytes, BytesOfTheCodePageThatAreAlsoUtf8ReadInTheCodePage) {
     }
 }
 
+TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLikely) {
+    // Each file: a header and one row per text, written in UTF-8 or in the
+    // locale's code page, its bytes well-formed both ways.
+    const struct {
+        const char* locale;
+        std::vector<std::string> texts;
+        bool utf8;        // written in UTF-8, else in the code page
+        bool bothLikely;  // the other reading is no less likely
+    } cases[] = {
+        // Code-page readings the UTF-8 reading loses to: letters of
+        // phonetics, Syriac and Tai Tham, a tone bar, a CJK character
+        // beside a small letter.
+        {"zh_TW.UTF-8", {"伎", "X1亶", "优伝", "憪洪"}, false, false},
+        {"ja_JP.UTF-8", {"皓田", "ﾋｧ"}, false, false},
+        // UTF-8 whose code-page reading puts a CJK character or
+        // half-width katakana in a Latin word.
+        {"zh_CN.UTF-8", {"Müller", "Café"}, true, false},
+        {"zh_TW.UTF-8", {"Müller", "Café"}, true, false},
+        {"ja_JP.UTF-8", {"Müller", "Café"}, true, false},
+        {"ko_KR.UTF-8", {"Müller", "Café"}, true, false},
+        {"de_DE.UTF-8", {"Müller Straße", "Zoë"}, true, false},
+        // Cyrillic under GBK reads as ideographs beyond GB2312.
+        {"zh_CN.UTF-8", {"Москва", "Иван"}, true, false},
+        // Both are names someone may type: the code page's by default.
+        {"zh_CN.UTF-8", {"小"}, false, true},
+        {"ko_KR.UTF-8", {"철탑"}, false, true},
+        // A letter of the UTF-8 reading that no code page holds is rarer.
+        {"pl_PL.UTF-8", {"Ół"}, false, true},
+        {"pl_PL.UTF-8", {"DÓŁ 2"}, false, false},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLocale locale(c.locale);
+        std::string file = "No.,Text\r\n";
+        for (size_t i = 0; i < c.texts.size(); ++i) file += std::to_string(i + 1) + ",\"" + c.texts[i] + "\"\r\n";
+        SCOPED_TRACE(std::string(c.locale) + " " + file);
+        const std::string bytes = c.utf8 ? file : EncodeText(file, SystemCodePage());
+        ASSERT_EQ(Utf16ToUtf8(Utf8ToUtf16(bytes)), bytes) << "no UTF-8";
+        ListFileReadings r;
+        EXPECT_EQ(DecodeListFileBytes(bytes, r), file);
+        ASSERT_TRUE(r.both);
+        EXPECT_EQ(r.tookUtf8, c.utf8);
+        EXPECT_EQ(r.bothLikely, c.bothLikely);
+        EXPECT_EQ(r.line, 2);
+        EXPECT_EQ(r.cell, 1u);
+        EXPECT_EQ(r.taken, c.texts[0]);
+        EXPECT_EQ(r.other,
+                  c.utf8 ? DecodeBytes(c.texts[0], SystemCodePage()) : EncodeText(c.texts[0], SystemCodePage()));
+    }
+}
+
 TEST(ListFileBytes, AUtf16MarkReadsAsUtf16InEitherByteOrder) {
     SetSystemCodePage(CodePage::Gbk);
     ListFileReadings r;
