@@ -66,6 +66,23 @@ void NoteReplacedBytes(const std::string& text, size_t replaced, size_t first, s
     PlaceOfOffset(text, first, r.replacedLine, r.replacedCell);
 }
 
+// Which of the replaced bytes of a file read in `cp` stand after its first
+// record. Record ends stand at the same places in the bytes and the text: no
+// trail byte of a code page is a quote, a comma or a line end.
+void NoteReplacedAfterFirstRecord(std::string_view bytes, std::string_view text, CodePage cp, ListFileReadings& r) {
+    CsvRecordReader inBytes(bytes), inText(text);
+    CsvCells cells;
+    if (!inBytes.Next(cells) || !inText.Next(cells)) return;
+    if (!inBytes.Next(cells) || !inText.Next(cells)) return;  // one record only
+    const auto byteStart = static_cast<size_t>(inBytes.Record().data() - bytes.data());
+    const auto textStart = static_cast<size_t>(inText.Record().data() - text.data());
+    size_t replaced = 0, first = 0;
+    DecodeBytes(bytes.substr(byteStart), cp, replaced, first);
+    if (replaced == 0) return;
+    r.replacedAfterFirst = replaced;
+    PlaceOfOffset(text, textStart + first, r.replacedAfterFirstLine, r.replacedAfterFirstCell);
+}
+
 // The first cell whose two readings differ, in the record that holds the
 // first byte beyond ASCII: quotes, commas and line ends stand at the same
 // places in both readings (no trail byte of a code page is one of them), so
@@ -128,6 +145,10 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
         size_t replaced = 0, first = 0;
         std::string text = Utf16BytesToUtf8(view.substr(2), view[0] == '\xFE', replaced, first);
         NoteReplacedBytes(text, replaced, first, "UTF-16", readings);
+        // A lone surrogate is no caption's: counted wherever it stands.
+        readings.replacedAfterFirst = readings.replaced;
+        readings.replacedAfterFirstLine = readings.replacedLine;
+        readings.replacedAfterFirstCell = readings.replacedCell;
         return text;
     }
     // Plain ASCII reads the same in every code page: no copy.
@@ -145,6 +166,7 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
         size_t replaced = 0, first = 0;
         std::string text = DecodeBytes(bytes, cp, replaced, first);
         NoteReplacedBytes(text, replaced, first, CodePageName(cp), readings);
+        if (replaced > 0) NoteReplacedAfterFirstRecord(bytes, text, cp, readings);
         return text;
     }
     // Every byte beyond ASCII reads differently in the two: a file that

@@ -40,6 +40,12 @@ struct ListFileReadings {
     std::string replacedReading;
     int32_t replacedLine = 0;
     size_t replacedCell = 0;
+    // Of those, the ones after the first record, and the first of them: a
+    // list file's header is matched against captions of its own, and its
+    // bytes are no one's data.
+    size_t replacedAfterFirst = 0;
+    int32_t replacedAfterFirstLine = 0;
+    size_t replacedAfterFirstCell = 0;
 };
 
 // Which reading a file without a mark that reads both ways takes: the

@@ -372,6 +372,9 @@ private:
     // The language of a file written under another of the program's
     // languages or locales; null: the current one's texts as they are.
     std::unique_ptr<FileLanguageScope> language_;
+    // The header read only as another language's bytes in this code page:
+    // the file was written under another locale.
+    bool otherLocale_ = false;
 };
 
 bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
@@ -488,6 +491,7 @@ HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vect
         if (most >= named) break;
     }
     if (best) language_ = std::make_unique<FileLanguageScope>(*best);
+    otherLocale_ = best && best->reading != TextReading::AsWritten;
     // Again, so that the header state (a group list's layout) is the
     // language's that reads the file.
     return MatchHeader(kind_, line, cells);
@@ -826,6 +830,19 @@ bool FileImport::Run() {
         return !page && cell < captions_.size() ? captions_[cell] : std::string();
     };
     NoteReadings(fileName_, readings_, captionOf(readings_.cell));
+    // A header's captions are matched on their own, also another language's
+    // whose bytes this code page has no character for: only what follows
+    // the header counts.
+    if (!page && !SevenColumnMode) {
+        readings_.replaced = readings_.replacedAfterFirst;
+        readings_.replacedLine = readings_.replacedAfterFirstLine;
+        readings_.replacedCell = readings_.replacedAfterFirstCell;
+    }
+    // A file of the program's own written under another locale holds its
+    // coded values in that language's bytes too, which are matched as such:
+    // what this code page lacks there is no one's data, and its names read
+    // garbled as any file written under another locale.
+    if (otherLocale_) readings_.replaced = 0;
     NoteReplacedBytes(fileName_, readings_, captionOf(readings_.replacedCell));
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
     return true;

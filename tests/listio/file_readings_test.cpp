@@ -210,7 +210,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
         // Without a person the likelier is taken and named at the end.
         {"no one to ask", "zh_CN.UTF-8", "小", false, true, false, MsgResult::No, "小"},
         // The judgement as it stands finds one reading likelier: no question.
-        {"one reading likelier", "zh_CN.UTF-8", "小", false, false, true, MsgResult::No, "小"},
+        {"one reading likelier", "zh_CN.UTF-8", "Müller", true, false, true, MsgResult::No, "Müller"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
