@@ -4,6 +4,7 @@ namespace vq {
 namespace {
 
 constexpr std::u16string_view kOwnIdToken = u"SelfID";
+constexpr std::string_view kOwnIdToken8 = "SelfID";
 
 static_assert([] {
     for (size_t i = 0; i < std::size(kCodeFieldCharacters); ++i)
@@ -20,6 +21,10 @@ std::u16string_view Body(std::u16string_view text, const CodeFieldCharacters& ru
     if (rule.ownIdToken && text.ends_with(kOwnIdToken)) text.remove_suffix(kOwnIdToken.size());
     return text;
 }
+std::string_view Body(std::string_view text, const CodeFieldCharacters& rule) {
+    if (rule.ownIdToken && text.ends_with(kOwnIdToken8)) text.remove_suffix(kOwnIdToken8.size());
+    return text;
+}
 
 }  // namespace
 
@@ -27,6 +32,14 @@ bool TakesCode(std::u16string_view text, CodeField field) {
     const CodeFieldCharacters& rule = CharactersOf(field);
     for (char16_t c : Body(text, rule))
         if (!Takes(rule, c)) return false;
+    return true;
+}
+
+bool TakesCode(std::string_view text, CodeField field) {
+    const CodeFieldCharacters& rule = CharactersOf(field);
+    // A byte of a UTF-8 sequence is no character any field takes.
+    for (char c : Body(text, rule))
+        if (!Takes(rule, static_cast<unsigned char>(c))) return false;
     return true;
 }
 

@@ -57,6 +57,8 @@ constexpr const CodeFieldCharacters& CharactersOf(CodeField field) {
 
 // Whether `field` takes `text` as it is (TakenCode leaves it).
 bool TakesCode(std::u16string_view text, CodeField field);
+// The same for a UTF-8 text, as a list file's cell holds it.
+bool TakesCode(std::string_view text, CodeField field);
 // `text` as `field` takes it: small letters made capitals where the field
 // takes them so, then cut before the first character the field does not
 // take (an own-ID token at its end stays where the field takes one).

@@ -27,10 +27,11 @@ constexpr uint8_t kDefaultFilePeriod = 70;
 
 std::string Number(int32_t i) { return std::to_string(i + 1); }
 
-// A code cell: up to `width` tone digits of `field`, else the file fails.
+// A code cell: up to `width` tone digits of `field` (a five-tone code may end
+// in the own-ID token, as the program's own codes do), else the file fails.
 std::string CodeCell(V cell, size_t width, CodeField field) {
     std::string code = TrimAndCutNul(cell);
-    if (code.size() > width || !IsInAlphabet(code, CharactersOf(field).allowed))
+    if (code.size() > width || !TakesCode(std::string_view(code), field))
         throw ListCellError(DigitsText(width, "0-9, A-F"));
     return code;
 }

@@ -313,11 +313,15 @@ TEST_F(Columns, FiveToneCodes) {
     EXPECT_EQ(S().FiveToneCodes[0].Code.Str(), "12E4A");
     EXPECT_EQ(S().FiveToneCodes[0].Code_Len, 5);
     EXPECT_EQ(S().FiveToneCodes[0].Valid, 1);
+    // The own-ID token the write sends as the radio's ID ends a code.
+    ImportCell(kPortFiveToneCodes, 1, 1, "SelfID");
+    EXPECT_EQ(S().FiveToneCodes[0].Code.Str(), "SelfID");
+    EXPECT_EQ(S().FiveToneCodes[0].Code_Len, 6);
     ImportCell(kPortFiveToneCodes, 1, 1, "");
     EXPECT_EQ(S().FiveToneCodes[0].Code_Len, 0);
     EXPECT_EQ(S().FiveToneCodes[0].Valid, 0);
     for (const std::string& bad :
-         {std::string("12g"), std::string("SelfID"), std::string("12 3"), std::string(41, '1')})
+         {std::string("12g"), std::string("SelfID12"), std::string("12 3"), std::string(41, '1')})
         EXPECT_THROW(ImportCell(kPortFiveToneCodes, 1, 1, bad), ListCellError) << bad;
     for (const char* bad : {"12*", "1234567890ABCDEF0"})
         EXPECT_THROW(ImportCell(kPortDtmfCodes, 1, 1, bad), ListCellError) << bad;

@@ -59,5 +59,32 @@ TEST_F(MendedCodes, ExportedListsImportBackAsTheyWereKept) {
     EXPECT_EQ(five.Code_Len, 4);
 }
 
+// A five-tone code that calls with the radio's own ID holds the token the
+// write sends as that ID: its export reads back as it was.
+TEST_F(MendedCodes, AFiveToneCodeEndingInTheOwnIdTokenImportsBack) {
+    FiveToneCode& five = WorkingData().RadioSettings.FiveTone.Tone_Codes[0];
+    five.Valid = 1;
+    five.Code.Set("12ESelfID");
+    five.Code_Len = 9;
+    const std::string path = folder.File("five.csv");
+    ASSERT_TRUE(ExportToFile(kPortFiveToneCodes, path));
+    five = FiveToneCode{};
+    messages.Clear();
+    BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(kPortFiveToneCodes, path));
+    ASSERT_TRUE(FinishImport());
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    EXPECT_EQ(five.Code.Str(), "12ESelfID");
+    EXPECT_EQ(five.Code_Len, 9);
+    // Small letters and a token not at the end are still refused.
+    for (const char* code : {"12eSelfID", "SelfID12"}) {
+        SCOPED_TRACE(code);
+        five.Code.Set(code);
+        ASSERT_TRUE(ExportToFile(kPortFiveToneCodes, path));
+        BeginCheckedImportRun();
+        EXPECT_FALSE(ImportFromFile(kPortFiveToneCodes, path));
+    }
+}
+
 }  // namespace
 }  // namespace vq
