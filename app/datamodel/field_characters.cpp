@@ -1,10 +1,12 @@
 #include "datamodel/field_characters.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace vq {
 namespace {
 
 constexpr std::u16string_view kOwnIdToken = u"SelfID";
-constexpr std::string_view kOwnIdToken8 = "SelfID";
 
 static_assert([] {
     for (size_t i = 0; i < std::size(kCodeFieldCharacters); ++i)
@@ -17,31 +19,29 @@ bool Takes(const CodeFieldCharacters& rule, char16_t c) {
 }
 
 // The text without an own-ID token at its end, where the field takes one.
-std::u16string_view Body(std::u16string_view text, const CodeFieldCharacters& rule) {
-    if (rule.ownIdToken && text.ends_with(kOwnIdToken)) text.remove_suffix(kOwnIdToken.size());
+// The token is ASCII, so it compares the same in UTF-8 and UTF-16.
+template <typename Char>
+std::basic_string_view<Char> Body(std::basic_string_view<Char> text, const CodeFieldCharacters& rule) {
+    if (rule.ownIdToken && text.size() >= kOwnIdToken.size() &&
+        std::equal(kOwnIdToken.begin(), kOwnIdToken.end(), text.end() - kOwnIdToken.size()))
+        text.remove_suffix(kOwnIdToken.size());
     return text;
 }
-std::string_view Body(std::string_view text, const CodeFieldCharacters& rule) {
-    if (rule.ownIdToken && text.ends_with(kOwnIdToken8)) text.remove_suffix(kOwnIdToken8.size());
-    return text;
+
+// A byte of a UTF-8 sequence is no character any field takes.
+template <typename Char>
+bool TakesAll(std::basic_string_view<Char> text, CodeField field) {
+    const CodeFieldCharacters& rule = CharactersOf(field);
+    for (Char c : Body(text, rule))
+        if (!Takes(rule, static_cast<std::make_unsigned_t<Char>>(c))) return false;
+    return true;
 }
 
 }  // namespace
 
-bool TakesCode(std::u16string_view text, CodeField field) {
-    const CodeFieldCharacters& rule = CharactersOf(field);
-    for (char16_t c : Body(text, rule))
-        if (!Takes(rule, c)) return false;
-    return true;
-}
+bool TakesCode(std::u16string_view text, CodeField field) { return TakesAll(text, field); }
 
-bool TakesCode(std::string_view text, CodeField field) {
-    const CodeFieldCharacters& rule = CharactersOf(field);
-    // A byte of a UTF-8 sequence is no character any field takes.
-    for (char c : Body(text, rule))
-        if (!Takes(rule, static_cast<unsigned char>(c))) return false;
-    return true;
-}
+bool TakesCode(std::string_view text, CodeField field) { return TakesAll(text, field); }
 
 std::u16string TakenCode(std::u16string_view text, CodeField field) {
     const CodeFieldCharacters& rule = CharactersOf(field);

@@ -120,12 +120,6 @@ void FindFirstDifference(std::string_view bytes, size_t firstHigh, CodePage cp, 
 
 }  // namespace
 
-bool CodePageReadingWins(std::string_view bytes, CodePage cp) {
-    size_t firstHigh = 0;
-    while (firstHigh < bytes.size() && static_cast<unsigned char>(bytes[firstHigh]) < 0x80) ++firstHigh;
-    return !Utf8IsLikelier(JudgeReadings(bytes, firstHigh, cp), cp);
-}
-
 std::string DecodeListFileBytes(std::string bytes) {
     ListFileReadings readings;
     return DecodeListFileBytes(std::move(bytes), readings);

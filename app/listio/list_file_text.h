@@ -56,8 +56,8 @@ enum class ListFileReading { Likelier, Utf8, CodePage };
 // byte-order mark is UTF-8 (the mark dropped), one that starts with a UTF-16
 // mark (either byte order) UTF-16. Without a mark, bytes that are not
 // well-formed UTF-8 are in the system code page, and so are bytes well-formed
-// both ways whose code-page reading is the likelier (CodePageReadingWins) or
-// was chosen; any others are UTF-8. `readings` tells when both readings were
+// both ways whose code-page reading is the likelier (JudgeReadings) or was
+// chosen; any others are UTF-8. `readings` tells when both readings were
 // open, whether both stay likely, and which bytes had no character.
 std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings,
                                 ListFileReading reading = ListFileReading::Likelier);
@@ -66,11 +66,6 @@ std::string DecodeListFileBytes(std::string bytes);
 // Tests set this to have both readings of every file that reads both ways,
 // with different texts, count as likely, whatever the judgement finds.
 inline bool AssumeBothReadingsLikely = false;
-
-// Whether bytes that are well-formed UTF-8 and decode whole in `cp` were
-// written in `cp`, as the program writes list files, rather than in UTF-8:
-// the likelier of the two readings of the whole file (JudgeReadings).
-bool CodePageReadingWins(std::string_view bytes, CodePage cp);
 
 // The cells of one line or record.
 struct CsvCells {

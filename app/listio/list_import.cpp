@@ -133,18 +133,20 @@ void NoteReadings(const std::string& file, const ListFileReadings& r, std::strin
         {file, r.tookUtf8 ? utf8 : cp, r.tookUtf8 ? cp : utf8, r.line, std::move(caption), r.taken, r.other});
 }
 
-// Byte sequences of a file that were no character of its reading: counted,
-// and the first place named with the reading.
-void NoteReplacedBytes(const std::string& file, const ListFileReadings& r, std::string caption) {
-    if (r.replaced == 0) return;
+// `count` byte sequences of a file that were no character of its reading:
+// counted, and the first place (`line`, the column's caption) named with the
+// reading.
+void NoteReplacedBytes(const std::string& file, size_t count, int32_t line, std::string caption,
+                       const std::string& reading) {
+    if (count == 0) return;
     NotedCells& noted = g_tally.replacedBytes;
     if (noted.count == 0) {
         noted.file = file;
-        noted.line = r.replacedLine;
+        noted.line = line;
         noted.caption = std::move(caption);
-        noted.value = r.replacedReading;
+        noted.value = reading;
     }
-    noted.count += static_cast<int32_t>(r.replaced);
+    noted.count += static_cast<int32_t>(count);
 }
 
 // A file the run did not take, named once however many steps refused it.
@@ -830,20 +832,19 @@ bool FileImport::Run() {
         return !page && cell < captions_.size() ? captions_[cell] : std::string();
     };
     NoteReadings(fileName_, readings_, captionOf(readings_.cell));
-    // A header's captions are matched on their own, also another language's
-    // whose bytes this code page has no character for: only what follows
-    // the header counts.
-    if (!page && !SevenColumnMode) {
-        readings_.replaced = readings_.replacedAfterFirst;
-        readings_.replacedLine = readings_.replacedAfterFirstLine;
-        readings_.replacedCell = readings_.replacedAfterFirstCell;
-    }
     // A file of the program's own written under another locale holds its
     // coded values in that language's bytes too, which are matched as such:
     // what this code page lacks there is no one's data, and its names read
-    // garbled as any file written under another locale.
-    if (otherLocale_) readings_.replaced = 0;
-    NoteReplacedBytes(fileName_, readings_, captionOf(readings_.replacedCell));
+    // garbled as any file written under another locale. Elsewhere a header's
+    // captions are matched on their own, also another language's whose
+    // bytes this code page has no character for: only what follows the
+    // header counts.
+    const ListFileReadings& r = readings_;
+    if (!otherLocale_ && (page || SevenColumnMode))
+        NoteReplacedBytes(fileName_, r.replaced, r.replacedLine, captionOf(r.replacedCell), r.replacedReading);
+    else if (!otherLocale_)
+        NoteReplacedBytes(fileName_, r.replacedAfterFirst, r.replacedAfterFirstLine,
+                          captionOf(r.replacedAfterFirstCell), r.replacedReading);
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
     return true;
 }
@@ -1064,7 +1065,7 @@ bool ImportFromFileList(const std::string& listPath) {
         return false;
     }
     NoteReadings(listPath, readings, std::string());
-    NoteReplacedBytes(listPath, readings, std::string());
+    NoteReplacedBytes(listPath, readings.replaced, readings.replacedLine, std::string(), readings.replacedReading);
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {

@@ -13,13 +13,6 @@ constexpr int32_t kMoreTexts = 98261;
 
 }  // namespace
 
-void PackRefusals::Name(std::string where) {
-    if (named_.size() < kNamed)
-        named_.push_back(std::move(where));
-    else
-        ++more_;
-}
-
 std::string PackRefusals::Message(std::string_view packerName) const {
     std::string text = heading_.empty() ? std::string(packerName) + "Error" : heading_;
     for (const std::string& where : named_) text += "\n" + where;

@@ -19,7 +19,9 @@ public:
     static constexpr size_t kNamed = 8;
 
     // Notes a value that cannot go, as "<entry>: <field> <value>".
-    void Name(std::string where);
+    void Name(std::string where) {
+        NameWith([&] { return std::move(where); });
+    }
     // The same with the text made only when it will be shown: naming an
     // entry as the user sees it may walk a long list.
     template <typename MakeText>
