@@ -233,7 +233,7 @@ void MendContacts(FieldIo& io, std::span<ContactRecord> list, const char* label)
                 std::replace(text.chars.begin(), text.chars.begin() + static_cast<std::ptrdiff_t>(shown.size()),
                              u'\x7F', u'?');
             FieldIo::Scope entry(io, label, static_cast<int>(i + 1));
-            io.Mended(field, asRead ? *asRead : before,
+            io.Mended(field, asRead ? *asRead : before, text.Trimmed(),
                       (has127 ? UnstorableTexts::kCode127 : 0u) | (asRead ? UnstorableTexts::kTextCut : 0u));
         };
         mend("Name", c.Name);
@@ -313,12 +313,22 @@ void ContactSection(FieldIo& io, std::array<ContactRecord, N>& list, const char*
 }  // namespace
 
 void NoteLongContactTexts(LongTexts& noted, ContactRecord& c, const char* label, const LongContactTexts& longer) {
-    const std::pair<const char*, const void*> fields[] = {{"Name", &c.Name},           {"City", &c.City},
-                                                          {"Call_Sign", &c.Call_Sign}, {"State", &c.State},
-                                                          {"Country", &c.Country},     {"Remarks", &c.Remarks}};
+    const struct {
+        const char* name;
+        const void* field;
+        size_t room;
+    } fields[] = {
+        {"Name", &c.Name, c.Name.kLength},
+        {"City", &c.City, c.City.kLength},
+        {"Call_Sign", &c.Call_Sign, c.Call_Sign.kLength},
+        {"State", &c.State, c.State.kLength},
+        {"Country", &c.Country, c.Country.kLength},
+        {"Remarks", &c.Remarks, c.Remarks.kLength},
+    };
     for (size_t k = 0; k < longer.texts.size(); ++k)
         if (!longer.texts[k].empty())
-            noted.Add(fields[k].second, longer.texts[k], std::string(label) + " " + Num(c.ID) + ": " + fields[k].first);
+            noted.Add(fields[k].field, longer.texts[k], fields[k].room,
+                      std::string(label) + " " + Num(c.ID) + ": " + fields[k].name);
 }
 
 void ContactsSection(FieldIo& io, Codeplug& doc) { ContactSection(io, doc.Contacts, kContactLabel); }

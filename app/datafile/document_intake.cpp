@@ -23,6 +23,7 @@ constexpr int kMoreValues = 98261;  // "and %1 more"
 
 constexpr int kOneWithoutDigits = 97002;
 constexpr int kSomeWithoutDigits = 97003;
+constexpr int kCheckWhatTheWriteSends = 97004;
 
 std::string Fill(std::string text, const std::string& value) {
     if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
@@ -109,11 +110,16 @@ void TellWhatWasTaken(const UnstorableTexts& taken) {
     if (taken.count > 0)
         text = (taken.count == 1 ? GetLangText(kOneValueTaken, "OTHER")
                                  : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(taken.count))) +
-               TakenValuesList(taken);
+               TakenValuesList(taken) + RadioValuesCheckText(taken);
     MsgBox(text + EntriesWithoutDigitsText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 std::string TakenValuesList(const UnstorableTexts& taken) { return NamedList(taken.first, taken.count); }
+
+std::string RadioValuesCheckText(const UnstorableTexts& taken) {
+    if (!(taken.kinds & UnstorableTexts::kRadioValue)) return {};
+    return "\n\n" + GetLangText(kCheckWhatTheWriteSends, "OTHER");
+}
 
 std::string EntriesWithoutDigitsText(const UnstorableTexts& taken, bool after) {
     if (taken.withoutDigits == 0) return {};

@@ -25,14 +25,20 @@ UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, LongTexts* longTexts = nullp
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument);
 
 // Tells the user, when `taken` names any, how many values were changed and
-// the first few as they were: "Contact 1: Name "A<U+007F>B"", "Channel 1:
-// RX_Fre = -8724.15232", "Contact 2: Call_Sign "VR2XYZ/PORTABLE"", then
-// the address-book entries without digits.
+// the first few as they were and as they are now ("Contact 1: Name
+// "A<U+007F>B" -> "A?B"", "Channel 1: RX_Fre = -8724.15232 -> 440",
+// "Address book entry 1: Number "48FFFF", Number_Len = 6 -> "48",
+// Number_Len = 2"), what to check when a number or code the radio could not
+// take was among them, then the address-book entries without digits.
 void TellWhatWasTaken(const UnstorableTexts& taken);
 
 // The values `taken` names, one a line, each after a line break, and "and N
 // more" when it names fewer than it counts.
 std::string TakenValuesList(const UnstorableTexts& taken);
+// When `taken` changed a number or code the radio could not take as it was:
+// after a blank line, that the next write sends them as they are now and
+// what the user should check. Empty otherwise.
+std::string RadioValuesCheckText(const UnstorableTexts& taken);
 // What the user is told of the address-book entries without digits that
 // `taken` names: that the radio cannot take them and what to do, then the
 // entries as TakenValuesList names values; after a blank line when `after`

@@ -33,18 +33,29 @@ void FieldIo::Unstorable(const char* name, const std::string& problem) {
     unstorable_->Add(Where(name));
 }
 
-void FieldIo::Mended(const char* name, std::u16string_view before, unsigned kinds) {
-    mended_->Add(Where(name) + " \"" + VisibleText(before) + "\"", kinds);
+namespace {
+
+// A text in quotes as messages show it.
+std::string Quoted(std::u16string_view text) { return "\"" + VisibleText(text) + "\""; }
+
+std::string BeforeAndNow(std::u16string_view before, std::u16string_view now) {
+    return Quoted(before) + std::string(kNowArrow) + Quoted(now);
+}
+
+}  // namespace
+
+void FieldIo::Mended(const char* name, std::u16string_view before, std::u16string_view now, unsigned kinds) {
+    mended_->Add(Where(name) + " " + BeforeAndNow(before, now), kinds);
 }
 
 void FieldIo::NoteLongText(const char* name, const void* field, std::u16string_view read, size_t room) {
     std::u16string whole = TrimFixedString(read);
-    if (whole.size() > room) long_->Add(field, std::move(whole), Where(name));
+    if (whole.size() > room) long_->Add(field, std::move(whole), room, Where(name));
 }
 
-void LongTexts::Add(const void* field, std::u16string asRead, std::string where) {
+void LongTexts::Add(const void* field, std::u16string asRead, size_t room, std::string where) {
     if (!entries_.empty() && !std::less<const void*>()(entries_.back().field, field)) sorted_ = false;
-    entries_.push_back({field, std::move(asRead), std::move(where), entries_.size()});
+    entries_.push_back({field, std::move(asRead), room, std::move(where), entries_.size()});
 }
 
 std::vector<LongTexts::Entry>::iterator LongTexts::FirstFrom(const void* field) {
@@ -77,17 +88,31 @@ std::vector<std::string> LongTexts::Unclaimed() const {
         if (!e.claimed) left.push_back(&e);
     std::sort(left.begin(), left.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
     std::vector<std::string> named;
-    for (const Entry* e : left) named.push_back(e->where + " \"" + VisibleText(e->asRead) + "\"");
+    for (const Entry* e : left)
+        named.push_back(e->where + " " +
+                        BeforeAndNow(e->asRead, TrimFixedString(std::u16string_view(e->asRead).substr(0, e->room))));
     return named;
 }
 
-void FieldIo::MendedNumber(const char* name, const std::string& before, unsigned kind) {
-    mended_->Add(Where(name) + " = " + before, kind);
+void FieldIo::MendedNumber(const char* name, const std::string& before, const std::string& now, unsigned kinds) {
+    mended_->Add(Where(name) + " = " + before + std::string(kNowArrow) + now, kinds);
 }
 
-void FieldIo::MendedCode(const char* name, const void* field, const std::u16string& before) {
-    const std::u16string* asRead = long_ && !long_->Empty() ? long_->Claim(field) : nullptr;
-    Mended(name, asRead ? *asRead : before, UnstorableTexts::kCodeCut | (asRead ? UnstorableTexts::kTextCut : 0u));
+void FieldIo::MendedCode(const char* name, const void* field, std::u16string_view before, std::u16string_view now,
+                         const char* lengthName, int64_t lengthBefore, int64_t lengthNow) {
+    // Characters cut (or small letters made capitals), or only the length.
+    unsigned kinds =
+        UnstorableTexts::kRadioValue | (before != now ? UnstorableTexts::kCodeCut : UnstorableTexts::kLengthCut);
+    if (const std::u16string* asRead = long_ && !long_->Empty() ? long_->Claim(field) : nullptr) {
+        before = *asRead;
+        kinds |= UnstorableTexts::kTextCut;
+    }
+    auto withLength = [lengthName](std::u16string_view text, int64_t length) {
+        return lengthName ? Quoted(text) + ", " + lengthName + " = " + NumberText(length) : Quoted(text);
+    };
+    mended_->Add(
+        Where(name) + " " + withLength(before, lengthBefore) + std::string(kNowArrow) + withLength(now, lengthNow),
+        kinds);
 }
 
 void FieldIo::WithoutDigits(const char* name, const std::string& what) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct UnstorableTexts {
         kLengthCut = 4,  // a length beyond the characters its entry holds
         kNewValue = 8,   // a number taken from a new document (or 0)
         kCodeCut = 16,   // a number or code cut before a character the radio does not take
+        // A number or code the radio could not take as it was: the user is
+        // asked to check what the next write will send.
+        kRadioValue = 32,
     };
     int count = 0;
     std::vector<std::string> first;
@@ -56,6 +60,10 @@ struct UnstorableTexts {
     bool Empty() const { return count == 0 && withoutDigits == 0; }
 };
 
+// How a message names a value a mending pass changed: as it was, this arrow
+// (U+2192), and as it is now ("Channel 1: RX_Fre = -430.125 -> 440").
+inline constexpr std::string_view kNowArrow = " \xE2\x86\x92 ";
+
 // Texts a read found longer than the fields that keep them (the fields keep
 // their first characters): each by the field it went to, with the whole text
 // as the file held it and where the read met it ("Contact 5: Name"). A
@@ -63,19 +71,22 @@ struct UnstorableTexts {
 // order, among what it mends itself.
 class LongTexts {
 public:
-    void Add(const void* field, std::u16string asRead, std::string where);
+    // `room`: the characters the field keeps of it.
+    void Add(const void* field, std::u16string asRead, size_t room, std::string where);
     bool Empty() const { return entries_.empty(); }
     // The text noted for `field`, once: null when none was or it was claimed.
     const std::u16string* Claim(const void* field);
     // Whether a text was noted for a field within [begin, end).
     bool AnyWithin(const void* begin, const void* end);
-    // The texts not claimed, as "Contact 5: Name \"...\"", in the order noted.
+    // The texts not claimed, in the order noted, each named as the read met
+    // it and as its field keeps it, as a mending pass names a text it cut.
     std::vector<std::string> Unclaimed() const;
 
 private:
     struct Entry {
         const void* field;
         std::u16string asRead;
+        size_t room;
         std::string where;
         size_t order;
         bool claimed = false;
@@ -134,7 +145,8 @@ public:
     // 127 the "?" the packing writes for it; a number the file cannot hold
     // takes what a new document holds in that field (`fresh`), or 0 where
     // that does not fit either (0 fits every number of the file). Each value
-    // changed goes into `mended`, named as a save names it, as it was.
+    // changed goes into `mended`, named as a save names it, as it was and as
+    // it is now.
     // Characters the code page lacks stay: the save's question covers them.
     void Mend(UnstorableTexts* mended, NewValues* fresh) {
         mended_ = mended;
@@ -142,8 +154,9 @@ public:
     }
     bool Mending() const { return mended_ != nullptr; }
     // Notes a text that mending changed (`kinds`: UnstorableTexts::Kind);
-    // `before` is the text as it was.
-    void Mended(const char* name, std::u16string_view before, unsigned kinds = UnstorableTexts::kTextCut);
+    // `before` is the text as it was, `now` as it is now.
+    void Mended(const char* name, std::u16string_view before, std::u16string_view now,
+                unsigned kinds = UnstorableTexts::kTextCut);
     // Reading: a text longer than the field that keeps it goes into `texts`.
     // Mending: each text noted there is named at its field as the file held
     // it, in place of what the mending itself would say of that field.
@@ -229,53 +242,36 @@ public:
             Watched(name, field, static_cast<double>(most),
                     [most](T& x, bool above) { return above && most < INT64_MAX && SetIfHeld(x, most + 1); });
     }
-    // The length of a text of the entry as the radio takes it (an address
-    // book number's digits), which cannot pass the `most` characters the
-    // text's field holds: a mending pass gives a length above that `held`,
-    // the length of the text the entry holds, so the entry can be written to
-    // the radio, and names it as it was. A save keeps it as it is.
-    template <class T>
-    void MendLength(const char* name, T& field, int64_t most, size_t held) {
-        if (mended_ && static_cast<int64_t>(field) > most) [[unlikely]] {
-            const std::string before = NumberText(field);
-            field = static_cast<T>(std::min<int64_t>(static_cast<int64_t>(held), most));
-            MendedNumber(name, before, UnstorableTexts::kLengthCut);
-        }
-    }
-    // The length of a text that the write checks against the text itself
-    // (an address-book number, a DTMF code, the five-tone own ID): when the
-    // write would take more characters than the `held` ones (and the `spare`
-    // ones it supplies itself), looking at no more than `sent`, every write
-    // of the document fails, whatever the length; a mending pass gives it
-    // `held` and names it as it was. A length the write takes stays, and a
-    // save keeps it as it is.
-    template <class T>
-    void MendLengthToText(const char* name, T& field, size_t held, int64_t sent = INT64_MAX, size_t spare = 0) {
-        if (mended_ && std::min<int64_t>(field, sent) > static_cast<int64_t>(held + spare)) [[unlikely]] {
-            const std::string before = NumberText(field);
-            field = static_cast<T>(held);
-            MendedNumber(name, before, UnstorableTexts::kLengthCut);
-        }
-    }
     // A number or code that the write and list import take only in the
-    // characters of its CodeField (field_characters.h): a mending pass cuts
-    // it before its first other character (small letters made capitals
-    // where the field takes them so), cuts `length`, the characters the
-    // write sends, to what is kept, and names the text as it was. A save
-    // keeps it as it is.
+    // characters of its CodeField (field_characters.h), with the count of
+    // its characters the write sends (`lengthName`, `length`; none where the
+    // write sends a fixed count). A mending pass cuts the text before its
+    // first other character (small letters made capitals where the field
+    // takes them so) and a length beyond the characters kept down to them,
+    // whatever the write would have made of the rest: every write of the
+    // document then sends exactly what it holds, and list files carry it.
+    // The value is named once, text and length together, as it was and as
+    // it is now. A save keeps it as it is.
     template <size_t N, class T>
-    void MendCode(const char* name, FixedText<N>& text, CodeField field, T* length) {
-        if (!mended_ || TakesCode(text.Trimmed(), field)) [[likely]]
+    void MendCode(const char* name, FixedText<N>& text, CodeField field, const char* lengthName, T& length) {
+        if (!mended_) return;
+        const std::u16string_view held = text.Trimmed();
+        if (TakesCode(held, field) && static_cast<int64_t>(length) <= static_cast<int64_t>(held.size())) [[likely]]
             return;
-        const std::u16string taken = TakenCode(text.Trimmed(), field);
-        MendedCode(name, &text, text.U16());
-        text.SetU16(taken);
-        if (length && static_cast<int64_t>(*length) > static_cast<int64_t>(taken.size()))
-            *length = static_cast<T>(taken.size());
+        const std::u16string before(held);
+        text.SetU16(TakenCode(before, field));
+        const int64_t was = static_cast<int64_t>(length);
+        const auto kept = static_cast<int64_t>(text.Trimmed().size());
+        if (was > kept) length = static_cast<T>(kept);
+        MendedCode(name, &text, before, text.Trimmed(), lengthName, was, static_cast<int64_t>(length));
     }
     template <size_t N>
     void MendCode(const char* name, FixedText<N>& text, CodeField field) {
-        MendCode(name, text, field, static_cast<int*>(nullptr));
+        if (!mended_ || TakesCode(text.Trimmed(), field)) [[likely]]
+            return;
+        const std::u16string before = text.U16();
+        text.SetU16(TakenCode(before, field));
+        MendedCode(name, &text, before, text.Trimmed(), nullptr, 0, 0);
     }
     // A mending pass names an address-book entry whose number sends no
     // digits (`what`: the number and its length as the write names them);
@@ -289,7 +285,7 @@ public:
         if (mended_ && static_cast<int64_t>(field) > most) [[unlikely]]
             Outside(
                 name, field, [most](T x) { return static_cast<int64_t>(x) <= most; },
-                "= " + NumberText(field) + " is more than the radio holds");
+                "= " + NumberText(field) + " is more than the radio holds", UnstorableTexts::kRadioValue);
     }
     // A value that a rule of the section's own refuses (a contact number
     // given twice): a save fails with the text `problem()` gives, a mending
@@ -396,24 +392,26 @@ private:
     // A value outside the document (one a section works out) has nothing to
     // go back to: it is refused then too.
     template <class T, class Fits>
-    void Outside(const char* name, T& field, Fits fits, const std::string& problem) {
+    void Outside(const char* name, T& field, Fits fits, const std::string& problem, unsigned kinds = 0) {
         if (!mended_) Refuse(name, problem);
         T fresh{};
         if (!fresh_ || !fresh_->Find(&field, &fresh, sizeof(T))) Refuse(name, problem);
         if (!fits(fresh)) fresh = T{};
         const std::string before = NumberText(field);
         field = fresh;
-        MendedNumber(name, before, UnstorableTexts::kNewValue);
+        MendedNumber(name, before, NumberText(field), UnstorableTexts::kNewValue | kinds);
     }
     template <class T, class Push>
     void Watched(const char* name, T& field, double most, Push push) {
         (*watch_)(BodyNumber{scopes_.empty() ? "" : scopes_.back().label, name, Where(name), most, &field, sizeof(T),
                              [&field, push](bool above) { return push(field, above); }});
     }
-    void MendedNumber(const char* name, const std::string& before, unsigned kind);
-    // Names a code that mending cut as it was: as the read brought it in
-    // when it was also longer than its field.
-    void MendedCode(const char* name, const void* field, const std::u16string& before);
+    void MendedNumber(const char* name, const std::string& before, const std::string& now, unsigned kinds);
+    // Names a code that mending changed, with its length (`lengthName`;
+    // null: none): as it was (as the read brought it in when it was also
+    // longer than its `field`) and as it is now.
+    void MendedCode(const char* name, const void* field, std::u16string_view before, std::u16string_view now,
+                    const char* lengthName, int64_t lengthBefore, int64_t lengthNow);
     // Numbers as messages show them: the shortest text that reads back as
     // the same value of the field's own type.
     static std::string NumberText(int64_t v);
@@ -443,10 +441,10 @@ private:
                 const std::u16string fitted = FittedText(before, w, m);
                 if (fitted.size() < before.size()) {
                     text.SetU16(fitted);
-                    if (!asRead) Mended(name, before);
+                    if (!asRead) Mended(name, before, text.Trimmed());
                 }
             }
-            if (asRead) Mended(name, *asRead);
+            if (asRead) Mended(name, *asRead, text.Trimmed());
             return;
         }
         WriteText(name, text.Str(), w, m);

@@ -135,8 +135,7 @@ void AddressBookSection(FieldIo& io, Codeplug& doc) {
         EachEntry(ResetAddressBookEntry), [](AddressBookRecord& a) { a.Valid = 1; },
         [&io](AddressBookRecord& a) {
             io.B("Number_Len", a.Number_Len);
-            io.MendLengthToText("Number_Len", a.Number_Len, a.Number.Trimmed().size());
-            io.MendCode("Number", a.Number, CodeField::AddressBookNumber, &a.Number_Len);
+            io.MendCode("Number", a.Number, CodeField::AddressBookNumber, "Number_Len", a.Number_Len);
             // An entry that sends no digits stays (only the user knows its
             // number) but is named: no write can send it.
             if (io.Mending() && a.Number_Len < 1) [[unlikely]]

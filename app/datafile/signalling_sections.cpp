@@ -12,31 +12,24 @@ namespace {
 // length is 0: only a length above 0 brings the rest along.
 void PttIdCode(FieldIo& io, FiveToneCode& c) {
     io.B("Code_Len", c.Code_Len);
-    io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
     if (c.Code_Len > 0) {
-        io.MendCode("Code", c.Code, CodeField::FiveToneCode, &c.Code_Len);
+        io.MendCode("Code", c.Code, CodeField::FiveToneCode, "Code_Len", c.Code_Len);
         io.Z("Code", c.Code, 40);
         io.B("Standard", c.Standard);
         io.B("Period", c.Period);
     }
 }
 
-// The write sends a DTMF code's first Code_Len characters (16 at most) and
-// fails when the code holds fewer; the radio keeps no length of its own.
-void DtmfCodeLength(FieldIo& io, DtmfCode& c) {
-    io.B("Code_Len", c.Code_Len);
-    io.MendLengthToText("Code_Len", c.Code_Len, c.Code.Trimmed().size(), 16);
-}
-
-// A DTMF code's characters are tone digits, as the write sends them and list
-// files carry them.
+// The write sends a DTMF code's first Code_Len characters (16 at most), tone
+// digits as list files carry them, and fails when the code holds fewer; the
+// radio keeps no length of its own.
 void DtmfCodeText(FieldIo& io, DtmfCode& c) {
-    io.MendCode("Code", c.Code, CodeField::DtmfCode, &c.Code_Len);
+    io.MendCode("Code", c.Code, CodeField::DtmfCode, "Code_Len", c.Code_Len);
     io.Z("Code", c.Code, 16);
 }
 
 void SpecialDtmfCode(FieldIo& io, DtmfCode& c) {
-    DtmfCodeLength(io, c);
+    io.B("Code_Len", c.Code_Len);
     if (c.Code_Len > 0) DtmfCodeText(io, c);
 }
 
@@ -58,11 +51,8 @@ void FiveToneSettingsSection(FieldIo& io, Codeplug& doc) {
     io.B("Dec_Response", f.Dec_Response);
     io.B("Standard", f.Standard);
     io.B("Own_ID_Len", f.Own_ID_Len);
-    // The write sends the first 5 own-ID digits, one missing digit as 0, and
-    // fails on more.
-    io.MendLengthToText("Own_ID_Len", f.Own_ID_Len, f.Own_ID.Trimmed().size(), 5, 1);
     io.B("Dec_Tone_Len", f.Dec_Tone_Len);
-    io.MendCode("Own_ID", f.Own_ID, CodeField::FiveToneOwnId, &f.Own_ID_Len);
+    io.MendCode("Own_ID", f.Own_ID, CodeField::FiveToneOwnId, "Own_ID_Len", f.Own_ID_Len);
     io.Z("Own_ID", f.Own_ID, 6);
     io.B("Pre_Carrier_Time", f.Pre_Carrier_Time);
     io.B("Post_Send_Delay", f.Post_Send_Delay);
@@ -83,8 +73,7 @@ void InfoCodesSection(FieldIo& io, Codeplug& doc) {
                     io.B("Function", c.Function);
                     io.B("Answer", c.Answer);
                     io.B("Code_Len", c.Code_Len);
-                    io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
-                    io.MendCode("Code", c.Code, CodeField::InfoCode, &c.Code_Len);
+                    io.MendCode("Code", c.Code, CodeField::InfoCode, "Code_Len", c.Code_Len);
                     io.Z("Code", c.Code, 13);
                     io.Z("Name", c.Name, 16);
                 });
@@ -109,9 +98,8 @@ void FiveToneCodesSection(FieldIo& io, Codeplug& doc) {
             io.B("Carried", c.Carried);
             io.B("Standard", c.Standard);
             io.B("Code_Len", c.Code_Len);
-            io.MendLength("Code_Len", c.Code_Len, decltype(c.Code)::kLength, c.Code.Trimmed().size());
             io.B("Period", c.Period);
-            io.MendCode("Code", c.Code, CodeField::FiveToneCode, &c.Code_Len);
+            io.MendCode("Code", c.Code, CodeField::FiveToneCode, "Code_Len", c.Code_Len);
             io.Z("Code", c.Code, 40);
             io.Z("Text", c.Text, 8);
         });
@@ -122,7 +110,7 @@ void DtmfSection(FieldIo& io, Codeplug& doc) {
     // A code is in use when its length is above 0; the length comes from the file.
     ListSection(io, std::span(d.Dtmf_Codes), ListForm{"DTMF code", 1, 1, 0}, CountSavedDtmfCodes, IsDtmfCodeStored,
                 EachEntry([](DtmfCode& c, int) { c.Code_Len = 0; }), kNoMark, [&io](DtmfCode& c) {
-                    DtmfCodeLength(io, c);
+                    io.B("Code_Len", c.Code_Len);
                     DtmfCodeText(io, c);
                 });
     struct Special {

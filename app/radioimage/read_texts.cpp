@@ -37,7 +37,8 @@ void TellWhatTheReadTook(const UnstorableTexts& taken) {
             text.replace(at, 2, std::to_string(taken.count));
         for (const KindLine& k : kKindLines)
             if (taken.kinds & k.kind) text += "\n" + GetLangText(k.key, "OTHER");
-        text += "\n" + GetLangText(one ? kAsTheRadioHeldIt : kAsTheRadioHeldThem, "OTHER") + TakenValuesList(taken);
+        text += "\n" + GetLangText(one ? kAsTheRadioHeldIt : kAsTheRadioHeldThem, "OTHER") + TakenValuesList(taken) +
+                RadioValuesCheckText(taken);
     }
     MsgBox(text + EntriesWithoutDigitsText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
 }
@@ -49,7 +50,7 @@ void NoteLongRead(ImageJob& job, const void* field, std::u16string_view read, si
     std::string where = place.label;
     if (place.number >= 0) where += " " + std::to_string(place.number);
     where += std::string(": ") + place.field;
-    job.longTexts->Add(field, std::move(whole), std::move(where));
+    job.longTexts->Add(field, std::move(whole), room, std::move(where));
 }
 
 }  // namespace vq

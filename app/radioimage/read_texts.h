@@ -18,9 +18,11 @@ struct UnstorableTexts;
 // Tells the user, when `taken` names any, that values read from the radio
 // were changed so the document can be saved and written back: one line for
 // each kind of change met (a text cut to its field, code 127 made "?", a
-// length cut to its digits, a number a new document's, a number or code cut
-// before a character the radio does not take), then the first few values as
-// the radio held them; and the address-book entries without digits.
+// length cut to the characters of its number or code, a number a new
+// document's, a number or code cut before a character the radio does not
+// take), then the first few values as the radio held them and as they are
+// now, what to check of the numbers and codes the next write sends; and the
+// address-book entries without digits.
 void TellWhatTheReadTook(const UnstorableTexts& taken);
 
 // Where a text of the read lands, as messages name it ("Zone 3: Name"); a

@@ -10,6 +10,7 @@
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
+#include "datafile/field_io.h"
 #include "datafile/fixture.h"
 #include "datafile/packed_contact_bytes.h"
 #include "datamodel/packed_contact.h"
@@ -374,7 +375,8 @@ TEST_F(LegacyReaderTest, ContactTextsWithCode127AreTakenAsTheDataFileHoldsThem) 
     ASSERT_TRUE(LoadDataFile(path, true));
     EXPECT_EQ(WorkingData().Contacts[9].Name.Str(), "T?n\x01");
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{GetLangText(97000, "OTHER") + "\nContact 10: Name \"T<U+007F>n<U+0001>\""});
+              std::vector<std::string>{GetLangText(97000, "OTHER") + "\nContact 10: Name \"T<U+007F>n<U+0001>\"" +
+                                       std::string(kNowArrow) + "\"T?n<U+0001>\""});
     DataFilePath = dir.File("legacy.rdt");
     messages.Clear();
     EXPECT_TRUE(StoreDataFile());
@@ -396,9 +398,10 @@ TEST_F(LegacyReaderTest, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHolds
     replace(Contact(10, 4321, "Ten"), Contact(10, 20000000, "Ten"));
     WriteFile(path, file);
     ASSERT_TRUE(LoadDataFile(path, true));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{Filled(97001, "3") + "\nChannel 1: RX_Fre = -430.125"
-                                                                              "\nChannel 9: RX_Fre = NaN"
-                                                                              "\nContact 10: Radio_ID = 20000000"});
+    const std::string now(kNowArrow);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{Filled(97001, "3") + "\nChannel 1: RX_Fre = -430.125" + now +
+                                                         "440\nChannel 9: RX_Fre = NaN" + now +
+                                                         "0\nContact 10: Radio_ID = 20000000" + now + "10"});
     // What a new document holds there: channel 1 in the middle of the UHF
     // receive range, channel 9 nothing, contact 10 radio ID 10.
     EXPECT_EQ(WorkingData().Channels[0].RX_Fre, 440);
@@ -424,9 +427,11 @@ TEST_F(LegacyReaderTest, PackedContactTextsLongerThanTheirFieldsAreNamed) {
               Settings(f).b + Counts({{5, 2}}) + Rec(4).L4(0, static_cast<int32_t>(packed.size())).b + packed + Tail());
     ASSERT_TRUE(LoadDataFile(path, true));
     // In file order of the data file the document is saved to.
+    const std::string now(kNowArrow);
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{Filled(97001, "2") + "\nContact 1: Remarks \"Remarks of thirty-two characters\""
-                                                            "\nContact 3: Call_Sign \"VR2XYZ/PORTABLE\""});
+              std::vector<std::string>{
+                  Filled(97001, "2") + "\nContact 1: Remarks \"Remarks of thirty-two characters\"" + now +
+                  "\"Remarks of thirt\"\nContact 3: Call_Sign \"VR2XYZ/PORTABLE\"" + now + "\"VR2XYZ/P\""});
     EXPECT_EQ(WorkingData().Contacts[2].Call_Sign.Str(), "VR2XYZ/P");
     EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "Remarks of thirt");
     DataFilePath = dir.File("legacy.rdt");

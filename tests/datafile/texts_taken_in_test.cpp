@@ -85,13 +85,14 @@ TEST_F(TextsTakenIn, ContactTextsWithCode127AndControlCodesLoadSaveAndLoadAgain)
     expectTexts("loaded");
     EXPECT_FALSE(IsDataChanged());
     // The load names what it changed, as it was, in file order.
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{Filled(97001, "6") +
-                                                         "\nContact 1: Name \"A<U+007F>B\""
-                                                         "\nContact 1: Call_Sign \"<U+0009>Q<U+007F>\""
-                                                         "\nContact 1: Country \"<U+007F>\""
-                                                         "\nContact 3: Name \"Pl<U+007F>ain\""
-                                                         "\nDigital contact 96552: City \"C<U+007F><U+0002>ty\"\n" +
-                                                         Filled(98261, "1")});
+    const std::string now(kNowArrow);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{Filled(97001, "6") + "\nContact 1: Name \"A<U+007F>B\"" + now +
+                                       "\"A?B\"\nContact 1: Call_Sign \"<U+0009>Q<U+007F>\"" + now +
+                                       "\"<U+0009>Q?\"\nContact 1: Country \"<U+007F>\"" + now +
+                                       "\"?\"\nContact 3: Name \"Pl<U+007F>ain\"" + now +
+                                       "\"Pl?ain\"\nDigital contact 96552: City \"C<U+007F><U+0002>ty\"" + now +
+                                       "\"C?<U+0002>ty\"\n" + Filled(98261, "1")});
 
     messages.Clear();
     ASSERT_TRUE(StoreDataFile()) << testing::PrintToString(messages.Texts());
@@ -193,9 +194,11 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
         // The most whole characters of two bytes that the room holds.
         EXPECT_EQ(f.get(WorkingData()), std::u16string(f.room / 2, u'中'));
     }
-    // The first few are named, as the save names them, with the text as it was.
+    // The first few are named, as the save names them, with the text as it
+    // was and as it is now.
     for (size_t i = 0; i < taken.first.size(); ++i)
-        EXPECT_EQ(taken.first[i], std::string(fields[i].where) + " \"" + before[i] + "\"");
+        EXPECT_EQ(taken.first[i], std::string(fields[i].where) + " \"" + before[i] + "\"" + std::string(kNowArrow) +
+                                      "\"" + Utf16ToUtf8(fields[i].get(WorkingData())) + "\"");
     DataFilePath = dir.File("cut.rdt");
     messages.Clear();
     EXPECT_TRUE(StoreDataFile());
@@ -299,7 +302,8 @@ TEST_F(TextsTakenIn, ContactTextsLongerThanTheirFieldsAreNamed) {
         ASSERT_TRUE(LoadDataFile(path, true));
         const std::string shown = t.shown.empty() ? t.text : t.shown;
         EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + t.where + " \"" + shown + "\""});
+                  std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + t.where + " \"" + shown + "\"" +
+                                           std::string(kNowArrow) + "\"" + t.kept + "\""});
         EXPECT_EQ(ContactText(contactOf(WorkingData(), t.digital), t.field), t.kept);
         EXPECT_EQ(ContactText(contactOf(SavedData(), t.digital), t.field), t.kept);
         EXPECT_FALSE(IsDataChanged());
@@ -325,7 +329,8 @@ TEST_F(TextsTakenIn, ContactTextsLongerThanTheirFieldsAreNamed) {
     ASSERT_TRUE(LoadDataFile(path, true));
     std::string expected = Filled(97001, "12");
     for (size_t k = 0; k < 5; ++k)
-        expected += "\n" + std::string(kLongTexts[k].where) + " \"" + kLongTexts[k].text + "\"";
+        expected += "\n" + std::string(kLongTexts[k].where) + " \"" + kLongTexts[k].text + "\"" +
+                    std::string(kNowArrow) + "\"" + kLongTexts[k].kept + "\"";
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected + "\n" + Filled(98261, "7")});
     for (size_t k = 0; k < 12; ++k)
         EXPECT_EQ(ContactText(contactOf(WorkingData(), kLongTexts[k].digital), kLongTexts[k].field),
@@ -336,8 +341,8 @@ TEST_F(TextsTakenIn, ContactTextsLongerThanTheirFieldsAreNamed) {
 }
 
 // An address-book number is as long as the length stored before it: one
-// longer than the 14 characters the entry keeps is cut to them and named,
-// and so is the length, which becomes the 14 digits kept.
+// longer than the 14 characters the entry keeps is cut to them, and its
+// length becomes the 14 digits kept; both are named in one line.
 TEST_F(TextsTakenIn, AnAddressBookNumberLongerThanItsFieldIsNamed) {
     auto doc = NewCodeplug();
     CopyCodeplug(Fresh(), *doc);
@@ -353,11 +358,12 @@ TEST_F(TextsTakenIn, AnAddressBookNumberLongerThanItsFieldIsNamed) {
     const std::string path = dir.File("number.rdt");
     WriteFile(path, MakeDataFileImage("V1238", body));
     ASSERT_TRUE(LoadDataFile(path, true));
-    std::string notice = GetLangText(97001, "OTHER");
-    notice.replace(notice.find("%1"), 2, "2");
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{notice + "\nAddress book entry 3: Number_Len = 20"
-                                                "\nAddress book entry 3: Number \"12345678901234567890\""});
+              std::vector<std::string>{GetLangText(97000, "OTHER") +
+                                       "\nAddress book entry 3: Number \"12345678901234567890\", "
+                                       "Number_Len = 20" +
+                                       std::string(kNowArrow) + "\"12345678901234\", Number_Len = 14\n\n" +
+                                       GetLangText(97004, "OTHER")});
     EXPECT_EQ(WorkingData().AddressBook[2].Number.Str(), "12345678901234");
     EXPECT_EQ(WorkingData().AddressBook[2].Number_Len, 14);
     messages.Clear();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <sstream>
 
 #include "datafile/data_file.h"
 #include "datafile/document_intake.h"
@@ -67,6 +68,13 @@ struct SmallFile {
     std::vector<size_t> at;  // file offset of kDamaged[i]
 };
 
+// The value a damaged field holds after the load, as the message shows it.
+std::string Now(const DamagedField& f) {
+    std::ostringstream text;
+    text << f.fresh;
+    return std::string(kNowArrow) + text.str();
+}
+
 void PutLong(std::string& bytes, size_t at, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
@@ -113,7 +121,7 @@ TEST_F(ValuesTakenIn, DamagedFilesLoadNamingTheValueAndSave) {
         messages.Clear();
         ASSERT_TRUE(LoadDataFile(path, true));
         EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + f.where + " = " + f.read});
+                  std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + f.where + " = " + f.read + Now(f)});
         EXPECT_EQ(f.get(WorkingData()), f.fresh);
         EXPECT_EQ(f.get(SavedData()), f.fresh);
 
@@ -139,7 +147,8 @@ TEST_F(ValuesTakenIn, DamagedFilesLoadNamingTheValueAndSave) {
     messages.Clear();
     ASSERT_TRUE(LoadDataFile(path, true));
     std::string expected = Filled(97001, std::to_string(std::size(kDamaged)));
-    for (size_t k = 0; k < 5; ++k) expected += std::string("\n") + kDamaged[k].where + " = " + kDamaged[k].read;
+    for (size_t k = 0; k < 5; ++k)
+        expected += std::string("\n") + kDamaged[k].where + " = " + kDamaged[k].read + Now(kDamaged[k]);
     expected += "\n" + Filled(98261, std::to_string(std::size(kDamaged) - 5));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
     messages.Clear();
@@ -264,7 +273,8 @@ TEST_F(ValuesTakenIn, ContactNumbersAndFriendMarksBeyondTheFileAreMended) {
     doc->Contacts[1].ID = 1;  // contact 2 claims contact 1's number
     ASSERT_FALSE(SerializeData(*doc, body, error));
     UnstorableTexts taken = TakeAsTheFileHoldsIt(*doc, *fresh);
-    EXPECT_EQ(taken.first, std::vector<std::string>{"Contact 2: ID = 1"});
+    const std::string now(kNowArrow);
+    EXPECT_EQ(taken.first, std::vector<std::string>{"Contact 2: ID = 1" + now + "2"});
     EXPECT_EQ(doc->Contacts[1].ID, 2);
     ASSERT_TRUE(SerializeData(*doc, body, error)) << error;
 
@@ -279,8 +289,8 @@ TEST_F(ValuesTakenIn, ContactNumbersAndFriendMarksBeyondTheFileAreMended) {
     }
     ASSERT_FALSE(SerializeData(*doc, body, error));
     taken = TakeAsTheFileHoldsIt(*doc, *fresh);
-    EXPECT_EQ(taken.first,
-              (std::vector<std::string>{"Digital contact 65536: Friend = 1", "Digital contact 65537: Friend = 1"}));
+    EXPECT_EQ(taken.first, (std::vector<std::string>{"Digital contact 65536: Friend = 1" + now + "0",
+                                                     "Digital contact 65537: Friend = 1" + now + "0"}));
     EXPECT_EQ(doc->DigitalContactList[65534].Friend, 1);
     EXPECT_EQ(doc->DigitalContactList[65535].Friend, 0);
     EXPECT_TRUE(SerializeData(*doc, body, error)) << error;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 
 #include "datafile/data_changed.h"
@@ -79,31 +78,6 @@ protected:
         return test::RunExchange(kind, plan_, CommData(), hooks_);
     }
     std::string Text(int key) { return GetLangText(key); }
-    // The notice of a load that took `count` values as the data file holds
-    // them, naming them.
-    static std::string LoadNotice(int count, const std::string& named) {
-        std::string notice = GetLangText(count == 1 ? 97000 : 97001, "OTHER");
-        if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, std::to_string(count));
-        return notice + named;
-    }
-    // Loads a data file that holds `doc` as a save writes it, but for the
-    // bytes `from` of the save, which the file holds as `to`; the messages
-    // are those of the load.
-    void LoadFileHolding(Codeplug& doc, const std::string& from = {}, const std::string& to = {}) {
-        std::string body, error;
-        ASSERT_TRUE(SerializeData(doc, body, error)) << error;
-        if (!from.empty()) {
-            ASSERT_EQ(body.find(from), body.rfind(from));
-            body.replace(body.find(from), from.size(), to);
-        }
-        const std::string path = folder_.File("loaded.rdt");
-        {
-            std::ofstream file(path, std::ios::binary);
-            file << MakeDataFileImage("V1238", body);
-        }
-        messages_.Clear();
-        ASSERT_TRUE(LoadDataFile(path, true));
-    }
     // Writes the document to the radio, which takes it with no other word.
     void WriteCompletes() {
         messages_.Clear();
@@ -320,10 +294,12 @@ TEST_F(RadioRoundTrip, TextsTheDataFileCannotHoldAreTakenAsItHoldsThem) {
     ASSERT_TRUE(Run(SessionReadRadio));
     EXPECT_EQ(
         messages_.Texts(),
-        (std::vector<std::string>{test::ReadNotice(3, {test::kReadTextCut, test::kReadCode127},
-                                                   "\nRadio ID 1: Name \"a一二三四五六七八\"\nContact 1: Name "
-                                                   "\"A<U+007F>B\"\nDigital contact 1: City \"C<U+007F><U+0002>ty\""),
-                                  Text(2004)}));
+        (std::vector<std::string>{
+            test::ReadNotice(3, {test::kReadTextCut, test::kReadCode127},
+                             "\nRadio ID 1: Name \"a一二三四五六七八\" \u2192 \"a一二三四五六七\"\nContact 1: Name "
+                             "\"A<U+007F>B\" \u2192 \"A?B\"\nDigital contact 1: City \"C<U+007F><U+0002>ty\" \u2192 "
+                             "\"C?<U+0002>ty\""),
+            Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
@@ -362,12 +338,12 @@ TEST_F(RadioRoundTrip, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsTh
     InitAllData();
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
-    EXPECT_EQ(
-        messages_.Texts(),
-        (std::vector<std::string>{test::ReadNotice(4, {test::kReadNewValue},
-                                                   "\nContact 2: Call_Type = 5\nContact 2: Ring_Flag = 9\nContact 2: "
-                                                   "Radio_ID = 20000000\nDigital contact 1: Radio_ID = 30000000"),
-                                  Text(2004)}));
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>{
+                  test::ReadNotice(4, {test::kReadNewValue},
+                                   "\nContact 2: Call_Type = 5 \u2192 0\nContact 2: Ring_Flag = 9 \u2192 0\nContact 2: "
+                                   "Radio_ID = 20000000 \u2192 2\nDigital contact 1: Radio_ID = 30000000 \u2192 1"),
+                  Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
@@ -430,7 +406,9 @@ TEST_F(RadioRoundTrip, TextsLongerThanTheirFieldsAreNamedAfterARead) {
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
     std::string named;
-    for (size_t k = 0; k < 5; ++k) named += "\n" + std::string(fields[k].where) + " \"" + longer[k] + "\"";
+    for (size_t k = 0; k < 5; ++k)
+        named += "\n" + std::string(fields[k].where) + " \"" + longer[k] + "\" \u2192 \"" +
+                 longer[k].substr(0, fields[k].room) + "\"";
     std::string more = GetLangText(98261, "OTHER");
     more.replace(more.find("%1"), 2, std::to_string(fields.size() - 5));
     EXPECT_EQ(
@@ -461,343 +439,6 @@ TEST_F(RadioRoundTrip, TextsLongerThanTheirFieldsAreNamedAfterARead) {
     EXPECT_EQ(WorkingData().RadioSettings.Alarm.City.Str(), filling[20]);
 }
 
-// Lengths beyond the digits their entries can hold, from a radio: an
-// address-book number's 20 of 14, a five-tone code's 60 of 40, an information
-// code's 20 of 13. Each becomes the length of the digits the entry holds and
-// is named as read; the write right after the read completes and sends those
-// lengths.
-TEST_F(RadioRoundTrip, LengthsBeyondTheirDigitsAreMendedSoTheNextWriteCompletes) {
-    Codeplug& doc = WorkingData();
-    test::UseOneEntryOfEach(doc);
-    FiveToneCode& code = doc.RadioSettings.FiveTone.Tone_Codes[0];
-    code.Valid = 1;
-    code.Code.Set("12345");
-    code.Code_Len = 5;
-    InfoCode& info = doc.RadioSettings.FiveTone.Info_Codes[0];
-    info.Code.Set("123");
-    info.Code_Len = 3;
-    ASSERT_TRUE(test::LoadRadioWith(radio_, doc, {0, 1}));
-    radio_.Poke(0x2940007, std::vector<uint8_t>{20});
-    radio_.Poke(0x24C0002, std::vector<uint8_t>{60});
-    radio_.Poke(0x24C0D02, std::vector<uint8_t>{20});
-
-    InitAllData();
-    messages_.Clear();
-    ASSERT_TRUE(Run(SessionReadRadio));
-    EXPECT_EQ(
-        messages_.Texts(),
-        (std::vector<std::string>{test::ReadNotice(3, {test::kReadLengthCut},
-                                                   "\nInformation code 1: Code_Len = 20\nFive-tone code 1: Code_Len = "
-                                                   "60\nAddress book entry 1: Number_Len = 20"),
-                                  Text(2004)}));
-    const AddressBookRecord& a = WorkingData().AddressBook[0];
-    EXPECT_EQ(a.Number.Str(), "12300000000000");
-    EXPECT_EQ(a.Number_Len, 14);
-    EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Tone_Codes[0].Code_Len, 40);
-    EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Info_Codes[0].Code_Len, 13);
-
-    messages_.Clear();
-    ASSERT_TRUE(Run(SessionWriteRadio));
-    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
-    EXPECT_EQ(radio_.Peek(0x2940007, 1), std::vector<uint8_t>{14});
-    EXPECT_EQ(radio_.Peek(0x24C0002, 1), std::vector<uint8_t>{40});
-    EXPECT_EQ(radio_.Peek(0x24C0D02, 1), std::vector<uint8_t>{13});
-}
-
-// Data files whose lengths go beyond the digits their entries hold, whatever
-// the length: an address-book number "555" of length 10 (or 200) once made
-// every write fail; DTMF codes too. The load names each length as the file
-// held it and cuts it to the digits held, and the write then completes and
-// sends those lengths. A number of 15 digits, one more than the entry
-// keeps, is named with its length and cut to 14.
-TEST_F(RadioRoundTrip, DataFileLengthsBeyondTheirDigitsLoadNamedAndWrite) {
-    const struct Case {
-        const char* what;
-        std::function<void(Codeplug&)> put;  // on a new document
-        std::string from, to;                // the bytes a save wrote, and the file's instead
-        int count;
-        std::string named;
-        std::function<void(const Codeplug&)> expect;  // after the load
-        uint32_t sent;                                // a length byte of the radio after the write
-        uint8_t sentLength;
-    } cases[] = {
-        {"an address-book number of 3 digits with length 10",
-         [](Codeplug& d) {
-             d.AddressBook[0].Valid = 1;
-             d.AddressBook[0].Number.Set("555");
-             d.AddressBook[0].Number_Len = 10;
-             d.AddressBook[0].Name.Set("Office");
-         },
-         {},
-         {},
-         1,
-         "\nAddress book entry 1: Number_Len = 10",
-         [](const Codeplug& d) {
-             EXPECT_EQ(d.AddressBook[0].Number.Str(), "555");
-             EXPECT_EQ(d.AddressBook[0].Number_Len, 3);
-         },
-         0x2940007,
-         3},
-        {"an address-book number of 3 digits with length 200",
-         [](Codeplug& d) {
-             d.AddressBook[0].Valid = 1;
-             d.AddressBook[0].Number.Set("555");
-             d.AddressBook[0].Number_Len = 200;
-         },
-         {},
-         {},
-         1,
-         "\nAddress book entry 1: Number_Len = 200",
-         [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 3); },
-         0x2940007,
-         3},
-        {"an address-book number of 15 digits",
-         [](Codeplug& d) {
-             d.AddressBook[0].Valid = 1;
-             d.AddressBook[0].Number.Set("12345678901234");
-             d.AddressBook[0].Number_Len = 14;
-             d.AddressBook[0].Name.Set("Office");
-         },
-         "\x0E"
-         "12345678901234",
-         "\x0F"
-         "123456789012345",
-         2, "\nAddress book entry 1: Number_Len = 15\nAddress book entry 1: Number \"123456789012345\"",
-         [](const Codeplug& d) {
-             EXPECT_EQ(d.AddressBook[0].Number.Str(), "12345678901234");
-             EXPECT_EQ(d.AddressBook[0].Number_Len, 14);
-         },
-         0x2940007, 14},
-        {"DTMF codes of 2 digits with lengths 5 and 16",
-         [](Codeplug& d) {
-             DtmfRecord& dtmf = d.RadioSettings.Dtmf;
-             dtmf.Dtmf_Codes[0].Code.Set("12");
-             dtmf.Dtmf_Codes[0].Code_Len = 5;
-             dtmf.Kill_Code.Code.Set("9E");
-             dtmf.Kill_Code.Code_Len = 16;
-         },
-         {},
-         {},
-         2,
-         "\nDTMF code 1: Code_Len = 5\nDTMF remote kill code: Code_Len = 16",
-         [](const Codeplug& d) {
-             EXPECT_EQ(d.RadioSettings.Dtmf.Dtmf_Codes[0].Code_Len, 2);
-             EXPECT_EQ(d.RadioSettings.Dtmf.Kill_Code.Code_Len, 2);
-             EXPECT_EQ(d.RadioSettings.Dtmf.Kill_Code.Code.Str(), "9E");
-         },
-         0,
-         0},
-        // The write sends one missing own-ID digit as 0: a length of 3 with
-        // 2 digits writes as it is.
-        {"a five-tone own ID of 2 digits with length 5",
-         [](Codeplug& d) {
-             d.RadioSettings.FiveTone.Own_ID.Set("12");
-             d.RadioSettings.FiveTone.Own_ID_Len = 5;
-         },
-         {},
-         {},
-         1,
-         "\nFive-tone: Own_ID_Len = 5",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 2); },
-         0x24C1023,
-         2},
-        {"a five-tone own ID of 2 digits with length 3",
-         [](Codeplug& d) {
-             d.RadioSettings.FiveTone.Own_ID.Set("12");
-             d.RadioSettings.FiveTone.Own_ID_Len = 3;
-         },
-         {},
-         {},
-         0,
-         "",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 3); },
-         0x24C1023,
-         3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto doc = NewDocument();
-        c.put(*doc);
-        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc, c.from, c.to));
-        EXPECT_EQ(messages_.Texts(),
-                  c.count ? std::vector<std::string>{LoadNotice(c.count, c.named)} : std::vector<std::string>{});
-        c.expect(WorkingData());
-
-        ASSERT_NO_FATAL_FAILURE(WriteCompletes());
-        if (c.sent) {
-            EXPECT_EQ(radio_.Peek(c.sent, 1), std::vector<uint8_t>{c.sentLength});
-        }
-    }
-}
-
-// A number or code in a data file holding a character the radio does not
-// take (an address-book number "555FFFFFFF" once opened without a word, was
-// exported as it was, refused by the import, and failed every write). The
-// load keeps what comes before that character, cuts the length to it and
-// names the value as the file held it; the write then completes and sends
-// what was kept. Small letters a-f are tones the write sends as A-F; a
-// five-tone code ending in the own-ID token is sent as the own ID and stays.
-TEST_F(RadioRoundTrip, DataFileCodesWithCharactersTheRadioDoesNotTakeLoadNamedAndWrite) {
-    const struct Case {
-        const char* what;
-        std::function<void(Codeplug&)> put;                           // on a new document
-        int count;                                                    // values named
-        std::string named;                                            // each after a line break
-        std::function<void(const Codeplug&)> expect;                  // after the load
-        std::vector<std::pair<uint32_t, std::vector<uint8_t>>> sent;  // radio bytes after the write
-    } cases[] = {
-        {"an address-book number 555 followed by F",
-         [](Codeplug& d) {
-             AddressBookRecord& a = d.AddressBook[0];
-             a.Valid = 1;
-             a.Number.Set("555FFFFFFF");
-             a.Number_Len = 10;
-             a.Name.Set("Office");
-         },
-         1,
-         "\nAddress book entry 1: Number \"555FFFFFFF\"",
-         [](const Codeplug& d) {
-             EXPECT_EQ(d.AddressBook[0].Number.Str(), "555");
-             EXPECT_EQ(d.AddressBook[0].Number_Len, 3);
-         },
-         {{0x2940000, {0x55, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00, 3}}}},
-        {"an address-book number with a star",
-         [](Codeplug& d) {
-             AddressBookRecord& a = d.AddressBook[0];
-             a.Valid = 1;
-             a.Number.Set("12*4");
-             a.Number_Len = 4;
-         },
-         1,
-         "\nAddress book entry 1: Number \"12*4\"",
-         [](const Codeplug& d) {
-             EXPECT_EQ(d.AddressBook[0].Number.Str(), "12");
-             EXPECT_EQ(d.AddressBook[0].Number_Len, 2);
-         },
-         {{0x2940000, {0x12}}, {0x2940007, {2}}}},
-        {"DTMF codes with G, small letters and #",
-         [](Codeplug& d) {
-             DtmfRecord& dtmf = d.RadioSettings.Dtmf;
-             dtmf.Dtmf_Codes[0].Code.Set("12G4");
-             dtmf.Dtmf_Codes[0].Code_Len = 4;
-             dtmf.Dtmf_Codes[1].Code.Set("1a2b");
-             dtmf.Dtmf_Codes[1].Code_Len = 4;
-             dtmf.Stun_Code.Code.Set("9#");
-             dtmf.Stun_Code.Code_Len = 2;
-         },
-         3,
-         "\nDTMF code 1: Code \"12G4\"\nDTMF code 2: Code \"1a2b\"\nDTMF remote stun code: Code \"9#\"",
-         [](const Codeplug& d) {
-             const DtmfRecord& dtmf = d.RadioSettings.Dtmf;
-             EXPECT_EQ(dtmf.Dtmf_Codes[0].Code.Str(), "12");
-             EXPECT_EQ(dtmf.Dtmf_Codes[0].Code_Len, 2);
-             EXPECT_EQ(dtmf.Dtmf_Codes[1].Code.Str(), "1A2B");
-             EXPECT_EQ(dtmf.Dtmf_Codes[1].Code_Len, 4);
-             EXPECT_EQ(dtmf.Stun_Code.Code.Str(), "9");
-             EXPECT_EQ(dtmf.Stun_Code.Code_Len, 1);
-         },
-         {{0x2500500, {1, 2, 0xFF}}, {0x2500510, {1, 0xA, 2, 0xB, 0xFF}}, {0x24C10C0, {9, 0xFF}}}},
-        {"a DTMF own ID with X",
-         [](Codeplug& d) { d.RadioSettings.Dtmf.Own_ID.Set("1X3"); },
-         1,
-         "\nDTMF: Own_ID \"1X3\"",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Own_ID.Str(), "1"); },
-         {{0x24C1086, {1, 0, 0}}}},
-        {"a five-tone own ID with X",
-         [](Codeplug& d) {
-             d.RadioSettings.FiveTone.Own_ID.Set("12X45");
-             d.RadioSettings.FiveTone.Own_ID_Len = 5;
-         },
-         1,
-         "\nFive-tone: Own_ID \"12X45\"",
-         [](const Codeplug& d) {
-             EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID.Str(), "12");
-             EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 2);
-         },
-         {{0x24C1023, {2}}, {0x24C1025, {1, 2, 0, 0, 0}}}},
-        {"five-tone codes with G and Z, an information code with K",
-         [](Codeplug& d) {
-             FiveToneData& f = d.RadioSettings.FiveTone;
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("12G45");
-             f.Tone_Codes[0].Code_Len = 5;
-             f.PTT_ID_End.Code.Set("1Z");
-             f.PTT_ID_End.Code_Len = 2;
-             f.Info_Codes[0].Code.Set("12K");
-             f.Info_Codes[0].Code_Len = 3;
-         },
-         3,
-         "\nInformation code 1: Code \"12K\"\nFive-tone PTT-ID end code: Code \"1Z\"\nFive-tone code 1: Code "
-         "\"12G45\"",
-         [](const Codeplug& d) {
-             const FiveToneData& f = d.RadioSettings.FiveTone;
-             EXPECT_EQ(f.Tone_Codes[0].Code.Str(), "12");
-             EXPECT_EQ(f.Tone_Codes[0].Code_Len, 2);
-             EXPECT_EQ(f.PTT_ID_End.Code.Str(), "1");
-             EXPECT_EQ(f.PTT_ID_End.Code_Len, 1);
-             EXPECT_EQ(f.Info_Codes[0].Code.Str(), "12");
-             EXPECT_EQ(f.Info_Codes[0].Code_Len, 2);
-         },
-         {{0x24C0002, {2}}, {0x24C0004, {0x12}}, {0x24C1062, {1}}, {0x24C1064, {0x1E}}, {0x24C0D02, {2, 1, 2}}}},
-        {"a five-tone code ending in the own-ID token",
-         [](Codeplug& d) {
-             FiveToneData& f = d.RadioSettings.FiveTone;
-             f.Own_ID.Set("67890");
-             f.Own_ID_Len = 5;
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("123SelfID");
-             f.Tone_Codes[0].Code_Len = 9;
-         },
-         0,
-         "",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Tone_Codes[0].Code.Str(), "123SelfID"); },
-         {{0x24C0002, {8}}, {0x24C0004, {0x12, 0x36, 0x78, 0x90}}}},
-        {"an alarm number of 9 digits",
-         [](Codeplug& d) { d.RadioSettings.Alarm.Number = 123456789; },
-         1,
-         "\nAlarm: Number = 123456789",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Alarm.Number, NewDocument()->RadioSettings.Alarm.Number); },
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto doc = NewDocument();
-        c.put(*doc);
-        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc));
-        EXPECT_EQ(messages_.Texts(),
-                  c.count ? std::vector<std::string>{LoadNotice(c.count, c.named)} : std::vector<std::string>{});
-        c.expect(WorkingData());
-
-        ASSERT_NO_FATAL_FAILURE(WriteCompletes());
-        for (const auto& [address, bytes] : c.sent) EXPECT_EQ(radio_.Peek(address, bytes.size()), bytes) << address;
-    }
-}
-
-// An address-book entry without digits: the load keeps it (only the user
-// knows its number) and names it with what to do; with a length of 5 the
-// length is named and cut as well.
-TEST_F(RadioRoundTrip, ADataFileAddressBookEntryWithoutDigitsIsNamed) {
-    const std::string named = "\nAddress book entry 2: Number \"\", Number_Len = 0";
-    for (const int16_t length : {0, 5}) {
-        SCOPED_TRACE(length);
-        auto doc = NewDocument();
-        AddressBookRecord& a = doc->AddressBook[1];
-        a.Valid = 1;
-        a.Number_Len = length;
-        a.Name.Set("Nobody");
-        ASSERT_NO_FATAL_FAILURE(LoadFileHolding(*doc));
-        const std::string expected = length == 0 ? test::WithoutDigitsNotice(1, named, false)
-                                                 : LoadNotice(1, "\nAddress book entry 2: Number_Len = 5") +
-                                                       test::WithoutDigitsNotice(1, named, true);
-        EXPECT_EQ(messages_.Texts(), std::vector<std::string>{expected});
-        const AddressBookRecord& loaded = WorkingData().AddressBook[1];
-        EXPECT_EQ(loaded.Valid, 1);
-        EXPECT_EQ(loaded.Number_Len, 0);
-        EXPECT_EQ(loaded.Name.Str(), "Nobody");
-        EXPECT_FALSE(IsDataChanged());
-    }
-}
-
 // A radio whose address-book entries hold digits followed by F nibbles, or a
 // hexadecimal digit A-E, or no digits at all: the read keeps the digits
 // before the first other one, cuts the length to them and names each as the
@@ -823,8 +464,10 @@ TEST_F(RadioRoundTrip, RadioAddressBookNumbersWithNibblesThatAreNoDigitsAreMende
     EXPECT_EQ(messages_.Texts(),
               (std::vector<std::string>{
                   test::ReadNotice(2, {test::kReadCodeCut},
-                                   "\nAddress book entry 1: Number \"555FFFFFFF\"\nAddress book entry 2: Number "
-                                   "\"12A4\"") +
+                                   "\nAddress book entry 1: Number \"555FFFFFFF\", Number_Len = 10 \u2192 \"555\", "
+                                   "Number_Len = 3\nAddress book entry 2: Number \"12A4\", Number_Len = 4 \u2192 "
+                                   "\"12\", Number_Len = 2") +
+                      test::RadioValuesCheck() +
                       test::WithoutDigitsNotice(1, "\nAddress book entry 3: Number \"\", Number_Len = 0", true),
                   Text(2004)}));
     auto expectRead = [&](const char* when) {

@@ -1,6 +1,7 @@
-// The message a radio read gives when it changed values so the document can
-// be saved and written back, as the tests expect it word for word, and what a
-// load or a read says of address-book entries without digits.
+// The message a radio read or a load gives when it changed values so the
+// document can be saved and written back, as the tests expect it word for
+// word, and what a load or a read says of address-book entries without
+// digits.
 #pragma once
 
 #include <initializer_list>
@@ -25,6 +26,17 @@ inline std::string ReadNotice(int count, std::initializer_list<int> kinds, const
     for (int key : kinds) text += "\n" + GetLangText(key, "OTHER");
     return text + "\n" + GetLangText(count == 1 ? 97036 : 97037, "OTHER") + named;
 }
+
+// The notice of a load that changed `count` values, naming them.
+inline std::string LoadNotice(int count, const std::string& named) {
+    std::string notice = GetLangText(count == 1 ? 97000 : 97001, "OTHER");
+    if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, std::to_string(count));
+    return notice + named;
+}
+
+// What a load or a read adds after the values it names when a number or code
+// the radio could not take was among them.
+inline std::string RadioValuesCheck() { return "\n\n" + GetLangText(97004, "OTHER"); }
 
 // What a load or a read adds for `count` address-book entries without
 // digits, named in `named`; after a blank line when another text comes first.

@@ -96,9 +96,10 @@ TEST_F(ReadTexts, EachTextLongerThanItsFieldIsNamedAndOneThatFillsItIsNot) {
         {
             ScopedRecordingMessages messages;
             ASSERT_TRUE(ApplyRadioRead(kBoth, 0, GetBandRangeText(0)));
-            EXPECT_EQ(messages.Texts(),
-                      std::vector<std::string>{test::ReadNotice(1, {test::kReadTextCut},
-                                                                std::string("\n") + f.where + " \"" + longer + "\"")});
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{test::ReadNotice(
+                                            1, {test::kReadTextCut},
+                                            std::string("\n") + f.where + " \"" + longer + "\"" +
+                                                std::string(kNowArrow) + "\"" + longer.substr(0, f.room) + "\"")});
             EXPECT_EQ(Kept(WorkingData(), k), longer.substr(0, f.room));
         }
         texts[k] = test::LettersFor(k, f.room);
@@ -141,9 +142,10 @@ TEST_F(ReadTexts, CharactersAreCountedAsTheFieldKeepsThem) {
             EXPECT_TRUE(messages.Texts().empty()) << testing::PrintToString(messages.Texts());
             continue;
         }
-        EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{test::ReadNotice(
-                      1, {test::kReadTextCut}, std::string("\n") + fields[c.field].where + " \"" + c.named + "\"")});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{test::ReadNotice(
+                                        1, {test::kReadTextCut},
+                                        std::string("\n") + fields[c.field].where + " \"" + c.named + "\"" +
+                                            std::string(kNowArrow) + "\"" + std::string(16, 'a') + "\"")});
         EXPECT_EQ(Kept(WorkingData(), c.field), std::string(16, 'a'));
     }
 }

@@ -1,0 +1,435 @@
+// Numbers and codes the radio cannot take as the document holds them (a
+// character the radio does not take, a length beyond the characters held),
+// from a data file or from a radio: the load and the read cut each, name it
+// as it was and as it is now, length and all, and say what to check; the
+// packing the write runs then sends exactly what was kept.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "datafile/data_changed.h"
+#include "datafile/data_file.h"
+#include "datamodel/band.h"
+#include "datamodel/defaults.h"
+#include "datamodel/document_state.h"
+#include "image_state.h"
+#include "long_read_texts.h"
+#include "platform/message_box.h"
+#include "radioimage/image_drivers.h"
+#include "read_notice.h"
+#include "support/temp_folder.h"
+
+namespace vq {
+namespace {
+
+constexpr TransferTargetFlags kBoth{1, 1};
+// Bytes of the image, each run at its address.
+using ImageRuns = std::vector<std::pair<uint32_t, std::vector<uint8_t>>>;
+
+class MendedCodes : public test::DocumentKeepingTest {
+protected:
+    void SetUp() override {
+        DocumentKeepingTest::SetUp();
+        InitAllData();
+    }
+    // Loads a data file that holds `doc` as a save writes it, but for the
+    // bytes `from` of the save, which the file holds as `to`; the messages
+    // of the load.
+    std::vector<std::string> LoadFileHolding(Codeplug& doc, const std::string& from = {}, const std::string& to = {}) {
+        std::string body, error;
+        EXPECT_TRUE(SerializeData(doc, body, error)) << error;
+        if (!from.empty()) {
+            EXPECT_EQ(body.find(from), body.rfind(from));
+            body.replace(body.find(from), from.size(), to);
+        }
+        const std::string path = folder_.File("loaded.rdt");
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << MakeDataFileImage("V1238", body);
+        }
+        ScopedRecordingMessages messages;
+        EXPECT_TRUE(LoadDataFile(path, true));
+        return messages.Texts();
+    }
+    // The write's packing of the working document puts `runs` in the image,
+    // refusing nothing.
+    static void ExpectPacked(const ImageRuns& runs) {
+        ClearImage();
+        auto doc = NewCodeplug();
+        ASSERT_TRUE(CopyCodeplug(WorkingData(), *doc));
+        ScopedRecordingMessages messages;
+        ImageJob job{*doc, CommData().Bytes(), kBoth, {}};
+        ASSERT_TRUE(PackImage(job)) << testing::PrintToString(messages.Texts());
+        for (const auto& [address, bytes] : runs) {
+            const uint8_t* at = CommData().data() + address;
+            EXPECT_EQ(std::vector<uint8_t>(at, at + bytes.size()), bytes) << std::hex << address;
+        }
+    }
+    test::TempProgramFolder folder_;
+};
+
+// Every code field in a data file: a number or code holding a character the
+// radio does not take (an address-book number "555FFFFFFF" once opened
+// without a word, was exported as it was, refused by the import, and failed
+// every write), or a length beyond the characters it holds (a length of 10
+// or 200 for "555" once made every write fail). The load keeps what comes
+// before that character, cuts the length to what is kept, and names each
+// value once, text and length, as it was and as it is now, then says what
+// to check; the packing the write runs then sends what was kept. Small
+// letters a-f are tones the write sends as A-F. A length the write would
+// have filled out itself (a five-tone or information code with the repeat
+// tone "E", the five-tone own ID with one "0") is cut like every other, so
+// the document holds what is sent. A five-tone code ending in the own-ID
+// token is sent as the own ID and stays.
+TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
+    const struct Case {
+        const char* what;
+        std::function<void(Codeplug&)> put;  // on a new document
+        std::string from, to;                // the bytes a save wrote, and the file's instead
+        int count;                           // values named
+        std::string named;                   // each after a line break
+        std::function<void(const Codeplug&)> expect;
+        ImageRuns sent;
+    } cases[] = {
+        {"an address-book number 555 followed by F",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("555FFFFFFF");
+             a.Number_Len = 10;
+             a.Name.Set("Office");
+         },
+         {},
+         {},
+         1,
+         "\nAddress book entry 1: Number \"555FFFFFFF\", Number_Len = 10 \u2192 \"555\", Number_Len = 3",
+         [](const Codeplug& d) {
+             EXPECT_EQ(d.AddressBook[0].Number.Str(), "555");
+             EXPECT_EQ(d.AddressBook[0].Number_Len, 3);
+         },
+         {{0x2940000, {0x55, 0x50, 0, 0, 0, 0, 0, 3}}}},
+        {"an address-book number with a star",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("12*4");
+             a.Number_Len = 4;
+         },
+         {},
+         {},
+         1,
+         "\nAddress book entry 1: Number \"12*4\", Number_Len = 4 \u2192 \"12\", Number_Len = 2",
+         [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number.Str(), "12"); },
+         {{0x2940000, {0x12, 0}}, {0x2940007, {2}}}},
+        // A character cut and a length beyond it: one value, named once.
+        {"an address-book number with X and a length beyond it",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("12X");
+             a.Number_Len = 5;
+         },
+         {},
+         {},
+         1,
+         "\nAddress book entry 1: Number \"12X\", Number_Len = 5 \u2192 \"12\", Number_Len = 2",
+         [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 2); },
+         {{0x2940000, {0x12, 0}}, {0x2940007, {2}}}},
+        {"an address-book number of 3 digits with length 10",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("555");
+             a.Number_Len = 10;
+         },
+         {},
+         {},
+         1,
+         "\nAddress book entry 1: Number \"555\", Number_Len = 10 \u2192 \"555\", Number_Len = 3",
+         [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 3); },
+         {{0x2940000, {0x55, 0x50}}, {0x2940007, {3}}}},
+        {"an address-book number of 3 digits with length 200",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("555");
+             a.Number_Len = 200;
+         },
+         {},
+         {},
+         1,
+         "\nAddress book entry 1: Number \"555\", Number_Len = 200 \u2192 \"555\", Number_Len = 3",
+         [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 3); },
+         {{0x2940007, {3}}}},
+        // One digit more than the entry keeps: the file's 15 digits are
+        // named, the entry's 14 kept.
+        {"an address-book number of 15 digits",
+         [](Codeplug& d) {
+             AddressBookRecord& a = d.AddressBook[0];
+             a.Valid = 1;
+             a.Number.Set("12345678901234");
+             a.Number_Len = 14;
+         },
+         "\x0E"
+         "12345678901234",
+         "\x0F"
+         "123456789012345",
+         1,
+         "\nAddress book entry 1: Number \"123456789012345\", Number_Len = 15 \u2192 \"12345678901234\", "
+         "Number_Len = 14",
+         [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number.Str(), "12345678901234"); },
+         {{0x2940000, {0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 14}}}},
+        {"DTMF codes with G, small letters and #",
+         [](Codeplug& d) {
+             DtmfRecord& dtmf = d.RadioSettings.Dtmf;
+             dtmf.Dtmf_Codes[0].Code.Set("12G4");
+             dtmf.Dtmf_Codes[0].Code_Len = 4;
+             dtmf.Dtmf_Codes[1].Code.Set("1a2b");
+             dtmf.Dtmf_Codes[1].Code_Len = 4;
+             dtmf.Stun_Code.Code.Set("9#");
+             dtmf.Stun_Code.Code_Len = 2;
+         },
+         {},
+         {},
+         3,
+         "\nDTMF code 1: Code \"12G4\", Code_Len = 4 \u2192 \"12\", Code_Len = 2\nDTMF code 2: Code \"1a2b\", "
+         "Code_Len = 4 \u2192 \"1A2B\", Code_Len = 4\nDTMF remote stun code: Code \"9#\", Code_Len = 2 \u2192 \"9\", "
+         "Code_Len = 1",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Dtmf_Codes[1].Code.Str(), "1A2B"); },
+         {{0x2500500, {1, 2, 0xFF}}, {0x2500510, {1, 0xA, 2, 0xB, 0xFF}}, {0x24C10C0, {9, 0xFF}}}},
+        {"DTMF codes of 2 digits with lengths 5 and 16",
+         [](Codeplug& d) {
+             DtmfRecord& dtmf = d.RadioSettings.Dtmf;
+             dtmf.Dtmf_Codes[0].Code.Set("12");
+             dtmf.Dtmf_Codes[0].Code_Len = 5;
+             dtmf.Kill_Code.Code.Set("9E");
+             dtmf.Kill_Code.Code_Len = 16;
+         },
+         {},
+         {},
+         2,
+         "\nDTMF code 1: Code \"12\", Code_Len = 5 \u2192 \"12\", Code_Len = 2\nDTMF remote kill code: Code \"9E\", "
+         "Code_Len = 16 \u2192 \"9E\", Code_Len = 2",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Kill_Code.Code_Len, 2); },
+         {{0x2500500, {1, 2, 0xFF}}, {0x24C10B0, {9, 0xE, 0xFF}}}},
+        {"a DTMF own ID with X",
+         [](Codeplug& d) { d.RadioSettings.Dtmf.Own_ID.Set("1X3"); },
+         {},
+         {},
+         1,
+         "\nDTMF: Own_ID \"1X3\" \u2192 \"1\"",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Own_ID.Str(), "1"); },
+         {{0x24C1086, {1, 0, 0}}}},
+        {"a five-tone own ID with X",
+         [](Codeplug& d) {
+             d.RadioSettings.FiveTone.Own_ID.Set("12X45");
+             d.RadioSettings.FiveTone.Own_ID_Len = 5;
+         },
+         {},
+         {},
+         1,
+         "\nFive-tone: Own_ID \"12X45\", Own_ID_Len = 5 \u2192 \"12\", Own_ID_Len = 2",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID.Str(), "12"); },
+         {{0x24C1023, {2}}, {0x24C1025, {1, 2, 0}}}},
+        {"a five-tone own ID of 2 digits with length 5",
+         [](Codeplug& d) {
+             d.RadioSettings.FiveTone.Own_ID.Set("12");
+             d.RadioSettings.FiveTone.Own_ID_Len = 5;
+         },
+         {},
+         {},
+         1,
+         "\nFive-tone: Own_ID \"12\", Own_ID_Len = 5 \u2192 \"12\", Own_ID_Len = 2",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 2); },
+         {{0x24C1023, {2}}, {0x24C1025, {1, 2, 0}}}},
+        {"a five-tone own ID of 4 digits with length 5",
+         [](Codeplug& d) {
+             d.RadioSettings.FiveTone.Own_ID.Set("1234");
+             d.RadioSettings.FiveTone.Own_ID_Len = 5;
+         },
+         {},
+         {},
+         1,
+         "\nFive-tone: Own_ID \"1234\", Own_ID_Len = 5 \u2192 \"1234\", Own_ID_Len = 4",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 4); },
+         {{0x24C1023, {4}}, {0x24C1025, {1, 2, 3, 4, 0}}}},
+        {"five-tone codes with G and Z, an information code with K",
+         [](Codeplug& d) {
+             FiveToneData& f = d.RadioSettings.FiveTone;
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("12G45");
+             f.Tone_Codes[0].Code_Len = 5;
+             f.PTT_ID_End.Code.Set("1Z");
+             f.PTT_ID_End.Code_Len = 2;
+             f.Info_Codes[0].Code.Set("12K");
+             f.Info_Codes[0].Code_Len = 3;
+         },
+         {},
+         {},
+         3,
+         "\nInformation code 1: Code \"12K\", Code_Len = 3 \u2192 \"12\", Code_Len = 2\nFive-tone PTT-ID end code: "
+         "Code \"1Z\", Code_Len = 2 \u2192 \"1\", Code_Len = 1\nFive-tone code 1: Code \"12G45\", Code_Len = 5 \u2192 "
+         "\"12\", Code_Len = 2",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.PTT_ID_End.Code.Str(), "1"); },
+         {{0x24C0002, {2}}, {0x24C0004, {0x12, 0}}, {0x24C1062, {1}}, {0x24C1064, {0x1E}}, {0x24C0D02, {2, 1, 2, 0}}}},
+        {"five-tone and information codes with lengths beyond their digits",
+         [](Codeplug& d) {
+             FiveToneData& f = d.RadioSettings.FiveTone;
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("12");
+             f.Tone_Codes[0].Code_Len = 3;
+             f.PTT_ID_End.Code.Set("1");
+             f.PTT_ID_End.Code_Len = 3;
+             f.Info_Codes[0].Code.Set("12");
+             f.Info_Codes[0].Code_Len = 3;
+         },
+         {},
+         {},
+         3,
+         "\nInformation code 1: Code \"12\", Code_Len = 3 \u2192 \"12\", Code_Len = 2\nFive-tone PTT-ID end code: "
+         "Code \"1\", Code_Len = 3 \u2192 \"1\", Code_Len = 1\nFive-tone code 1: Code \"12\", Code_Len = 3 \u2192 "
+         "\"12\", Code_Len = 2",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Tone_Codes[0].Code_Len, 2); },
+         {{0x24C0002, {2}},
+          {0x24C0004, {0x12, 0}},
+          {0x24C1062, {1}},
+          {0x24C1064, {0x1E, 0}},
+          {0x24C0D02, {2, 1, 2, 0}}}},
+        {"a five-tone code ending in the own-ID token",
+         [](Codeplug& d) {
+             FiveToneData& f = d.RadioSettings.FiveTone;
+             f.Own_ID.Set("67890");
+             f.Own_ID_Len = 5;
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("123SelfID");
+             f.Tone_Codes[0].Code_Len = 9;
+         },
+         {},
+         {},
+         0,
+         "",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Tone_Codes[0].Code.Str(), "123SelfID"); },
+         {{0x24C0002, {8}}, {0x24C0004, {0x12, 0x36, 0x78, 0x90}}}},
+        {"an alarm number of 9 digits",
+         [](Codeplug& d) { d.RadioSettings.Alarm.Number = 123456789; },
+         {},
+         {},
+         1,
+         "\nAlarm: Number = 123456789 \u2192 " + std::to_string(NewDocument()->RadioSettings.Alarm.Number),
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Alarm.Number, NewDocument()->RadioSettings.Alarm.Number); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDocument();
+        c.put(*doc);
+        EXPECT_EQ(LoadFileHolding(*doc, c.from, c.to),
+                  c.count ? std::vector<std::string>{test::LoadNotice(c.count, c.named) + test::RadioValuesCheck()}
+                          : std::vector<std::string>{});
+        c.expect(WorkingData());
+        ExpectPacked(c.sent);
+    }
+}
+
+// An address-book entry without digits: the load keeps it (only the user
+// knows its number) and names it with what to do; with a length of 5 the
+// length is named and cut as well.
+TEST_F(MendedCodes, ADataFileAddressBookEntryWithoutDigitsIsNamed) {
+    const std::string named = "\nAddress book entry 2: Number \"\", Number_Len = 0";
+    for (const int16_t length : {0, 5}) {
+        SCOPED_TRACE(length);
+        auto doc = NewDocument();
+        AddressBookRecord& a = doc->AddressBook[1];
+        a.Valid = 1;
+        a.Number_Len = length;
+        a.Name.Set("Nobody");
+        const std::string expected =
+            length == 0 ? test::WithoutDigitsNotice(1, named, false)
+                        : test::LoadNotice(1,
+                                           "\nAddress book entry 2: Number \"\", Number_Len = 5 \u2192 \"\", "
+                                           "Number_Len = 0") +
+                              test::RadioValuesCheck() + test::WithoutDigitsNotice(1, named, true);
+        EXPECT_EQ(LoadFileHolding(*doc), std::vector<std::string>{expected});
+        const AddressBookRecord& loaded = WorkingData().AddressBook[1];
+        EXPECT_EQ(loaded.Valid, 1);
+        EXPECT_EQ(loaded.Number_Len, 0);
+        EXPECT_EQ(loaded.Name.Str(), "Nobody");
+        EXPECT_FALSE(IsDataChanged());
+    }
+}
+
+// What a radio can hold that a write of it never sends: digits of an
+// address-book number followed by F nibbles or a hexadecimal digit, and
+// lengths beyond the digits a record holds (an address-book number's 20 of
+// 14, a five-tone code's 60 of 40, an information code's 20 of 13). The read
+// names each as the radio held it and as it is now, and the next write sends
+// what was kept.
+TEST_F(MendedCodes, AReadCutsWhatTheRadioHeldAndNamesItAsItWasAndIsNow) {
+    const std::string fiveTone = "12345E" + std::string(34, '0');
+    const std::string pttId = "12" + std::string(38, '0');
+    const struct Case {
+        ImageRuns put;  // over what a write of the document below leaves
+        int kind;       // the kind of change the message names
+        std::string named;
+        ImageRuns sent;
+    } cases[] = {
+        {{{0x2940000, {0x72, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 9}}},
+         test::kReadCodeCut,
+         "Address book entry 1: Number \"72FFFFFFF\", Number_Len = 9 \u2192 \"72\", Number_Len = 2",
+         {{0x2940000, {0x72, 0}}, {0x2940007, {2}}}},
+        {{{0x2940000, {0x12, 0xA4, 0, 0, 0, 0, 0, 4}}},
+         test::kReadCodeCut,
+         "Address book entry 1: Number \"12A4\", Number_Len = 4 \u2192 \"12\", Number_Len = 2",
+         {{0x2940000, {0x12, 0}}, {0x2940007, {2}}}},
+        {{{0x2940007, {20}}},
+         test::kReadLengthCut,
+         "Address book entry 1: Number \"12300000000000\", Number_Len = 20 \u2192 \"12300000000000\", Number_Len = 14",
+         {{0x2940007, {14}}}},
+        {{{0x24C0002, {60}}},
+         test::kReadLengthCut,
+         "Five-tone code 1: Code \"" + fiveTone + "\", Code_Len = 60 \u2192 \"" + fiveTone + "\", Code_Len = 40",
+         {{0x24C0002, {40}}}},
+        {{{0x24C1042, {60}}},
+         test::kReadLengthCut,
+         "Five-tone PTT-ID begin code: Code \"" + pttId + "\", Code_Len = 60 \u2192 \"" + pttId + "\", Code_Len = 40",
+         {{0x24C1042, {40}}}},
+        {{{0x24C0D02, {20}}},
+         test::kReadLengthCut,
+         "Information code 1: Code \"1230000000000\", Code_Len = 20 \u2192 \"1230000000000\", Code_Len = 13",
+         {{0x24C0D02, {13, 1, 2, 3}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        ClearImage();
+        {
+            auto doc = NewDocument();
+            test::UseOneEntryOfEach(*doc);
+            FiveToneData& f = doc->RadioSettings.FiveTone;
+            f.Tone_Codes[0].Valid = 1;
+            f.Tone_Codes[0].Code.Set("12345");
+            f.Tone_Codes[0].Code_Len = 5;
+            f.PTT_ID_Begin.Code.Set("12");
+            f.PTT_ID_Begin.Code_Len = 2;
+            f.Info_Codes[0].Code.Set("123");
+            f.Info_Codes[0].Code_Len = 3;
+            ImageJob job{*doc, CommData().Bytes(), kBoth, {}};
+            ASSERT_TRUE(PackImage(job));
+        }
+        for (const auto& [address, bytes] : c.put) std::copy(bytes.begin(), bytes.end(), CommData().data() + address);
+        {
+            ScopedRecordingMessages messages;
+            ASSERT_TRUE(ApplyRadioRead(kBoth, 0, GetBandRangeText(0)));
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{test::ReadNotice(1, {c.kind}, "\n" + c.named) +
+                                                                 test::RadioValuesCheck()});
+        }
+        ExpectPacked(c.sent);
+    }
+}
+
+}  // namespace
+}  // namespace vq
