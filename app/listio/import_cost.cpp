@@ -68,29 +68,10 @@ int32_t UsedInDocument(int kind, const Codeplug& cp) {
 }
 
 int32_t UsedInStaging(int kind) {
-    const ImportStaging& s = Staging();
-    switch (kind) {
-        case kPortChannels: return CountIf(s.Channels, ByValid);
-        case kPortRadioIds: return CountIf(s.RadioIds, ByValid);
-        case kPortZones: return CountIf(s.Zones, ByValid);
-        case kPortScanLists: return CountIf(s.ScanLists, ByValid);
-        case kPortAddressBook: return CountIf(s.AddressBook, ByValid);
-        case kPortContacts: return CountIf(s.Contacts, ByValid);
-        case kPortPresetMessages: return CountIf(s.PresetMessages, ByValid);
-        case kPortFmChannels: return CountIf(s.FmChannels, ByValid);
-        case kPortGroupLists: return CountIf(s.GroupLists, ByValid);
-        case kPortFiveToneCodes: return CountIf(s.FiveToneCodes, ByValid);
-        case kPortTwoToneCodes: return CountIf(s.TwoToneCodes, ByValid);
-        case kPortDtmfCodes: return CountIf(s.DtmfCodes, [](const DtmfCode& c) { return c.Code_Len > 0; });
-        case kPortQuickCalls: return CountIf(s.QuickCalls, [](const QuickCall& q) { return q.QC_Type > 0; });
-        case kPortStatusMessages: return CountIf(s.StatusMessages, ByValid);
-        case kPortOneKeys: return static_cast<int32_t>(kOneKeyCount);
-        case kPortDigitalContacts: return CountIf(s.DigitalContacts, ByValid);
-        case kPortRepeaterOffsets:
-            return CountIf(s.AutoRepeaterOffsets, [](const AutoRepeaterOffset& o) { return o.Offset_Fre > 0; });
-        case kPortRoamChannels: return CountIf(s.RoamChannels, ByValid);
-        default: return 0;
-    }
+    int32_t count = 0;
+    for (int32_t i = 0; i < GetListRowLimit(kind); ++i)
+        if (IsStagedEntryUsed(kind, i)) ++count;
+    return count;
 }
 
 void Note(ImportLoss& loss, const std::string& name) {

@@ -92,6 +92,35 @@ void ClearImportList(int kind) {
     }
 }
 
+bool IsStagedEntryUsed(int kind, int32_t index) {
+    const ImportStaging& s = Staging();
+    const auto i = static_cast<size_t>(index);
+    const auto used = [&](const auto& list) { return index >= 0 && i < list.size() && IsUsed(list[i].Valid); };
+    const auto given = [&](const auto& list, auto holds) { return index >= 0 && i < list.size() && holds(list[i]); };
+    switch (kind) {
+        case kPortChannels: return used(s.Channels);
+        case kPortRadioIds: return used(s.RadioIds);
+        case kPortZones: return used(s.Zones);
+        case kPortScanLists: return used(s.ScanLists);
+        case kPortAddressBook: return used(s.AddressBook);
+        case kPortContacts: return used(s.Contacts);
+        case kPortPresetMessages: return used(s.PresetMessages);
+        case kPortFmChannels: return used(s.FmChannels);
+        case kPortGroupLists: return used(s.GroupLists);
+        case kPortFiveToneCodes: return used(s.FiveToneCodes);
+        case kPortTwoToneCodes: return used(s.TwoToneCodes);
+        case kPortDtmfCodes: return given(s.DtmfCodes, [](const DtmfCode& c) { return c.Code_Len > 0; });
+        case kPortQuickCalls: return given(s.QuickCalls, [](const QuickCall& q) { return q.QC_Type > 0; });
+        case kPortStatusMessages: return used(s.StatusMessages);
+        case kPortOneKeys: return index >= 0 && i < s.OneKeys.size();
+        case kPortDigitalContacts: return used(s.DigitalContacts);
+        case kPortRepeaterOffsets:
+            return given(s.AutoRepeaterOffsets, [](const AutoRepeaterOffset& o) { return o.Offset_Fre > 0; });
+        case kPortRoamChannels: return used(s.RoamChannels);
+        default: return false;
+    }
+}
+
 uint32_t StagingGeneration(int kind) { return IsListPortKind(kind) ? g_generations[static_cast<size_t>(kind)] : 0; }
 
 void ClearAllStaging() {

@@ -135,6 +135,11 @@ inline std::array<bool, kListPortKindCount> ImportedKindFlags{};
 void ClearImportList(int kind);
 // Every kind cleared and unflagged: the start of a run.
 void ClearAllStaging();
+// Whether staged entry `index` (0-based: row - 1) of the kind is in use as
+// the commit will take it: its used flag, or what puts the entries without
+// one in use (a DTMF code's length, a quick call's type, a repeater offset
+// above 0); every one-touch key is. False for an index or kind out of range.
+bool IsStagedEntryUsed(int kind, int32_t index);
 // Counts the clearings of a kind's staging, so that what keeps track of the
 // staged entries (the conflict check) notices a kind started afresh.
 uint32_t StagingGeneration(int kind);

@@ -16,6 +16,7 @@
 #include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
 #include "listio/file_language.h"
+#include "listio/import_rows.h"
 #include "listio/import_staging.h"
 #include "listio/list_columns.h"
 #include "listio/list_file_text.h"
@@ -73,6 +74,15 @@ constexpr int32_t kOtherReadingText = 97302;
 constexpr int32_t kBothLikelyText = 97310;
 constexpr int32_t kReadAsText = 97311;
 constexpr int32_t kReplacedBytesText = 97315;
+constexpr int32_t kRepeatsText = 97105;
+constexpr int32_t kLeftOutRowsText = 97170;
+constexpr int32_t kFirstLeftOutText = 97171;
+constexpr int32_t kEmptyCellRowText = 97172;
+constexpr int32_t kRepeatedRowsText = 97173;
+constexpr int32_t kFirstRepeatedText = 97174;
+constexpr int32_t kUncaptionedCellsText = 97175;
+constexpr int32_t kFirstUncaptionedText = 97176;
+constexpr int32_t kCellWordText = 97177;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -317,7 +327,23 @@ private:
     // Each line break that the read columns' cells hold becomes one blank,
     // counted for the end of the run.
     void BlankCellBreaks(std::vector<std::string>& cells);
+    // Stores a row into entry `row` and names what it leaves out or
+    // replaces.
     void Store(int32_t row, const std::vector<std::string>& cells);
+    void StoreCells(int32_t row, const std::vector<std::string>& cells);
+    // Records the line that fills entry `row`; a row that fills an entry an
+    // earlier row of the file filled replaces it, and is named.
+    void PlaceRow(int32_t row, const std::vector<std::string>& cells);
+    // The row number as the row gives it (the line counter's where it gives
+    // none).
+    std::string RowNumberText(int32_t row, const std::vector<std::string>& cells) const;
+    // A row the staging did not put in use because the cell that would have
+    // is empty.
+    void NoteLeftOutRow(const std::vector<std::string>& cells);
+    // Cells that no caption of the header names are not read: a text that
+    // held an unquoted comma, or a column the header lacks.
+    void NoteUncaptionedCells(const std::vector<std::string>& cells);
+    static void NoteUncaptionedCell(size_t position, std::string_view cell);
     void StepProgress();
     std::string CaptionOfId(int id) const;
     // While it lives, a note of a column id names the column's caption.
@@ -341,10 +367,27 @@ private:
     // The separator (";" or a tab) that splits the header line into a list's
     // captions where commas do not; 0 when none does.
     char ForeignSeparator(std::string_view line);
-    // The separator (";" or a tab) that splits a data record, which commas
-    // do not split into as many cells as the header has, into that many
-    // (quotes respected); 0 when none does.
-    char RowSeparator(std::string_view record) const;
+    // The separator (";" or a tab) that the data record was written with
+    // instead of commas: it splits the record into the header's cells,
+    // each quoted whole or holding no quote, and its row-number cell reads
+    // as a row number where the cells split at commas (`commaCells`) give
+    // one; where commas too give the header's cells, only a row number that
+    // commas do not give tells it. 0 when none does.
+    char RowSeparator(std::string_view record, const std::vector<std::string>& commaCells) const;
+    // The row-number cell of a row; null without a row-number column or
+    // cell.
+    const std::string* NumberCell(const std::vector<std::string>& cells) const;
+    // Whether a row that commas split into the header's cells may be one
+    // written with another separator: its row-number cell holds ";" or a
+    // tab. Every row of a large file is asked.
+    bool NumberCellHoldsSeparator(const std::vector<std::string>& cells) const {
+        if (numberAt_ >= cells.size()) return false;
+        for (const char c : cells[numberAt_])
+            if (c == ';' || c == '\t') return true;
+        return false;
+    }
+    // The row it names (RowNumberFromText); -1 without one.
+    int32_t RowNumberOf(const std::vector<std::string>& cells) const;
     // `line` > 0: the data line so separated under a header of commas.
     void RefuseSeparator(char separator, int32_t line = 0);
     // A quoted cell that no closing quote ends: where it began.
@@ -364,6 +407,9 @@ private:
     std::vector<const ListColumn*> storing_;
     // Per header position: its caption as the file writes it.
     std::vector<std::string> captions_;
+    // The header positions without a caption, and the row number's.
+    std::vector<size_t> uncaptioned_;
+    size_t numberAt_ = SIZE_MAX;
     // The first cells the file's columns could not store, and how many.
     std::vector<CellProblem> problems_;
     size_t problemCount_ = 0;
@@ -386,11 +432,16 @@ bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
     storing_.assign(cells.size(), nullptr);
     captions_.clear();
     for (const std::string& c : cells) captions_.push_back(TrimAndCutNul(c));
+    uncaptioned_.clear();
+    for (size_t i = 0; i < captions_.size(); ++i)
+        if (captions_[i].empty()) uncaptioned_.push_back(i);
     bool recognised = false;
+    numberAt_ = SIZE_MAX;
     for (size_t i = 0; i < cells.size(); ++i) {
         ids_[i] = static_cast<int16_t>(MapImportHeader(kind_, cells[i]));
         if (columns_) storing_[i] = StoringColumn(*columns_, ids_[i]);
         if (ids_[i] > 0) recognised = true;
+        if (ids_[i] == 0 && numberAt_ == SIZE_MAX) numberAt_ = i;
     }
     return recognised;
 }
@@ -399,6 +450,8 @@ void FileImport::SetSevenColumnMap() {
     ids_.assign(kSevenColumns, -1);
     storing_.assign(kSevenColumns, nullptr);
     captions_.assign(kSevenColumns, std::string());
+    uncaptioned_.clear();
+    numberAt_ = SIZE_MAX;
     for (int i = 0; i < kSevenColumns; ++i) {
         ids_[static_cast<size_t>(i)] = static_cast<int16_t>(i + 1);
         if (columns_) storing_[static_cast<size_t>(i)] = StoringColumn(*columns_, i + 1);
@@ -439,11 +492,57 @@ void FileImport::StepProgress() {
 }
 
 void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
+    PlaceRow(row, cells);
+    StoreCells(row, cells);
+    if (!IsStagedEntryUsed(kind_, row - 1)) NoteLeftOutRow(cells);
+}
+
+void FileImport::PlaceRow(int32_t row, const std::vector<std::string>& cells) {
+    std::vector<int32_t>& lines = g_places[static_cast<size_t>(kind_)].rowLines;
+    if (row < 1 || static_cast<size_t>(row) > lines.size()) return;
+    int32_t& line = lines[static_cast<size_t>(row - 1)];
+    if (line > 0) {
+        NotedCells& noted = g_tally.repeatedRows;
+        Note(noted, std::string(), noted.count == 0 ? RowNumberText(row, cells) : std::string(), std::to_string(line));
+    }
+    line = g_currentLine;
+}
+
+std::string FileImport::RowNumberText(int32_t row, const std::vector<std::string>& cells) const {
+    const std::string* cell = NumberCell(cells);
+    return cell && RowNumberOf(cells) == row ? TrimAndCutNul(*cell) : std::to_string(row);
+}
+
+void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
+    const int16_t column = EmptyEntryColumn(kind_, ids_, cells);
+    if (column < 0) return;
+    NotedCells& noted = g_tally.leftOutRows;
+    std::vector<std::string> held;
+    if (noted.count == 0)
+        for (const std::string& c : cells)
+            if (!IsEmptyCell(c)) held.push_back(TrimAndCutNul(c));
+    Note(noted, CaptionOfId(column), QuotedList(held), std::string());
+}
+
+void FileImport::NoteUncaptionedCells(const std::vector<std::string>& cells) {
+    size_t first = cells.size();
+    for (const size_t p : uncaptioned_)
+        if (p < cells.size() && !IsEmptyCell(cells[p])) {
+            first = p;
+            break;
+        }
+    for (size_t p = ids_.size(); first == cells.size() && p < cells.size(); ++p)
+        if (!IsEmptyCell(cells[p])) first = p;
+    if (first < cells.size()) NoteUncaptionedCell(first, cells[first]);
+}
+
+void FileImport::NoteUncaptionedCell(size_t position, std::string_view cell) {
+    Note(g_tally.uncaptionedCells, std::string(), TrimAndCutNul(cell), std::to_string(position + 1));
+}
+
+void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) {
     // Every cell is tried, so one pass names every cell the file must mend.
     ImportRowTarget target{staging_, kind_, row - 1};
-    if (std::vector<int32_t>& lines = g_places[static_cast<size_t>(kind_)].rowLines;
-        row >= 1 && static_cast<size_t>(row) <= lines.size())
-        lines[static_cast<size_t>(row - 1)] = g_currentLine;
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
@@ -506,7 +605,7 @@ bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::s
         // the user must mend first.
         const char separator = !match.identified && match.betterKind < 0 ? ForeignSeparator(line) : 0;
         if (separator != 0)
-            RefuseSeparator(separator);
+            RefuseSeparator(separator, g_currentLine);
         else
             RefuseHeader(match, cells);
         return false;
@@ -563,14 +662,27 @@ char FileImport::ForeignSeparator(std::string_view line) {
     return 0;
 }
 
-char FileImport::RowSeparator(std::string_view record) const {
+char FileImport::RowSeparator(std::string_view record, const std::vector<std::string>& commaCells) const {
+    const bool headerCells = commaCells.size() == ids_.size();
     for (const char separator : {';', '\t'}) {
-        if (record.find(separator) == std::string_view::npos) continue;
+        if (record.find(separator) == std::string_view::npos || !SplitsWholeAt(record, separator, ids_.size()))
+            continue;
         CsvCells split;
         SplitCsvLine(record, split, separator);
-        if (split.cells.size() == ids_.size()) return separator;
+        if (split.cells.size() != ids_.size()) continue;
+        const bool numbered = RowNumberOf(split.cells) >= 1, commaNumbered = RowNumberOf(commaCells) >= 1;
+        if (headerCells ? numbered && !commaNumbered : numbered || !commaNumbered) return separator;
     }
     return 0;
+}
+
+const std::string* FileImport::NumberCell(const std::vector<std::string>& cells) const {
+    return numberAt_ < cells.size() ? &cells[numberAt_] : nullptr;
+}
+
+int32_t FileImport::RowNumberOf(const std::vector<std::string>& cells) const {
+    const std::string* cell = NumberCell(cells);
+    return cell ? RowNumberFromText(kind_, *cell) : -1;
 }
 
 void FileImport::RefuseSeparator(char separator, int32_t line) {
@@ -606,6 +718,7 @@ void FileImport::RefuseCells() {
 }
 
 bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
+    if (cells.size() > ids_.size() || !uncaptioned_.empty()) NoteUncaptionedCells(cells);
     if (cells.size() > ids_.size()) cells.resize(ids_.size());
     int32_t row = -1;
     for (size_t i = 0; i < cells.size(); ++i)
@@ -673,8 +786,8 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         // or, where a text or a decimal comma holds a comma, as cells in the
         // wrong columns: the file is refused as such a header is, before any
         // row asks a question.
-        if (ImportCells.cells.size() != ids_.size() && ids_.size() > 1)
-            if (const char separator = RowSeparator(record); separator != 0) {
+        if (ids_.size() > 1 && (ImportCells.cells.size() != ids_.size() || NumberCellHoldsSeparator(ImportCells.cells)))
+            if (const char separator = RowSeparator(record, ImportCells.cells); separator != 0) {
                 RefuseSeparator(separator, g_currentLine);
                 return Outcome::Refused;
             }
@@ -747,10 +860,21 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
         cells.clear();
         bool lineEnded = false;
         int32_t line = 0;
+        // The first field beyond the seventh that holds anything, and its
+        // place: it is dropped, and named.
+        std::string beyond;
+        size_t beyondAt = 0;
+        size_t count = 0;
         do {
             std::string field = fields.Next(lineEnded);
             if (cells.empty()) line = fields.Line();
-            if (cells.size() < static_cast<size_t>(kSevenColumns)) cells.push_back(std::move(field));
+            if (cells.size() < static_cast<size_t>(kSevenColumns)) {
+                cells.push_back(std::move(field));
+            } else if (beyond.empty() && !IsEmptyCell(field)) {
+                beyond = std::move(field);
+                beyondAt = count;
+            }
+            ++count;
         } while (!lineEnded);
         cells.resize(kSevenColumns);
         g_currentLine = line;
@@ -767,6 +891,7 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             rowsLeftOut_ = true;
             break;
         }
+        if (!beyond.empty()) NoteUncaptionedCell(beyondAt, beyond);
         Store(counter, cells);
         StepProgress();
         ++counter;
@@ -991,6 +1116,24 @@ std::string TakeImportReport() {
                         GetLangText(kFirstFilledText) + " " + PlaceText(f.file, f.line, f.caption) + ": " +
                         Quoted(f.value));
     }
+    // What rows of the files became.
+    const auto rows = [&](const NotedCells& n, int32_t countKey, int32_t firstKey, const std::string& first) {
+        if (n.count > 0)
+            parts.push_back(GetLangText(countKey) + " " + std::to_string(n.count) + "\n" + GetLangText(firstKey) + " " +
+                            first);
+    };
+    const NotedCells& uncaptioned = g_tally.uncaptionedCells;
+    rows(uncaptioned, kUncaptionedCellsText, kFirstUncaptionedText,
+         PlaceText(uncaptioned.file, uncaptioned.line, std::string()) + ", " + GetLangText(kCellWordText) + " " +
+             uncaptioned.value + ": " + Quoted(uncaptioned.text));
+    const NotedCells& leftOut = g_tally.leftOutRows;
+    rows(leftOut, kLeftOutRowsText, kFirstLeftOutText,
+         PlaceText(leftOut.file, leftOut.line, leftOut.caption) + " " + GetLangText(kEmptyCellRowText) + " " +
+             leftOut.text);
+    const NotedCells& repeated = g_tally.repeatedRows;
+    rows(repeated, kRepeatedRowsText, kFirstRepeatedText,
+         PlaceText(repeated.file, repeated.line, std::string()) + " " + GetLangText(kRepeatsText) + " " +
+             GetLangText(kLineWordText) + " " + repeated.value + ": " + repeated.text);
     if (g_tally.droppedLists.count > 0) {
         const NotedCells& d = g_tally.droppedLists;
         std::string t = GetLangText(kDroppedListsText) + " " + std::to_string(d.count) + "\n" +

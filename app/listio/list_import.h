@@ -118,6 +118,16 @@ struct ReplacedCharacterTally {
     std::vector<ReadingNote> readings;
     NotedCells unknownChoices;
     NotedCells filledCells;
+    // Rows of the files: those that held cells no caption of their header
+    // names, which were not read (`text` the first such cell, `value` its
+    // 1-based place in the row); those left out because the cell that puts
+    // an entry in use is empty (`caption` that column's, `text` the cells
+    // the row held, quoted); those that filled an entry an earlier row of
+    // their file filled, and replaced it (`text` the entry's number as the
+    // row gives it, `value` the earlier row's line).
+    NotedCells uncaptionedCells;
+    NotedCells leftOutRows;
+    NotedCells repeatedRows;
     // Zones and scan lists that the commit took out of use because none of
     // their members names a channel (`value` the list's name, `text` its
     // members cell), and references that name no entry and took the value
@@ -135,9 +145,11 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColu
 // how many byte sequences of its files read as no character, how many line
 // breaks became blanks, which files read two ways and how they
 // were read, how many cells it cut, filled or read as their column's default,
-// which lists the commit dropped and which references it could not find, and which
-// columns it did not read, then starts counting afresh; nothing when there is
-// nothing to tell.
+// how many rows held cells under no caption, were left out for an empty cell
+// or replaced an earlier row of the same entry, which lists the commit
+// dropped and which references it could not find, and which columns it did
+// not read, then starts counting afresh; nothing when there is nothing to
+// tell.
 void ReportReplacedCharacters();
 // The text of that message ("" when there is nothing to tell), and counting
 // starts afresh: the commit puts it at the head of its question.

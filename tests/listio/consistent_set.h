@@ -10,7 +10,10 @@
 #include <string>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/defaults.h"
+#include "datamodel/extended_switches.h"
 #include "list_fill.h"
+#include "platform/codepage.h"
 
 namespace vq::test {
 
@@ -265,6 +268,16 @@ inline std::string CarriedDifference(const Codeplug& original, const Codeplug& i
          })
         if (!d.empty()) return d;
     return {};
+}
+
+// The document of the tests that export a row of every kind: the first
+// `rows` entries of every list in use, in GBK, every contact column's switch
+// on so that the exports write every column.
+inline void FillEveryKindForExport(size_t rows) {
+    SetSystemCodePage(CodePage::Gbk);
+    ExtendedSwitches.fill(1);
+    InitAllData();
+    FillConsistentSet(WorkingData(), false, rows);
 }
 
 }  // namespace vq::test

@@ -188,8 +188,8 @@ TEST_F(FileReadings, AFileWithAUtf16MarkReadsAsUtf16AndATabSeparatedOneIsRefused
     const std::string path = Write("unicode.txt", Utf16Bytes(T(11200) + "\t" + T(11204) + "\r\n1\tMüller\r\n", false));
     EXPECT_TRUE(ImportFromFile(kPortPresetMessages, path));
     EXPECT_FALSE(Taken(kPortPresetMessages));
-    EXPECT_EQ(Messages(),
-              Cells{T(98228) + " " + T(98234) + " (ImportFromFileError---6--" + path + ")\n" + path + "\n" + T(98229)});
+    EXPECT_EQ(Messages(), Cells{T(98228) + " " + T(98234) + " (ImportFromFileError---6--" + path + ")\n" + path + ", " +
+                                T(98224) + " 1\n" + T(98229)});
 }
 
 TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfTheFileIsTaken) {

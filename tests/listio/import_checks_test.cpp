@@ -378,10 +378,7 @@ std::string EditorRefusal(int kind, const Codeplug& d, size_t i) {
 }
 
 TEST_F(ImportChecks, AnEmptyCellOfARowInUseStoresWhatTheEditorTakesOrIsRefusedByName) {
-    SetSystemCodePage(CodePage::Gbk);
-    ExtendedSwitches.fill(1);
-    InitAllData();
-    test::FillConsistentSet(WorkingData(), false, 8);
+    test::FillEveryKindForExport(8);
     const auto filled = std::make_unique<Codeplug>(WorkingData());
     for (int kind = 0; kind < kListPortKindCount; ++kind) {
         int32_t n = 1;

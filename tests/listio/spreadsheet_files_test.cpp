@@ -221,17 +221,20 @@ TEST_F(SpreadsheetFiles, NumbersWithADecimalCommaOrThousandsSeparatorsAreRefused
     EXPECT_EQ(Staging().RadioIds[1].Radio_ID, 7690297);
 }
 
-TEST_F(SpreadsheetFiles, CellsSeparatedBySemicolonsOrTabsAreRefusedNamingTheSeparator) {
+TEST_F(SpreadsheetFiles, CellsSeparatedBySemicolonsOrTabsAreRefusedNamingTheSeparatorAndTheHeadersLine) {
     struct Case {
         const char* what;
         int kind;
         std::string file;
         std::string separator;  // as the refusal names it
+        int32_t line = 1;       // the header's
     } cases[] = {
         {"semicolons", kPortChannels, T(10000) + ";" + T(20001) + ";" + T(20010) + "\r\n1;Home;438,5\r\n", "\";\""},
         {"quoted cells and semicolons", kPortChannels,
          "\"" + T(10000) + "\";\"" + T(20001) + "\";\"" + T(20010) + "\"\r\n\"1\";\"Home\";\"438,5\"\r\n", "\";\""},
         {"tabs", kPortChannels, T(10000) + "\t" + T(20001) + "\t" + T(20010) + "\r\n1\tHome\t438.5\r\n", T(98234)},
+        {"a header after empty lines", kPortChannels,
+         "\r\n\r\n" + T(10000) + ";" + T(20001) + ";" + T(20010) + "\r\n1;Home;438,5\r\n", "\";\"", 3},
         // The contact list's file given for the channels: the separator comes
         // first.
         {"another list's file", kPortChannels, "No.;Radio ID;Name\r\n1;1001;Ann\r\n", "\";\""},
@@ -245,8 +248,9 @@ TEST_F(SpreadsheetFiles, CellsSeparatedBySemicolonsOrTabsAreRefusedNamingTheSepa
         EXPECT_TRUE(ImportFromFile(k.kind, path));
         EXPECT_FALSE(Taken(k.kind));
         EXPECT_EQ(FailedImportFiles(), Cells{path});
-        EXPECT_EQ(Messages(), Cells{T(98228) + " " + k.separator + " (ImportFromFileError---" + std::to_string(k.kind) +
-                                    "--" + path + ")\n" + path + "\n" + T(98229)});
+        EXPECT_EQ(Messages(),
+                  Cells{T(98228) + " " + k.separator + " (ImportFromFileError---" + std::to_string(k.kind) + "--" +
+                        path + ")\n" + path + ", " + T(98224) + " " + std::to_string(k.line) + "\n" + T(98229)});
     }
 }
 

@@ -180,6 +180,38 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
+    void rowsTakenOtherwiseThanTheyStandAreNamedInTheQuestionAndTheRunCompletes() {
+        // A number left out, a cell beyond the header, an entry filled twice.
+        const std::string path = Write("book.csv", Line({T(10400), T(10401), T(10402)}) + Line({"1", "100", "Imp1"}) +
+                                                       Line({"2", "", "Imp2"}) + Line({"3", "300", "Imp3", "extra"}) +
+                                                       Line({"3", "333", "Imp3b"}));
+        environment->messages.canAsk = true;
+        environment->messages.QueueAnswer(MsgResult::Yes);
+        Frm_Import window;
+        window.show();
+        window.rows.Text_File[kPortAddressBook]->setText(QString::fromStdString(path));
+        Click(window.rows.transfer);
+        const std::vector<std::string> shown = Messages();
+        QCOMPARE(shown.size(), size_t{2});
+        const std::string at = path + ", " + T(98224) + " ";
+        const std::string report = T(97175) + " 1\n" + T(97176) + " " + at + "4, " + T(97177) + " 4: \"extra\"\n\n" +
+                                   T(97170) + " 1\n" + T(97171) + " " + at + "3, \"" + T(10401) + "\" " + T(97172) +
+                                   " \"2\", \"Imp2\"\n\n" + T(97173) + " 1\n" + T(97174) + " " + at + "5 " + T(97105) +
+                                   " " + T(98224) + " 4: 3";
+        QVERIFY2(shown[0].starts_with(report + "\n\n" + T(98300)), shown[0].c_str());
+        // The count is as before: two rows of the file made entries.
+        std::string caption = T(29114);
+        std::erase(caption, '&');
+        QVERIFY2(shown[0].find(caption + ": 0 now, 2 in the files") != std::string::npos, shown[0].c_str());
+        QCOMPARE(shown[1], std::string("Import Complete!"));
+        QVERIFY(!window.isVisible());
+        const Codeplug& d = WorkingData();
+        QCOMPARE(d.AddressBook[0].Name.Str(), std::string("Imp1"));
+        QVERIFY(!IsUsed(d.AddressBook[1].Valid));
+        QCOMPARE(d.AddressBook[2].Name.Str(), std::string("Imp3b"));
+        QCOMPARE(d.AddressBook[2].Number.Str(), std::string("333"));
+    }
+
     void aConflictKeepsTheWindowOpenAndTheListsAsTheyWere() {
         const auto before = std::make_unique<Codeplug>(WorkingData());
         Frm_Import window;
