@@ -219,7 +219,8 @@ std::string HeaderCaption(std::string_view text, size_t cell) {
 }
 
 // Asks which reading a file that reads likely both ways takes; true for the
-// likelier, which Enter gives.
+// likelier, which Enter, Escape and the close box give: a person who does not
+// choose gets what the import takes with no one to ask.
 bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, const std::string& caption) {
     const std::string utf8 = "UTF-8", cp = CodePageName(r.codePage);
     const std::string& likelier = r.tookUtf8 ? utf8 : cp;
@@ -230,7 +231,7 @@ bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, con
     const std::string text = GetLangText(kBothLikelyText) + "\n" + GetLangText(kFirstDifferingText) + " " +
                              PlaceText(path, r.line, caption) + "\n" + likelier + ": " + Quoted(r.taken) + "\n" +
                              other + ": " + Quoted(r.other) + "\n\n" + question;
-    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+    return MsgBox(text, MsgButtons::YesNoEscapeYes, MsgIcon::Question) != MsgResult::No;
 }
 
 // A list or list-set file's text. Where both readings of a file without a
