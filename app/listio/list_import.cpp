@@ -21,6 +21,7 @@
 #include "listio/list_file_text.h"
 #include "listio/list_kinds.h"
 #include "listio/list_set_file.h"
+#include "listio/replaced_data_bytes.h"
 #include "lists/list_text_cache.h"
 #include "lists/record_lookups.h"
 #include "platform/codepage.h"
@@ -354,6 +355,11 @@ private:
         if (problemCount_++ < kNamedCells) problems_.push_back(std::move(problem));
     }
     void RefuseCells();
+    // Counts the replaced bytes of a file written in another language's bytes
+    // (`text` as read) that stand in its data, the language's texts apart;
+    // false when there are none or the file changed since (every one counts).
+    bool NoteDataBytesApart(std::string_view text, bool afterHeader,
+                            const std::function<std::string(size_t)>& captionOf);
 
     int kind_;
     const std::string& fileName_;
@@ -833,20 +839,40 @@ bool FileImport::Run() {
         return !page && cell < captions_.size() ? captions_[cell] : std::string();
     };
     NoteReadings(fileName_, readings_, captionOf(readings_.cell));
-    // A file of the program's own written under another locale holds its
-    // coded values in that language's bytes too, which are matched as such:
-    // what this code page lacks there is no one's data, and its names read
-    // garbled as any file written under another locale. Elsewhere a header's
-    // captions are matched on their own, also another language's whose
-    // bytes this code page has no character for: only what follows the
+    // A header's captions are matched on their own, also another language's
+    // whose bytes this code page has no character for: only what follows the
     // header counts.
     const ListFileReadings& r = readings_;
-    if (!otherLocale_ && (page || SevenColumnMode))
-        NoteReplacedBytes(fileName_, r.replaced, r.replacedLine, captionOf(r.replacedCell), r.replacedReading);
-    else if (!otherLocale_)
-        NoteReplacedBytes(fileName_, r.replacedAfterFirst, r.replacedAfterFirstLine,
-                          captionOf(r.replacedAfterFirstCell), r.replacedReading);
+    const bool afterHeader = !page && !SevenColumnMode;
+    if (!otherLocale_ || !NoteDataBytesApart(text, afterHeader, captionOf)) {
+        if (afterHeader)
+            NoteReplacedBytes(fileName_, r.replacedAfterFirst, r.replacedAfterFirstLine,
+                              captionOf(r.replacedAfterFirstCell), r.replacedReading);
+        else
+            NoteReplacedBytes(fileName_, r.replaced, r.replacedLine, captionOf(r.replacedCell), r.replacedReading);
+    }
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
+    return true;
+}
+
+bool FileImport::NoteDataBytesApart(std::string_view text, bool afterHeader,
+                                    const std::function<std::string(size_t)>& captionOf) {
+    // A file of the program's own written under another locale holds its
+    // choices in that language's bytes too, which were matched as such: what
+    // this code page lacks there is no one's data, and its names read garbled
+    // as any file written under another locale. The bytes tell which of the
+    // "?" of the text stand for data.
+    const ListFileReadings& r = readings_;
+    if ((afterHeader ? r.replacedAfterFirst : r.replaced) == 0 || !language_ ||
+        r.replacedReading != CodePageName(SystemCodePage()))
+        return false;
+    std::string bytes;
+    ReplacedDataBytes data;
+    if (FileReadFault fault;
+        !ReadUserFile(fileName_, kMaxListFileBytes, bytes, fault) ||
+        !CountReplacedDataBytes(bytes, text, SystemCodePage(), afterHeader, language_->TextsWithReplacedBytes(), data))
+        return false;
+    NoteReplacedBytes(fileName_, data.count, data.line, captionOf(data.cell), r.replacedReading);
     return true;
 }
 
