@@ -170,10 +170,13 @@ size_t BeyondAscii(std::string_view s) {
 std::string AsciiFieldText(std::string_view text, size_t& replaced, bool& letters) {
     replaced = 0;
     letters = false;
-    std::string t(text);
-    if (!IsAscii(text)) {
+    std::string t;
+    if (IsAscii(text)) {
+        t.assign(text);
+    } else {
         t = AsciiForm(text, replaced);
-        letters = BeyondAscii(text) > replaced;
+        // Fewer "?" than characters beyond ASCII: the others took a form.
+        letters = replaced == 0 || BeyondAscii(text) > replaced;
     }
     // Code 127 is 7-bit, but the data file writes "?" in its place.
     for (char& c : t)
@@ -237,7 +240,7 @@ std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes)
     std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters);
     if (replaced > 0) NoteReplacedCharacters(replaced);
     if (cut) NoteCutCell();
-    if (letters) NoteAsciiLetters(text, Utf16ToUtf8(t));
+    if (letters) NoteAsciiLetters(text, t);
     return t;
 }
 
@@ -253,7 +256,7 @@ void NoteFittedCell(std::string_view text, bool asciiOnly, size_t bytes, int16_t
     const std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters);
     if (replaced > 0) NoteReplacedCharacters(replaced);
     if (cut) NoteCutCell(columnId);
-    if (letters) NoteAsciiLetters(columnId, text, Utf16ToUtf8(t));
+    if (letters) NoteAsciiLetters(columnId, text, t);
 }
 
 std::vector<std::string> SplitMemberCell(std::string_view cell) {

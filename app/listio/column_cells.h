@@ -83,8 +83,8 @@ void NoteFilledCell(int16_t columnId, const std::string& value);
 // Counts a cell of a field of plain ASCII whose letters took their nearest
 // ASCII form, with the text the field holds; the second for a cell of column
 // `columnId` of the row being checked.
-void NoteAsciiLetters(std::string_view cell, const std::string& held);
-void NoteAsciiLetters(int16_t columnId, std::string_view cell, const std::string& held);
+void NoteAsciiLetters(std::string_view cell, std::u16string_view held);
+void NoteAsciiLetters(int16_t columnId, std::string_view cell, std::u16string_view held);
 
 // ---- Numeric columns ----
 // A numeric cell is empty (the staged value stays as the caller decides), a

@@ -950,12 +950,28 @@ void NoteUnknownChoice(std::string_view cell, const std::string& taken) {
     Note(g_tally.unknownChoices, g_currentCaption ? *g_currentCaption : std::string(), cell, taken);
 }
 
-void NoteAsciiLetters(std::string_view cell, const std::string& held) {
-    Note(g_tally.asciiLetters, g_currentCaption ? *g_currentCaption : std::string(), cell, held);
+namespace {
+
+// Every cell of a large contact file may pass here: only the first one's
+// texts are made.
+template <typename CaptionFn>
+void NoteLetters(const CaptionFn& caption, std::string_view cell, std::u16string_view held) {
+    NotedCells& noted = g_tally.asciiLetters;
+    if (noted.count > 0) {
+        ++noted.count;
+        return;
+    }
+    Note(noted, caption(), cell, Utf16ToUtf8(held));
 }
 
-void NoteAsciiLetters(int16_t columnId, std::string_view cell, const std::string& held) {
-    Note(g_tally.asciiLetters, g_captionOfId ? g_captionOfId(columnId) : std::string(), cell, held);
+}  // namespace
+
+void NoteAsciiLetters(std::string_view cell, std::u16string_view held) {
+    NoteLetters([] { return g_currentCaption ? *g_currentCaption : std::string(); }, cell, held);
+}
+
+void NoteAsciiLetters(int16_t columnId, std::string_view cell, std::u16string_view held) {
+    NoteLetters([&] { return g_captionOfId ? g_captionOfId(columnId) : std::string(); }, cell, held);
 }
 
 void NoteFilledCell(int16_t columnId, const std::string& value) {
