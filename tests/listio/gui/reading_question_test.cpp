@@ -1,11 +1,9 @@
 // The question which reading a list file is in, as a person meets it in a
 // real message box: Enter, Escape and the close box take the reading the
 // program judged likelier, as Yes does, never the other.
-#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -19,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/gui/qt_message_box.h"
 #include "support/clear_lists.h"
+#include "support/gui/message_box_watch.h"
 #include "support/gui/program_environment.h"
 #include "support/scoped_locale.h"
 #include "support/temp_folder.h"
@@ -28,15 +27,6 @@ using namespace vq;
 namespace {
 
 std::string T(int key) { return GetLangText(key); }
-
-std::string Line(std::initializer_list<std::string> cells) {
-    std::string line;
-    for (const std::string& c : cells) {
-        if (!line.empty()) line.push_back(',');
-        AppendCsvCell(line, c);
-    }
-    return line + "\r\n";
-}
 
 // Puts the reading question into a Qt message box, which `leave` leaves once
 // it is up; every other message is recorded and answered as the recording
@@ -54,15 +44,7 @@ public:
     MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
         if (!text.starts_with(T(97310))) return RecordingMessageService::Show(text, buttons, icon, title);
         ++asked;
-        QTimer poll;
-        poll.setInterval(1);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            poll.stop();
-            leave(*box);
-        });
-        poll.start();
+        const test::MessageBoxWatch watch(leave);
         return QtMessageService().Show(text, buttons, icon, title);
     }
 
@@ -105,7 +87,8 @@ private slots:
                 test::ScopedLocale locale(f.locale);
                 AssumeBothReadingsLikely = true;
                 const std::string path = environment.folder.File("messages.csv");
-                test::WriteFile(path, Line({T(11200), T(11204)}) + Line({"1", "AB"}) + "\"2\",\"" + f.bytes + "\"\r\n");
+                test::WriteFile(
+                    path, "\"" + T(11200) + "\",\"" + T(11204) + "\"\r\n\"1\",\"AB\"\r\n\"2\",\"" + f.bytes + "\"\r\n");
                 ReadingQuestionInABox messages;
                 messages.leave = w.leave;
                 Frm_Import window;
