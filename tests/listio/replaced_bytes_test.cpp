@@ -9,6 +9,7 @@
 
 #include "datamodel/codeplug.h"
 #include "listio/list_export.h"
+#include "listio/replaced_data_bytes.h"
 #include "listio_fixture.h"
 #include "support/clear_lists.h"
 
@@ -105,6 +106,46 @@ TEST_F(ReplacedBytes, TheChoiceTextsOfTheProgramsOwnFileFromAnotherLocaleAreNotC
     ReportReplacedCharacters();
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], BytesPart(1, path, 3, ReadAs(3, 20001, CodePage::Big5, CodePage::Gbk), CodePage::Gbk));
+}
+
+TEST(ReplacedDataBytesOfAFile, TheHeaderAndTheLanguagesOwnTextsApartAndAChangedFileRefused) {
+    // Under GBK "\xFF" reads as no character, and so do the bytes of a Big5
+    // text, "X\xA5\xFD", which the file's language holds as its own.
+    const std::string bytes =
+        "\"H\xFF\",\"N\"\r\n\r\n\"1\",\"X\xA5\xFD\"\r\n\"2\",\"A\xFF\"\r\n\"3\",\"B\xFF\xFF\"\r\n";
+    const std::string text = DecodeBytes(bytes, CodePage::Gbk);
+    FileLanguageScope::ReplacedText ownText;
+    size_t first = 0;
+    ownText.text = DecodeBytes("X\xA5\xFD", CodePage::Gbk, ownText.replaced, first);
+    ASSERT_GT(ownText.replaced, 0u);
+    const std::vector<FileLanguageScope::ReplacedText> own = {ownText};
+    const struct {
+        const char* what;
+        bool afterHeader;
+        std::vector<FileLanguageScope::ReplacedText> own;
+        size_t count;
+        int32_t line;
+        size_t cell;
+    } cases[] = {
+        {"after the header, the language's text apart", true, own, 3, 4, 1},
+        {"every record (a contact page)", false, own, 4, 1, 0},
+        {"no text of the language", true, {}, 3 + ownText.replaced, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplacedDataBytes out;
+        ASSERT_TRUE(CountReplacedDataBytes(bytes, text, CodePage::Gbk, c.afterHeader, c.own, out));
+        EXPECT_EQ(out.count, c.count);
+        EXPECT_EQ(out.line, c.line);
+        EXPECT_EQ(out.cell, c.cell);
+    }
+    // Bytes that no longer read as the text: the file changed since.
+    ReplacedDataBytes out;
+    EXPECT_FALSE(CountReplacedDataBytes(bytes + "\"4\",\"C\"\r\n", text, CodePage::Gbk, true, own, out));
+    EXPECT_FALSE(CountReplacedDataBytes(bytes, text + "x", CodePage::Gbk, true, own, out));
+    std::string other = bytes;
+    other[other.find('A')] = 'Z';
+    EXPECT_FALSE(CountReplacedDataBytes(other, text, CodePage::Gbk, true, own, out));
 }
 
 }  // namespace
