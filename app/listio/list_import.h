@@ -135,8 +135,8 @@ const ReplacedCharacterTally& ReplacedCharacters();
 // columns were not read), per file.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
 // Tells the user once, in one message, how many characters the run replaced,
-// how many cells' letters it made ASCII, how many byte sequences of its files
-// read as no character, how many line
+// in how many cells it made letters ASCII, how many byte sequences of its
+// files read as no character, how many line
 // breaks became blanks, which files read two ways and how they
 // were read, how many cells it cut, filled or read as their column's default,
 // which lists the commit dropped and which references it could not find, and which
