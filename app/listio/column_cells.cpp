@@ -154,18 +154,46 @@ bool BandFrequency(std::string_view cell, bool receive, double& mhz) {
     return true;
 }
 
+namespace {
+
+// The characters beyond ASCII of a UTF-8 text.
+size_t BeyondAscii(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) == 0xC0) ++n;
+    return n;
+}
+
+// The text of a 7-bit field: the nearest ASCII form of a letter before a
+// "?"; `replaced` counts the "?" put in, and `letters` tells whether a
+// character took a form of its own.
+std::string AsciiFieldText(std::string_view text, size_t& replaced, bool& letters) {
+    replaced = 0;
+    letters = false;
+    std::string t;
+    if (IsAscii(text)) {
+        t.assign(text);
+    } else {
+        t = AsciiForm(text, replaced);
+        // Fewer "?" than characters beyond ASCII: the others took a form.
+        letters = replaced == 0 || BeyondAscii(text) > replaced;
+    }
+    // Code 127 is 7-bit, but the data file writes "?" in its place.
+    for (char& c : t)
+        if (c == '\x7F') {
+            c = '?';
+            ++replaced;
+        }
+    return t;
+}
+
+}  // namespace
+
 std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, size_t& replaced) {
     replaced = 0;
     if (asciiOnly) {
-        // 7-bit fields take the nearest ASCII form of a letter before a "?".
-        std::string t = IsAscii(text) ? std::string(text) : AsciiForm(text, replaced);
-        // Code 127 is 7-bit, but the data file writes "?" in its place.
-        for (char& c : t)
-            if (c == '\x7F') {
-                c = '?';
-                ++replaced;
-            }
-        return t;
+        bool letters = false;
+        return AsciiFieldText(text, replaced, letters);
     }
     if (IsAscii(text)) return std::string(text);
     const CodePage cp = SystemCodePage();
@@ -190,8 +218,11 @@ std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, s
 
 namespace {
 
-std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& replaced, bool& cut) {
-    std::string t = ReplaceUnstorableCharacters(text, asciiOnly, replaced);
+// `letters`: a 7-bit field's letters took their nearest ASCII form.
+std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& replaced, bool& cut, bool& letters) {
+    letters = false;
+    std::string t =
+        asciiOnly ? AsciiFieldText(text, replaced, letters) : ReplaceUnstorableCharacters(text, asciiOnly, replaced);
     cut = false;
     if (t.size() > bytes || !IsAscii(t)) {
         std::string fitted = TruncateToBytes(t, static_cast<int>(bytes));
@@ -205,25 +236,27 @@ std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& 
 
 std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes) {
     size_t replaced = 0;
-    bool cut = false;
-    std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut);
+    bool cut = false, letters = false;
+    std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters);
     if (replaced > 0) NoteReplacedCharacters(replaced);
     if (cut) NoteCutCell();
+    if (letters) NoteAsciiLetters(text, t);
     return t;
 }
 
 std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes) {
     size_t replaced = 0;
-    bool cut = false;
-    return Fit(text, asciiOnly, bytes, replaced, cut);
+    bool cut = false, letters = false;
+    return Fit(text, asciiOnly, bytes, replaced, cut, letters);
 }
 
 void NoteFittedCell(std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId) {
     size_t replaced = 0;
-    bool cut = false;
-    Fit(text, asciiOnly, bytes, replaced, cut);
+    bool cut = false, letters = false;
+    const std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters);
     if (replaced > 0) NoteReplacedCharacters(replaced);
     if (cut) NoteCutCell(columnId);
+    if (letters) NoteAsciiLetters(columnId, text, t);
 }
 
 std::vector<std::string> SplitMemberCell(std::string_view cell) {

@@ -80,6 +80,11 @@ void NoteUnknownChoice(std::string_view cell, const std::string& taken);
 // Counts an empty cell (or a missing column) of a row in use that took the
 // value the editor gives a new entry: the column's id and that value's text.
 void NoteFilledCell(int16_t columnId, const std::string& value);
+// Counts a cell of a field of plain ASCII whose letters took their nearest
+// ASCII form, with the text the field holds; the second for a cell of column
+// `columnId` of the row being checked.
+void NoteAsciiLetters(std::string_view cell, std::u16string_view held);
+void NoteAsciiLetters(int16_t columnId, std::string_view cell, std::u16string_view held);
 
 // ---- Numeric columns ----
 // A numeric cell is empty (the staged value stays as the caller decides), a
@@ -101,7 +106,8 @@ bool BandFrequency(std::string_view cell, bool receive, double& mhz);
 std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes);
 
 // The same text without counting it as a changed cell: what a field of
-// `bytes` bytes would hold, for comparing a cell with stored names.
+// `bytes` bytes would hold, for comparing a cell with stored names and
+// showing what a field will hold.
 std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes);
 
 // Counts what storing the text would count (characters replaced, a cut),

@@ -136,6 +136,12 @@ void StoreContactText(FixedText<N>& field, V cell) {
     StoreCellText(field, TrimAndCutNul(cell), true, true);
 }
 
+// The width of a contact text field, as its column tells it.
+template <std::size_t N>
+constexpr uint8_t AsciiBytes(FixedText<N> ContactRecord::*) {
+    return static_cast<uint8_t>(N);
+}
+
 template <int Kind>
 struct ContactTable {
     static const ContactRecord& W(int32_t i) { return WorkingContact(Kind, i); }
@@ -148,17 +154,18 @@ struct ContactTable {
              c.Valid = StoreContactId(cell, c.Radio_ID) ? 1 : 0;
          }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Call_Sign, cell); }},
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Call_Sign, cell); },
+         AsciiBytes(&ContactRecord::Call_Sign)},
         {3, FixedCaption("Name"), LangCaption(10503), false, -1, [](int32_t i) { return FieldText(W(i).Name); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Name, cell); }},
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Name, cell); }, AsciiBytes(&ContactRecord::Name)},
         {4, FixedCaption("City"), LangCaption(10504), false, 0, [](int32_t i) { return FieldText(W(i).City); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).City, cell); }},
+         [](R& t, V cell) { StoreContactText(StagedContact(t).City, cell); }, AsciiBytes(&ContactRecord::City)},
         {5, FixedCaption("State"), LangCaption(10507), false, 2, [](int32_t i) { return FieldText(W(i).State); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).State, cell); }},
+         [](R& t, V cell) { StoreContactText(StagedContact(t).State, cell); }, AsciiBytes(&ContactRecord::State)},
         {6, FixedCaption("Country"), LangCaption(10508), false, 3, [](int32_t i) { return FieldText(W(i).Country); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Country, cell); }},
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Country, cell); }, AsciiBytes(&ContactRecord::Country)},
         {7, FixedCaption("Remarks"), LangCaption(10509), false, 4, [](int32_t i) { return FieldText(W(i).Remarks); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Remarks, cell); }},
+         [](R& t, V cell) { StoreContactText(StagedContact(t).Remarks, cell); }, AsciiBytes(&ContactRecord::Remarks)},
         {8,
          LangCaption(10505),
          {},

@@ -58,7 +58,12 @@ const std::string& FileLanguageScope::Text(int32_t key, std::string_view section
     std::string text;
     switch (language_.reading) {
         case TextReading::AsWritten: text = DecodeBytes(bytes, LanguageCodePage(language_.language)); break;
-        case TextReading::InSystemCodePage: text = DecodeBytes(bytes, SystemCodePage()); break;
+        case TextReading::InSystemCodePage: {
+            size_t replaced = 0, first = 0;
+            text = DecodeBytes(bytes, SystemCodePage(), replaced, first);
+            if (replaced > 0) replacedTexts_.push_back({text, replaced});
+            break;
+        }
         // Bytes that are no UTF-8 give characters no text read as UTF-8 has.
         case TextReading::AsUtf8: text = Utf16ToUtf8(Utf8ToUtf16(bytes)); break;
     }

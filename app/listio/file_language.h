@@ -50,11 +50,21 @@ public:
 
     const std::string& Text(int32_t key, std::string_view section);
 
+    // The texts given so far that hold bytes which read as no character of
+    // the system code page (each such byte sequence a "?"), with how many:
+    // a cell that holds one holds those bytes as the language's own.
+    struct ReplacedText {
+        std::string text;
+        size_t replaced = 0;
+    };
+    const std::vector<ReplacedText>& TextsWithReplacedBytes() const { return replacedTexts_; }
+
 private:
     FileLanguage language_;
     FileLanguageScope* outer_;
     // Per section, per key.
     std::map<std::string, std::unordered_map<int32_t, std::string>, std::less<>> texts_;
+    std::vector<ReplacedText> replacedTexts_;
 };
 
 }  // namespace vq

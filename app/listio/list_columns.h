@@ -75,6 +75,9 @@ struct ListColumn {
     std::string (*exportText)(int32_t index) = nullptr;
     // Stores a cell; null: the id has no action (the row number).
     void (*importCell)(ImportRowTarget& target, std::string_view cell) = nullptr;
+    // A text field of plain ASCII (its letters take their nearest ASCII
+    // form): its width in bytes; 0 for any other column.
+    uint8_t asciiBytes = 0;
 };
 
 // What a list kind plugs into the drivers.

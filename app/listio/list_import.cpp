@@ -22,6 +22,7 @@
 #include "listio/list_file_text.h"
 #include "listio/list_kinds.h"
 #include "listio/list_set_file.h"
+#include "listio/replaced_data_bytes.h"
 #include "lists/list_text_cache.h"
 #include "lists/record_lookups.h"
 #include "platform/codepage.h"
@@ -83,6 +84,8 @@ constexpr int32_t kFirstRepeatedText = 97174;
 constexpr int32_t kUncaptionedCellsText = 97175;
 constexpr int32_t kFirstUncaptionedText = 97176;
 constexpr int32_t kCellWordText = 97177;
+constexpr int32_t kAsciiLettersText = 97420;
+constexpr int32_t kFieldHoldsText = 97421;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -218,19 +221,58 @@ bool ReadAndDecode(const std::string& path, uint64_t limit, std::string& text, F
     return true;
 }
 
-// The caption of a CSV text's header (its first line that holds anything) at
-// `cell`; "" when it has none there.
-std::string HeaderCaption(std::string_view text, size_t cell) {
+bool IsSevenFieldRecord(const std::vector<std::string>& cells);
+
+// The column that stores cell `cell` of a CSV text's records, and its
+// caption: the one its header (the first line that holds anything) names
+// there, in any of the program's languages, or in a headerless contact file
+// the seven fields' own; no column where none stores cells.
+struct CellColumn {
+    const ListColumn* column = nullptr;
+    std::string caption;
+};
+CellColumn ColumnAt(int kind, std::string_view text, size_t cell) {
+    CellColumn out;
     CsvRecordReader records(text);
     CsvCells cells;
-    while (records.Next(cells))
-        if (!records.Record().empty()) return cell < cells.cells.size() ? TrimAndCutNul(cells.cells[cell]) : "";
-    return {};
+    bool found = false;
+    while (!found && records.Next(cells)) found = !records.Record().empty();
+    if (!found || cell >= cells.cells.size()) return out;
+    const ListKindColumns* columns = KindColumns(kind);
+    if (kind == kPortDigitalContacts && IsSevenFieldRecord(cells.cells)) {
+        out.column = columns && cell < static_cast<size_t>(kSevenColumns)
+                         ? StoringColumn(*columns, static_cast<int>(cell) + 1)
+                         : nullptr;
+        if (out.column) out.caption = out.column->caption.Text();
+        return out;
+    }
+    out.caption = TrimAndCutNul(cells.cells[cell]);
+    if (!columns) return out;
+    int id = MapImportHeader(kind, out.caption);
+    for (const FileLanguage& language : OtherFileLanguages()) {
+        if (id >= 0) break;
+        const FileLanguageScope scope(language);
+        id = MapImportHeader(kind, out.caption);
+    }
+    out.column = StoringColumn(*columns, id);
+    return out;
+}
+
+// A reading of a cell as the question shows it: the text, and where its
+// column is a field of plain ASCII, what the field will hold of it.
+std::string ReadingOfCell(const std::string& reading, const std::string& cell, const ListColumn* column) {
+    std::string t = reading + ": " + Quoted(cell);
+    if (!column || column->asciiBytes == 0) return t;
+    const std::string trimmed = TrimAndCutNul(cell);
+    const std::string held = Utf16ToUtf8(FittedText(trimmed, true, column->asciiBytes));
+    if (held != trimmed) t += " " + GetLangText(kFieldHoldsText) + " " + Quoted(held);
+    return t;
 }
 
 // Asks which reading a file that reads likely both ways takes; true for the
-// likelier, which Enter gives.
-bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, const std::string& caption) {
+// likelier, which Enter, Escape and the close box give: a person who does not
+// choose gets what the import takes with no one to ask.
+bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, const CellColumn& where) {
     const std::string utf8 = "UTF-8", cp = CodePageName(r.codePage);
     const std::string& likelier = r.tookUtf8 ? utf8 : cp;
     const std::string& other = r.tookUtf8 ? cp : utf8;
@@ -238,22 +280,24 @@ bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, con
     if (const size_t at = question.find("%1"); at != std::string::npos) question.replace(at, 2, likelier);
     if (const size_t at = question.find("%2"); at != std::string::npos) question.replace(at, 2, other);
     const std::string text = GetLangText(kBothLikelyText) + "\n" + GetLangText(kFirstDifferingText) + " " +
-                             PlaceText(path, r.line, caption) + "\n" + likelier + ": " + Quoted(r.taken) + "\n" +
-                             other + ": " + Quoted(r.other) + "\n\n" + question;
-    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes;
+                             PlaceText(path, r.line, where.caption) + "\n" +
+                             ReadingOfCell(likelier, r.taken, where.column) + "\n" +
+                             ReadingOfCell(other, r.other, where.column) + "\n\n" + question;
+    return MsgBox(text, MsgButtons::YesNoEscapeYes, MsgIcon::Question) != MsgResult::No;
 }
 
 // A list or list-set file's text. Where both readings of a file without a
 // mark are likely and a person can be asked, the person chooses before
 // anything of it is taken, and the end of the run tells nothing more of it;
 // where no one can, the likelier reading is taken and the end of the run
-// names it. `csvHeader`: the file's first line names its columns.
+// names it. `kind`: the list of a CSV file whose first line names its
+// columns; -1 for another file.
 bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
-                  ListFileReadings& readings, bool csvHeader) {
+                  ListFileReadings& readings, int kind) {
     if (!ReadAndDecode(path, limit, text, fault, readings, ListFileReading::Likelier)) return false;
     if (!readings.bothLikely || !CanAskQuestions()) return true;
-    const std::string caption = csvHeader ? HeaderCaption(text, readings.cell) : std::string();
-    if (!KeepLikelierReading(path, readings, caption)) {
+    const CellColumn where = kind >= 0 ? ColumnAt(kind, text, readings.cell) : CellColumn{};
+    if (!KeepLikelierReading(path, readings, where)) {
         // The likelier reading's text is no longer needed: the file is read
         // again rather than kept twice.
         const ListFileReading other = readings.tookUtf8 ? ListFileReading::CodePage : ListFileReading::Utf8;
@@ -396,6 +440,11 @@ private:
         if (problemCount_++ < kNamedCells) problems_.push_back(std::move(problem));
     }
     void RefuseCells();
+    // Counts the replaced bytes of a file written in another language's bytes
+    // (`text` as read) that stand in its data, the language's texts apart;
+    // false when there are none or the file changed since (every one counts).
+    bool NoteDataBytesApart(std::string_view text, bool afterHeader,
+                            const std::function<std::string(size_t)>& captionOf);
 
     int kind_;
     const std::string& fileName_;
@@ -912,7 +961,7 @@ void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::
 bool FileImport::Run() {
     std::string text;
     const bool page = fileName_.size() >= 4 && fileName_.compare(fileName_.size() - 4, 4, ".cgi") == 0;
-    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_, !page)) {
+    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_, page ? -1 : kind_)) {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
@@ -957,20 +1006,40 @@ bool FileImport::Run() {
         return !page && cell < captions_.size() ? captions_[cell] : std::string();
     };
     NoteReadings(fileName_, readings_, captionOf(readings_.cell));
-    // A file of the program's own written under another locale holds its
-    // coded values in that language's bytes too, which are matched as such:
-    // what this code page lacks there is no one's data, and its names read
-    // garbled as any file written under another locale. Elsewhere a header's
-    // captions are matched on their own, also another language's whose
-    // bytes this code page has no character for: only what follows the
+    // A header's captions are matched on their own, also another language's
+    // whose bytes this code page has no character for: only what follows the
     // header counts.
     const ListFileReadings& r = readings_;
-    if (!otherLocale_ && (page || SevenColumnMode))
-        NoteReplacedBytes(fileName_, r.replaced, r.replacedLine, captionOf(r.replacedCell), r.replacedReading);
-    else if (!otherLocale_)
-        NoteReplacedBytes(fileName_, r.replacedAfterFirst, r.replacedAfterFirstLine,
-                          captionOf(r.replacedAfterFirstCell), r.replacedReading);
+    const bool afterHeader = !page && !SevenColumnMode;
+    if (!otherLocale_ || !NoteDataBytesApart(text, afterHeader, captionOf)) {
+        if (afterHeader)
+            NoteReplacedBytes(fileName_, r.replacedAfterFirst, r.replacedAfterFirstLine,
+                              captionOf(r.replacedAfterFirstCell), r.replacedReading);
+        else
+            NoteReplacedBytes(fileName_, r.replaced, r.replacedLine, captionOf(r.replacedCell), r.replacedReading);
+    }
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
+    return true;
+}
+
+bool FileImport::NoteDataBytesApart(std::string_view text, bool afterHeader,
+                                    const std::function<std::string(size_t)>& captionOf) {
+    // A file of the program's own written under another locale holds its
+    // choices in that language's bytes too, which were matched as such: what
+    // this code page lacks there is no one's data, and its names read garbled
+    // as any file written under another locale. The bytes tell which of the
+    // "?" of the text stand for data.
+    const ListFileReadings& r = readings_;
+    if ((afterHeader ? r.replacedAfterFirst : r.replaced) == 0 || !language_ ||
+        r.replacedReading != CodePageName(SystemCodePage()))
+        return false;
+    std::string bytes;
+    ReplacedDataBytes data;
+    if (FileReadFault fault;
+        !ReadUserFile(fileName_, kMaxListFileBytes, bytes, fault) ||
+        !CountReplacedDataBytes(bytes, text, SystemCodePage(), afterHeader, language_->TextsWithReplacedBytes(), data))
+        return false;
+    NoteReplacedBytes(fileName_, data.count, data.line, captionOf(data.cell), r.replacedReading);
     return true;
 }
 
@@ -1004,6 +1073,30 @@ void NoteCutCell(int16_t columnId) { NoteCut(g_captionOfId ? g_captionOfId(colum
 
 void NoteUnknownChoice(std::string_view cell, const std::string& taken) {
     Note(g_tally.unknownChoices, g_currentCaption ? *g_currentCaption : std::string(), cell, taken);
+}
+
+namespace {
+
+// Every cell of a large contact file may pass here: only the first one's
+// texts are made.
+template <typename CaptionFn>
+void NoteLetters(const CaptionFn& caption, std::string_view cell, std::u16string_view held) {
+    NotedCells& noted = g_tally.asciiLetters;
+    if (noted.count > 0) {
+        ++noted.count;
+        return;
+    }
+    Note(noted, caption(), cell, Utf16ToUtf8(held));
+}
+
+}  // namespace
+
+void NoteAsciiLetters(std::string_view cell, std::u16string_view held) {
+    NoteLetters([] { return g_currentCaption ? *g_currentCaption : std::string(); }, cell, held);
+}
+
+void NoteAsciiLetters(int16_t columnId, std::string_view cell, std::u16string_view held) {
+    NoteLetters([&] { return g_captionOfId ? g_captionOfId(columnId) : std::string(); }, cell, held);
 }
 
 void NoteFilledCell(int16_t columnId, const std::string& value) {
@@ -1084,6 +1177,12 @@ std::string TakeImportReport() {
         parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_tally.characters) + "\n" +
                         GetLangText(kFirstReplacedText) + " " + g_tally.firstFile + ", " + GetLangText(kLineWordText) +
                         " " + std::to_string(g_tally.firstLine));
+    if (g_tally.asciiLetters.count > 0) {
+        const NotedCells& a = g_tally.asciiLetters;
+        parts.push_back(GetLangText(kAsciiLettersText) + " " + std::to_string(a.count) + "\n" +
+                        GetLangText(kFirstReplacedText) + " " + PlaceText(a.file, a.line, a.caption) + ": " +
+                        Quoted(a.text) + " " + GetLangText(kFieldHoldsText) + " " + Quoted(a.value));
+    }
     if (g_tally.replacedBytes.count > 0) {
         const NotedCells& b = g_tally.replacedBytes;
         parts.push_back(GetLangText(kReplacedBytesText) + " " + std::to_string(b.count) + "\n" +
@@ -1203,7 +1302,7 @@ bool ImportFromFile(int kind, const std::string& fileName) {
 bool ImportFromFileList(const std::string& listPath) {
     std::string text;
     ListFileReadings readings;
-    if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault, readings, false)) {
+    if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault, readings, -1)) {
         MsgBox(ListSetRefusal(listPath) + ": " + FileReadFaultReason(fault));
         return false;
     }

@@ -116,6 +116,9 @@ struct ReplacedCharacterTally {
     // became "?" (`value` the reading).
     NotedCells replacedBytes;
     std::vector<ReadingNote> readings;
+    // Cells of fields of plain ASCII whose letters took their nearest ASCII
+    // form (`value` what the field holds).
+    NotedCells asciiLetters;
     NotedCells unknownChoices;
     NotedCells filledCells;
     // Rows of the files: those that held cells no caption of their header
@@ -142,7 +145,8 @@ const ReplacedCharacterTally& ReplacedCharacters();
 // columns were not read), per file.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns();
 // Tells the user once, in one message, how many characters the run replaced,
-// how many byte sequences of its files read as no character, how many line
+// in how many cells it made letters ASCII, how many byte sequences of its
+// files read as no character, how many line
 // breaks became blanks, which files read two ways and how they
 // were read, how many cells it cut, filled or read as their column's default,
 // how many rows held cells under no caption, were left out for an empty cell

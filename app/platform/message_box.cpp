@@ -49,6 +49,7 @@ MsgResult RecordingMessageService::Show(const std::string& text, MsgButtons butt
             case MsgButtons::YesNoDefaultNo: r = cancelByDefault ? MsgResult::No : MsgResult::Yes; break;
             case MsgButtons::YesNoCancel: r = cancelByDefault ? MsgResult::Cancel : MsgResult::Yes; break;
             case MsgButtons::RetryCancel: r = MsgResult::Cancel; break;  // never retry forever unasked
+            case MsgButtons::YesNoEscapeYes: r = MsgResult::Yes; break;
         }
     }
     messages_.push_back({text, buttons, icon, title, r});

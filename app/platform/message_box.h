@@ -10,8 +10,11 @@
 namespace vq {
 
 // YesNoDefaultNo: Yes and No, with No the button Enter presses (a question
-// whose Yes starts what cannot be taken back).
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
+// whose Yes starts what cannot be taken back). YesNoEscapeYes: Yes and No,
+// two ways of going on of which Yes is the program's own choice: Enter,
+// Escape and the close box give Yes, so a person who does not choose gets
+// what the program would take with no one to ask.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo, YesNoEscapeYes };
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
 enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 
@@ -37,9 +40,9 @@ MessageService* SetMessageService(MessageService* service);
 bool CanAskQuestions();
 
 // Records every message; answers questions from a queue, else with Ok, Ok,
-// Yes, Yes, Cancel and Yes for the six button sets (Cancel or No throughout
-// when `cancelByDefault` is set). Retry is never given unless queued, so a test
-// cannot loop forever on a retry question.
+// Yes, Yes, Cancel, Yes and Yes for the seven button sets (Cancel or No
+// throughout when `cancelByDefault` is set, but Yes where Escape gives it). Retry is never given unless queued, so a
+// test cannot loop forever on a retry question.
 class RecordingMessageService : public MessageService {
 public:
     struct Entry {

@@ -167,8 +167,11 @@ TEST_F(Columns, ContactTextsBeyondAsciiTakeTheirAsciiFormElseQuestionMarks) {
     EXPECT_EQ(ReplacedCharacters().firstLine, 3);
     EXPECT_TRUE(Messages().empty());
     ReportReplacedCharacters();
+    // The letter made ASCII is named too, with what the field holds.
     EXPECT_EQ(Messages(), std::vector<std::string>{T(98222) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") +
-                                                   ", " + T(98224) + " 3"});
+                                                   ", " + T(98224) + " 3\n\n" + T(97420) + " 1\n" + T(98223) + " " +
+                                                   folder.File("contacts.csv") + ", " + T(98224) +
+                                                   " 3, \"Name\": \"Zoë\" " + T(97421) + " \"Zoe\""});
     // Reported once: the next report has nothing to tell.
     ReportReplacedCharacters();
     EXPECT_EQ(Messages().size(), 1u);

@@ -244,7 +244,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
             EXPECT_EQ(Messages()[0], T(97310) + "\n" + T(97301) + " " + path + ", " + T(98224) + " 3, \"" + T(11204) +
                                          "\"\n" + likelier + ": \"" + c.text + "\"\n" + other + ": \"" + otherText +
                                          "\"\n\n" + question);
-            EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNo);
+            EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNoEscapeYes);
             EXPECT_EQ(stagedWhenAsked, "Old");
         } else {
             EXPECT_TRUE(Messages().empty()) << Messages()[0];

@@ -212,6 +212,12 @@ MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, Ms
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
         case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        case MsgButtons::YesNoEscapeYes:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            // The close box gives the escape button too.
+            box.setEscapeButton(QMessageBox::Yes);
+            break;
     }
     switch (box.exec()) {
         case QMessageBox::Ok: return MsgResult::Ok;

@@ -355,7 +355,7 @@ private slots:
             QVERIFY2(shown[0].starts_with(T(97310) + "\n" + T(97301) + " " + path + ", " + T(98224) + " 3, \"" +
                                           T(11204) + "\"\nGBK: \"小\"\nUTF-8: \"С\"\n\n"),
                      shown[0].c_str());
-            QCOMPARE(environment->messages.Messages()[0].buttons, MsgButtons::YesNo);
+            QCOMPARE(environment->messages.Messages()[0].buttons, MsgButtons::YesNoEscapeYes);
             QVERIFY(shown[1].starts_with(T(98300)));
             QCOMPARE(shown[2], std::string("Import Complete!"));
             QCOMPARE(WorkingData().PresetMessages[0].Text.Str(), std::string("AB"));

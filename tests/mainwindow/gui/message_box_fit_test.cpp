@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/gui/qt_message_box.h"
 #include "radiolink/link_state.h"
+#include "support/gui/message_box_watch.h"
 #include "support/gui/program_environment.h"
 
 using namespace vq;
@@ -92,23 +93,18 @@ struct Seen {
 // and answers it with Enter.
 MsgResult CheckBox(const std::function<MsgResult()>& ask, const QString& text, Seen& seen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll.stop();
+    const test::MessageBoxWatch watch([&](QMessageBox& box) {
         seen.shown = true;
-        seen.faults = Faults(*box, area, text);
-        seen.noIsDefault = box->button(QMessageBox::No) && box->defaultButton() == box->button(QMessageBox::No);
-        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+        seen.faults = Faults(box, area, text);
+        seen.noIsDefault = box.button(QMessageBox::No) && box.defaultButton() == box.button(QMessageBox::No);
+        QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
         QTest::keyClick(focus, Qt::Key_Return);
         // A box that Enter did not close is closed with its escape answer.
-        QTimer::singleShot(50, box, [box] {
-            if (box->isVisible()) box->reject();
+        QMessageBox* shown = &box;
+        QTimer::singleShot(50, shown, [shown] {
+            if (shown->isVisible()) shown->reject();
         });
     });
-    poll.start();
     return ask();
 }
 

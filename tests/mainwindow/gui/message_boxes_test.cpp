@@ -25,6 +25,7 @@
 #include "platform/gui/qt_message_box.h"
 #include "radiolink/gui/frm_comm_obj.h"
 #include "support/clear_lists.h"
+#include "support/gui/message_box_watch.h"
 #include "support/gui/program_environment.h"
 #include "support/temp_folder.h"
 
@@ -44,17 +45,11 @@ struct ShownBox {
 ShownBox ShowInBox(const std::string& text, const std::string& title = {},
                    const std::function<void(QMessageBox&)>& look = nullptr) {
     ShownBox shown;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll.stop();
-        shown = {box->parentWidget(), box->frameGeometry(), box->windowTitle()};
-        if (look) look(*box);
-        box->done(0);
+    const test::MessageBoxWatch watch([&](QMessageBox& box) {
+        shown = {box.parentWidget(), box.frameGeometry(), box.windowTitle()};
+        if (look) look(box);
+        box.done(0);
     });
-    poll.start();
     MsgBox(text, MsgButtons::Ok, MsgIcon::None, title);
     return shown;
 }
