@@ -62,6 +62,7 @@ TEST_F(PackRefusalTest, EveryPackerRefusalIsNamedWithItsValue) {
     auto before = NewCodeplug();
     for (const test::PackRefusalCase& c : test::PackRefusalCases()) {
         SCOPED_TRACE(c.refusal);
+        const test::ScopedExtendedSwitches switches;
         *doc = *base_;
         c.put(*doc);
         *before = *doc;

@@ -309,6 +309,7 @@ private slots:
         auto clean = NewCodeplug();
         *clean = WorkingData();
         for (const test::PackRefusalCase& c : test::PackRefusalCases()) {
+            const test::ScopedExtendedSwitches switches;
             CopyCodeplugLists(*clean, WorkingData());
             c.put(WorkingData());
             auto before = NewCodeplug();
