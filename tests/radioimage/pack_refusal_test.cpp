@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
+#include "radioimage/write_packing.h"
 #include "support/full_document.h"
 #include "support/full_settings.h"
 #include "support/pack_refusal_cases.h"

@@ -288,8 +288,8 @@ private slots:
         FillDocument(WorkingData());
         auto sent = Copy(WorkingData());
         targets = std::array<bool, 2>{true, true};
-        // The window names the two phases of packing the digital contacts,
-        // and lets its loop run meanwhile.
+        // The check before the port opened packed the digital contacts: the
+        // window shows no packing phase, only its transfer text.
         QStringList shown;
         onTransfer = [&](FrmProgress& w) {
             auto* watch = new QTimer(&w);
@@ -301,8 +301,7 @@ private slots:
         window->Menu("MnuProWrite")->trigger();
         onTransfer = nullptr;
         const QString transfer = QString::fromStdString(Text(99104));
-        QCOMPARE(shown, QStringList({transfer, QString::fromStdString(Text(99020)), transfer,
-                                     QString::fromStdString(Text(99021)), transfer}));
+        QCOMPARE(shown, QStringList({transfer}));
         QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
         QCOMPARE(messages->Messages()[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(modals, QStringList({"Frm_Comm_Obj", "FrmProgress"}));
