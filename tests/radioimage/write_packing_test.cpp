@@ -142,6 +142,15 @@ TEST_F(WritePackingTest, TheRecordPassSendsTheCheckedPackingAsOnePackingMakesIt)
     }
 }
 
+// What a test may find still resident after a packing was given back: the
+// scratch copy alone is 36 MB. The sanitizers' allocator holds freed blocks
+// back for a while, so there the packers' passing allocations stay too.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kLeftResidentMb = 16;
+#else
+constexpr double kLeftResidentMb = 4;
+#endif
+
 // A refusal, or No to the question after the check, keeps nothing: the
 // document, its saved copy, its change state, the plan, the production map
 // and PackOK are as they were, the image holds no page and the scratch copy
@@ -171,7 +180,7 @@ TEST_F(WritePackingTest, NothingIsKeptAfterARefusalOrANo) {
             EXPECT_EQ(refusal.empty(), no);
             // No, answered now, ends the command, and the packing with it.
         }
-        EXPECT_LT(test::AnonymousResidentMb() - resident, 4.0);
+        EXPECT_LT(test::AnonymousResidentMb() - resident, kLeftResidentMb);
         EXPECT_EQ(test::ResidentPages(CommData().data(), CommData().size()), 0u);
         EXPECT_TRUE(*doc == *before);
         EXPECT_TRUE(SavedData() == *saved);
