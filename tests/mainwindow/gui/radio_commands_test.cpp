@@ -28,6 +28,7 @@
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "platform/serial_port_list.h"
+#include "radioimage/comm_data.h"
 #include "radioimage/gui/frm_progress.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_comm_obj.h"
@@ -39,6 +40,7 @@
 #include "support/port_link.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
+#include "support/resident_memory.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
@@ -511,6 +513,8 @@ private slots:
         QVERIFY(WorkingData() == *before);
         QVERIFY(SavedData() == *saved);
         QVERIFY(IsUntitled);
+        // What the write packed is given back.
+        QCOMPARE(test::ResidentPages(CommData().data(), CommData().size()), size_t(0));
     }
 
     void aWriteThatWentThroughKeepsTheListsItsPackingTidied() {
@@ -576,6 +580,7 @@ private slots:
         QCOMPARE(radio->TotalFrames(), 0);
         VerifyIdle();
         QVERIFY(WorkingData() == *before);
+        QCOMPARE(test::ResidentPages(CommData().data(), CommData().size()), size_t(0));
     }
 
     void writeRefusedBeforeAnythingIsSent() {
