@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_figures.h"
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datafile/document_intake.h"
@@ -140,14 +141,8 @@ void BM_WriteFsyncRenameSameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteFsyncRenameSameBytes)->Unit(benchmark::kMillisecond);
 
-double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
+using bench::Millis;
 
 // Runs `ours` and `plain` in turn once per iteration and reports the median
 // of each and the ratio of the medians.

@@ -13,12 +13,16 @@ bool TrimGroupListMembers(GroupListRecord& g) {
     return true;
 }
 
+std::string GroupListTooLong(size_t index, const GroupListRecord& g) {
+    return "Group list " + std::to_string(index + 1) + ": " + std::to_string(g.Member_Count) +
+           " members; a group list holds at most " + std::to_string(kGroupMemberCount);
+}
+
 bool TrimGroupLists(std::span<GroupListRecord> lists, std::string& error) {
     for (size_t i = 0; i < lists.size(); ++i) {
         GroupListRecord& g = lists[i];
         if (!IsUsed(g.Valid) || TrimGroupListMembers(g)) continue;
-        error = "Group list " + std::to_string(i + 1) + ": " + std::to_string(g.Member_Count) +
-                " members; a group list holds at most " + std::to_string(kGroupMemberCount);
+        error = GroupListTooLong(i, g);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Group lists as the data file keeps them: members packed to the front.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace vq {
 // members (or whose count is 0 or less) becomes free. A count above 64 is
 // refused: false, the record unchanged.
 bool TrimGroupListMembers(GroupListRecord& g);
+
+// What is said of list `index` (0-based) whose member count is above 64:
+// "Group list 2: 70 members; a group list holds at most 64".
+std::string GroupListTooLong(size_t index, const GroupListRecord& g);
 
 // TrimGroupListMembers on every used list. When one is refused, `error` names
 // it and the lists before it have been packed (packing keeps every member, so

@@ -24,6 +24,11 @@ std::unique_ptr<Codeplug>& SavedPtr() {
     return p;
 }
 
+std::unique_ptr<Codeplug>& ScratchPtr() {
+    static std::unique_ptr<Codeplug> p;
+    return p;
+}
+
 uint64_t g_scratchUse = 0;
 
 // Only the recording contents allocate; staged first, a failure leaves the
@@ -49,7 +54,7 @@ Codeplug& WorkingData() { return *WorkingPtr(); }
 Codeplug& SavedData() { return *SavedPtr(); }
 
 Codeplug* ScratchDocument() {
-    static std::unique_ptr<Codeplug> scratch;
+    std::unique_ptr<Codeplug>& scratch = ScratchPtr();
     try {
         if (!scratch) scratch = NewCodeplug();
     } catch (const std::bad_alloc&) {
@@ -60,6 +65,11 @@ Codeplug* ScratchDocument() {
 }
 
 uint64_t ScratchDocumentUse() { return g_scratchUse; }
+
+void ReleaseScratchDocument() {
+    ScratchPtr().reset();
+    ++g_scratchUse;
+}
 
 void CopyCodeplugLists(const CodeplugLists& from, CodeplugLists& to) noexcept {
     static_assert(std::is_trivially_copyable_v<CodeplugLists>);

@@ -71,6 +71,10 @@ Codeplug* ScratchDocument();
 // The use the last ScratchDocument call started: a caller that keeps the
 // document while others may run checks that its use is still the current one.
 uint64_t ScratchDocumentUse();
+// Gives the scratch document's memory back to the system, ending the current
+// use; the next ScratchDocument call makes a new one. For a use that may be
+// the last for long (a write that did not go), not after every use.
+void ReleaseScratchDocument();
 
 // Copies `from` into `to` whole, free entries included, byte for byte. All or
 // nothing: on failure `to` is exactly as it was and false is returned.

@@ -5,7 +5,6 @@
 #include "lists/list_checks.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
-#include "radioimage/image_drivers.h"
 #include "radioimage/write_texts.h"
 #include "radiolink/link_state.h"
 
@@ -13,7 +12,7 @@ namespace vq {
 
 bool AnyTransferTarget() { return TransferTargets[0] >= 1 || TransferTargets[1] >= 1; }
 
-std::string WriteRefusal(const Codeplug& cp) {
+std::string WriteRefusal(const Codeplug& cp, WritePacking& packing) {
     if (TransferTargets[1] >= 1) {
         int listName = 0;
         if (IsRadioIdListEmpty(cp))
@@ -24,7 +23,12 @@ std::string WriteRefusal(const Codeplug& cp) {
             listName = 12002;
         if (listName != 0) return GetLangText(listName) + " " + GetLangText(99125);
     }
-    return PackRefusal(cp, TransferTargets);
+    return packing.Pack(cp, TransferTargets);
+}
+
+std::string WriteRefusal(const Codeplug& cp) {
+    WritePacking check;
+    return WriteRefusal(cp, check);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datamodel/codeplug.h"
+#include "radioimage/write_packing.h"
 
 namespace vq {
 
@@ -12,10 +13,13 @@ bool AnyTransferTarget();
 
 // Before the port opens: with "Other Data" the radio-ID, contact and zone
 // lists must hold an entry, and every value the write's packers would refuse
-// is found by packing a copy of the document for TransferTargets. The message
-// for the first of the lists that is empty (the list's name, a blank and text
-// 99125), else every packer's refusal at once (PackRefusal), or "" when the
-// write may go on.
+// is found by the write's own packing of the document for TransferTargets,
+// which `packing` keeps for the write to send when nothing is refused. The
+// message for the first of the lists that is empty (the list's name, a blank
+// and text 99125), else every packer's refusal at once, or "" when the write
+// may go on.
+std::string WriteRefusal(const Codeplug& cp, WritePacking& packing);
+// The same check, keeping nothing.
 std::string WriteRefusal(const Codeplug& cp = WorkingData());
 
 // Before the port opens: when record texts that TransferTargets send would

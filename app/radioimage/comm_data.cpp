@@ -85,6 +85,10 @@ void CommImage::Clear() {
     if (madvise(bytes_, kImageSize, MADV_DONTNEED) != 0) std::memset(bytes_, 0, kImageSize);
 }
 
+void CommImage::Release() {
+    if (madvise(bytes_, kImageSize, MADV_DONTNEED) != 0) Clear();
+}
+
 void CommImage::Store(uint32_t address, std::span<const uint8_t> bytes) {
     if (address >= kImageSize) return;
     const size_t n = std::min<size_t>(bytes.size(), kImageSize - address);

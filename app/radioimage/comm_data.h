@@ -35,6 +35,9 @@ public:
 
     // Every byte becomes 0x00.
     void Clear();
+    // The same, every page given back to the system: the image holds no
+    // memory again until it is written.
+    void Release();
 
     // The link's blocks land here and come from here; bytes beyond the image
     // are dropped (stored) or read as 0x00 (loaded).

@@ -94,9 +94,12 @@ std::string ShownContact(const ImageJob& job, bool digital, int64_t packed) {
     return std::string(digital ? "Digital contact " : "Contact ") + std::to_string(ShownEntryNumber(list, packed));
 }
 
-// Names a contact the packer refuses, with the value that cannot go.
+// Names a contact the packer refuses, with the value that cannot go. The
+// search tables are written in key order after the records: each contact is
+// named at its place in the lists, the contacts before the digital ones.
 void RefuseContact(ImageJob& job, bool digital, int64_t packed, const std::string& value) {
-    job.refusals.NameWith([&] { return ShownContact(job, digital, packed) + ": " + value; });
+    const uint64_t order = static_cast<uint64_t>(packed) + (digital ? kContactCount : 0);
+    job.refusals.NameAt(order, [&] { return ShownContact(job, digital, packed) + ": " + value; });
 }
 
 // A 10,000-entry contact as its 100-byte record; false when a value cannot

@@ -3,7 +3,9 @@
 // packing tidies what it packs (contact lists compacted, group lists cut at
 // their first empty member); only a write that went through makes that copy
 // the working data, so a failed or abandoned write leaves the document
-// exactly as it was. A completed read is taken in by ApplyRadioRead.
+// exactly as it was. A write whose check packed the document before the
+// port opened sends that packing (WritePacking) instead of packing again. A
+// completed read is taken in by ApplyRadioRead.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +15,17 @@
 
 namespace vq {
 
+class WritePacking;
+
 class DocumentExchangeHooks : public ExchangeHooks {
 public:
-    // WorkingData, copied, into CommData for TransferTargets. False when
-    // nothing could be packed (a packer failed, or no room for the copy).
+    // The write sends `packing`, made before the port opened, when its record
+    // pass begins; null (the start): it packs then.
+    void SendPacking(WritePacking* packing) { packing_ = packing; }
+
+    // WorkingData, copied, into CommData for TransferTargets, or the packing
+    // given to send. False when nothing could be packed (a packer failed, or
+    // no room for the copy).
     bool PackImage() override;
     bool ApplyRead() override;
     // The packed copy becomes the working data; the grids are refilled when
@@ -30,6 +39,7 @@ public:
     Codeplug* Packed();
 
 private:
+    WritePacking* packing_ = nullptr;
     Codeplug* packed_ = nullptr;
     uint64_t packedUse_ = 0;
 };

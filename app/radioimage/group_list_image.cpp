@@ -24,12 +24,15 @@ constexpr uint32_t kNoContact = 10000;
 bool SetCommDataByGCall(ImageJob& job) {
     // Lists are sent with the members they have, in their order; a list left
     // without members is free (in the document too). A count beyond the
-    // record's 64 places cannot be sent.
-    std::string refused;
-    if (!TrimGroupLists(job.doc.GroupLists, refused)) {
-        job.refusals.Name(refused);
-        return false;
+    // record's 64 places cannot be sent: every such list is named.
+    bool fits = true;
+    for (uint32_t i = 0; i < kGroupListCount; ++i) {
+        GroupListRecord& g = job.doc.GroupLists[i];
+        if (!IsUsed(g.Valid) || TrimGroupListMembers(g)) continue;
+        job.refusals.Name(GroupListTooLong(i, g));
+        fits = false;
     }
+    if (!fits) return false;
     for (uint32_t i = 0; i < kGroupListCount; ++i) {
         const GroupListRecord& g = job.doc.GroupLists[i];
         OrUseBit(job.image, kGroupBitmap, i, IsUsed(g.Valid));

@@ -46,7 +46,8 @@ struct ImageJob {
     // The values the packer running now cannot send; the driver shows them
     // under the packer's name when it returns false.
     PackRefusals refusals;
-    // A trial packing: what the packers would show is kept here instead.
+    // The check before the port opens: what the packers would show is kept
+    // here instead.
     std::vector<std::string>* keptMessages = nullptr;
     // The document as the user sees it, when `doc` is a copy that packing
     // compacts: refusals number the entries as they stand here.

@@ -33,7 +33,7 @@ constexpr ImageKind kUnpackAfterContacts[] = {
     KindDtmf,           KindScanLists, KindAlarm,   KindEncryptionCodes, KindAutoRepeaterOffsets,
 };
 
-// Shown at once, or kept when the packing is a trial.
+// Shown at once, or kept when the packing is the check before the port opens.
 void Tell(ImageJob& job, std::string text) {
     if (job.keptMessages)
         job.keptMessages->push_back(std::move(text));
@@ -73,28 +73,6 @@ struct BandState {
 };
 
 }  // namespace
-
-std::string PackRefusal(const Codeplug& doc, const TransferTargetFlags& targets) {
-    if (targets[0] < 1 && targets[1] < 1) return {};
-    Codeplug* copy = ScratchDocument();
-    if (!copy) return {};
-    std::vector<std::string> messages;
-    CopyCodeplugLists(doc, *copy);
-    const bool packOK = PackOK;
-    {
-        // The write's image: the write clears it before it packs, and its
-        // pages, already in memory, cost no new ones.
-        const ScopedNoBlockMarks noMarks;
-        ImageJob job{*copy, CommData().Bytes(), targets, {}};
-        job.keptMessages = &messages;
-        job.shown = &doc;
-        PackImage(job);
-    }
-    PackOK = packOK;
-    std::string refusal;
-    for (const std::string& m : messages) refusal += (refusal.empty() ? "" : "\n\n") + m;
-    return refusal;
-}
 
 bool MarkWritten(ImageKind kind, uint32_t address, uint32_t length) {
     return !ShouldMarkKind(kind) || MarkBlocksUsed(address, length);

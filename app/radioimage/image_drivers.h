@@ -19,16 +19,6 @@ bool PackImage();
 // The same, showing the long packing phases in the transfer window.
 bool PackImage(ExchangeHooks& hooks);
 
-// What the packers of a write for `targets` refuse in `doc`: every message
-// its packing would show ("<packer name>Error" and the values it cannot send,
-// each on a line of its own), a blank line between two packers; "" when
-// everything can go. Found by packing a copy of `doc` into CommData, which
-// the write clears before it packs, without marking the transfer plan, so the
-// document and PackOK stay as they were and entries are named as the user
-// sees them. A write asks it before the port opens, so the radio is never put
-// into programming mode for a write that cannot go.
-std::string PackRefusal(const Codeplug& doc, const TransferTargetFlags& targets);
-
 // Rebuilds job.doc from job.image: with "Other Data" channels, radio IDs,
 // zones, address book, one-touch and group lists; always the contacts (which
 // resolve the references those leave pending); with "Other Data" the rest

@@ -15,7 +15,7 @@ constexpr int32_t kMoreTexts = 98261;
 
 std::string PackRefusals::Message(std::string_view packerName) const {
     std::string text = heading_.empty() ? std::string(packerName) + "Error" : heading_;
-    for (const std::string& where : named_) text += "\n" + where;
+    for (const Named& n : named_) text += "\n" + n.text;
     if (more_ > 0) {
         std::string more = GetLangText(kMoreTexts);
         if (const size_t at = more.find("%1"); at != std::string::npos) more.replace(at, 2, std::to_string(more_));

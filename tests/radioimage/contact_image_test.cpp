@@ -406,11 +406,12 @@ TEST_F(ContactImage, AKeyOrRecordTheImageCannotHoldFailsThePacker) {
     cp_->Contacts[0] = Contact(1);
     cp_->DigitalContactList[2] = Contact(-5);
     EXPECT_FALSE(Pack(kDigital));
-    // Each names what cannot go; the first packing moved contact 5 to the
-    // front, where the second meets it again.
+    // Each names what cannot go, in list order though the search table comes
+    // after the records; the first packing moved contact 5 to the front,
+    // where the second meets it again.
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
                                     "SetCommDataByContactError\nContact 1: Radio_ID 80000000",
-                                    "SetCommDataByContactError\nContact 2: Call_Type 256\nContact 1: Radio_ID 80000000",
+                                    "SetCommDataByContactError\nContact 1: Radio_ID 80000000\nContact 2: Call_Type 256",
                                     "SetCommDataByContactError\nDigital contact 1: Radio_ID -5",
                                 }));
     EXPECT_FALSE(PackOK);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
+#include "radioimage/write_packing.h"
 #include "support/full_document.h"
 #include "support/full_settings.h"
 #include "support/pack_refusal_cases.h"
@@ -61,6 +63,7 @@ TEST_F(PackRefusalTest, EveryPackerRefusalIsNamedWithItsValue) {
     auto before = NewCodeplug();
     for (const test::PackRefusalCase& c : test::PackRefusalCases()) {
         SCOPED_TRACE(c.refusal);
+        const test::ScopedExtendedSwitches switches;
         *doc = *base_;
         c.put(*doc);
         *before = *doc;
@@ -129,6 +132,102 @@ TEST_F(PackRefusalTest, ManyRefusedEntriesAreCounted) {
     std::string more = GetLangText(98261);
     more.replace(more.find("%1"), 2, std::to_string(kChannelCount - static_cast<int>(PackRefusals::kNamed)));
     EXPECT_EQ(PackRefusal(*base_, {0, 1}), expected + "\n" + more);
+}
+
+// Every refused value is named at its place in the lists as the user sees
+// them, whichever order the packer meets it in: every group list too long,
+// not only the first; contacts refused by their records and by the search
+// table (written in key order) in one order, the contacts before the digital
+// ones, numbered as shown though packing moves them to the front.
+TEST_F(PackRefusalTest, RefusedValuesAreNamedInListOrder) {
+    // Radio IDs whose search keys pass four bytes, in an order of their own.
+    auto beyondKey = [](size_t i) { return 80000000 + static_cast<int32_t>((37 * i) % 100); };
+    auto digitalBeyondKey = [=](Codeplug& cp) {
+        for (size_t i = 0; i < 100; ++i) cp.DigitalContactList[i].Radio_ID = beyondKey(i);
+    };
+    auto named = [&](std::vector<int> entries) {
+        std::vector<std::string> lines;
+        for (int n : entries)
+            lines.push_back("Digital contact " + std::to_string(n) + ": Radio_ID " +
+                            std::to_string(beyondKey(static_cast<size_t>(n - 1))));
+        return lines;
+    };
+    struct Case {
+        std::string what;
+        std::function<void(Codeplug&)> put;
+        TransferTargetFlags targets;
+        std::string heading;
+        std::vector<std::string> named;
+        int64_t more = 0;
+    };
+    const std::string contactError = "SetCommDataByContactError";
+    std::vector<std::string> mixed = named({1, 2});
+    mixed.push_back("Digital contact 3: Call_Type 300");
+    for (const std::string& line : named({3, 4})) mixed.push_back(line);
+    mixed.push_back("Digital contact 5: Call_Type 300");
+    for (const std::string& line : named({5, 6})) mixed.push_back(line);
+    const Case cases[] = {
+        {"two group lists too long",
+         [](Codeplug& cp) {
+             cp.GroupLists[5].Member_Count = 80;
+             cp.GroupLists[1].Member_Count = 70;
+         },
+         {0, 1},
+         "SetCommDataByGCallError",
+         {"Group list 2: 70 members; a group list holds at most 64",
+          "Group list 6: 80 members; a group list holds at most 64"}},
+        {"every digital contact's search key too long",
+         digitalBeyondKey,
+         {1, 0},
+         contactError,
+         named({1, 2, 3, 4, 5, 6, 7, 8}),
+         92},
+        {"digital contacts refused by their records and by the search table",
+         [=](Codeplug& cp) {
+             digitalBeyondKey(cp);
+             cp.DigitalContactList[4].Call_Type = 300;
+             cp.DigitalContactList[2].Call_Type = 300;
+         },
+         {1, 0},
+         contactError,
+         mixed,
+         94},
+        {"contacts numbered as shown",
+         [](Codeplug& cp) {
+             cp.Contacts[0].Valid = 0;
+             cp.Contacts[2].Call_Type = 300;
+             cp.Contacts[3].Radio_ID = 85000000;
+             cp.Contacts[5].Radio_ID = -1;
+         },
+         {0, 1},
+         contactError,
+         {"Contact 3: Call_Type 300", "Contact 4: Radio_ID 85000000", "Contact 6: Radio_ID -1"}},
+        {"contacts before the digital list",
+         [](Codeplug& cp) {
+             cp.DigitalContactList[1].Radio_ID = 90000000;
+             cp.Contacts[9000].Radio_ID = 100000000;
+         },
+         {1, 1},
+         contactError,
+         {"Contact 9001: Radio_ID 100000000", "Digital contact 2: Radio_ID 90000000"}},
+    };
+    auto doc = NewCodeplug();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        *doc = *base_;
+        c.put(*doc);
+        std::string expected = c.heading;
+        for (const std::string& line : c.named) expected += "\n" + line;
+        if (c.more > 0) {
+            std::string more = GetLangText(98261);
+            more.replace(more.find("%1"), 2, std::to_string(c.more));
+            expected += "\n" + more;
+        }
+        EXPECT_EQ(PackRefusal(*doc, c.targets), expected);
+        test::ResetImageState();
+        EXPECT_EQ(WritePackingSays(*doc, c.targets), std::vector<std::string>{expected});
+        test::ResetImageState();
+    }
 }
 
 }  // namespace

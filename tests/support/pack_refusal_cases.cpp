@@ -85,6 +85,11 @@ std::vector<PackRefusalCase> PackRefusalCases() {
              cp.FmChannels[4].Valid = 1;
              cp.FmChannels[4].Fre = 10000.5;
          }},
+        {"SetCommDataByFMError\nFM VFO: Fre -1",
+         [](C& cp) {
+             cp.FmChannels[kFmChannelCount - 1].Valid = 1;
+             cp.FmChannels[kFmChannelCount - 1].Fre = -1;
+         }},
         // The general options and the blocks packed with them.
         {"SetCommDataByOptionError\nOptions: TOT 300", [](C& cp) { cp.RadioSettings.Options.TOT = 300; }},
         {"SetCommDataByOptionError\nOptions: Send_Time -1", [](C& cp) { cp.RadioSettings.Dtmf.Send_Time = -1; }},
@@ -103,9 +108,20 @@ std::vector<PackRefusalCase> PackRefusalCases() {
         {"SetCommDataByOptionError\nAPRS: Lat_Deg 300", [](C& cp) { cp.Aprs.Lat_Deg = 300; }},
         {"SetCommDataByOptionError\nAPRS: TX_Fre 1000.50000", [](C& cp) { cp.Aprs.TX_Fre = 1000.5; }},
         {"SetCommDataByOptionError\nAPRS: DCS -1", [](C& cp) { cp.Aprs.DCS = -1; }},
+        {"SetCommDataByOptionError\nAPRS: Fixed_Beacon 300",
+         [](C& cp) {
+             ExtendedSwitches[5] = 1;  // the GPS options: the beacon is sent as set
+             cp.Aprs.Fixed_Beacon = 300;
+         }},
         {"SetCommDataByOptionError\nAPRS: Own_Call \"北京\"", [](C& cp) { cp.Aprs.Own_Call.Set("北京"); }},
         {"SetCommDataByOptionError\nAPRS: TX_Text \"Hallo Ω\"", [](C& cp) { cp.Aprs.TX_Text.Set("Hallo Ω"); }},
+        {"SetCommDataByOptionError\nAPRS: Symbol_Table \"λ\"", [](C& cp) { cp.Aprs.Symbol_Table.Set("λ"); }},
         {"SetCommDataByOptionError\nAPRS: Symbol \"λ\"", [](C& cp) { cp.Aprs.Symbol.Set("λ"); }},
+        {"SetCommDataByOptionError\nRoaming channel 2: RX_Fre -1",
+         [](C& cp) {
+             cp.RoamChannels[1].Valid = 1;
+             cp.RoamChannels[1].RX_Fre = -1;
+         }},
         {"SetCommDataByOptionError\nRoaming channel 2: TX_Fre -1",
          [](C& cp) {
              cp.RoamChannels[1].Valid = 1;
@@ -125,6 +141,11 @@ std::vector<PackRefusalCase> PackRefusalCases() {
          [](C& cp) {
              cp.RadioSettings.FiveTone.PTT_ID_Begin.Code.Set("12G");
              cp.RadioSettings.FiveTone.PTT_ID_Begin.Code_Len = 3;
+         }},
+        {"SetCommDataBy5ToneError\nFive-tone settings: PTT_ID_End Code \"9Z\"",
+         [](C& cp) {
+             cp.RadioSettings.FiveTone.PTT_ID_End.Code.Set("9Z");
+             cp.RadioSettings.FiveTone.PTT_ID_End.Code_Len = 2;
          }},
         {"SetCommDataBy5ToneError\nInformation code 4: Code \"12G\"",
          [](C& cp) {
@@ -166,15 +187,26 @@ std::vector<PackRefusalCase> PackRefusalCases() {
         // One-touch settings.
         {"SetCommDataByOneKeyError\nQuick call 2: QC_Type 300",
          [](C& cp) { cp.RadioSettings.OneKey.Quick_Calls[1].QC_Type = 300; }},
+        {"SetCommDataByOneKeyError\nOne-touch key 3: Key_Setting1 256",
+         [](C& cp) { cp.RadioSettings.OneKey.One_Keys[2].Key_Setting1 = 256; }},
         {"SetCommDataByOneKeyError\nOne-touch key 3: Key_Setting2 -1",
          [](C& cp) { cp.RadioSettings.OneKey.One_Keys[2].Key_Setting2 = -1; }},
-        // Group lists.
+        // Group lists: every one too long.
         {"SetCommDataByGCallError\nGroup list 2: 70 members; a group list holds at most 64",
          [](C& cp) {
              cp.GroupLists[1].Valid = 1;
              cp.GroupLists[1].Member_Count = 70;
          }},
+        {"SetCommDataByGCallError\nGroup list 2: 70 members; a group list holds at most 64\n"
+         "Group list 6: 80 members; a group list holds at most 64",
+         [](C& cp) {
+             for (int i : {5, 1}) {
+                 cp.GroupLists[i].Valid = 1;
+                 cp.GroupLists[i].Member_Count = static_cast<int16_t>(i == 1 ? 70 : 80);
+             }
+         }},
         // Encryption codes and repeater offsets.
+        {"SetCommDataByEMG_CodeError\nEncryption code 5: Key -1", [](C& cp) { cp.EncryptionCodes[4].Key = -1; }},
         {"SetCommDataByEMG_CodeError\nEncryption code 5: Enhanced_Key -1",
          [](C& cp) { cp.EncryptionCodes[4].Enhanced_Key = -1; }},
         {"SetCommDataByAutoRepFreqsError\nRepeater offset 7: Offset_Fre -1",

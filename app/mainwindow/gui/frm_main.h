@@ -32,6 +32,7 @@ class QTreeWidgetItem;
 namespace vq {
 
 class ListGridView;
+class WritePacking;
 
 class FrmMain;
 
@@ -214,8 +215,9 @@ private:
     // The target choice of Read and Write: false (after text 99022) when
     // nothing is to move.
     bool ChooseTransferTargets();
-    // Runs the read or write the port was opened for under the transfer window.
-    void RunTransfer();
+    // Runs the read or write the port was opened for under the transfer
+    // window; a write sends `packing`, made before the port opened.
+    void RunTransfer(WritePacking* packing = nullptr);
     int ShowModal(QDialog& dialog);
     QAction* AddEntry(QMenu* menu, const char* name, int key, const char* shortcut = nullptr);
     void ConnectGrid(ListGridView* grid);

@@ -9,6 +9,7 @@
 #include "radioimage/comm_data.h"
 #include "radioimage/gui/frm_auto_test.h"
 #include "radioimage/gui/frm_progress.h"
+#include "radioimage/write_packing.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_com_set.h"
 #include "radiolink/gui/frm_comm_obj.h"
@@ -33,9 +34,10 @@ bool FrmMain::ChooseTransferTargets() {
     return false;
 }
 
-void FrmMain::RunTransfer() {
-    ClearImage();
-    FrmProgress window(this, RunModal);
+void FrmMain::RunTransfer(WritePacking* packing) {
+    // A write's packing lies in the image already.
+    if (!packing) ClearImage();
+    FrmProgress window(this, RunModal, packing);
     ShowModal(window);
 }
 
@@ -52,7 +54,10 @@ void FrmMain::mnuProRead_Click() {
 void FrmMain::MnuProWrite_Click() {
     if (MsgBox(GetLangText(99106), MsgButtons::OkCancel, MsgIcon::Question) != MsgResult::Ok) return;
     if (!ChooseTransferTargets()) return;
-    if (const std::string refusal = WriteRefusal(); !refusal.empty()) {
+    // The check packs what the write sends; however the command ends, what
+    // the write did not take is given back.
+    WritePacking packing;
+    if (const std::string refusal = WriteRefusal(WorkingData(), packing); !refusal.empty()) {
         MsgBox(refusal);
         return;
     }
@@ -60,7 +65,7 @@ void FrmMain::MnuProWrite_Click() {
     // on a person.
     if (!ConfirmWriteTexts()) return;
     if (!BeginExchange(SessionWriteRadio)) return;
-    RunTransfer();
+    RunTransfer(&packing);
 }
 
 void FrmMain::MnuEMg_Click() { ReadRMGDataFromRadio(); }

@@ -62,7 +62,7 @@ private:
     bool packing_ = false;
 };
 
-FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal) : QDialog(parent) {
+FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal, WritePacking* packing) : QDialog(parent) {
     setObjectName("FrmProgress");
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -90,6 +90,7 @@ FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal) : QDialog(parent
     connect(CommandCancel, &QPushButton::clicked, this, &FrmProgress::CommandCancel_Click);
 
     hooks_ = std::make_unique<Hooks>(*this, std::move(runModal));
+    hooks_->SendPacking(packing);
     watcher_ = std::make_unique<QtPortWatcher>(driver_);
     engine_ = std::make_unique<LinkEngine>(driver_, plan_, CommData(), *hooks_);
     Form_Load();

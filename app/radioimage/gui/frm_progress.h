@@ -22,6 +22,7 @@ namespace vq {
 
 class LinkEngine;
 class QtPortWatcher;
+class WritePacking;
 
 class FrmProgress : public QDialog {
     Q_OBJECT
@@ -30,8 +31,9 @@ public:
 
     // Opened after the port (BeginExchange) and the image are ready.
     // `runModal` shows the dialogs of the exchange (password, embedded
-    // information); exec() when empty.
-    explicit FrmProgress(QWidget* parent = nullptr, ModalRunner runModal = {});
+    // information); exec() when empty. A write sends `packing`, made before
+    // the port opened, when one is given.
+    explicit FrmProgress(QWidget* parent = nullptr, ModalRunner runModal = {}, WritePacking* packing = nullptr);
     ~FrmProgress() override;
 
     QProgressBar* ProgressBar1;

@@ -28,6 +28,7 @@
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "platform/serial_port_list.h"
+#include "radioimage/comm_data.h"
 #include "radioimage/gui/frm_progress.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_comm_obj.h"
@@ -39,6 +40,7 @@
 #include "support/port_link.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
+#include "support/resident_memory.h"
 #include "support/temp_folder.h"
 
 using namespace vq;
@@ -288,8 +290,8 @@ private slots:
         FillDocument(WorkingData());
         auto sent = Copy(WorkingData());
         targets = std::array<bool, 2>{true, true};
-        // The window names the two phases of packing the digital contacts,
-        // and lets its loop run meanwhile.
+        // The check before the port opened packed the digital contacts: the
+        // window shows no packing phase, only its transfer text.
         QStringList shown;
         onTransfer = [&](FrmProgress& w) {
             auto* watch = new QTimer(&w);
@@ -301,8 +303,7 @@ private slots:
         window->Menu("MnuProWrite")->trigger();
         onTransfer = nullptr;
         const QString transfer = QString::fromStdString(Text(99104));
-        QCOMPARE(shown, QStringList({transfer, QString::fromStdString(Text(99020)), transfer,
-                                     QString::fromStdString(Text(99021)), transfer}));
+        QCOMPARE(shown, QStringList({transfer}));
         QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
         QCOMPARE(messages->Messages()[0].buttons, MsgButtons::OkCancel);
         QCOMPARE(modals, QStringList({"Frm_Comm_Obj", "FrmProgress"}));
@@ -512,6 +513,8 @@ private slots:
         QVERIFY(WorkingData() == *before);
         QVERIFY(SavedData() == *saved);
         QVERIFY(IsUntitled);
+        // What the write packed is given back.
+        QCOMPARE(test::ResidentPages(CommData().data(), CommData().size()), size_t(0));
     }
 
     void aWriteThatWentThroughKeepsTheListsItsPackingTidied() {
@@ -577,6 +580,7 @@ private slots:
         QCOMPARE(radio->TotalFrames(), 0);
         VerifyIdle();
         QVERIFY(WorkingData() == *before);
+        QCOMPARE(test::ResidentPages(CommData().data(), CommData().size()), size_t(0));
     }
 
     void writeRefusedBeforeAnythingIsSent() {

@@ -20,7 +20,11 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/serial_port_list.h"
+#include "radioimage/block_pass_plan.h"
+#include "radioimage/block_use.h"
+#include "radioimage/comm_data.h"
 #include "radioimage/gui/frm_progress.h"
+#include "radioimage/image_drivers.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_comm_obj.h"
 #include "radiolink/link_state.h"
@@ -30,6 +34,7 @@
 #include "support/pack_refusal_cases.h"
 #include "support/radio_loading.h"
 #include "support/radio_sim.h"
+#include "support/resident_memory.h"
 
 using namespace vq;
 using test::SimFrame;
@@ -140,12 +145,56 @@ class WriteTextsQuestionTest : public QObject {
         QCOMPARE(int(SessionKind), 0);
         QCOMPARE(modals, QStringList({"Frm_Comm_Obj"}));
     }
+    // The transfer plan, the production file's block map and PackOK, which
+    // a write that sends nothing leaves as they were.
+    struct PlanState {
+        std::vector<uint8_t> plan{BlockPass.begin(), BlockPass.end()};
+        std::vector<uint8_t> production{EpmBlockMap.begin(), EpmBlockMap.end()};
+        bool packOK = PackOK;
+    };
+    // Nothing the check before the port opens packed stays: the plan, the
+    // production map and PackOK are as `before`, and the image holds no page.
+    void VerifyNothingKept(const PlanState& before) {
+        const PlanState now;
+        QVERIFY(now.plan == before.plan);
+        QVERIFY(now.production == before.production);
+        QCOMPARE(now.packOK, before.packOK);
+        QCOMPARE(test::ResidentPages(CommData().data(), CommData().size()), size_t(0));
+    }
     // The write shows `refusal` after its confirmation and sends nothing;
     // the document stays as `before`.
     void VerifyRefusedBeforeThePortOpens(const std::string& refusal, const Codeplug& before) {
+        PackOK = false;
+        const PlanState plan;
         QCOMPARE(Write(), (std::vector<std::string>{Text(99106), refusal}));
         VerifyNothingSent();
         QVERIFY(WorkingData() == before);
+        VerifyNothingKept(plan);
+    }
+    // The blocks one packing of `doc` for the targets marks to send.
+    int BlocksOnePackingSends(const Codeplug& doc) {
+        auto copy = NewCodeplug();
+        *copy = doc;
+        ClearImage();
+        BlockPass.fill(NoPass);
+        ImageJob job{*copy, CommData().Bytes(), {int16_t(targets[0]), int16_t(targets[1])}, {}};
+        const bool packed = PackImage(job);
+        const auto blocks = std::count(BlockPass.begin(), BlockPass.end(), uint8_t{RecordPass});
+        ClearImage();
+        BlockPass.fill(NoPass);
+        return packed ? int(blocks) : -1;
+    }
+    // The document is written, and the radio receives exactly the blocks one
+    // packing of it sends, holding what that packing wrote.
+    void VerifyWrittenAsOnePackingSendsIt() {
+        auto expected = WrittenWith(WorkingData());
+        QVERIFY(expected);
+        const int blocks = BlocksOnePackingSends(WorkingData());
+        QVERIFY(blocks > 0);
+        radio->ResetCounts();
+        QCOMPARE(Write(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        QCOMPARE(radio->FirstMemoryDifference(*expected), std::nullopt);
+        QCOMPARE(radio->Count(SimFrame::Write), blocks);
     }
     // A write of the digital contact list alone goes, and leaves the radio
     // as such a write of the document does.
@@ -209,7 +258,10 @@ private slots:
         auto saved = NewCodeplug();
         *saved = SavedData();
 
-        // No: nothing is sent, nothing failed, the document stays.
+        // No: nothing is sent, nothing failed, the document stays, and
+        // nothing the check packed is kept.
+        PackOK = false;
+        const PlanState plan;
         const std::vector<std::string> shown = Write(MsgResult::No);
         QCOMPARE(shown.size(), size_t(2));
         QCOMPARE(shown[0], Text(99106));
@@ -229,6 +281,7 @@ private slots:
         VerifyNothingSent();
         QVERIFY(WorkingData() == *before);
         QVERIFY(SavedData() == *saved);
+        VerifyNothingKept(plan);
 
         // Yes: the radio holds what a write has always left in it.
         auto expected = WrittenWith(*before);
@@ -309,6 +362,7 @@ private slots:
         auto clean = NewCodeplug();
         *clean = WorkingData();
         for (const test::PackRefusalCase& c : test::PackRefusalCases()) {
+            const test::ScopedExtendedSwitches switches;
             CopyCodeplugLists(*clean, WorkingData());
             c.put(WorkingData());
             auto before = NewCodeplug();
@@ -348,6 +402,20 @@ private slots:
                                     "SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"";
         VerifyRefusedBeforeThePortOpens(refusal, *before);
         VerifyTheDigitalContactListAloneIsWritten();
+
+        // Mended, the document is written as one packing of it sends it (the
+        // write of the digital contact list moved the entry without digits
+        // up).
+        targets = {false, true};
+        for (AddressBookRecord& r : cp.AddressBook)
+            if (IsUsed(r.Valid) && r.Number_Len == 0) {
+                r.Number.Set("5");
+                r.Number_Len = 1;
+            }
+        cp.RadioSettings.Options.Power_On_Text1.Set("Welcome");
+        cp.RadioSettings.FiveTone.Tone_Codes[0].Text.Set("Chief");
+        code.Name.Set("Beijing");
+        VerifyWrittenAsOnePackingSendsIt();
     }
 };
 
