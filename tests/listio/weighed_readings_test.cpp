@@ -39,15 +39,15 @@ std::vector<std::string> Names(int rows, const std::vector<std::string>& special
     return names;
 }
 
-struct Outcome {
-    std::string read;
+// Reads `bytes`, which hold `file` in UTF-8 or in the code page and read
+// both ways: `file` comes back, from UTF-8 or not, the user asked or not.
+void ExpectRead(const std::string& bytes, const std::string& file, bool utf8, bool asked) {
     ListFileReadings r;
-};
-
-Outcome Decode(const std::string& bytes) {
-    Outcome o;
-    o.read = DecodeListFileBytes(bytes, o.r);
-    return o;
+    const std::string read = DecodeListFileBytes(bytes, r);
+    ASSERT_TRUE(r.both) << "the file reads one way only: no case";
+    EXPECT_EQ(r.tookUtf8, utf8);
+    EXPECT_EQ(r.bothLikely, asked);
+    EXPECT_TRUE(read == file);
 }
 
 const std::vector<std::string> kAccented = {
@@ -81,13 +81,7 @@ TEST(WeighedReadings, OneUnusualCellDoesNotTurnAUtf8FileIntoTheCodePage) {
         const std::string without = NameFile(names);
         names[names.size() / 2] = c.odd;
         const std::string file = NameFile(names);
-        for (const std::string& f : {without, file}) {
-            const Outcome o = Decode(f);
-            ASSERT_TRUE(o.r.both) << "the file reads one way only: no case";
-            EXPECT_TRUE(o.r.tookUtf8);
-            EXPECT_FALSE(o.r.bothLikely);
-            EXPECT_TRUE(o.read == f);
-        }
+        for (const std::string& f : {without, file}) ExpectRead(f, f, true, false);
     }
     // CJK punctuation in Japanese names.
     test::ScopedLocale locale("ja_JP.UTF-8");
@@ -95,11 +89,7 @@ TEST(WeighedReadings, OneUnusualCellDoesNotTurnAUtf8FileIntoTheCodePage) {
          std::vector<std::vector<std::string>>{{"ジョン・スミス", "東京・大阪"}, {"ジョン・スミス"}, {"東京・大阪"}}) {
         SCOPED_TRACE(names[0]);
         const std::string file = NameFile(names);
-        const Outcome o = Decode(file);
-        ASSERT_TRUE(o.r.both);
-        EXPECT_TRUE(o.r.tookUtf8);
-        EXPECT_FALSE(o.r.bothLikely);
-        EXPECT_TRUE(o.read == file);
+        ExpectRead(file, file, true, false);
     }
 }
 
@@ -119,11 +109,7 @@ TEST(WeighedReadings, GreekAndCyrillicInUtf8DefaultToUtf8UnderDoubleByteCodePage
         SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
         test::ScopedLocale locale(c.locale);
         const std::string file = NameFile(c.names);
-        const Outcome o = Decode(file);
-        ASSERT_TRUE(o.r.both);
-        EXPECT_TRUE(o.r.tookUtf8);
-        EXPECT_FALSE(o.r.bothLikely);
-        EXPECT_TRUE(o.read == file);
+        ExpectRead(file, file, true, false);
     }
 }
 
@@ -152,12 +138,7 @@ TEST(WeighedReadings, TheProgramsOwnExportsReadBackAndPlainOnesAreNotAsked) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
         test::ScopedLocale locale(c.locale);
         const std::string file = NameFile(c.names);
-        const std::string bytes = EncodeText(file, SystemCodePage());
-        const Outcome o = Decode(bytes);
-        ASSERT_TRUE(o.r.both) << "not UTF-8 as well";
-        EXPECT_FALSE(o.r.tookUtf8);
-        EXPECT_EQ(o.r.bothLikely, c.asked);
-        EXPECT_TRUE(o.read == file);
+        ExpectRead(EncodeText(file, SystemCodePage()), file, false, c.asked);
     }
 }
 
