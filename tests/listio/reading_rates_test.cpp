@@ -26,6 +26,7 @@ struct Rates {
     int right = 0;  // of those, the likelier reading was the one written
     int wrong = 0;  // of those, read the other way and no one asked
     int asked = 0;  // of those, the user would be asked
+    std::string firstWrong;
     double Right() const { return both ? 100.0 * right / both : 100.0; }
     double Asked() const { return both ? 100.0 * asked / both : 0.0; }
 };
@@ -54,14 +55,12 @@ void Count(const std::string& bytes, const std::string& file, Rates& rates) {
     ++rates.both;
     if (read == file) ++rates.right;
     if (r.bothLikely) ++rates.asked;
-    if (read != file && !r.bothLikely) {
-        ++rates.wrong;
-        ADD_FAILURE() << "read wrongly with no question: " << file;
-    }
+    if (read != file && !r.bothLikely && rates.wrong++ == 0) rates.firstWrong = file;
 }
 
-// Every character of a code page's national set (its bytes in `ranges`,
-// leads and trails), as UTF-8; and the single bytes beyond ASCII in `singles`.
+// Every character of a code page's national set, as UTF-8: its two-byte
+// characters in `ranges` of leads and trails, its single bytes beyond ASCII
+// from `singleLow` to `singleHigh`.
 struct ByteRanges {
     int leadLow, leadHigh, trailLow, trailHigh;
 };
@@ -146,16 +145,7 @@ TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
                 name += ascii();
             }
             const std::string file = ListFile(names);
-            ++rates.files;
-            ListFileReadings r;
-            const std::string read = DecodeListFileBytes(EncodeText(file, cp), r);
-            if (!r.both) {
-                EXPECT_EQ(read, file) << "read one way only, and wrongly";
-                continue;
-            }
-            ++rates.both;
-            if (read == file) ++rates.right;
-            if (r.bothLikely) ++rates.asked;
+            Count(EncodeText(file, cp), file, rates);
         }
         std::printf(
             "Exports of random names under %s: %d files, %d read both ways; read back as written with no "
@@ -236,8 +226,8 @@ TEST(ReadingRates, FilesOfRealWordsInUtf8AndAsExportedUnderALocaleOfEachRow) {
                         exports.wrong, exports.Asked());
             EXPECT_EQ(utf8.both, utf8.files);
             EXPECT_EQ(exports.both, exports.files);
-            EXPECT_EQ(utf8.wrong, 0);
-            EXPECT_EQ(exports.wrong, 0);
+            EXPECT_EQ(utf8.wrong, 0) << "read wrongly with no question: " << utf8.firstWrong;
+            EXPECT_EQ(exports.wrong, 0) << "read wrongly with no question: " << exports.firstWrong;
             EXPECT_LE(utf8.Asked(), ceiling(name, group.name, false)) << "UTF-8 files";
             EXPECT_LE(exports.Asked(), ceiling(name, group.name, true)) << "exports";
         }
