@@ -124,6 +124,8 @@ TEST(WeighedReadings, TheProgramsOwnExportsReadBackAndPlainOnesAreNotAsked) {
         {"zh_CN.UTF-8", {"訊號", "變", "小計", "鏈結"}, false},
         // Alone, a name whose UTF-8 reading is a likely one as well: asked,
         // the export's reading offered first.
+        {"zh_CN.UTF-8", {"茅"}, true},
+        {"zh_CN.UTF-8", {"小"}, true},
         {"zh_CN.UTF-8", {"變"}, true},
         {"zh_CN.UTF-8", {"小計"}, true},
         {"zh_CN.UTF-8", {"鏈結"}, true},
