@@ -1,17 +1,21 @@
 // List files: export of the full digital contact list and reading it into the
 // staging, each beside writing and reading the same bytes with plain file
 // calls; reading 160,000 digital contacts from a UTF-8 file whose texts take
-// their ASCII forms; reading 40,000 whose UTF-8 bytes also decode whole in
-// the code page, beside the same file that reads one way only; preparing the
-// 4002 staged channels of an import while "Channel 1" to "Channel 4000" are
-// in use; and a whole import run of both contact lists
-// at capacity, conflict check, commit and references included, into a
-// document whose channels, group lists and keys point at the contacts.
+// their ASCII forms; reading 40,000 with varied accented names whose UTF-8
+// bytes also decode whole in the code page, beside the same file that reads
+// one way only; preparing the 4002 staged channels of an import while
+// "Channel 1" to "Channel 4000" are in use; and a whole import run of both
+// contact lists at capacity, conflict check, commit and references included,
+// into a document whose channels, group lists and keys point at the contacts.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "datamodel/channel_template.h"
 #include "datamodel/codeplug.h"
@@ -25,6 +29,7 @@
 #include "listio/list_import.h"
 #include "listio/list_kinds.h"
 #include "lists/list_state.h"
+#include "platform/ascii_form.h"
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "support/full_document.h"
@@ -118,48 +123,112 @@ void BM_ImportDigitalContactsFromUtf8(benchmark::State& state) {
 BENCHMARK(BM_ImportDigitalContactsFromUtf8)->Unit(benchmark::kMillisecond);
 
 // 40,000 digital contacts from a UTF-8 file without a byte-order mark whose
-// every text is "测试": its bytes also decode whole in GBK and in
-// Windows-1252, so both readings are judged. Beside it the same file whose
-// first row ends the code page's decode ("с测": a byte neither code page has
-// a character for, and a lead byte without its second), so the file reads
-// one way only. Argument: 0 the C locale's Windows-1252, 1 GBK.
+// names and cities are varied accented Latin words: their bytes also decode
+// whole in the code page, so both readings are weighed, stretch by stretch.
+// Beside it, in the same iterations, the same file whose first row ends the
+// code page's decode ("с测": a byte neither code page has a character for,
+// and a lead byte without its second), so the file reads one way only; the
+// counter "ratio" is the median time of the first over the second.
+// Argument: 0 the C locale's Windows-1252, 1 GBK.
 constexpr int kTwoWayContacts = 40000;
 
+// Names of people and places as a contact database holds them: first names,
+// family names and cities with letters beyond ASCII whose bytes both code
+// pages decode, few rows alike.
+std::string VariedName(std::mt19937& random) {
+    static const char* const kFirst[] = {
+        "José",  "María",  "François", "Jürgen",   "Søren",  "Mikołaj", "Zoë",    "Björn",  "Gaël",     "Inês",
+        "Agnès", "Håkon",  "Øyvind",   "Renée",    "Ştefan", "Doña",    "Kübra",  "Zoltán", "Jiří",     "Gábor",
+        "Péter", "Mónica", "Óscar",    "Stéphane", "Hélène", "Jérôme",  "Ferrán", "Joël",   "Ségolène", "Göran",
+        "Måns",  "Bjørn",  "Ørjan",    "Pål",      "Élise",  "Noémie",  "Tomáš",  "Anaïs",  "Çağla",    "Gülşen",
+    };
+    static const char* const kFamily[] = {
+        "Müller",    "Schäfer",   "Großmann",  "Böhm",        "Köhler",    "Sánchez",   "Gómez",     "Pérez",
+        "Muñoz",     "Hernández", "Rodríguez", "Martínez",    "Fernández", "Nuñez",     "Lefèvre",   "Dubois",
+        "Lefébure",  "Girard",    "Mercier",   "Bérubé",      "Côté",      "Gagné",     "Pelletier", "Lévesque",
+        "Nørgaard",  "Sørensen",  "Jørgensen", "Åberg",       "Öberg",     "Ström",     "Wałęsa",    "Kowalczyk",
+        "Dąbrowski", "Wójcik",    "Kamiński",  "Lewandowski", "Zieliński", "Szymański", "Woźniak",   "Kozłowski",
+        "Dvořák",    "Novák",     "Svoboda",   "Procházka",   "Kříž",      "Horváth",   "Kovács",    "Tóth",
+        "Szabó",     "Varga",     "Yılmaz",    "Kaya",        "Demir",     "Şahin",     "Çelik",     "Yıldız",
+        "Öztürk",    "Aydın",     "Özdemir",   "Arslan",      "Doğan",     "Kılıç",     "Aslan",     "Çetin",
+    };
+    return std::string(kFirst[random() % std::size(kFirst)]) + " " + kFamily[random() % std::size(kFamily)];
+}
+
 std::string TwoWayContactFile(bool oneWay) {
+    static const char* const kCities[] = {"Köln",    "Besançon", "Tromsø", "Poznań", "Reykjavík", "Málaga",
+                                          "Zürich",  "Göteborg", "Kraków", "Pécs",   "Brașov",    "Eskişehir",
+                                          "Córdoba", "Malmö",    "Plzeň",  "Gdańsk"};
+    std::mt19937 random(40000);
     std::string f = "Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
     for (int i = 0; i < kTwoWayContacts; ++i) {
-        const std::string first = oneWay && i == 0 ? "с测" : "测试";
-        f += std::to_string(1000000 + i) + "," + first + ",测试,测试,测试,测试,测试\r\n";
+        // The same names in both files but the first.
+        std::string name = VariedName(random);
+        if (oneWay && i == 0) name = "с测";
+        f += std::to_string(1000000 + i) + ",DL" + std::to_string(i % 10000) + "," + name + "," +
+             kCities[random() % std::size(kCities)] + ",Région,Österreich,Grüße " + std::to_string(i) + "\r\n";
     }
     const std::string path = Shared().folder.File(oneWay ? "digital-one-way.csv" : "digital-two-ways.csv");
     test::WriteFile(path, f);
     return path;
 }
 
-void ImportTwoWayContacts(benchmark::State& state, bool oneWay) {
-    Shared();
-    SetSystemCodePage(state.range(0) == 0 ? CodePage::Windows1252 : CodePage::Gbk);
-    const std::string path = TwoWayContactFile(oneWay);
-    for (auto _ : state) {
-        ImportFromFile(kPortDigitalContacts, path);
-        if (!ImportedKindFlags[kPortDigitalContacts] || !IsUsed(Staging().DigitalContacts[kTwoWayContacts - 1].Valid))
-            state.SkipWithError("import failed");
-        ReportReplacedCharacters();
-    }
-    // Digital contacts hold ASCII: the two characters of the UTF-8 reading
-    // become two "?", the three of GBK's or the six of Windows-1252's more.
-    if (Staging().DigitalContacts[1].Name.Str() != "??") state.SkipWithError("not read as UTF-8");
-    ResetSystemCodePage();
-    Shared().messages.Clear();
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(test::ReadFile(path).size()));
+double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-void BM_ImportContactsReadTwoWays(benchmark::State& state) { ImportTwoWayContacts(state, false); }
-BENCHMARK(BM_ImportContactsReadTwoWays)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The second row's name, as the file holds it.
+std::string SecondName() {
+    std::mt19937 random(40000);
+    VariedName(random);
+    random();
+    return VariedName(random);
+}
 
-void BM_ImportContactsReadOneWay(benchmark::State& state) { ImportTwoWayContacts(state, true); }
-BENCHMARK(BM_ImportContactsReadOneWay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Imports the file and tells whether it was read as UTF-8: names hold ASCII,
+// the nearest form of the UTF-8 reading's letters.
+bool ImportTwoWayFile(const std::string& path) {
+    static const std::string second = [] {
+        size_t changed = 0;
+        return AsciiForm(SecondName(), changed);
+    }();
+    ImportFromFile(kPortDigitalContacts, path);
+    ReportReplacedCharacters();
+    Shared().messages.Clear();
+    return ImportedKindFlags[kPortDigitalContacts] && IsUsed(Staging().DigitalContacts[kTwoWayContacts - 1].Valid) &&
+           Staging().DigitalContacts[1].Name.Str() == second.substr(0, 16);
+}
+// The two imports apart, so that a profiler (valgrind --tool=callgrind) can
+// count the instructions of each.
+[[gnu::noipa]] bool ImportReadTwoWays(const std::string& path) { return ImportTwoWayFile(path); }
+[[gnu::noipa]] bool ImportReadOneWay(const std::string& path) { return ImportTwoWayFile(path); }
+
+void BM_ImportContactsReadTwoWaysBesideOneWay(benchmark::State& state) {
+    Shared();
+    SetSystemCodePage(state.range(0) == 0 ? CodePage::Windows1252 : CodePage::Gbk);
+    const std::string twoWays = TwoWayContactFile(false), oneWay = TwoWayContactFile(true);
+    // What the first import of a run makes once (the ASCII forms'
+    // transliterator) is made before either is timed.
+    ImportTwoWayFile(oneWay);
+    std::vector<double> a, b;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!ImportReadTwoWays(twoWays)) state.SkipWithError("not read as UTF-8");
+        const auto t1 = std::chrono::steady_clock::now();
+        if (!ImportReadOneWay(oneWay)) state.SkipWithError("the file that reads one way failed");
+        const auto t2 = std::chrono::steady_clock::now();
+        a.push_back(Millis(t1 - t0));
+        b.push_back(Millis(t2 - t1));
+    }
+    ResetSystemCodePage();
+    state.counters["two_ways_ms"] = Median(a);
+    state.counters["one_way_ms"] = Median(b);
+    state.counters["ratio"] = Median(b) > 0 ? Median(a) / Median(b) : 0;
+}
+BENCHMARK(BM_ImportContactsReadTwoWaysBesideOneWay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_PlainReadSameBytes(benchmark::State& state) {
     Shared();

@@ -155,8 +155,8 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
     // rarely is. Databases, spreadsheets and scripts on this system write
     // UTF-8; where the bytes read both ways, the likelier reading is taken
     // and both are told.
-    const ReadingGrades grades = JudgeReadings(bytes, firstHigh, cp);
-    if (!grades.utf8Whole) {
+    const ReadingWeights weights = WeighReadings(bytes, firstHigh, cp);
+    if (!weights.utf8Whole) {
         size_t replaced = 0, first = 0;
         std::string text = DecodeBytes(bytes, cp, replaced, first);
         NoteReplacedBytes(text, replaced, first, CodePageName(cp), readings);
@@ -165,13 +165,12 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
     }
     // Every byte beyond ASCII reads differently in the two: a file that
     // decodes whole in the code page reads two ways.
-    if (!grades.codePageWhole) return bytes;
+    if (!weights.codePageWhole) return bytes;
+    const ReadingChoice likelier = ChooseReading(weights, cp);
     readings.both = true;
     readings.codePage = cp;
-    readings.tookUtf8 =
-        reading == ListFileReading::Likelier ? Utf8IsLikelier(grades, cp) : reading == ListFileReading::Utf8;
-    readings.bothLikely = AssumeBothReadingsLikely ||
-                          (grades.utf8 != ReadingGrade::Unlikely && grades.codePage != ReadingGrade::Unlikely);
+    readings.tookUtf8 = reading == ListFileReading::Likelier ? likelier.utf8 : reading == ListFileReading::Utf8;
+    readings.bothLikely = AssumeBothReadingsLikely || likelier.close;
     FindFirstDifference(bytes, firstHigh, cp, readings);
     if (readings.tookUtf8) return bytes;
     return DecodeBytes(bytes, cp);

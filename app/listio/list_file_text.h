@@ -23,8 +23,8 @@ inline constexpr int kMaxCsvCells = 100;
 struct ListFileReadings {
     bool both = false;      // false: one reading only, or both the same
     bool tookUtf8 = false;  // the likelier reading, taken unless the user chooses
-    // Neither reading holds what no one types in a name: the user should be
-    // asked which one the file is in.
+    // The two readings weigh about the same, over the whole file: the user
+    // should be asked which one the file is in.
     bool bothLikely = false;
     CodePage codePage = CodePage::Windows1252;
     int32_t line = 0;  // the record that holds the cell (1-based)
@@ -56,8 +56,8 @@ enum class ListFileReading { Likelier, Utf8, CodePage };
 // byte-order mark is UTF-8 (the mark dropped), one that starts with a UTF-16
 // mark (either byte order) UTF-16. Without a mark, bytes that are not
 // well-formed UTF-8 are in the system code page, and so are bytes well-formed
-// both ways whose code-page reading is the likelier (JudgeReadings) or was
-// chosen; any others are UTF-8. `readings` tells when both readings were
+// both ways whose code-page reading is the likelier (WeighReadings,
+// ChooseReading) or was chosen; any others are UTF-8. `readings` tells when both readings were
 // open, whether both stay likely, and which bytes had no character.
 std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings,
                                 ListFileReading reading = ListFileReading::Likelier);

@@ -1,248 +1,158 @@
 #include "listio/reading_judgement.h"
 
-#include <unicode/uchar.h>
-#include <unicode/uscript.h>
-
 #include <algorithm>
 #include <array>
-#include <atomic>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <mutex>
-#include <string>
+#include <vector>
+
+#include "listio/reading_characters.h"
 
 namespace vq {
 namespace {
 
-// What a character is, as far as telling typed names from misread bytes
-// goes.
-enum : uint16_t {
-    kKnown = 1 << 0,  // the bits below were looked up
-    kAscii = 1 << 1,
-    kNobodyTypes = 1 << 2,
-    kLetter = 1 << 3,
-    kMark = 1 << 4,
-    kCjk = 1 << 5,       // Han, kana, Hangul, Bopomofo
-    kHalfKana = 1 << 6,  // half-width katakana
-    kSmall = 1 << 7,     // a small letter of an alphabet with capitals
-    kCapital = 1 << 8,
-    kSymbol = 1 << 9,  // beyond ASCII: a symbol, a sign or punctuation
-    // ASCII signs that no name puts right after a CJK character, where the
-    // second byte of a double-byte character read as UTF-8 lands ("|" is
-    // left out: it parts the members of a list).
-    kNoCjkBefore = 1 << 10,
-};
-// Bits 12 to 14: the alphabet of a letter (0: none of them).
-constexpr int kAlphabetShift = 12;
-constexpr uint16_t kAlphabetMask = 7 << kAlphabetShift;
+// Readings whose weights differ by less than this are too close to choose
+// between without asking.
+constexpr int64_t kClose = kOdd;
+// Where they are close, a double-byte code page's reading weighs this much
+// less: the program writes its list files so.
+constexpr int64_t kOwnCodePage = kClose;
 
-// The scripts whose letters names are typed in: those the program's code
-// pages hold. Letters of any other script (Armenian, Syriac, Thaana, NKo,
-// Tai Tham, the Indic scripts and the like) come of misread bytes.
-constexpr UScriptCode kTypedScripts[] = {
-    USCRIPT_COMMON,   USCRIPT_INHERITED, USCRIPT_LATIN,    USCRIPT_GREEK, USCRIPT_CYRILLIC,
-    USCRIPT_HEBREW,   USCRIPT_ARABIC,    USCRIPT_THAI,     USCRIPT_HAN,   USCRIPT_HIRAGANA,
-    USCRIPT_KATAKANA, USCRIPT_HANGUL,    USCRIPT_BOPOMOFO,
-};
-constexpr UScriptCode kCjkScripts[] = {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HANGUL,
-                                       USCRIPT_BOPOMOFO};
-// Alphabets whose letters do not stand side by side in one word; the place
-// in the table (from 1) is the alphabet's number.
-constexpr UScriptCode kAlphabets[] = {USCRIPT_LATIN,  USCRIPT_GREEK,  USCRIPT_CYRILLIC,
-                                      USCRIPT_HEBREW, USCRIPT_ARABIC, USCRIPT_THAI};
-// Phonetic letters and tone marks: no name holds them.
-constexpr UBlockCode kPhoneticBlocks[] = {UBLOCK_IPA_EXTENSIONS, UBLOCK_SPACING_MODIFIER_LETTERS,
-                                          UBLOCK_PHONETIC_EXTENSIONS, UBLOCK_PHONETIC_EXTENSIONS_SUPPLEMENT,
-                                          UBLOCK_MODIFIER_TONE_LETTERS};
-// Kinds of characters no one types in a name: C1 controls among them.
-constexpr UCharCategory kUntypedKinds[] = {U_CONTROL_CHAR, U_FORMAT_CHAR, U_PRIVATE_USE_CHAR, U_SURROGATE,
-                                           U_UNASSIGNED};
-
-template <typename T, size_t N>
-bool In(const T (&table)[N], T v) {
-    for (const T& t : table)
-        if (t == v) return true;
-    return false;
+// What a character weighs by itself, whatever stands beside it, beyond its
+// level (what a CJK character or a double-byte code page's character weighs
+// by how common it is, and any other character beyond ASCII as a letter).
+int OwnSign(uint32_t bits, int level) {
+    const int own = (bits & kNobodyTypes)                     ? kNoOne
+                    : (bits & (kRareLetter | kUntypedSymbol)) ? kRare
+                    : (bits & kMark)                          ? kUnusual
+                    : (bits & kSymbol)                        ? kSeldom
+                                                              : 0;
+    return std::max(own - level, 0);
 }
 
-uint16_t AlphabetBits(UScriptCode script) {
-    for (size_t k = 0; k < std::size(kAlphabets); ++k)
-        if (kAlphabets[k] == script) return static_cast<uint16_t>((k + 1) << kAlphabetShift);
-    return 0;
-}
-
-uint16_t Classify(UChar32 c) {
-    uint16_t bits = kKnown;
-    if (c < 0x80) {
-        bits |= kAscii;
-        if (std::string_view("@[\\]^`{}~").find(static_cast<char>(c)) != std::string_view::npos) bits |= kNoCjkBefore;
-        if (c >= 'a' && c <= 'z') bits |= kLetter | kSmall | AlphabetBits(USCRIPT_LATIN);
-        if (c >= 'A' && c <= 'Z') bits |= kLetter | kCapital | AlphabetBits(USCRIPT_LATIN);
-        return bits;
-    }
-    const auto kind = static_cast<UCharCategory>(u_charType(c));
-    if (In(kUntypedKinds, kind)) return bits | kNobodyTypes;
-    UErrorCode error = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(c, &error);
-    if (!In(kTypedScripts, script) || In(kPhoneticBlocks, ublock_getCode(c))) bits |= kNobodyTypes;
-    const uint32_t mask = U_MASK(kind);
-    if (mask & U_GC_M_MASK) {
-        bits |= kMark;
-        // Hebrew points: names are typed without them.
-        if (script == USCRIPT_HEBREW) bits |= kNobodyTypes;
-    }
-    if (mask & U_GC_L_MASK) bits |= kLetter | AlphabetBits(script);
-    if (In(kCjkScripts, script)) bits |= kCjk;
-    if (c >= 0xFF61 && c <= 0xFF9F) bits |= kHalfKana;
-    // Full-width Latin letters stand beside CJK characters in CJK texts.
-    const bool fullWidth = c >= 0xFF00 && c <= 0xFFEF;
-    if (kind == U_LOWERCASE_LETTER && !fullWidth &&
-        (script == USCRIPT_LATIN || script == USCRIPT_GREEK || script == USCRIPT_CYRILLIC))
-        bits |= kSmall;
-    if (kind == U_UPPERCASE_LETTER || kind == U_TITLECASE_LETTER) bits |= kCapital;
-    // Quotes used as apostrophes do stand inside words.
-    if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && c != 0x2018 && c != 0x2019) bits |= kSymbol;
-    return bits;
-}
-
-// The classes of the Basic Multilingual Plane, looked up on first use.
-uint16_t ClassOf(UChar32 c) {
-    static std::array<std::atomic<uint16_t>, 0x10000> known{};
-    if (c > 0xFFFF) return Classify(c);
-    auto& slot = known[static_cast<size_t>(c)];
-    uint16_t bits = slot.load(std::memory_order_relaxed);
-    if (bits == 0) {
-        bits = Classify(c);
-        slot.store(bits, std::memory_order_relaxed);
-    }
-    return bits;
-}
-
-// Whether no code page of the program holds a character of the Basic
-// Multilingual Plane.
-bool HeldByNoCodePage(UChar32 c) {
-    if (c < 0x80 || c > 0xFFFF) return false;
-    // 0: not looked up, 1: held, 2: not held.
-    static std::array<std::atomic<uint8_t>, 0x10000> known{};
-    auto& slot = known[static_cast<size_t>(c)];
-    uint8_t v = slot.load(std::memory_order_relaxed);
-    if (v == 0) {
-        const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
-        bool held = false;
-        for (int k = 0; k < kCodePageCount && !held; ++k) held = CanEncode(text, static_cast<CodePage>(k));
-        v = held ? 1 : 2;
-        slot.store(v, std::memory_order_relaxed);
-    }
-    return v == 2;
-}
-
-// The byte ranges of a double-byte code page's characters: its common set
-// (GB2312 in GBK, all of Big5, JIS X 0208 in Windows-932, KS X 1001 in
-// Windows-949), and within it the rarer part (the second level of the
-// ideographs of GB2312, Big5 and JIS X 0208, which a UTF-8 CJK character's
-// lead byte reads as).
-struct ByteRange {
-    CodePage cp;
-    uint8_t leadLow, leadHigh, trailLow, trailHigh;
-};
-constexpr ByteRange kCommonSets[] = {
-    {CodePage::Gbk, 0xA1, 0xF7, 0xA1, 0xFE},        {CodePage::Big5, 0x81, 0xFE, 0x40, 0xFE},
-    {CodePage::Windows932, 0x81, 0x84, 0x40, 0xFC}, {CodePage::Windows932, 0x88, 0x9F, 0x40, 0xFC},
-    {CodePage::Windows932, 0xE0, 0xEA, 0x40, 0xFC}, {CodePage::Windows949, 0xA1, 0xFE, 0xA1, 0xFE},
-};
-constexpr ByteRange kRarerParts[] = {
-    {CodePage::Gbk, 0xD8, 0xF7, 0xA1, 0xFE},        {CodePage::Big5, 0xC9, 0xF9, 0x40, 0xFE},
-    {CodePage::Windows932, 0x98, 0x98, 0x9F, 0xFC}, {CodePage::Windows932, 0x99, 0x9F, 0x40, 0xFC},
-    {CodePage::Windows932, 0xE0, 0xEA, 0x40, 0xFC},
-};
-
-bool InRanges(const ByteRange* begin, const ByteRange* end, CodePage cp, uint8_t lead, uint8_t trail) {
-    for (const ByteRange* r = begin; r != end; ++r)
-        if (r->cp == cp && lead >= r->leadLow && lead <= r->leadHigh && trail >= r->trailLow && trail <= r->trailHigh)
-            return true;
-    return false;
-}
-
-ReadingGrade TwoByteGrade(CodePage cp, uint8_t lead, uint8_t trail) {
-    if (!InRanges(std::begin(kCommonSets), std::end(kCommonSets), cp, lead, trail)) return ReadingGrade::Unlikely;
-    if (InRanges(std::begin(kRarerParts), std::end(kRarerParts), cp, lead, trail)) return ReadingGrade::Rare;
-    return ReadingGrade::Likely;
-}
-
-// The character a code page gives one or two bytes (`trail` 0 for one), or
-// none (0xFFFF), looked up on first use.
-constexpr char16_t kNoCharacter = 0xFFFF;
-char16_t CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
-    static std::array<std::atomic<std::atomic<char16_t>*>, kCodePageCount> tables{};
-    static std::array<std::unique_ptr<std::atomic<char16_t>[]>, kCodePageCount> owned;
-    static std::mutex making;
-    const auto k = static_cast<size_t>(cp) % kCodePageCount;
-    std::atomic<char16_t>* table = tables[k].load(std::memory_order_acquire);
-    if (!table) {
-        std::lock_guard lock(making);
-        if (!owned[k]) owned[k] = std::make_unique<std::atomic<char16_t>[]>(0x10000);
-        table = owned[k].get();
-        tables[k].store(table, std::memory_order_release);
-    }
-    auto& slot = table[(lead << 8) | trail];
-    char16_t c = slot.load(std::memory_order_relaxed);
-    if (c == 0) {
-        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        std::string text;
-        const std::u16string units =
-            DecodeWholeBytes(std::string_view(bytes, trail ? 2 : 1), cp, text) ? Utf8ToUtf16(text) : u"";
-        c = units.size() == 1 ? units[0] : kNoCharacter;
-        slot.store(c, std::memory_order_relaxed);
-    }
-    return c;
-}
-
-// One reading's grade, character by character.
-class Judge {
+// What one reading of a stretch holds that no one types, character by
+// character.
+class Weigher {
 public:
-    ReadingGrade Grade() const { return grade_; }
+    // `foreign`: the alphabets the locale's code page does not hold whose
+    // words are seldom seen under it.
+    explicit Weigher(uint32_t foreign) : foreign_(foreign) {}
+    // What the characters weigh by how common they are, and the signs of
+    // what no one types, which count for no more than two characters no one
+    // types in one stretch: one odd cell counts as one, however long.
+    int Weight() const { return levels_ + std::min(signs_, 2 * kNoOne); }
     // A stretch begins after this ASCII character (0: the start of the text).
-    void Begin(uint8_t before) { previous_ = before ? ClassOf(before) : 0; }
-    void Next(UChar32 c, ReadingGrade rank) {
-        const uint16_t bits = ClassOf(c);
-        if (rank > grade_) grade_ = rank;
-        if ((bits & kNobodyTypes) || ((bits & kMark) && !(previous_ & (kLetter | kMark))) || Apart(previous_, bits))
-            grade_ = ReadingGrade::Unlikely;
+    void Begin(uint8_t before) {
+        previous_ = before ? ClassOf(before) : 0;
+        previousChar_ = before;
+        Word(previous_);
+    }
+    void Next(int32_t c, uint32_t bits, int level) {
+        level = std::max(level, static_cast<int>(kLetterWeight));
+        levels_ += level;
+        signs_ += OwnSign(bits, level) + Pair(previous_, bits);
+        // A mark stands on a letter: one of an alphabet's own on its
+        // letters, one shared by the scripts on a letter it makes another
+        // letter with, as texts with letters and marks apart spell them.
+        if ((bits & kMark) && !(bits & kNobodyTypes) &&
+            !((previous_ & (kLetter | kMark)) && ((bits & kAlphabetMask) || Composes(previousChar_, c))))
+            signs_ += kNoOne;
+        Word(bits);
+        beforePrevious_ = previous_;
         previous_ = bits;
+        previousChar_ = c;
     }
     // The ASCII character after a stretch, which only stands beside it.
     void End(uint8_t after) {
-        if (after && Apart(previous_, ClassOf(after))) grade_ = ReadingGrade::Unlikely;
+        const uint32_t bits = after ? ClassOf(after) : 0;
+        if (bits) signs_ += Pair(previous_, bits);
+        Word(bits);
+        Word(0);
     }
 
 private:
-    // Whether no word puts `a` and `b` side by side: a CJK character beside
-    // a small letter ("M眉ller", "Caf茅") or before "@" and the like, letters
-    // of two alphabets, a capital beyond ASCII after a small letter
-    // ("StraÃŸe"), a symbol beside a letter or symbol beyond ASCII
-    // ("MÃ¼ller"), half-width katakana beside a full-width CJK character.
-    static bool Apart(uint16_t a, uint16_t b) {
-        if (!a) return false;
-        if (((a & kCjk) && (b & (kSmall | kNoCjkBefore))) || ((a & kSmall) && (b & kCjk))) return true;
-        const uint16_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
-        if (alphaA && alphaB && alphaA != alphaB) return true;
-        if ((a & kSmall) && (b & kCapital) && !(b & kAscii)) return true;
-        const auto wordPart = [](uint16_t x) { return (x & (kLetter | kMark | kSymbol)) && !(x & kAscii); };
-        if (((a & kSymbol) && wordPart(b)) || ((b & kSymbol) && wordPart(a))) return true;
-        const auto fullCjk = [](uint16_t x) { return (x & kCjk) && !(x & kHalfKana); };
-        return ((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a));
+    // What `b` right after `a` weighs. Sure signs: a CJK character before
+    // "@" and the like, letters (or a letter and a mark) of two alphabets, a
+    // symbol beside a letter or symbol beyond ASCII ("MÃ¼ller"). Odd: a small
+    // letter beyond ASCII or a symbol beside a CJK character, two signs
+    // beyond ASCII side by side ("½·"), a symbol beside an ASCII letter but
+    // "®" and the like after one, half-width katakana beside a full-width
+    // CJK character, a quote inside a word, a small Latin letter before a
+    // capital when one is beyond ASCII ("StraÃŸe"). Less: a CJK character
+    // beside an ASCII letter ("Caf茅", but people write "iPhone手机" too), a
+    // quote or dash after a capital beyond ASCII, a dash between letters, a
+    // capital inside a word of another alphabet ("кГц"), the first letter of
+    // a word of another alphabet.
+    int Pair(uint32_t a, uint32_t b) const {
+        if (!a) return 0;
+        if ((a & kCjk) && (b & kNoCjkBefore)) return kSure;
+        const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
+        if (alphaA && alphaB && alphaA != alphaB) return kSure;
+        // People put a star or a note beside CJK names, but no symbol
+        // inside a word of an alphabet.
+        const auto wordPart = [](uint32_t x) { return (x & (kLetter | kMark | kSymbol)) && !(x & (kAscii | kCjk)); };
+        if (((a & kSymbol) && wordPart(b)) || ((b & kSymbol) && wordPart(a))) return kSure;
+        int w = 0;
+        // Greek letters and pinyin do stand beside CJK characters ("β版").
+        if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
+        if (((a & kSymbol) && (b & kCjk)) || ((a & kCjk) && (b & kSymbol))) w += kOdd;
+        // Two signs beyond ASCII side by side ("½·").
+        if (((a & kSymbol) && (b & kPunct) && !(b & kCjk)) || ((a & kPunct) && !(a & kCjk) && (b & kSymbol))) w += kOdd;
+        const auto asciiLetter = [](uint32_t x) { return (x & kAscii) && (x & kLetter); };
+        if ((asciiLetter(a) && (b & kSymbol) && !(b & kMarkOfName)) || ((a & kSymbol) && asciiLetter(b))) w += kOdd;
+        const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
+        if (((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a))) w += kOdd;
+        if ((a & kCjk) && (b & kLetter) && (b & kAscii)) w += kUnusual;
+        if ((a & kSmall) && (b & kCjk)) w += kWordStart;
+        const bool betweenLetters = (beforePrevious_ & kLetter) && (b & kLetter);
+        if ((a & kQuote) && betweenLetters) w += kOdd;
+        if ((a & kDash) && betweenLetters) w += kLetterWeight;
+        if ((b & kPunct) && (a & kCapital) && !(a & kAscii)) w += kWordStart;
+        if ((a & kSmall) && (b & kCapital) && !(a & b & kAscii)) w += alphaB == kLatin ? kOdd : kLetterWeight;
+        // The first letter of a word of another alphabet beyond ASCII.
+        if (alphaB && alphaB != kLatin && !alphaA)
+            w += (foreign_ & (1u << (alphaB >> kAlphabetShift))) ? 2 * kWordStart : kWordStart;
+        return w;
+    }
+    // Follows the word a letter belongs to: a letter beyond ASCII standing
+    // alone weighs a little ("é", "С"), a Latin word of letters beyond ASCII
+    // only more ("õü").
+    void Word(uint32_t bits) {
+        if (bits & (kLetter | kMark)) {
+            if (bits & kAscii)
+                asciiLetters_ = true;
+            else if (!(bits & kCjk))
+                ++letters_;
+            latinOnly_ = latinOnly_ && ((bits & kMark) || (bits & kAlphabetMask) == kLatin);
+            return;
+        }
+        if (!asciiLetters_ && letters_ == 1) signs_ += latinOnly_ ? kRare : kSeldom;
+        if (!asciiLetters_ && letters_ > 1 && latinOnly_) signs_ += kAccentsOnly;
+        letters_ = 0;
+        asciiLetters_ = false;
+        latinOnly_ = true;
     }
 
-    ReadingGrade grade_ = ReadingGrade::Likely;
-    uint16_t previous_ = 0;
+    uint32_t foreign_;
+    int levels_ = 0;
+    int signs_ = 0;
+    uint32_t previous_ = 0;
+    uint32_t beforePrevious_ = 0;
+    int32_t previousChar_ = 0;
+    // The word the last character belongs to: its letters beyond ASCII,
+    // whether it has ASCII letters, whether all are Latin.
+    int letters_ = 0;
+    bool asciiLetters_ = false;
+    bool latinOnly_ = true;
 };
 
 // The UTF-8 character at the start of well-formed `s`.
-UChar32 Utf8Character(const unsigned char* s, size_t& len) {
+int32_t Utf8Character(const unsigned char* s, size_t& len) {
     const unsigned char c = s[0];
     len = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    UChar32 v = c & (0x7F >> len);
+    int32_t v = c & (0x7F >> len);
     for (size_t k = 1; k < len; ++k) v = (v << 6) | (s[k] & 0x3F);
     return v;
 }
@@ -283,62 +193,65 @@ bool IsWellFormedUtf8(std::string_view s, size_t from) {
     return true;
 }
 
-// The grades one stretch gives either reading.
-struct StretchGrades {
-    ReadingGrade utf8 = ReadingGrade::Likely;
-    ReadingGrade codePage = ReadingGrade::Likely;
+// The weights one stretch gives either reading.
+struct StretchWeights {
+    int utf8 = 0;
+    int codePage = 0;
     bool whole = true;      // in the code page
     bool utf8Whole = true;  // well-formed UTF-8
 };
 
-// Judges the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
+// Weighs the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
 // bytes of the code page's characters) beside its ASCII neighbours.
 // `charBytes`: how many bytes each first byte takes in `cp`.
-StretchGrades JudgeStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
-                           const std::array<uint8_t, 256>& charBytes) {
-    StretchGrades s;
+StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
+                            const std::array<uint8_t, 256>& charBytes, uint32_t foreign) {
+    StretchWeights s;
     if (!IsWellFormedUtf8(std::string_view(reinterpret_cast<const char*>(bytes), end), start)) {
         s.utf8Whole = false;
         return s;
     }
     const uint8_t before = start > 0 ? bytes[start - 1] : 0;
     const uint8_t after = end < n ? bytes[end] : 0;
-    const bool doubleByte = IsDoubleByte(cp);
-    Judge inCp;
+    Weigher inCp(foreign);
     inCp.Begin(before);
     for (size_t i = start; i < end;) {
         const size_t len = charBytes[bytes[i]];
-        const uint8_t trail = len == 2 ? bytes[i + 1] : 0;
-        const char16_t c = CodePageCharacter(cp, bytes[i], trail);
-        if (c == kNoCharacter) {
+        const CodePageChar c = CodePageCharacter(cp, bytes[i], len == 2 ? bytes[i + 1] : 0);
+        if (c.c == kNoCharacter) {
             s.whole = false;
             return s;
         }
-        inCp.Next(c, len == 2 && doubleByte ? TwoByteGrade(cp, bytes[i], trail) : ReadingGrade::Likely);
+        inCp.Next(c.c, ClassOf(c.c), c.level);
         i += len;
     }
     inCp.End(after);
-    Judge utf8;
+    Weigher utf8(foreign);
     utf8.Begin(before);
     for (size_t k = start; k < end;) {
         size_t len = 1;
-        const UChar32 c = bytes[k] < 0x80 ? bytes[k] : Utf8Character(bytes + k, len);
-        utf8.Next(c, HeldByNoCodePage(c) ? ReadingGrade::Rare : ReadingGrade::Likely);
+        const int32_t c = bytes[k] < 0x80 ? bytes[k] : Utf8Character(bytes + k, len);
+        const uint32_t bits = ClassOf(c);
+        // ASCII here is a trail byte of the code page's reading.
+        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, cp) : kLetterWeight);
         k += len;
     }
     utf8.End(after);
-    s.utf8 = utf8.Grade();
-    s.codePage = inCp.Grade();
+    s.utf8 = utf8.Weight();
+    s.codePage = inCp.Weight();
     return s;
 }
 
-// Texts repeat down a list's columns (a city, a country, a group): a stretch
-// judged once, with its neighbours, is looked up in a small table.
-constexpr size_t kKeptStretch = 30;
-struct JudgedStretch {
+// Texts repeat down a list's columns (a city, a country, a group) and names
+// share their letters and the letters beside them: a stretch weighed once,
+// with its neighbours, is looked up in a table. Keys of up to 16 bytes are
+// kept, as their first and last eight bytes.
+constexpr size_t kKeptStretch = 16;
+struct WeighedStretch {
+    uint64_t head = 0;
+    uint64_t tail = 0;
     size_t length = 0;  // of the key; 0: none kept
-    unsigned char key[kKeptStretch];
-    StretchGrades grades;
+    StretchWeights weights;
 };
 
 uint64_t Word(const unsigned char* p) {
@@ -347,32 +260,64 @@ uint64_t Word(const unsigned char* p) {
     return w;
 }
 
-// Whether `length` bytes at `a` and `b` are the same: most stretches are a
-// few characters long, compared as two words.
-bool SameBytes(const unsigned char* a, const unsigned char* b, size_t length) {
-    if (length < 8 || length > 16) return std::memcmp(a, b, length) == 0;
-    return Word(a) == Word(b) && Word(a + length - 8) == Word(b + length - 8);
+// The first and last eight bytes of a key of up to 16 bytes (zeros beyond a
+// shorter one); `room`: the bytes from `key` to the end of the text.
+void KeyWords(const unsigned char* key, size_t length, size_t room, uint64_t& head, uint64_t& tail) {
+    if (length >= 8) {
+        head = Word(key);
+        tail = Word(key + length - 8);
+        return;
+    }
+    tail = 0;
+    if (room >= 8) {
+        head = Word(key) & ((uint64_t{1} << (8 * length)) - 1);
+        return;
+    }
+    head = 0;
+    for (size_t k = 0; k < length; ++k) head |= uint64_t{key[k]} << (8 * k);
+}
+
+// The place in a word of eight bytes of the first byte whose top bit is set
+// in `tops`.
+size_t FirstTop(uint64_t tops) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<size_t>(std::countr_zero(tops)) / 8;
+    else
+        return static_cast<size_t>(std::countl_zero(tops)) / 8;
 }
 
 // The first byte beyond ASCII from `i` on (`n` when none), eight bytes at a
 // time where it can.
 size_t NextHighByte(const unsigned char* bytes, size_t n, size_t i) {
-    while (i + 8 <= n && (Word(bytes + i) & 0x8080808080808080u) == 0) i += 8;
+    for (; i + 8 <= n; i += 8)
+        if (const uint64_t high = Word(bytes + i) & 0x8080808080808080u) return i + FirstTop(high);
     while (i < n && bytes[i] < 0x80) ++i;
+    return i;
+}
+
+// The first ASCII byte from `i` on (`n` when none), likewise.
+size_t NextAsciiByte(const unsigned char* bytes, size_t n, size_t i) {
+    for (; i + 8 <= n; i += 8)
+        if (const uint64_t ascii = ~Word(bytes + i) & 0x8080808080808080u) return i + FirstTop(ascii);
+    while (i < n && bytes[i] >= 0x80) ++i;
     return i;
 }
 
 }  // namespace
 
-ReadingGrades JudgeReadings(std::string_view text, size_t firstHigh, CodePage cp) {
-    ReadingGrades g;
+ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage cp) {
+    ReadingWeights w;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     const bool doubleByte = IsDoubleByte(cp);
     std::array<uint8_t, 256> charBytes;
     for (size_t b = 0; b < charBytes.size(); ++b)
         charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
-    std::array<JudgedStretch, 64> judged;
+    // A table to suit the text: a few hundred bytes need no more than 64.
+    size_t slots = 64;
+    while (slots < 1024 && slots * 64 < n - firstHigh) slots *= 2;
+    std::vector<WeighedStretch> weighed(slots);
+    const uint32_t foreign = ForeignAlphabets(cp);
     size_t i = firstHigh;
     while (i < n) {
         // A stretch from a byte beyond ASCII to the next ASCII byte that
@@ -383,51 +328,59 @@ ReadingGrades JudgeReadings(std::string_view text, size_t firstHigh, CodePage cp
         if (doubleByte) {
             while (i < n && bytes[i] >= 0x80) i += charBytes[bytes[i]];
         } else {
-            while (i < n && bytes[i] >= 0x80) ++i;
+            i = NextAsciiByte(bytes, n, i);
         }
         if (i > n) {
-            g.codePageWhole = false;
-            g.utf8Whole = IsWellFormedUtf8(text, start);
-            return g;
+            w.codePageWhole = false;
+            w.utf8Whole = IsWellFormedUtf8(text, start);
+            return w;
         }
-        StretchGrades s;
+        StretchWeights s;
         // The key: the stretch with its neighbours, where it has both.
         const size_t length = i - start + 2;
         if (start > 0 && i < n && length <= kKeptStretch) {
-            const unsigned char* key = bytes + start - 1;
+            uint64_t head = 0, tail = 0;
+            KeyWords(bytes + start - 1, length, n - start + 1, head, tail);
             const size_t slot =
-                (length + key[0] + key[1] * 3 + key[length - 2] * 5 + key[length - 1] * 7) % judged.size();
-            JudgedStretch& kept = judged[slot];
-            if (kept.length == length && SameBytes(kept.key, key, length)) {
-                s = kept.grades;
+                (((head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ length) >> 40) & (slots - 1);
+            WeighedStretch& kept = weighed[slot];
+            if (kept.length == length && kept.head == head && kept.tail == tail) {
+                s = kept.weights;
             } else {
-                s = JudgeStretch(bytes, n, start, i, cp, charBytes);
+                s = WeighStretch(bytes, n, start, i, cp, charBytes, foreign);
+                kept.head = head;
+                kept.tail = tail;
                 kept.length = length;
-                std::memcpy(kept.key, key, length);
-                kept.grades = s;
+                kept.weights = s;
             }
         } else {
-            s = JudgeStretch(bytes, n, start, i, cp, charBytes);
+            s = WeighStretch(bytes, n, start, i, cp, charBytes, foreign);
         }
         if (!s.utf8Whole) {
-            g.utf8Whole = false;
-            return g;
+            w.utf8Whole = false;
+            return w;
         }
         if (!s.whole) {
-            g.codePageWhole = false;
-            g.utf8Whole = IsWellFormedUtf8(text, i);
-            return g;
+            w.codePageWhole = false;
+            w.utf8Whole = IsWellFormedUtf8(text, i);
+            return w;
         }
-        g.utf8 = std::max(g.utf8, s.utf8);
-        g.codePage = std::max(g.codePage, s.codePage);
+        w.utf8 += s.utf8;
+        w.codePage += s.codePage;
         i = NextHighByte(bytes, n, i);
     }
-    return g;
+    return w;
 }
 
-bool Utf8IsLikelier(const ReadingGrades& g, CodePage cp) {
-    if (g.utf8 != g.codePage) return g.utf8 < g.codePage;
-    return !IsDoubleByte(cp);
+ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
+    const int64_t lighterCodePage = w.utf8 - w.codePage;
+    ReadingChoice choice;
+    choice.close = std::abs(lighterCodePage) < kClose;
+    // Where they are close, a double-byte code page's reading is likelier
+    // by a little more.
+    const int64_t weighed = lighterCodePage + (choice.close && IsDoubleByte(cp) ? kOwnCodePage : 0);
+    choice.utf8 = weighed < 0 || (weighed == 0 && !IsDoubleByte(cp));
+    return choice;
 }
 
 }  // namespace vq

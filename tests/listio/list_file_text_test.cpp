@@ -258,7 +258,9 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
         {"zh_CN.UTF-8", {"Москва", "Иван"}, true, false},
         // Both are names someone may type: the code page's by default.
         {"zh_CN.UTF-8", {"小"}, false, true},
-        {"ko_KR.UTF-8", {"철탑"}, false, true},
+        // Ordinary Hangul, whose UTF-8 reading is a word of accented letters
+        // alone ("öž").
+        {"ko_KR.UTF-8", {"철탑"}, false, false},
         // A letter of the UTF-8 reading that no code page holds is rarer.
         {"pl_PL.UTF-8", {"Ół"}, false, true},
         {"pl_PL.UTF-8", {"DÓŁ 2"}, false, false},

@@ -1,0 +1,316 @@
+#include "listio/reading_characters.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uscript.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace vq {
+namespace {
+
+// The scripts whose letters names are typed in: those the program's code
+// pages hold. Letters of any other script (Armenian, Syriac, Thaana, NKo,
+// Tai Tham, the Indic scripts and the like) come of misread bytes.
+constexpr UScriptCode kTypedScripts[] = {
+    USCRIPT_COMMON,   USCRIPT_INHERITED, USCRIPT_LATIN,    USCRIPT_GREEK, USCRIPT_CYRILLIC,
+    USCRIPT_HEBREW,   USCRIPT_ARABIC,    USCRIPT_THAI,     USCRIPT_HAN,   USCRIPT_HIRAGANA,
+    USCRIPT_KATAKANA, USCRIPT_HANGUL,    USCRIPT_BOPOMOFO,
+};
+constexpr UScriptCode kCjkScripts[] = {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HANGUL,
+                                       USCRIPT_BOPOMOFO};
+// Alphabets whose letters do not stand side by side in one word; the place
+// in the table (from 1) is the alphabet's number.
+constexpr UScriptCode kAlphabets[] = {USCRIPT_LATIN,  USCRIPT_GREEK,  USCRIPT_CYRILLIC,
+                                      USCRIPT_HEBREW, USCRIPT_ARABIC, USCRIPT_THAI};
+constexpr uint32_t kOtherScript = 7u << kAlphabetShift;
+// Phonetic letters and tone marks: no name holds them...
+constexpr UBlockCode kPhoneticBlocks[] = {UBLOCK_IPA_EXTENSIONS, UBLOCK_SPACING_MODIFIER_LETTERS,
+                                          UBLOCK_PHONETIC_EXTENSIONS, UBLOCK_PHONETIC_EXTENSIONS_SUPPLEMENT,
+                                          UBLOCK_MODIFIER_TONE_LETTERS};
+// ...but these, which languages spell with: the modifier apostrophes
+// ("Hawaiʻi", "Памʼять") and the schwa of Azerbaijani; and letters no
+// single-byte code page holds that people do type: Romanian's with a comma
+// below and the tone letters of Pinyin.
+constexpr UChar32 kTypedLetters[] = {0x02BB, 0x02BC, 0x0259, 0x018F, 0x0218, 0x0219, 0x021A, 0x021B,
+                                     0x01CD, 0x01CE, 0x01CF, 0x01D0, 0x01D1, 0x01D2, 0x01D3, 0x01D4,
+                                     0x01D5, 0x01D6, 0x01D7, 0x01D8, 0x01D9, 0x01DA, 0x01DB, 0x01DC};
+// The marks shared by the scripts that stand on letters in texts typed with
+// letters and marks apart: the accents of European languages and Vietnamese,
+// the vowel signs of Arabic, the voicing marks of kana. Any other comes of
+// misread bytes.
+constexpr UChar32 kTypedMarks[] = {0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308, 0x0309,
+                                   0x030A, 0x030B, 0x030C, 0x031B, 0x0323, 0x0327, 0x0328, 0x064B, 0x064C,
+                                   0x064D, 0x064E, 0x064F, 0x0650, 0x0651, 0x0652, 0x3099, 0x309A};
+// Kinds of characters no one types in a name: C1 controls among them...
+constexpr UCharCategory kUntypedKinds[] = {U_CONTROL_CHAR, U_FORMAT_CHAR, U_PRIVATE_USE_CHAR, U_SURROGATE,
+                                           U_UNASSIGNED};
+// ...but the marks that join or part the letters of Persian and Hebrew
+// words, which are typed now and then.
+constexpr UChar32 kTypedFormats[] = {0x200C, 0x200D, 0x200E, 0x200F};
+// Blocks of symbols no name holds (a star, a note, an arrow or a shape may
+// stand beside one).
+constexpr UBlockCode kUntypedSymbolBlocks[] = {
+    UBLOCK_MATHEMATICAL_OPERATORS,
+    UBLOCK_MISCELLANEOUS_TECHNICAL,
+    UBLOCK_CONTROL_PICTURES,
+    UBLOCK_OPTICAL_CHARACTER_RECOGNITION,
+    UBLOCK_BOX_DRAWING,
+    UBLOCK_BLOCK_ELEMENTS,
+    UBLOCK_MISCELLANEOUS_MATHEMATICAL_SYMBOLS_A,
+    UBLOCK_SUPPLEMENTAL_ARROWS_A,
+    UBLOCK_BRAILLE_PATTERNS,
+    UBLOCK_SUPPLEMENTAL_ARROWS_B,
+    UBLOCK_MISCELLANEOUS_MATHEMATICAL_SYMBOLS_B,
+    UBLOCK_SUPPLEMENTAL_MATHEMATICAL_OPERATORS,
+    UBLOCK_MISCELLANEOUS_SYMBOLS_AND_ARROWS,
+    UBLOCK_CJK_RADICALS_SUPPLEMENT,
+    UBLOCK_KANGXI_RADICALS,
+    UBLOCK_IDEOGRAPHIC_DESCRIPTION_CHARACTERS,
+    UBLOCK_KANBUN,
+    UBLOCK_CJK_STROKES,
+    UBLOCK_YIJING_HEXAGRAM_SYMBOLS,
+};
+// Symbols written right after words and numbers.
+constexpr UChar32 kSymbolsOfNames[] = {0x00A9, 0x00AE, 0x00B0, 0x2122};
+// Punctuation typed beside letters: quotes and guillemets, and the rest.
+constexpr UChar32 kQuotes[] = {0x00AB, 0x00BB, 0x201C, 0x201D, 0x201E, 0x2039, 0x203A};
+constexpr UChar32 kOtherPunct[] = {0x00B7, 0x2018, 0x2019, 0x201A, 0x2026, 0x3001, 0x3002, 0x30FB, 0xFF01,
+                                   0xFF08, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF5E};
+
+template <typename T, size_t N>
+bool In(const T (&table)[N], T v) {
+    for (const T& t : table)
+        if (t == v) return true;
+    return false;
+}
+
+uint32_t AlphabetBits(UScriptCode script) {
+    for (size_t k = 0; k < std::size(kAlphabets); ++k)
+        if (kAlphabets[k] == script) return static_cast<uint32_t>(k + 1) << kAlphabetShift;
+    return In(kTypedScripts, script) ? 0 : kOtherScript;
+}
+
+// Whether no single-byte code page of the program holds a character of the
+// Basic Multilingual Plane: the letters people type are theirs (the
+// double-byte code pages hold a few more Latin letters among their symbols);
+// with `doubleByteToo`, no code page at all.
+bool HeldByNoCodePage(UChar32 c, bool doubleByteToo) {
+    if (c < 0x80 || c > 0xFFFF) return false;
+    const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
+    for (int k = 0; k < kCodePageCount; ++k) {
+        const auto cp = static_cast<CodePage>(k);
+        // Windows-1258 and Windows-1255 take more letters as a letter and a
+        // mark, which no one types so: only their own count.
+        const bool composing = cp == CodePage::Windows1258 || cp == CodePage::Windows1255;
+        if ((doubleByteToo || !IsDoubleByte(cp)) && CanEncode(text, cp) &&
+            (!composing || EncodeText(text, cp).size() == 1))
+            return false;
+    }
+    return true;
+}
+
+uint32_t Classify(UChar32 c) {
+    uint32_t bits = kKnown;
+    if (c < 0x80) {
+        bits |= kAscii;
+        if (std::string_view("@[\\]^`{}~").find(static_cast<char>(c)) != std::string_view::npos) bits |= kNoCjkBefore;
+        if (c >= 'a' && c <= 'z') bits |= kLetter | kSmall | kLatin;
+        if (c >= 'A' && c <= 'Z') bits |= kLetter | kCapital | kLatin;
+        return bits;
+    }
+    const auto kind = static_cast<UCharCategory>(u_charType(c));
+    if (In(kUntypedKinds, kind)) return bits | (In(kTypedFormats, c) ? kUntypedSymbol : kNobodyTypes);
+    UErrorCode error = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(c, &error);
+    const bool typedLetter = In(kTypedLetters, c);
+    if (!typedLetter && (!In(kTypedScripts, script) || In(kPhoneticBlocks, ublock_getCode(c)))) bits |= kNobodyTypes;
+    const uint32_t mask = U_MASK(kind);
+    // A mark or a sign of an alphabet's own (a Thai tone mark, a Hebrew
+    // punctuation) stands beside its letters only.
+    bits |= AlphabetBits(script);
+    if (mask & U_GC_M_MASK) {
+        bits |= kMark;
+        // Hebrew points: names are typed without them.
+        if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !In(kTypedMarks, c))) bits |= kNobodyTypes;
+    }
+    if (mask & U_GC_L_MASK) {
+        bits |= kLetter;
+        // Vietnamese letters, which its code page spells with marks, are
+        // typed whole.
+        const bool vietnamese = c >= 0x1EA0 && c <= 0x1EF9;
+        if (!typedLetter && !vietnamese && AlphabetBits(script) && HeldByNoCodePage(c, false)) bits |= kRareLetter;
+    }
+    if (In(kCjkScripts, script)) bits |= kCjk;
+    if (c >= 0xFF61 && c <= 0xFF9F) bits |= kHalfKana;
+    // Full-width Latin letters stand beside CJK characters in CJK texts.
+    const bool fullWidth = c >= 0xFF00 && c <= 0xFFEF;
+    if (kind == U_LOWERCASE_LETTER && !fullWidth &&
+        (script == USCRIPT_LATIN || script == USCRIPT_GREEK || script == USCRIPT_CYRILLIC))
+        bits |= kSmall;
+    if (kind == U_UPPERCASE_LETTER || kind == U_TITLECASE_LETTER) bits |= kCapital;
+    if (In(kQuotes, c)) {
+        bits |= kPunct | kQuote;
+    } else if (kind == U_DASH_PUNCTUATION || (c >= 0x2010 && c <= 0x2015)) {
+        bits |= kPunct | kDash;
+    } else if (In(kOtherPunct, c) || (c >= 0x3008 && c <= 0x301B) || (c >= 0xFF61 && c <= 0xFF65)) {
+        bits |= kPunct;
+    } else if (mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) {
+        bits |= kSymbol;
+        if (In(kSymbolsOfNames, c)) bits |= kMarkOfName;
+        if (In(kUntypedSymbolBlocks, ublock_getCode(c)) || HeldByNoCodePage(c, true)) bits |= kUntypedSymbol;
+    }
+    return bits;
+}
+
+// How common a character of a double-byte code page is, by its bytes.
+struct ByteRange {
+    CodePage cp;
+    uint8_t leadLow, leadHigh, trailLow, trailHigh;
+    int weight;
+};
+constexpr ByteRange kLevels[] = {
+    {CodePage::Gbk, 0xB0, 0xD7, 0xA1, 0xFE, kCommonHan},
+    {CodePage::Gbk, 0xA1, 0xA9, 0xA1, 0xFE, kRarerCjk},
+    {CodePage::Gbk, 0xD8, 0xF7, 0xA1, 0xFE, kRarerCjk},
+    {CodePage::Gbk, 0x81, 0xA0, 0x40, 0xFE, kRarerCjk},
+    {CodePage::Gbk, 0xAA, 0xFE, 0x40, 0xA0, kRarerCjk},
+    {CodePage::Big5, 0xA4, 0xC6, 0x40, 0xFE, kCommonHan},
+    {CodePage::Big5, 0xA1, 0xA3, 0x40, 0xFE, kRarerCjk},
+    {CodePage::Big5, 0xC9, 0xF9, 0x40, 0xFE, kRarerCjk},
+    {CodePage::Windows932, 0x82, 0x83, 0x40, 0xFC, kKana},
+    {CodePage::Windows932, 0x81, 0x84, 0x40, 0xFC, kRarerCjk},
+    {CodePage::Windows932, 0x88, 0x97, 0x40, 0xFC, kCommonHan},
+    {CodePage::Windows932, 0x98, 0x98, 0x40, 0x9E, kCommonHan},
+    {CodePage::Windows932, 0x98, 0xEA, 0x40, 0xFC, kRarerCjk},
+    {CodePage::Windows949, 0xB0, 0xC8, 0xA1, 0xFE, kHangul},
+    {CodePage::Windows949, 0xA1, 0xAC, 0xA1, 0xFE, kRarerCjk},
+};
+
+int TwoByteLevel(CodePage cp, uint8_t lead, uint8_t trail) {
+    for (const ByteRange& r : kLevels)
+        if (r.cp == cp && lead >= r.leadLow && lead <= r.leadHigh && trail >= r.trailLow && trail <= r.trailHigh)
+            return r.weight;
+    return kRarestCjk;
+}
+
+// Whether the national set of a double-byte code page holds the character
+// of these bytes: GB2312 in GBK, all of Big5, JIS X 0208 in Windows-932
+// (without the vendors' rows), KS X 1001 in Windows-949.
+bool InNationalSet(CodePage cp, uint8_t lead, uint8_t trail) {
+    switch (cp) {
+        case CodePage::Gbk: return lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1;
+        case CodePage::Big5: return true;
+        case CodePage::Windows932:
+            return (lead >= 0x81 && lead <= 0x9F && lead != 0x87) || (lead >= 0xE0 && lead <= 0xEA);
+        case CodePage::Windows949: return lead >= 0xA1 && trail >= 0xA1;
+        default: return false;
+    }
+}
+
+// Tables of 65,536 entries per code page, made on first use.
+template <typename T>
+T* CodePageTable(CodePage cp) {
+    static std::array<std::atomic<T*>, kCodePageCount> tables{};
+    static std::array<std::unique_ptr<T[]>, kCodePageCount> owned;
+    static std::mutex making;
+    const auto k = static_cast<size_t>(cp) % kCodePageCount;
+    T* table = tables[k].load(std::memory_order_acquire);
+    if (!table) {
+        std::lock_guard lock(making);
+        if (!owned[k]) owned[k] = std::make_unique<T[]>(0x10000);
+        table = owned[k].get();
+        tables[k].store(table, std::memory_order_release);
+    }
+    return table;
+}
+
+}  // namespace
+
+uint32_t ClassOf(int32_t c) {
+    static std::array<std::atomic<uint32_t>, 0x10000> known{};
+    if (c > 0xFFFF) return Classify(c);
+    auto& slot = known[static_cast<size_t>(c)];
+    uint32_t bits = slot.load(std::memory_order_relaxed);
+    if (bits == 0) {
+        bits = Classify(c);
+        slot.store(bits, std::memory_order_relaxed);
+    }
+    return bits;
+}
+
+CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
+    auto& slot = CodePageTable<std::atomic<uint32_t>>(cp)[(lead << 8) | trail];
+    uint32_t v = slot.load(std::memory_order_relaxed);
+    if (v == 0) {
+        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        std::string text;
+        const std::u16string units =
+            DecodeWholeBytes(std::string_view(bytes, trail ? 2 : 1), cp, text) ? Utf8ToUtf16(text) : u"";
+        const char16_t c = units.size() == 1 ? units[0] : kNoCharacter;
+        const bool halfKana = c >= 0xFF61 && c <= 0xFF9F;
+        const int level = trail && IsDoubleByte(cp) ? TwoByteLevel(cp, lead, trail) : halfKana ? kKana : 0;
+        v = c | (static_cast<uint32_t>(level) << 16);
+        slot.store(v, std::memory_order_relaxed);
+    }
+    return {static_cast<char16_t>(v & 0xFFFF), static_cast<uint8_t>(v >> 16)};
+}
+
+// As the double-byte code page of the locale weighs the character (but no
+// more than by its script: Chinese words under a Korean locale are no hanja
+// of a Korean's), or a little more as the national set of another language
+// weighs it; an ideograph no national set holds is a rare one, one of the
+// extensions rarer still.
+int Utf8CjkLevel(int32_t c, CodePage cp) {
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) || c > 0xFFFF) return kSure;
+    auto& slot = CodePageTable<std::atomic<uint8_t>>(cp)[static_cast<size_t>(c)];
+    uint8_t v = slot.load(std::memory_order_relaxed);
+    if (v != 0) return v;
+    UErrorCode error = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(c, &error);
+    const int byScript = script == USCRIPT_HANGUL                                   ? kHangul
+                         : script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ? kKana
+                                                                                    : kCommonHan;
+    const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
+    int level = script == USCRIPT_HAN ? kRarestCjk + 1 : byScript + 1;
+    for (const CodePage other : {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949}) {
+        if (!CanEncode(text, other)) continue;
+        const std::string bytes = EncodeText(text, other);
+        const auto lead = static_cast<uint8_t>(bytes[0]), trail = static_cast<uint8_t>(bytes[1]);
+        if (other == cp)
+            level = std::min({level, TwoByteLevel(cp, lead, trail), byScript + 1});
+        else if (InNationalSet(other, lead, trail))
+            level = std::min(level, TwoByteLevel(other, lead, trail) + (IsDoubleByte(cp) ? 2 : 0));
+    }
+    v = static_cast<uint8_t>(level);
+    slot.store(v, std::memory_order_relaxed);
+    return v;
+}
+
+bool Composes(int32_t letter, int32_t mark) {
+    UErrorCode error = U_ZERO_ERROR;
+    static const UNormalizer2* nfc = unorm2_getNFCInstance(&error);
+    // After a mark, the letter the marks before made is not known: take it.
+    return !nfc || u_getCombiningClass(letter) != 0 || unorm2_composePair(nfc, letter, mark) >= 0;
+}
+
+uint32_t ForeignAlphabets(CodePage cp) {
+    const struct {
+        UScriptCode script;
+        CodePage cp;
+    } kOwn[] = {{USCRIPT_HEBREW, CodePage::Windows1255},
+                {USCRIPT_ARABIC, CodePage::Windows1256},
+                {USCRIPT_THAI, CodePage::Windows874}};
+    uint32_t foreign = 0;
+    for (const auto& own : kOwn)
+        if (own.cp != cp) foreign |= 1u << (AlphabetBits(own.script) >> kAlphabetShift);
+    return foreign;
+}
+
+}  // namespace vq
