@@ -183,6 +183,10 @@ protected:
         SplitCsvLine(line, cells);
         return cells.cells;
     }
+    // Imports `text` as the export writes it: in the system code page.
+    ImportRunResult RunExport(int kind, const std::string& text) {
+        return Run(kind, EncodeText(text, SystemCodePage()));
+    }
 
     std::unique_ptr<Codeplug> filled_;
 };
@@ -230,7 +234,7 @@ TEST_F(EveryKindsRows, NamesARowLeftOutForAnEmptyCell) {
             }
             file += Line(row);
         }
-        const ImportRunResult r = Run(k.kind, file);
+        const ImportRunResult r = RunExport(k.kind, file);
         // The run ends as before: the report on its own, then the commit.
         ASSERT_EQ(r.outcome, ImportOutcome::Completed);
         EXPECT_EQ(ImportResultText(r), "Import Complete!");
@@ -269,7 +273,7 @@ TEST_F(EveryKindsRows, NamesARowThatFillsTheEntryOfAnEarlierRow) {
         // name), and the first row follows it again.
         const std::string number = kind == kPortOneKeys ? GetKeyName(rows[0], CellText) : first[0];
         first[0] = second[0] = number;
-        const ImportRunResult r = Run(kind, Line(header) + Line(first) + Line(second) + Line(first));
+        const ImportRunResult r = RunExport(kind, Line(header) + Line(first) + Line(second) + Line(first));
         ASSERT_EQ(r.outcome, ImportOutcome::Completed) << (Messages().empty() ? "" : Messages()[0]);
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_TRUE(Holds(Messages()[0], Repeated(2, folder.File("list.csv"), 3, 2, number))) << Messages()[0];
