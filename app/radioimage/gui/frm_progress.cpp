@@ -16,6 +16,7 @@
 #include "radiolink/gui/qt_port_watcher.h"
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
+#include "radiolink/port_driver.h"
 
 namespace vq {
 namespace {
@@ -27,7 +28,14 @@ constexpr int kBarHeight = 20;
 constexpr int kLabel2Left = kMargin + kBarWidth - 40;
 constexpr double kLabelGapTwips = 10;
 
+FrmProgress::LinkMaker& Maker() {
+    static FrmProgress::LinkMaker maker;
+    return maker;
+}
+
 }  // namespace
+
+void FrmProgress::SetLinkMaker(LinkMaker maker) { Maker() = std::move(maker); }
 
 // The engine's calls into the window: the bar, the phases of a long packing,
 // and the closing at the end.
@@ -90,15 +98,21 @@ FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal) : QDialog(parent
     connect(CommandCancel, &QPushButton::clicked, this, &FrmProgress::CommandCancel_Click);
 
     hooks_ = std::make_unique<Hooks>(*this, std::move(runModal));
-    watcher_ = std::make_unique<QtPortWatcher>(driver_);
-    engine_ = std::make_unique<LinkEngine>(driver_, plan_, CommData(), *hooks_);
+    if (Maker()) {
+        driver_ = Maker()();
+    } else {
+        auto port = std::make_unique<PortDriver>();
+        watcher_ = std::make_unique<QtPortWatcher>(*port);
+        driver_ = std::move(port);
+    }
+    engine_ = std::make_unique<LinkEngine>(*driver_, plan_, CommData(), *hooks_);
     Form_Load();
 }
 
 FrmProgress::~FrmProgress() {
     // Gone while its exchange still held the port: let nothing stay open.
     if (ExchangeRunning()) {
-        driver_.Shutdown();
+        driver_->Shutdown();
         LinkState = StateIdle;
         SessionKind = SessionIdle;
     }

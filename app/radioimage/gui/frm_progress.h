@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "radioimage/block_pass_plan.h"
-#include "radiolink/port_driver.h"
+#include "radiolink/link_driver.h"
 
 class QLabel;
 class QProgressBar;
@@ -49,6 +49,12 @@ public:
 
     LinkEngine& Engine() { return *engine_; }
 
+    // Makes what carries the frames of the windows opened from now on in
+    // place of the serial port's driver (tests hand whole images to a
+    // simulated radio in the process this way); empty, the default: the port.
+    using LinkMaker = std::function<std::unique_ptr<LinkDriver>()>;
+    static void SetLinkMaker(LinkMaker maker);
+
 public slots:
     void Form_Load();
     void Timer_Comm_Timer();
@@ -67,7 +73,7 @@ private:
     void SetPhase(int textKey);
     void CloseByLink();
 
-    PortDriver driver_;
+    std::unique_ptr<LinkDriver> driver_;
     BlockPassPlan plan_;
     std::unique_ptr<Hooks> hooks_;
     std::unique_ptr<QtPortWatcher> watcher_;
