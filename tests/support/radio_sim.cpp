@@ -267,7 +267,7 @@ int RadioSim::Count(SimFrame frame) const {
 
 int RadioSim::CountAt(SimFrame frame, uint32_t address) const {
     std::lock_guard lock(mutex_);
-    auto it = countsAt_.find({frame, address});
+    auto it = countsAt_.find(uint64_t(frame) << 32 | address);
     return it == countsAt_.end() ? 0 : it->second;
 }
 
@@ -390,7 +390,7 @@ std::optional<std::vector<uint8_t>> RadioSim::Answer(SimFrame kind, const std::v
             address = AddressOf(frame);
         if (kind == SimFrame::RecordData) address = BigEndianAt(frame, 5);
         ++counts_[kind];
-        if (address) ++countsAt_[{kind, *address}];
+        if (address) ++countsAt_[uint64_t(kind) << 32 | *address];
         if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
         history_.push_back(frame);
         if (deaf_) return std::nullopt;

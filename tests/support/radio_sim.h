@@ -33,6 +33,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "support/sparse_memory.h"
@@ -198,7 +199,9 @@ private:
     std::vector<ActiveRule> faults_;
     bool deaf_ = false;
     std::map<SimFrame, int> counts_;
-    std::map<std::pair<SimFrame, uint32_t>, int> countsAt_;
+    // By kind (high half) and address: hashed, as a whole image puts a
+    // million addresses here.
+    std::unordered_map<uint64_t, int> countsAt_;
     std::vector<std::vector<uint8_t>> history_;
 };
 
