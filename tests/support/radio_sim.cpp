@@ -396,7 +396,9 @@ std::optional<std::vector<uint8_t>> RadioSim::Answer(SimFrame kind, const std::v
         if (deaf_) return std::nullopt;
         std::optional<SimFault> fault = TakeFault(kind, address);
         if (fault == SimFault::SilentForever) deaf_ = true;
-        if (fault == SimFault::HangUp) hangUp_ = true;  // the thread closes the line once back in its loop
+        // The thread closes the line once back in its loop; Respond, before
+        // it returns.
+        if (fault == SimFault::HangUp) hangUp_ = true;
         if (fault == SimFault::Silence || fault == SimFault::SilentForever || fault == SimFault::HangUp)
             return std::nullopt;
         if (fault == SimFault::Nak) {

@@ -169,8 +169,6 @@ private:
     void Send(const std::vector<uint8_t>& bytes);
     // On the radio's thread: closes both ends of the pseudo-terminal.
     void CloseLine();
-    // Has the radio's thread close the line, and waits until it has.
-    void CloseLineNow();
 
     int master_ = -1;
     int slave_ = -1;

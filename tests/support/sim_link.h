@@ -33,16 +33,15 @@ public:
 
     // Takes the frame for the radio behind the open port (PortHandle); its
     // reply, cut to `replyLength` as the port's read cuts it, goes to the
-    // engine at the next Step. The end frame's pause is not kept: nothing
-    // on this side of the line needs it.
+    // engine at the next Step. A port with no simulated radio behind it
+    // answers nothing. The end frame's pause is not kept: nothing on this
+    // side of the line needs it.
     void Transmit(std::span<const uint8_t> frame, size_t replyLength, int delayMs) override;
     // Drops a waiting frame and closes the port. (Release and Reopen close
     // through it; the next frame after Reopen goes to the radio behind the
     // port opened then.)
     void Shutdown() override;
 
-    // Whether a frame waits for its reply.
-    bool Waiting() const { return waiting_; }
     // Hands the waiting frame to the radio and its reply to the engine.
     void Step();
     // Steps until nothing waits: the exchange has ended.
