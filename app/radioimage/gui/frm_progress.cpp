@@ -16,7 +16,6 @@
 #include "radiolink/gui/qt_port_watcher.h"
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
-#include "radiolink/port_driver.h"
 
 namespace vq {
 namespace {
@@ -98,21 +97,16 @@ FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal) : QDialog(parent
     connect(CommandCancel, &QPushButton::clicked, this, &FrmProgress::CommandCancel_Click);
 
     hooks_ = std::make_unique<Hooks>(*this, std::move(runModal));
-    if (Maker()) {
-        driver_ = Maker()();
-    } else {
-        auto port = std::make_unique<PortDriver>();
-        watcher_ = std::make_unique<QtPortWatcher>(*port);
-        driver_ = std::move(port);
-    }
-    engine_ = std::make_unique<LinkEngine>(*driver_, plan_, CommData(), *hooks_);
+    watcher_ = std::make_unique<QtPortWatcher>(driver_);
+    if (Maker()) given_ = Maker()();
+    engine_ = std::make_unique<LinkEngine>(Link(), plan_, CommData(), *hooks_);
     Form_Load();
 }
 
 FrmProgress::~FrmProgress() {
     // Gone while its exchange still held the port: let nothing stay open.
     if (ExchangeRunning()) {
-        driver_->Shutdown();
+        Link().Shutdown();
         LinkState = StateIdle;
         SessionKind = SessionIdle;
     }

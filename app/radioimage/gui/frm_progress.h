@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "radioimage/block_pass_plan.h"
-#include "radiolink/link_driver.h"
+#include "radiolink/port_driver.h"
 
 class QLabel;
 class QProgressBar;
@@ -73,7 +73,12 @@ private:
     void SetPhase(int textKey);
     void CloseByLink();
 
-    std::unique_ptr<LinkDriver> driver_;
+    // The link the engine runs on: the port's driver, unless one was made
+    // in its place.
+    LinkDriver& Link() { return given_ ? *given_ : driver_; }
+
+    PortDriver driver_;
+    std::unique_ptr<LinkDriver> given_;
     BlockPassPlan plan_;
     std::unique_ptr<Hooks> hooks_;
     std::unique_ptr<QtPortWatcher> watcher_;
