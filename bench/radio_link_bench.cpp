@@ -1,6 +1,7 @@
 // The link engine reading 10,000 blocks from the simulated radio, against the
 // bare round trip it is made of: a 6-byte request written and the 24-byte
-// reply read over the same kind of pseudo-terminal, nothing else. And the
+// reply read over the same kind of pseudo-terminal, nothing else; and the
+// same read with the frames handed to the radio in the process. And the
 // whole road of the program's Write and Read with a codeplug at capacity:
 // packing, every block through the engine to the radio and back, unpacking
 // into the document. And the radio services: the start-up picture written and
@@ -56,7 +57,9 @@ test::RadioSim& Radio() {
     return *radio;
 }
 
-void BM_EngineRead10000Blocks(benchmark::State& state) {
+// `handed`: the frames handed to the radio in the process, as the tests of
+// whole images carry them, instead of over the pseudo-terminal.
+void EngineRead10000Blocks(benchmark::State& state, bool handed) {
     test::TempProgramFolder folder;  // the port keys are written there
     ScopedRecordingMessages quiet;
     test::RadioSim& radio = Radio();
@@ -68,8 +71,9 @@ void BM_EngineRead10000Blocks(benchmark::State& state) {
     comPort = radio.DevicePath();
     for (auto _ : state) {
         radio.ResetCounts();
-        if (!test::RunExchange(SessionReadRadio, plan, image, hooks) ||
-            radio.Count(test::SimFrame::Read) != kBlocks + 1 || quiet.Texts().back() != GetLangText(2004)) {
+        const bool ran = handed ? test::RunInProcessExchange(SessionReadRadio, plan, image, hooks)
+                                : test::RunExchange(SessionReadRadio, plan, image, hooks);
+        if (!ran || radio.Count(test::SimFrame::Read) != kBlocks + 1 || quiet.Texts().back() != GetLangText(2004)) {
             state.SkipWithError("the read did not complete");
             break;
         }
@@ -80,7 +84,10 @@ void BM_EngineRead10000Blocks(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
     comPort.clear();
 }
+void BM_EngineRead10000Blocks(benchmark::State& state) { EngineRead10000Blocks(state, false); }
 BENCHMARK(BM_EngineRead10000Blocks)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_EngineRead10000BlocksHandedOver(benchmark::State& state) { EngineRead10000Blocks(state, true); }
+BENCHMARK(BM_EngineRead10000BlocksHandedOver)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareRoundTrip(benchmark::State& state) {
     test::RadioSim& radio = Radio();

@@ -1,5 +1,6 @@
 // Writes to the simulated radio and reads from it through the real link
-// engine, the radio's transfer plan and the memory image.
+// engine, the radio's transfer plan and the memory image; the frames go to
+// the radio in the process, as whole images are moved here many times.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,7 +76,7 @@ protected:
     }
     bool Run(int kind) {
         ClearImage();
-        return test::RunExchange(kind, plan_, CommData(), hooks_);
+        return test::RunInProcessExchange(kind, plan_, CommData(), hooks_);
     }
     std::string Text(int key) { return GetLangText(key); }
     // Writes the document to the radio, which takes it with no other word.

@@ -8,6 +8,7 @@
 #include "radiolink/link_state.h"
 #include "radiolink/port_driver.h"
 #include "radiolink/radio_password.h"
+#include "support/sim_link.h"
 
 namespace vq::test {
 
@@ -34,6 +35,15 @@ bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks
     LinkEngine engine(driver, plan, image, hooks);
     engine.StartExchange();
     RunPollLoop(driver);
+    return true;
+}
+
+bool RunInProcessExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks) {
+    if (!BeginExchange(kind)) return false;
+    SimLink link;
+    LinkEngine engine(link, plan, image, hooks);
+    engine.StartExchange();
+    link.Run();
     return true;
 }
 

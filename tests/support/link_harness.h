@@ -59,6 +59,10 @@ public:
 // the exchange did not start.
 bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks,
                  std::optional<int> timeoutMs = std::nullopt);
+// The same with the frames carried to the simulated radio behind comPort in
+// the process (SimLink): for exchanges of whole images, whose blocks would
+// each cost a round trip through the pseudo-terminal.
+bool RunInProcessExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks);
 
 // The same for an exchange of the radio services (kinds 4 to 8) on the engine
 // their windows use (no plan; the picture area as the image). `start` sends

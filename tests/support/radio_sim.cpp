@@ -66,6 +66,20 @@ size_t FrameLength(uint8_t b) {
     }
 }
 
+// The radios of this process by numbers of their own, for RespondBehind: a
+// radio leaves before it goes, and a number is never given twice, so a
+// pseudo-terminal's path taken again by a new radio does not reach it.
+struct Registry {
+    std::mutex mutex;
+    std::map<uint64_t, RadioSim*> radios;
+    uint64_t next = 1;
+};
+
+Registry& Radios() {
+    static Registry registry;
+    return registry;
+}
+
 }  // namespace
 
 RadioSim::RadioSim() {
@@ -87,9 +101,18 @@ RadioSim::RadioSim() {
     ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
     if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe failed");
     thread_ = std::thread([this] { Run(); });
+    Registry& registry = Radios();
+    std::lock_guard lock(registry.mutex);
+    serial_ = registry.next++;
+    registry.radios[serial_] = this;
 }
 
 RadioSim::~RadioSim() {
+    {
+        Registry& registry = Radios();
+        std::lock_guard lock(registry.mutex);
+        registry.radios.erase(serial_);
+    }
     stop_ = true;
     char b = 1;
     (void)!::write(wake_[1], &b, 1);
@@ -107,6 +130,40 @@ void RadioSim::HangUp() {
 }
 
 bool RadioSim::HungUp() const { return lineClosed_; }
+
+std::vector<uint8_t> RadioSim::Respond(std::span<const uint8_t> bytes) {
+    std::vector<uint8_t> sent;
+    if (hangUp_ || lineClosed_) return sent;
+    handed_.insert(handed_.end(), bytes.begin(), bytes.end());
+    Consume(handed_, [&](const std::vector<uint8_t>& reply) { sent.insert(sent.end(), reply.begin(), reply.end()); });
+    // A hang-up among the frames: the device goes now, as the line's would.
+    if (hangUp_) {
+        HangUp();
+        handed_.clear();
+    }
+    return sent;
+}
+
+uint64_t RadioSim::RadioBehind(int fd) {
+    char device[256];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(link.c_str(), device, sizeof device - 1);
+    if (n <= 0) return 0;
+    device[n] = '\0';
+    Registry& registry = Radios();
+    std::lock_guard lock(registry.mutex);
+    for (const auto& [serial, radio] : registry.radios)
+        if (radio->path_ == device && !radio->lineClosed_) return serial;
+    return 0;
+}
+
+std::vector<uint8_t> RadioSim::RespondBehind(uint64_t radio, std::span<const uint8_t> bytes) {
+    Registry& registry = Radios();
+    // Held while the radio answers, so it cannot go meanwhile.
+    std::lock_guard lock(registry.mutex);
+    auto it = registry.radios.find(radio);
+    return it == registry.radios.end() ? std::vector<uint8_t>{} : it->second->Respond(bytes);
+}
 
 void RadioSim::CloseLine() {
     for (int* fd : {&slave_, &master_}) {
@@ -210,7 +267,7 @@ int RadioSim::Count(SimFrame frame) const {
 
 int RadioSim::CountAt(SimFrame frame, uint32_t address) const {
     std::lock_guard lock(mutex_);
-    auto it = countsAt_.find({frame, address});
+    auto it = countsAt_.find(uint64_t(frame) << 32 | address);
     return it == countsAt_.end() ? 0 : it->second;
 }
 
@@ -265,7 +322,7 @@ void RadioSim::Run() {
             if (n > 0) {
                 pending.insert(pending.end(), buf, buf + n);
                 lastByte = std::chrono::steady_clock::now();
-                Consume(pending);
+                Consume(pending, [this](const std::vector<uint8_t>& reply) { Send(reply); });
             }
         } else if (p[0].revents & (POLLHUP | POLLERR)) {
             ::usleep(1000);
@@ -273,7 +330,7 @@ void RadioSim::Run() {
     }
 }
 
-void RadioSim::Consume(std::vector<uint8_t>& pending) {
+void RadioSim::Consume(std::vector<uint8_t>& pending, const std::function<void(const std::vector<uint8_t>&)>& out) {
     size_t pos = 0;
     while (pos < pending.size() && !hangUp_) {
         size_t need = FrameLength(pending[pos]);
@@ -307,7 +364,7 @@ void RadioSim::Consume(std::vector<uint8_t>& pending) {
             continue;
         }
         pos += need;
-        Answer(kind, frame);
+        if (auto reply = Answer(kind, frame)) out(*reply);
     }
     pending.erase(pending.begin(), pending.begin() + static_cast<long>(pos));
 }
@@ -324,7 +381,7 @@ std::optional<SimFault> RadioSim::TakeFault(SimFrame kind, std::optional<uint32_
     return chosen;
 }
 
-void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
+std::optional<std::vector<uint8_t>> RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
     std::vector<uint8_t> reply;
     {
         std::lock_guard lock(mutex_);
@@ -333,14 +390,17 @@ void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
             address = AddressOf(frame);
         if (kind == SimFrame::RecordData) address = BigEndianAt(frame, 5);
         ++counts_[kind];
-        if (address) ++countsAt_[{kind, *address}];
+        if (address) ++countsAt_[uint64_t(kind) << 32 | *address];
         if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
         history_.push_back(frame);
-        if (deaf_) return;
+        if (deaf_) return std::nullopt;
         std::optional<SimFault> fault = TakeFault(kind, address);
         if (fault == SimFault::SilentForever) deaf_ = true;
-        if (fault == SimFault::HangUp) hangUp_ = true;  // the thread closes the line once back in its loop
-        if (fault == SimFault::Silence || fault == SimFault::SilentForever || fault == SimFault::HangUp) return;
+        // The thread closes the line once back in its loop; Respond, before
+        // it returns.
+        if (fault == SimFault::HangUp) hangUp_ = true;
+        if (fault == SimFault::Silence || fault == SimFault::SilentForever || fault == SimFault::HangUp)
+            return std::nullopt;
         if (fault == SimFault::Nak) {
             reply = {kNak};
         } else {
@@ -379,7 +439,7 @@ void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
                     break;
                 case SimFrame::RecordCount: {
                     bool good = frame[5] == kAck && BigEndianAt(frame, 1) == 0;
-                    if (!good) return;
+                    if (!good) return std::nullopt;
                     reply = {'X'};
                     PutBigEndian(reply, reportedCount_.value_or(static_cast<uint32_t>(recordings_.size())));
                     reply.push_back(kAck);
@@ -432,7 +492,7 @@ void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
                     reply = {good ? kAck : kNak};
                     break;
                 }
-                case SimFrame::Unknown: return;
+                case SimFrame::Unknown: return std::nullopt;
             }
             if (fault == SimFault::BadChecksum) {
                 if (kind == SimFrame::Read)
@@ -445,7 +505,7 @@ void RadioSim::Answer(SimFrame kind, const std::vector<uint8_t>& frame) {
             if (fault == SimFault::ShortReply) reply.resize(reply.size() / 2);
         }
     }
-    Send(reply);
+    return reply;
 }
 
 void RadioSim::Send(const std::vector<uint8_t>& bytes) {

@@ -11,6 +11,11 @@
 // adapter does: its device goes away, and a new radio holding the same memory
 // (CopyRadio) stands for the adapter plugged back in.
 //
+// The same radio answers frames handed to it in the process (Respond, and
+// RespondBehind for the radio behind an open port): a link that carries the
+// frames so (SimLink) saves the pseudo-terminal's round trip per 16-byte
+// block, which makes whole images slow on a busy machine.
+//
 //   test::RadioSim radio;                       // running at once
 //   comPort = radio.DevicePath();
 //   radio.SetPassword("1234");
@@ -21,12 +26,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "support/sparse_memory.h"
@@ -91,6 +98,18 @@ public:
     // The pseudo-terminal's device path, such as "/dev/pts/7".
     const std::string& DevicePath() const { return path_; }
 
+    // What the radio sends back for `bytes`, as if they had come over its
+    // line: the same answers, faults and counts, without the line. Bytes of a
+    // frame split over calls are joined. Nothing comes back for a fault of
+    // silence or once the line is gone; a hang-up has taken effect (the
+    // device is gone) when this returns.
+    std::vector<uint8_t> Respond(std::span<const uint8_t> bytes);
+    // The radio whose pseudo-terminal the open descriptor `fd` is, as a
+    // number that stays its own (0 when no radio of this process is there);
+    // and Respond of that radio, nothing when it is gone or has hung up.
+    static uint64_t RadioBehind(int fd);
+    static std::vector<uint8_t> RespondBehind(uint64_t radio, std::span<const uint8_t> bytes);
+
     // Hangs up now: the pseudo-terminal closes and its device path vanishes;
     // the radio answers nothing more. (SimFault::HangUp does the same in
     // place of a chosen reply.)
@@ -141,8 +160,11 @@ public:
 
 private:
     void Run();
-    void Consume(std::vector<uint8_t>& pending);
-    void Answer(SimFrame kind, const std::vector<uint8_t>& frame);
+    // Answers the whole frames at the front of `pending`, handing each reply
+    // to `out`, and keeps what is left of a frame.
+    void Consume(std::vector<uint8_t>& pending, const std::function<void(const std::vector<uint8_t>&)>& out);
+    // The reply to a frame; nothing when none goes out.
+    std::optional<std::vector<uint8_t>> Answer(SimFrame kind, const std::vector<uint8_t>& frame);
     std::optional<SimFault> TakeFault(SimFrame kind, std::optional<uint32_t> address);
     void Send(const std::vector<uint8_t>& bytes);
     // On the radio's thread: closes both ends of the pseudo-terminal.
@@ -152,6 +174,9 @@ private:
     int slave_ = -1;
     int wake_[2] = {-1, -1};
     std::string path_;
+    uint64_t serial_ = 0;
+    // Bytes handed to Respond that do not make a whole frame yet.
+    std::vector<uint8_t> handed_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> hangUp_{false};
@@ -172,7 +197,9 @@ private:
     std::vector<ActiveRule> faults_;
     bool deaf_ = false;
     std::map<SimFrame, int> counts_;
-    std::map<std::pair<SimFrame, uint32_t>, int> countsAt_;
+    // By kind (high half) and address: hashed, as a whole image puts a
+    // million addresses here.
+    std::unordered_map<uint64_t, int> countsAt_;
     std::vector<std::vector<uint8_t>> history_;
 };
 

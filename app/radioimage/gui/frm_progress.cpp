@@ -27,7 +27,14 @@ constexpr int kBarHeight = 20;
 constexpr int kLabel2Left = kMargin + kBarWidth - 40;
 constexpr double kLabelGapTwips = 10;
 
+FrmProgress::LinkMaker& Maker() {
+    static FrmProgress::LinkMaker maker;
+    return maker;
+}
+
 }  // namespace
+
+void FrmProgress::SetLinkMaker(LinkMaker maker) { Maker() = std::move(maker); }
 
 // The engine's calls into the window: the bar, the phases of a long packing,
 // and the closing at the end.
@@ -92,14 +99,15 @@ FrmProgress::FrmProgress(QWidget* parent, ModalRunner runModal, WritePacking* pa
     hooks_ = std::make_unique<Hooks>(*this, std::move(runModal));
     hooks_->SendPacking(packing);
     watcher_ = std::make_unique<QtPortWatcher>(driver_);
-    engine_ = std::make_unique<LinkEngine>(driver_, plan_, CommData(), *hooks_);
+    if (Maker()) given_ = Maker()();
+    engine_ = std::make_unique<LinkEngine>(Link(), plan_, CommData(), *hooks_);
     Form_Load();
 }
 
 FrmProgress::~FrmProgress() {
     // Gone while its exchange still held the port: let nothing stay open.
     if (ExchangeRunning()) {
-        driver_.Shutdown();
+        Link().Shutdown();
         LinkState = StateIdle;
         SessionKind = SessionIdle;
     }

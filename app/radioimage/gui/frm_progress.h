@@ -51,6 +51,12 @@ public:
 
     LinkEngine& Engine() { return *engine_; }
 
+    // Makes what carries the frames of the windows opened from now on in
+    // place of the serial port's driver (tests hand whole images to a
+    // simulated radio in the process this way); empty, the default: the port.
+    using LinkMaker = std::function<std::unique_ptr<LinkDriver>()>;
+    static void SetLinkMaker(LinkMaker maker);
+
 public slots:
     void Form_Load();
     void Timer_Comm_Timer();
@@ -69,7 +75,12 @@ private:
     void SetPhase(int textKey);
     void CloseByLink();
 
+    // The link the engine runs on: the port's driver, unless one was made
+    // in its place.
+    LinkDriver& Link() { return given_ ? *given_ : driver_; }
+
     PortDriver driver_;
+    std::unique_ptr<LinkDriver> given_;
     BlockPassPlan plan_;
     std::unique_ptr<Hooks> hooks_;
     std::unique_ptr<QtPortWatcher> watcher_;

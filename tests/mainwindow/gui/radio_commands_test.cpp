@@ -1,6 +1,8 @@
 // The main road end to end: the main window's Read and Write commands through
 // the transfer window, the real link engine and a simulated radio on a
-// pseudo-terminal; the data read saved to a file and opened again.
+// pseudo-terminal; the data read saved to a file and opened again. The tests
+// that move whole images hand their frames to the radio in the process;
+// those of a line that stays silent or hangs up run over the terminal.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "datafile/data_changed.h"
 #include "datamodel/codeplug.h"
@@ -36,6 +39,7 @@
 #include "support/full_codeplug.h"
 #include "support/full_document.h"
 #include "support/full_settings.h"
+#include "support/gui/in_process_transfers.h"
 #include "support/gui/program_environment.h"
 #include "support/port_link.h"
 #include "support/radio_loading.h"
@@ -61,6 +65,8 @@ class RadioCommandsTest : public QObject {
     std::optional<std::array<bool, 2>> targets = std::array<bool, 2>{false, true};
     // When set, the target choice is shown and left this way instead.
     std::function<void(QDialog&)> leaveChoice;
+    // Set by the tests that move whole images.
+    std::optional<test::InProcessTransfers> handedOver;
 
     void Start() {
         RunStartup();
@@ -271,6 +277,7 @@ private slots:
         QVERIFY(test::LoadRadioWith(*radio, WorkingData()));
     }
     void cleanup() {
+        handedOver.reset();
         messages->beforeAnswer = nullptr;
         if (window) window->hide();
         delete window;
@@ -287,6 +294,7 @@ private slots:
     }
 
     void writeThenReadIntoAFreshProgramThenSaveAndReopen() {
+        handedOver.emplace();
         FillDocument(WorkingData());
         auto sent = Copy(WorkingData());
         targets = std::array<bool, 2>{true, true};
@@ -355,6 +363,7 @@ private slots:
     }
 
     void cablePulledMidReadLeavesTheDocumentAndFreesThePort() {
+        handedOver.emplace();
         auto full = NewCodeplug();
         *full = WorkingData();
         FillDocument(*full);
@@ -397,6 +406,7 @@ private slots:
     // plugged back in (a new radio holding the same memory behind the same
     // link): Retry finishes what an uninterrupted read or write does.
     void retryAfterAReplugFinishesTheReadAndTheWrite() {
+        handedOver.emplace();
         test::PortLink link(radio->DevicePath());
         comPort = link.Path();
         std::unique_ptr<test::RadioSim> plugged;
@@ -518,6 +528,7 @@ private slots:
     }
 
     void aWriteThatWentThroughKeepsTheListsItsPackingTidied() {
+        handedOver.emplace();
         FillDocument(WorkingData());
         MakeGaps(WorkingData());
         TakeDataSnapshot();
