@@ -21,6 +21,13 @@ namespace {
 
 bool Gap(size_t i) { return i % 7 == 3; }
 
+constexpr size_t kAllRows = 1u << 20;
+// Enough rows for every list of 250 entries to be full and for gaps and
+// repeated names to show in the long ones; a whole document at capacity is
+// exported and read back once, the code pages, languages and columns
+// otherwise over this many rows, as their faults show in any row.
+constexpr size_t kSomeRows = 300;
+
 // Takes entries between used ones out of use where nothing points at them,
 // so rows keep their numbers across gaps.
 void MakeGaps(Codeplug& d) {
@@ -67,9 +74,10 @@ void MakeGaps(Codeplug& d) {
 }
 
 // Every stored field the list files carry away from its default, and the
-// fields they do not carry set too, so that a loss shows.
-void FillEveryField(Codeplug& d, bool sameName) {
-    test::FillConsistentSet(d, sameName);
+// fields they do not carry set too, so that a loss shows; the first `rows`
+// entries of every list (all of them by default).
+void FillEveryField(Codeplug& d, bool sameName, size_t rows = kAllRows) {
+    test::FillConsistentSet(d, sameName, rows);
     MakeGaps(d);
     for (size_t i = 0; i < d.Channels.size(); ++i) {
         ChannelRecord& c = d.Channels[i];
@@ -143,14 +151,15 @@ TEST_F(ByteRoundTrip, EveryKindSavesAsItDidInEachCodePage) {
     for (const Case& k : cases)
         for (int16_t same : {0, 1})
             for (uint8_t switches : {0, 1}) {
+                const bool capacity = &k == &cases[0] && same == 0 && switches == 0;
                 SCOPED_TRACE(std::string(CodePageName(k.cp)) + ", SameName " + std::to_string(same) + ", switches " +
-                             std::to_string(switches));
+                             std::to_string(switches) + (capacity ? ", every list at capacity" : ""));
                 SetSystemCodePage(k.cp);
                 test::Wide() = k.letters;
                 SameName = same;
                 ExtendedSwitches.fill(switches);
                 InitAllData();
-                FillEveryField(WorkingData(), same > 0);
+                FillEveryField(WorkingData(), same > 0, capacity ? kAllRows : kSomeRows);
                 const auto original = std::make_unique<Codeplug>(WorkingData());
                 const std::string before = Body(WorkingData());
                 ExportAndImport();
@@ -242,7 +251,7 @@ TEST_F(ByteRoundTrip, EveryKindExportedUnderOneLanguageReadsUnderEachOther) {
         SetSystemCodePage(k.exported.cp);
         SelectLanguage(k.exported.language);
         InitAllData();
-        FillEveryField(WorkingData(), false);
+        FillEveryField(WorkingData(), false, kSomeRows);
         const auto original = std::make_unique<Codeplug>(WorkingData());
         const std::string before = Body(WorkingData());
         std::vector<std::string> files;
