@@ -53,7 +53,18 @@ std::string U16ToUtf8ForField(std::u16string_view s);
 
 template <std::size_t N>
 void FixedText<N>::Set(std::string_view utf8) {
-    SetU16(Utf8ToU16ForField(utf8));
+    // Most texts are ASCII, a byte to a unit: set without a conversion (a
+    // list import clears 170,000 contacts' texts before each run).
+    std::size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    if (ascii < utf8.size()) {
+        SetU16(Utf8ToU16ForField(utf8));
+        return;
+    }
+    const std::size_t n = utf8.size() < N ? utf8.size() : N;
+    std::size_t i = 0;
+    for (; i < n; ++i) chars[i] = static_cast<char16_t>(utf8[i]);
+    for (; i < N; ++i) chars[i] = u' ';
 }
 
 template <std::size_t N>
