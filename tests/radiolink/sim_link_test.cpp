@@ -30,8 +30,11 @@ namespace {
 
 constexpr uint32_t kRecords = 0x800000;
 constexpr uint32_t kRecordBytes = 64 * 16;
-// Port time-outs of the line, so a silent radio is given up quickly.
-constexpr int kQuickMs = 30;
+// The line's port time-outs: short, so a silent radio is given up quickly,
+// but long enough that a busy machine does not hold an answer back beyond
+// them; the frames of the two runs are compared one by one, and a time-out
+// that ran out before the answer would resend one.
+constexpr int kLineMs = 100;
 
 struct Case {
     const char* what;
@@ -100,7 +103,7 @@ protected:
             };
         }
         out.started = handed ? test::RunInProcessExchange(c.kind, plan, image, hooks)
-                             : test::RunExchange(c.kind, plan, image, hooks, kQuickMs);
+                             : test::RunExchange(c.kind, plan, image, hooks, kLineMs);
         out.portAfter = PortHandle;
         out.texts = messages.Texts();
         out.framesGot = out.radio->Frames();
