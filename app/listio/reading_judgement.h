@@ -40,10 +40,10 @@ struct ReadingChoice {
     bool close = false;  // neither is clearly likelier: a person should choose
 };
 
-// The likelier reading, the lighter; at equal weights a double-byte code
-// page's (the program writes its list files so) and a single-byte code page's
-// UTF-8 (spreadsheets and scripts write so). Readings whose weights lie
-// closer than a sure sign are close.
+// The likelier reading, the lighter. Readings whose weights lie closer than
+// one odd sign (kOdd) are close: there a double-byte code page's reading is
+// the likelier (the program writes its list files so), and at equal weights a
+// single-byte code page's UTF-8 (spreadsheets and scripts write so).
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp);
 
 }  // namespace vq
