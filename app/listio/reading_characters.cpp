@@ -25,35 +25,20 @@ constexpr UScriptCode kTypedScripts[] = {
 };
 constexpr UScriptCode kCjkScripts[] = {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HANGUL,
                                        USCRIPT_BOPOMOFO};
+constexpr UScriptCode kKanaScripts[] = {USCRIPT_HIRAGANA, USCRIPT_KATAKANA};
 // Alphabets whose letters do not stand side by side in one word; the place
 // in the table (from 1) is the alphabet's number.
 constexpr UScriptCode kAlphabets[] = {USCRIPT_LATIN,  USCRIPT_GREEK,  USCRIPT_CYRILLIC,
                                       USCRIPT_HEBREW, USCRIPT_ARABIC, USCRIPT_THAI};
 constexpr uint32_t kOtherScript = 7u << kAlphabetShift;
-// Phonetic letters and tone marks: no name holds them...
+// Phonetic letters and tone marks: no name holds them, but the letters of
+// orthographies among them.
 constexpr UBlockCode kPhoneticBlocks[] = {UBLOCK_IPA_EXTENSIONS, UBLOCK_SPACING_MODIFIER_LETTERS,
                                           UBLOCK_PHONETIC_EXTENSIONS, UBLOCK_PHONETIC_EXTENSIONS_SUPPLEMENT,
                                           UBLOCK_MODIFIER_TONE_LETTERS};
-// ...but these, which languages spell with: the modifier apostrophes
-// ("Hawaiʻi", "Памʼять") and the schwa of Azerbaijani; and letters no
-// single-byte code page holds that people do type: Romanian's with a comma
-// below and the tone letters of Pinyin.
-constexpr UChar32 kTypedLetters[] = {0x02BB, 0x02BC, 0x0259, 0x018F, 0x0218, 0x0219, 0x021A, 0x021B,
-                                     0x01CD, 0x01CE, 0x01CF, 0x01D0, 0x01D1, 0x01D2, 0x01D3, 0x01D4,
-                                     0x01D5, 0x01D6, 0x01D7, 0x01D8, 0x01D9, 0x01DA, 0x01DB, 0x01DC};
-// The marks shared by the scripts that stand on letters in texts typed with
-// letters and marks apart: the accents of European languages and Vietnamese,
-// the vowel signs of Arabic, the voicing marks of kana. Any other comes of
-// misread bytes.
-constexpr UChar32 kTypedMarks[] = {0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308, 0x0309,
-                                   0x030A, 0x030B, 0x030C, 0x031B, 0x0323, 0x0327, 0x0328, 0x064B, 0x064C,
-                                   0x064D, 0x064E, 0x064F, 0x0650, 0x0651, 0x0652, 0x3099, 0x309A};
-// Kinds of characters no one types in a name: C1 controls among them...
+// Kinds of characters no one types in a name: C1 controls among them.
 constexpr UCharCategory kUntypedKinds[] = {U_CONTROL_CHAR, U_FORMAT_CHAR, U_PRIVATE_USE_CHAR, U_SURROGATE,
                                            U_UNASSIGNED};
-// ...but the marks that join or part the letters of Persian and Hebrew
-// words, which are typed now and then.
-constexpr UChar32 kTypedFormats[] = {0x200C, 0x200D, 0x200E, 0x200F};
 // Blocks of symbols no name holds (a star, a note, an arrow or a shape may
 // stand beside one).
 constexpr UBlockCode kUntypedSymbolBlocks[] = {
@@ -77,19 +62,95 @@ constexpr UBlockCode kUntypedSymbolBlocks[] = {
     UBLOCK_CJK_STROKES,
     UBLOCK_YIJING_HEXAGRAM_SYMBOLS,
 };
-// Symbols written right after words and numbers.
-constexpr UChar32 kSymbolsOfNames[] = {0x00A9, 0x00AE, 0x00B0, 0x2122};
-// Punctuation typed beside letters: quotes and guillemets, and the rest.
-constexpr UChar32 kQuotes[] = {0x00AB, 0x00BB, 0x201C, 0x201D, 0x201E, 0x2039, 0x203A};
-constexpr UChar32 kOtherPunct[] = {0x00B7, 0x2018, 0x2019, 0x201A, 0x2026, 0x3001, 0x3002, 0x30FB, 0xFF01,
-                                   0xFF08, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF5E};
+
+// Characters people type in names that their properties would count against
+// them, and what they are there.
+enum class Typed : uint8_t {
+    // A letter of a phonetic block or no code page that languages spell
+    // with: the modifier apostrophes ("Hawaiʻi", "Памʼять"), the schwa of
+    // Azerbaijani, Romanian's letters with a comma below, Pinyin's tones.
+    Letter,
+    // A mark shared by scripts that stands on letters in texts typed with
+    // letters and marks apart: the accents of European languages and
+    // Vietnamese, the vowel signs of Arabic, the voicing marks of kana. Any
+    // other comes of misread bytes.
+    Mark,
+    // A format character: the joiners of Persian, the marks of direction of
+    // Hebrew, a soft hyphen pasted with a name.
+    Format,
+    // Punctuation inside names that is no quote, bracket, dash or stop: the
+    // middle dots of "Jean·Paul" and "ジョン・スミス", the ellipsis, the
+    // wave between two places.
+    Punct,
+    // A symbol or unit written right after a word or a number.
+    NameSymbol,
+};
+constexpr struct {
+    UChar32 c;
+    Typed kind;
+} kTypedInNames[] = {
+    {0x02BB, Typed::Letter},     {0x02BC, Typed::Letter},     {0x0259, Typed::Letter},     {0x018F, Typed::Letter},
+    {0x0218, Typed::Letter},     {0x0219, Typed::Letter},     {0x021A, Typed::Letter},     {0x021B, Typed::Letter},
+    {0x01CD, Typed::Letter},     {0x01CE, Typed::Letter},     {0x01CF, Typed::Letter},     {0x01D0, Typed::Letter},
+    {0x01D1, Typed::Letter},     {0x01D2, Typed::Letter},     {0x01D3, Typed::Letter},     {0x01D4, Typed::Letter},
+    {0x01D5, Typed::Letter},     {0x01D6, Typed::Letter},     {0x01D7, Typed::Letter},     {0x01D8, Typed::Letter},
+    {0x01D9, Typed::Letter},     {0x01DA, Typed::Letter},     {0x01DB, Typed::Letter},     {0x01DC, Typed::Letter},
+    {0x0300, Typed::Mark},       {0x0301, Typed::Mark},       {0x0302, Typed::Mark},       {0x0303, Typed::Mark},
+    {0x0304, Typed::Mark},       {0x0306, Typed::Mark},       {0x0307, Typed::Mark},       {0x0308, Typed::Mark},
+    {0x0309, Typed::Mark},       {0x030A, Typed::Mark},       {0x030B, Typed::Mark},       {0x030C, Typed::Mark},
+    {0x031B, Typed::Mark},       {0x0323, Typed::Mark},       {0x0327, Typed::Mark},       {0x0328, Typed::Mark},
+    {0x064B, Typed::Mark},       {0x064C, Typed::Mark},       {0x064D, Typed::Mark},       {0x064E, Typed::Mark},
+    {0x064F, Typed::Mark},       {0x0650, Typed::Mark},       {0x0651, Typed::Mark},       {0x0652, Typed::Mark},
+    {0x3099, Typed::Mark},       {0x309A, Typed::Mark},       {0x00AD, Typed::Format},     {0x200C, Typed::Format},
+    {0x200D, Typed::Format},     {0x200E, Typed::Format},     {0x200F, Typed::Format},     {0x00B7, Typed::Punct},
+    {0x30FB, Typed::Punct},      {0xFF65, Typed::Punct},      {0x2026, Typed::Punct},      {0xFF5E, Typed::Punct},
+    {0x00A9, Typed::NameSymbol}, {0x00AE, Typed::NameSymbol}, {0x00B0, Typed::NameSymbol}, {0x2122, Typed::NameSymbol},
+    {0x03A9, Typed::NameSymbol}, {0x2126, Typed::NameSymbol},
+};
+
+bool IsTyped(UChar32 c, Typed kind) {
+    for (const auto& t : kTypedInNames)
+        if (t.c == c) return t.kind == kind;
+    return false;
+}
 
 template <typename T, size_t N>
 bool In(const T (&table)[N], T v) {
-    for (const T& t : table)
-        if (t == v) return true;
-    return false;
+    return std::find(std::begin(table), std::end(table), v) != std::end(table);
 }
+
+// The scripts a character is used with: its script, or where it is shared,
+// the scripts that share it.
+struct Scripts {
+    UScriptCode script = USCRIPT_COMMON;
+    UScriptCode extensions[8] = {};
+    int count = 0;
+};
+Scripts ScriptsOf(UChar32 c) {
+    Scripts s;
+    UErrorCode error = U_ZERO_ERROR;
+    s.script = uscript_getScript(c, &error);
+    error = U_ZERO_ERROR;
+    s.count = uscript_getScriptExtensions(c, s.extensions, static_cast<int32_t>(std::size(s.extensions)), &error);
+    if (U_FAILURE(error)) s.count = 0;
+    return s;
+}
+
+// Whether every script the character is used with is one of `table`'s.
+template <size_t N>
+bool OnlyWith(const Scripts& s, const UScriptCode (&table)[N]) {
+    if (In(table, s.script)) return true;
+    if (s.count == 0) return false;
+    for (int k = 0; k < s.count; ++k)
+        if (!In(table, s.extensions[k])) return false;
+    return true;
+}
+
+bool UsedWith(const Scripts& s, UScriptCode script) {
+    return s.script == script || std::find(s.extensions, s.extensions + s.count, script) != s.extensions + s.count;
+}
+
+bool IsKana(UChar32 c) { return OnlyWith(ScriptsOf(c), kKanaScripts); }
 
 uint32_t AlphabetBits(UScriptCode script) {
     for (size_t k = 0; k < std::size(kAlphabets); ++k)
@@ -116,6 +177,17 @@ bool HeldByNoCodePage(UChar32 c, bool doubleByteToo) {
     return true;
 }
 
+// Punctuation people type beside letters: quotes, brackets, dashes, stops
+// and commas of every script, and the few others of the typed table.
+uint32_t PunctBits(UChar32 c, UCharCategory kind) {
+    if (u_hasBinaryProperty(c, UCHAR_QUOTATION_MARK)) return kPunct | kQuote;
+    if (kind == U_DASH_PUNCTUATION) return kPunct | kDash;
+    if (kind == U_START_PUNCTUATION || kind == U_END_PUNCTUATION ||
+        u_hasBinaryProperty(c, UCHAR_TERMINAL_PUNCTUATION) || IsTyped(c, Typed::Punct))
+        return kPunct;
+    return 0;
+}
+
 uint32_t Classify(UChar32 c) {
     uint32_t bits = kKnown;
     if (c < 0x80) {
@@ -126,11 +198,14 @@ uint32_t Classify(UChar32 c) {
         return bits;
     }
     const auto kind = static_cast<UCharCategory>(u_charType(c));
-    if (In(kUntypedKinds, kind)) return bits | (In(kTypedFormats, c) ? kUntypedSymbol : kNobodyTypes);
-    UErrorCode error = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(c, &error);
-    const bool typedLetter = In(kTypedLetters, c);
-    if (!typedLetter && (!In(kTypedScripts, script) || In(kPhoneticBlocks, ublock_getCode(c)))) bits |= kNobodyTypes;
+    if (In(kUntypedKinds, kind)) return bits | (IsTyped(c, Typed::Format) ? kUntypedSymbol : kNobodyTypes);
+    const Scripts scripts = ScriptsOf(c);
+    const UScriptCode script = scripts.script;
+    const bool typedLetter = IsTyped(c, Typed::Letter);
+    // A phonetic letter that has a capital is a letter of an orthography
+    // too (Hausa's "ɗ", the "ɛ" and "ɔ" of West African languages).
+    const bool phonetic = In(kPhoneticBlocks, ublock_getCode(c)) && u_toupper(c) == c;
+    if (!typedLetter && (!In(kTypedScripts, script) || phonetic)) bits |= kNobodyTypes;
     const uint32_t mask = U_MASK(kind);
     // A mark or a sign of an alphabet's own (a Thai tone mark, a Hebrew
     // punctuation) stands beside its letters only.
@@ -138,7 +213,7 @@ uint32_t Classify(UChar32 c) {
     if (mask & U_GC_M_MASK) {
         bits |= kMark;
         // Hebrew points: names are typed without them.
-        if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !In(kTypedMarks, c))) bits |= kNobodyTypes;
+        if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !IsTyped(c, Typed::Mark))) bits |= kNobodyTypes;
     }
     if (mask & U_GC_L_MASK) {
         bits |= kLetter;
@@ -147,29 +222,28 @@ uint32_t Classify(UChar32 c) {
         const bool vietnamese = c >= 0x1EA0 && c <= 0x1EF9;
         if (!typedLetter && !vietnamese && AlphabetBits(script) && HeldByNoCodePage(c, false)) bits |= kRareLetter;
     }
-    if (In(kCjkScripts, script)) bits |= kCjk;
-    if (c >= 0xFF61 && c <= 0xFF9F) bits |= kHalfKana;
+    // The letters and marks only CJK texts use count with them: the kana's
+    // prolonged sound mark and voicing marks, the ideographic repeat mark.
+    if (In(kCjkScripts, script) || ((mask & (U_GC_L_MASK | U_GC_M_MASK)) && OnlyWith(scripts, kCjkScripts)))
+        bits |= kCjk;
+    const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
+    if (width == U_EA_HALFWIDTH && UsedWith(scripts, USCRIPT_KATAKANA)) bits |= kHalfKana;
     // Full-width Latin letters stand beside CJK characters in CJK texts.
-    const bool fullWidth = c >= 0xFF00 && c <= 0xFFEF;
-    if (kind == U_LOWERCASE_LETTER && !fullWidth &&
+    if (kind == U_LOWERCASE_LETTER && width != U_EA_FULLWIDTH &&
         (script == USCRIPT_LATIN || script == USCRIPT_GREEK || script == USCRIPT_CYRILLIC))
         bits |= kSmall;
     if (kind == U_UPPERCASE_LETTER || kind == U_TITLECASE_LETTER) bits |= kCapital;
-    if (In(kQuotes, c)) {
-        bits |= kPunct | kQuote;
-    } else if (kind == U_DASH_PUNCTUATION || (c >= 0x2010 && c <= 0x2015)) {
-        bits |= kPunct | kDash;
-    } else if (In(kOtherPunct, c) || (c >= 0x3008 && c <= 0x301B) || (c >= 0xFF61 && c <= 0xFF65)) {
-        bits |= kPunct;
-    } else if (mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) {
+    if (IsTyped(c, Typed::NameSymbol)) bits |= kMarkOfName;
+    if (mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) {
+        if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
         bits |= kSymbol;
-        if (In(kSymbolsOfNames, c)) bits |= kMarkOfName;
         if (In(kUntypedSymbolBlocks, ublock_getCode(c)) || HeldByNoCodePage(c, true)) bits |= kUntypedSymbol;
     }
     return bits;
 }
 
-// How common a character of a double-byte code page is, by its bytes.
+// How common a character of a double-byte code page is, by its bytes: the
+// levels of the national sets, which no character property tells.
 struct ByteRange {
     CodePage cp;
     uint8_t leadLow, leadHigh, trailLow, trailHigh;
@@ -183,8 +257,7 @@ constexpr ByteRange kLevels[] = {
     {CodePage::Gbk, 0xAA, 0xFE, 0x40, 0xA0, kRarerCjk},
     {CodePage::Big5, 0xA4, 0xC6, 0x40, 0xFE, kCommonHan},
     {CodePage::Big5, 0xA1, 0xA3, 0x40, 0xFE, kRarerCjk},
-    {CodePage::Big5, 0xC9, 0xF9, 0x40, 0xFE, kRarerCjk},
-    {CodePage::Windows932, 0x82, 0x83, 0x40, 0xFC, kKana},
+    {CodePage::Big5, 0xC9, 0xF9, 0x40, 0xFE, kBig5SecondLevel},
     {CodePage::Windows932, 0x81, 0x84, 0x40, 0xFC, kRarerCjk},
     {CodePage::Windows932, 0x88, 0x97, 0x40, 0xFC, kCommonHan},
     {CodePage::Windows932, 0x98, 0x98, 0x40, 0x9E, kCommonHan},
@@ -231,6 +304,33 @@ T* CodePageTable(CodePage cp) {
     return table;
 }
 
+// As the double-byte code page of the locale weighs the character (but no
+// more than by its script: Chinese words under a Korean locale are no hanja
+// of a Korean's), or a little more as the national set of another language
+// weighs it; an ideograph no national set holds is rarer still.
+int CjkLevel(int32_t c, CodePage cp) {
+    const Scripts scripts = ScriptsOf(c);
+    const bool kana = OnlyWith(scripts, kKanaScripts);
+    const int byScript = kana ? kKana : scripts.script == USCRIPT_HANGUL ? kHangul : kCommonHan;
+    int level = scripts.script == USCRIPT_HAN ? kNoNationalSet : byScript + 1;
+    if (c > 0xFFFF) return level;
+    const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
+    for (const CodePage other : {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949}) {
+        if (!CanEncode(text, other)) continue;
+        const std::string bytes = EncodeText(text, other);
+        if (bytes.size() != 2) continue;
+        const auto lead = static_cast<uint8_t>(bytes[0]), trail = static_cast<uint8_t>(bytes[1]);
+        const int own = kana && other == CodePage::Windows932 ? kKana : TwoByteLevel(other, lead, trail);
+        if (other == cp)
+            level = std::min({level, own, byScript + 1});
+        else if (InNationalSet(other, lead, trail))
+            level = std::min(level, own + (IsDoubleByte(cp) ? 2 : 0));
+        else if (level == kNoNationalSet)
+            level = kRarestCjk + 1;
+    }
+    return level;
+}
+
 }  // namespace
 
 uint32_t ClassOf(int32_t c) {
@@ -254,42 +354,22 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
         const std::u16string units =
             DecodeWholeBytes(std::string_view(bytes, trail ? 2 : 1), cp, text) ? Utf8ToUtf16(text) : u"";
         const char16_t c = units.size() == 1 ? units[0] : kNoCharacter;
-        const bool halfKana = c >= 0xFF61 && c <= 0xFF9F;
-        const int level = trail && IsDoubleByte(cp) ? TwoByteLevel(cp, lead, trail) : halfKana ? kKana : 0;
+        const bool kana = c != kNoCharacter && IsKana(c);
+        const int level = kana ? kKana : trail && IsDoubleByte(cp) ? TwoByteLevel(cp, lead, trail) : 0;
         v = c | (static_cast<uint32_t>(level) << 16);
         slot.store(v, std::memory_order_relaxed);
     }
     return {static_cast<char16_t>(v & 0xFFFF), static_cast<uint8_t>(v >> 16)};
 }
 
-// As the double-byte code page of the locale weighs the character (but no
-// more than by its script: Chinese words under a Korean locale are no hanja
-// of a Korean's), or a little more as the national set of another language
-// weighs it; an ideograph no national set holds is a rare one, one of the
-// extensions rarer still.
 int Utf8CjkLevel(int32_t c, CodePage cp) {
-    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF) || c > 0xFFFF) return kSure;
+    if (c > 0xFFFF) return CjkLevel(c, cp);
     auto& slot = CodePageTable<std::atomic<uint8_t>>(cp)[static_cast<size_t>(c)];
     uint8_t v = slot.load(std::memory_order_relaxed);
-    if (v != 0) return v;
-    UErrorCode error = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(c, &error);
-    const int byScript = script == USCRIPT_HANGUL                                   ? kHangul
-                         : script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ? kKana
-                                                                                    : kCommonHan;
-    const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
-    int level = script == USCRIPT_HAN ? kRarestCjk + 1 : byScript + 1;
-    for (const CodePage other : {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949}) {
-        if (!CanEncode(text, other)) continue;
-        const std::string bytes = EncodeText(text, other);
-        const auto lead = static_cast<uint8_t>(bytes[0]), trail = static_cast<uint8_t>(bytes[1]);
-        if (other == cp)
-            level = std::min({level, TwoByteLevel(cp, lead, trail), byScript + 1});
-        else if (InNationalSet(other, lead, trail))
-            level = std::min(level, TwoByteLevel(other, lead, trail) + (IsDoubleByte(cp) ? 2 : 0));
+    if (v == 0) {
+        v = static_cast<uint8_t>(CjkLevel(c, cp));
+        slot.store(v, std::memory_order_relaxed);
     }
-    v = static_cast<uint8_t>(level);
-    slot.store(v, std::memory_order_relaxed);
     return v;
 }
 

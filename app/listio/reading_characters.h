@@ -1,6 +1,7 @@
 // What a character of either reading of a list file's bytes is, as far as
-// telling names people typed from misread bytes goes: its kind, and what it
-// weighs by how seldom people type it.
+// telling names people typed from misread bytes goes: its kind, looked up in
+// ICU's character properties, and how common it is in the national character
+// sets of the program's double-byte code pages.
 #pragma once
 
 #include <cstdint>
@@ -9,59 +10,17 @@
 
 namespace vq {
 
-// How much a sign weighs against a reading, in steps of about two bits of how
-// seldom people type what it shows.
-enum ReadingWeight : int {
-    // A character no typed name holds: a C1 control, a letter of a script
-    // none of the program's code pages holds, a phonetic letter, a mark on
-    // nothing it could stand on.
-    kNoOne = 32,
-    // A pair no typed name holds: letters of two alphabets side by side, a
-    // symbol beside a letter beyond ASCII ("MÃ¼ller"), a CJK character
-    // before "@" and the like.
-    kSure = 12,
-    // A word of two or more Latin letters beyond ASCII and none in ASCII
-    // ("õü").
-    kAccentsOnly = 10,
-    // A letter or a symbol no code page of the program holds; a Latin letter
-    // beyond ASCII standing alone as a word ("é").
-    kRare = 8,
-    // A quote inside a word; a small Latin letter right before a capital, one
-    // of them beyond ASCII ("urÄŤenie"); a symbol beside a CJK character or
-    // an ASCII letter; half-width katakana beside a full-width CJK character;
-    // a small letter beyond ASCII beside a CJK character ("β版" is written,
-    // though).
-    kOdd = 6,
-    // A mark on a letter; a CJK character right before an ASCII letter.
-    kUnusual = 5,
-    // A symbol beyond ASCII; a letter of another alphabet standing alone.
-    kSeldom = 4,
-    // The first letter of a word of another alphabet (twice for Hebrew,
-    // Arabic and Thai under a locale whose code page lacks them); a small
-    // ASCII letter right before a CJK character; a quote or dash right after
-    // a capital beyond ASCII.
-    kWordStart = 3,
-    // Any character beyond ASCII: a reading that makes more characters of
-    // the same bytes weighs more. Also a capital inside a word of another
-    // alphabet ("кГц"), a dash between letters.
-    kLetterWeight = 2,
-};
-
-// What a CJK character weighs by how common it is: kana; the Hangul of
-// KS X 1001; the first level of the ideographs of GB2312, Big5 and
-// JIS X 0208; the second levels, the rest of GBK (the traditional characters
-// among them) and a code page's symbols; Korean hanja, the added Hangul of
-// Windows-949 and a vendor's additions.
-inline constexpr int kKana = 3, kHangul = 4, kCommonHan = 6, kRarerCjk = 7, kRarestCjk = 9;
-
 // The kinds of a character, as bits.
 enum CharacterBits : uint32_t {
     kKnown = 1u << 0,  // the bits below were looked up
     kAscii = 1u << 1,
+    // No typed name holds it: a C1 control, a letter of a script none of the
+    // program's code pages holds, a phonetic letter, a mark on nothing it
+    // could stand on.
     kNobodyTypes = 1u << 2,
     kLetter = 1u << 3,
     kMark = 1u << 4,
-    kCjk = 1u << 5,       // Han, kana, Hangul, Bopomofo
+    kCjk = 1u << 5,       // Han, kana, Hangul, Bopomofo, and what only they use
     kHalfKana = 1u << 6,  // half-width katakana
     kSmall = 1u << 7,     // a small letter of an alphabet with capitals
     kCapital = 1u << 8,
@@ -70,17 +29,19 @@ enum CharacterBits : uint32_t {
     // second byte of a double-byte character read as UTF-8 lands ("|" is
     // left out: it parts the members of a list).
     kNoCjkBefore = 1u << 10,
-    // Punctuation people type beside letters: quotes, guillemets, dashes, the
-    // CJK brackets, commas and middle dots.
+    // Punctuation people type beside letters: quotes and brackets, dashes,
+    // commas and stops, middle dots.
     kPunct = 1u << 11,
     kQuote = 1u << 12,  // of those, a quote or guillemet, which stands at a word's edge
     kDash = 1u << 13,
     kRareLetter = 1u << 14,  // a letter no single-byte code page of the program holds
-    // A symbol written right after a word: "Brand®", "25°C".
+    // A symbol or unit written right after a word or a number: "Brand®",
+    // "25°C", "50Ω".
     kMarkOfName = 1u << 15,
     // Bits 16 to 18: the alphabet (kAlphabetMask).
     // A symbol of a kind no name holds (mathematics, box drawing, Braille),
-    // or that no code page of the program holds.
+    // or that no code page of the program holds; a format character people
+    // do type now and then (a soft hyphen, a joiner).
     kUntypedSymbol = 1u << 19,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
@@ -93,9 +54,20 @@ inline constexpr uint32_t kLatin = 1u << kAlphabetShift;
 // The kinds of a character, looked up on first use.
 uint32_t ClassOf(int32_t c);
 
+// What a CJK character weighs by how common it is, in the units of the
+// weighing (about two bits of how seldom people type it): kana; the Hangul of
+// KS X 1001; the first level of the ideographs of GB2312, Big5 and
+// JIS X 0208; the second levels of GB2312 and JIS X 0208, the rest of GBK
+// (the traditional characters among them) and a code page's symbols; the
+// second level of Big5, twice their size and rarer; Korean hanja, the added
+// Hangul of Windows-949 and a vendor's additions; an ideograph of no
+// national set.
+inline constexpr int kKana = 3, kHangul = 4, kCommonHan = 6, kRarerCjk = 7, kBig5SecondLevel = 8, kRarestCjk = 9,
+                     kNoNationalSet = 12;
+
 // A character of a code page for one or two bytes (`trail` 0 for one): the
 // character (kNoCharacter: none) and what it weighs by how common it is
-// (half-width katakana as kana, other single bytes 0).
+// (kana, half-width too, as kana; other single bytes 0).
 inline constexpr char16_t kNoCharacter = 0xFFFF;
 struct CodePageChar {
     char16_t c = 0;

@@ -4,149 +4,14 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "listio/reading_characters.h"
+#include "listio/reading_weights.h"
 
 namespace vq {
 namespace {
-
-// Readings whose weights differ by less than this are too close to choose
-// between without asking.
-constexpr int64_t kClose = kOdd;
-// Where they are close, a double-byte code page's reading weighs this much
-// less: the program writes its list files so.
-constexpr int64_t kOwnCodePage = kClose;
-
-// What a character weighs by itself, whatever stands beside it, beyond its
-// level (what a CJK character or a double-byte code page's character weighs
-// by how common it is, and any other character beyond ASCII as a letter).
-int OwnSign(uint32_t bits, int level) {
-    const int own = (bits & kNobodyTypes)                     ? kNoOne
-                    : (bits & (kRareLetter | kUntypedSymbol)) ? kRare
-                    : (bits & kMark)                          ? kUnusual
-                    : (bits & kSymbol)                        ? kSeldom
-                                                              : 0;
-    return std::max(own - level, 0);
-}
-
-// What one reading of a stretch holds that no one types, character by
-// character.
-class Weigher {
-public:
-    // `foreign`: the alphabets the locale's code page does not hold whose
-    // words are seldom seen under it.
-    explicit Weigher(uint32_t foreign) : foreign_(foreign) {}
-    // What the characters weigh by how common they are, and the signs of
-    // what no one types, which count for no more than two characters no one
-    // types in one stretch: one odd cell counts as one, however long.
-    int Weight() const { return levels_ + std::min(signs_, 2 * kNoOne); }
-    // A stretch begins after this ASCII character (0: the start of the text).
-    void Begin(uint8_t before) {
-        previous_ = before ? ClassOf(before) : 0;
-        previousChar_ = before;
-        Word(previous_);
-    }
-    void Next(int32_t c, uint32_t bits, int level) {
-        level = std::max(level, static_cast<int>(kLetterWeight));
-        levels_ += level;
-        signs_ += OwnSign(bits, level) + Pair(previous_, bits);
-        // A mark stands on a letter: one of an alphabet's own on its
-        // letters, one shared by the scripts on a letter it makes another
-        // letter with, as texts with letters and marks apart spell them.
-        if ((bits & kMark) && !(bits & kNobodyTypes) &&
-            !((previous_ & (kLetter | kMark)) && ((bits & kAlphabetMask) || Composes(previousChar_, c))))
-            signs_ += kNoOne;
-        Word(bits);
-        beforePrevious_ = previous_;
-        previous_ = bits;
-        previousChar_ = c;
-    }
-    // The ASCII character after a stretch, which only stands beside it.
-    void End(uint8_t after) {
-        const uint32_t bits = after ? ClassOf(after) : 0;
-        if (bits) signs_ += Pair(previous_, bits);
-        Word(bits);
-        Word(0);
-    }
-
-private:
-    // What `b` right after `a` weighs. Sure signs: a CJK character before
-    // "@" and the like, letters (or a letter and a mark) of two alphabets, a
-    // symbol beside a letter or symbol beyond ASCII ("MÃ¼ller"). Odd: a small
-    // letter beyond ASCII or a symbol beside a CJK character, two signs
-    // beyond ASCII side by side ("½·"), a symbol beside an ASCII letter but
-    // "®" and the like after one, half-width katakana beside a full-width
-    // CJK character, a quote inside a word, a small Latin letter before a
-    // capital when one is beyond ASCII ("StraÃŸe"). Less: a CJK character
-    // beside an ASCII letter ("Caf茅", but people write "iPhone手机" too), a
-    // quote or dash after a capital beyond ASCII, a dash between letters, a
-    // capital inside a word of another alphabet ("кГц"), the first letter of
-    // a word of another alphabet.
-    int Pair(uint32_t a, uint32_t b) const {
-        if (!a) return 0;
-        if ((a & kCjk) && (b & kNoCjkBefore)) return kSure;
-        const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
-        if (alphaA && alphaB && alphaA != alphaB) return kSure;
-        // People put a star or a note beside CJK names, but no symbol
-        // inside a word of an alphabet.
-        const auto wordPart = [](uint32_t x) { return (x & (kLetter | kMark | kSymbol)) && !(x & (kAscii | kCjk)); };
-        if (((a & kSymbol) && wordPart(b)) || ((b & kSymbol) && wordPart(a))) return kSure;
-        int w = 0;
-        // Greek letters and pinyin do stand beside CJK characters ("β版").
-        if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
-        if (((a & kSymbol) && (b & kCjk)) || ((a & kCjk) && (b & kSymbol))) w += kOdd;
-        // Two signs beyond ASCII side by side ("½·").
-        if (((a & kSymbol) && (b & kPunct) && !(b & kCjk)) || ((a & kPunct) && !(a & kCjk) && (b & kSymbol))) w += kOdd;
-        const auto asciiLetter = [](uint32_t x) { return (x & kAscii) && (x & kLetter); };
-        if ((asciiLetter(a) && (b & kSymbol) && !(b & kMarkOfName)) || ((a & kSymbol) && asciiLetter(b))) w += kOdd;
-        const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
-        if (((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a))) w += kOdd;
-        if ((a & kCjk) && (b & kLetter) && (b & kAscii)) w += kUnusual;
-        if ((a & kSmall) && (b & kCjk)) w += kWordStart;
-        const bool betweenLetters = (beforePrevious_ & kLetter) && (b & kLetter);
-        if ((a & kQuote) && betweenLetters) w += kOdd;
-        if ((a & kDash) && betweenLetters) w += kLetterWeight;
-        if ((b & kPunct) && (a & kCapital) && !(a & kAscii)) w += kWordStart;
-        if ((a & kSmall) && (b & kCapital) && !(a & b & kAscii)) w += alphaB == kLatin ? kOdd : kLetterWeight;
-        // The first letter of a word of another alphabet beyond ASCII.
-        if (alphaB && alphaB != kLatin && !alphaA)
-            w += (foreign_ & (1u << (alphaB >> kAlphabetShift))) ? 2 * kWordStart : kWordStart;
-        return w;
-    }
-    // Follows the word a letter belongs to: a letter beyond ASCII standing
-    // alone weighs a little ("é", "С"), a Latin word of letters beyond ASCII
-    // only more ("õü").
-    void Word(uint32_t bits) {
-        if (bits & (kLetter | kMark)) {
-            if (bits & kAscii)
-                asciiLetters_ = true;
-            else if (!(bits & kCjk))
-                ++letters_;
-            latinOnly_ = latinOnly_ && ((bits & kMark) || (bits & kAlphabetMask) == kLatin);
-            return;
-        }
-        if (!asciiLetters_ && letters_ == 1) signs_ += latinOnly_ ? kRare : kSeldom;
-        if (!asciiLetters_ && letters_ > 1 && latinOnly_) signs_ += kAccentsOnly;
-        letters_ = 0;
-        asciiLetters_ = false;
-        latinOnly_ = true;
-    }
-
-    uint32_t foreign_;
-    int levels_ = 0;
-    int signs_ = 0;
-    uint32_t previous_ = 0;
-    uint32_t beforePrevious_ = 0;
-    int32_t previousChar_ = 0;
-    // The word the last character belongs to: its letters beyond ASCII,
-    // whether it has ASCII letters, whether all are Latin.
-    int letters_ = 0;
-    bool asciiLetters_ = false;
-    bool latinOnly_ = true;
-};
 
 // The UTF-8 character at the start of well-formed `s`.
 int32_t Utf8Character(const unsigned char* s, size_t& len) {
@@ -201,11 +66,25 @@ struct StretchWeights {
     bool utf8Whole = true;  // well-formed UTF-8
 };
 
+// How many bytes each first byte takes in a code page, and what parts the
+// names of a list file: the separators of cells and of a cell's members,
+// and line ends.
+struct Scanning {
+    explicit Scanning(CodePage page) : cp(page), doubleByte(IsDoubleByte(page)), foreign(ForeignAlphabets(page)) {
+        for (size_t b = 0; b < charBytes.size(); ++b)
+            charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
+        for (const char c : {',', ';', '|', '\t', '\r', '\n'}) parts[static_cast<unsigned char>(c)] = true;
+    }
+    CodePage cp;
+    bool doubleByte;
+    uint32_t foreign;
+    std::array<uint8_t, 256> charBytes{};
+    std::array<bool, 256> parts{};
+};
+
 // Weighs the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
 // bytes of the code page's characters) beside its ASCII neighbours.
-// `charBytes`: how many bytes each first byte takes in `cp`.
-StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
-                            const std::array<uint8_t, 256>& charBytes, uint32_t foreign) {
+StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, const Scanning& scan) {
     StretchWeights s;
     if (!IsWellFormedUtf8(std::string_view(reinterpret_cast<const char*>(bytes), end), start)) {
         s.utf8Whole = false;
@@ -213,11 +92,11 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
     }
     const uint8_t before = start > 0 ? bytes[start - 1] : 0;
     const uint8_t after = end < n ? bytes[end] : 0;
-    Weigher inCp(foreign);
+    ReadingWeigher inCp(scan.foreign);
     inCp.Begin(before);
     for (size_t i = start; i < end;) {
-        const size_t len = charBytes[bytes[i]];
-        const CodePageChar c = CodePageCharacter(cp, bytes[i], len == 2 ? bytes[i + 1] : 0);
+        const size_t len = scan.charBytes[bytes[i]];
+        const CodePageChar c = CodePageCharacter(scan.cp, bytes[i], len == 2 ? bytes[i + 1] : 0);
         if (c.c == kNoCharacter) {
             s.whole = false;
             return s;
@@ -226,14 +105,14 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
         i += len;
     }
     inCp.End(after);
-    Weigher utf8(foreign);
+    ReadingWeigher utf8(scan.foreign);
     utf8.Begin(before);
     for (size_t k = start; k < end;) {
         size_t len = 1;
         const int32_t c = bytes[k] < 0x80 ? bytes[k] : Utf8Character(bytes + k, len);
         const uint32_t bits = ClassOf(c);
         // ASCII here is a trail byte of the code page's reading.
-        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, cp) : kLetterWeight);
+        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         k += len;
     }
     utf8.End(after);
@@ -242,10 +121,9 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
     return s;
 }
 
-// Texts repeat down a list's columns (a city, a country, a group) and names
-// share their letters and the letters beside them: a stretch weighed once,
-// with its neighbours, is looked up in a table. Keys of up to 16 bytes are
-// kept, as their first and last eight bytes.
+// Texts repeat down a list's columns (a city, a country, a group): a stretch
+// weighed once, with its neighbours, is looked up in a table. Keys of up to
+// 16 bytes are kept, as their first and last eight bytes.
 constexpr size_t kKeptStretch = 16;
 struct WeighedStretch {
     uint64_t head = 0;
@@ -303,21 +181,45 @@ size_t NextAsciiByte(const unsigned char* bytes, size_t n, size_t i) {
     return i;
 }
 
+// The cells of a file, judged one by one as their stretches are weighed.
+class CellTally {
+public:
+    explicit CellTally(ReadingWeights& w) : w_(w) {}
+    void Add(const StretchWeights& s) {
+        utf8_ += s.utf8;
+        codePage_ += s.codePage;
+        open_ = true;
+    }
+    void End() {
+        if (!open_) return;
+        const int64_t lighterUtf8 = codePage_ - utf8_;
+        ++w_.cells;
+        if (lighterUtf8 >= kClearlyLighter) ++w_.clearlyUtf8;
+        if (lighterUtf8 <= -kClearlyLighter) ++w_.clearlyCodePage;
+        w_.lean += std::clamp<int64_t>(lighterUtf8, -kClearlyLighter, kClearlyLighter);
+        utf8_ = codePage_ = 0;
+        open_ = false;
+    }
+
+private:
+    ReadingWeights& w_;
+    int64_t utf8_ = 0;
+    int64_t codePage_ = 0;
+    bool open_ = false;
+};
+
 }  // namespace
 
 ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage cp) {
     ReadingWeights w;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
-    const bool doubleByte = IsDoubleByte(cp);
-    std::array<uint8_t, 256> charBytes;
-    for (size_t b = 0; b < charBytes.size(); ++b)
-        charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
+    const Scanning scan(cp);
     // A table to suit the text: a few hundred bytes need no more than 64.
     size_t slots = 64;
     while (slots < 1024 && slots * 64 < n - firstHigh) slots *= 2;
     std::vector<WeighedStretch> weighed(slots);
-    const uint32_t foreign = ForeignAlphabets(cp);
+    CellTally cells(w);
     size_t i = firstHigh;
     while (i < n) {
         // A stretch from a byte beyond ASCII to the next ASCII byte that
@@ -325,8 +227,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         // character boundary at either end (a trail byte of the code page
         // may be ASCII).
         const size_t start = i;
-        if (doubleByte) {
-            while (i < n && bytes[i] >= 0x80) i += charBytes[bytes[i]];
+        if (scan.doubleByte) {
+            while (i < n && bytes[i] >= 0x80) i += scan.charBytes[bytes[i]];
         } else {
             i = NextAsciiByte(bytes, n, i);
         }
@@ -347,14 +249,14 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             if (kept.length == length && kept.head == head && kept.tail == tail) {
                 s = kept.weights;
             } else {
-                s = WeighStretch(bytes, n, start, i, cp, charBytes, foreign);
+                s = WeighStretch(bytes, n, start, i, scan);
                 kept.head = head;
                 kept.tail = tail;
                 kept.length = length;
                 kept.weights = s;
             }
         } else {
-            s = WeighStretch(bytes, n, start, i, cp, charBytes, foreign);
+            s = WeighStretch(bytes, n, start, i, scan);
         }
         if (!s.utf8Whole) {
             w.utf8Whole = false;
@@ -365,21 +267,60 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             w.utf8Whole = IsWellFormedUtf8(text, i);
             return w;
         }
-        w.utf8 += s.utf8;
-        w.codePage += s.codePage;
-        i = NextHighByte(bytes, n, i);
+        cells.Add(s);
+        const size_t next = NextHighByte(bytes, n, i);
+        // A separator between this stretch and the next ends the cell; the
+        // nearest to the next is looked for, so a gap costs no more than the
+        // text between it and the next stretch.
+        for (size_t k = next; k > i; --k)
+            if (scan.parts[bytes[k - 1]]) {
+                cells.End();
+                break;
+            }
+        i = next;
     }
+    cells.End();
     return w;
 }
 
+CellWeights WeighCell(std::string_view text, CodePage cp) {
+    CellWeights out;
+    size_t firstHigh = 0;
+    while (firstHigh < text.size() && static_cast<unsigned char>(text[firstHigh]) < 0x80) ++firstHigh;
+    const Scanning scan(cp);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = firstHigh; i < n;) {
+        const size_t start = i;
+        if (scan.doubleByte) {
+            while (i < n && bytes[i] >= 0x80) i += scan.charBytes[bytes[i]];
+        } else {
+            i = NextAsciiByte(bytes, n, i);
+        }
+        if (i > n) return out;
+        const StretchWeights s = WeighStretch(bytes, n, start, i, scan);
+        if (!s.whole || !s.utf8Whole) return out;
+        out.utf8 += s.utf8;
+        out.codePage += s.codePage;
+        i = NextHighByte(bytes, n, i);
+    }
+    out.bothWhole = true;
+    return out;
+}
+
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
-    const int64_t lighterCodePage = w.utf8 - w.codePage;
     ReadingChoice choice;
-    choice.close = std::abs(lighterCodePage) < kClose;
-    // Where they are close, a double-byte code page's reading is likelier
-    // by a little more.
-    const int64_t weighed = lighterCodePage + (choice.close && IsDoubleByte(cp) ? kOwnCodePage : 0);
-    choice.utf8 = weighed < 0 || (weighed == 0 && !IsDoubleByte(cp));
+    if (w.clearlyUtf8 > 0 && w.clearlyCodePage == 0) {
+        choice.utf8 = true;
+        return choice;
+    }
+    if (w.clearlyCodePage > 0 && w.clearlyUtf8 == 0) return choice;
+    choice.close = true;
+    // The program writes its list files in the code page: a double-byte code
+    // page's reading is the likelier unless the cells lean clearly the other
+    // way.
+    const int64_t lean = w.lean - (IsDoubleByte(cp) ? kClearlyLighter : 0);
+    choice.utf8 = lean > 0 || (lean == 0 && !IsDoubleByte(cp));
     return choice;
 }
 

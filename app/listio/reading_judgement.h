@@ -1,8 +1,11 @@
 // Which of the two readings of a list file's bytes holds names as people type
-// them: the bytes as UTF-8, or in the system code page. Each reading is
-// weighed over the whole file by what it holds that no one types, each sign
-// by how sure it is, and the one that holds clearly less is taken; one odd
-// cell does not outweigh a file.
+// them: the bytes as UTF-8, or in the system code page. Each cell whose two
+// readings differ is judged on its own (ReadingWeigher): it clearly favours
+// the reading that weighs clearly less, or it is a close call. The file
+// follows its cells: where cells clearly favour one reading and none the
+// other, that one is taken; where every cell is a close call, or cells
+// clearly favour both, the file is a close call at any length, and a person
+// should choose.
 #pragma once
 
 #include <cstddef>
@@ -13,37 +16,53 @@
 
 namespace vq {
 
+// A cell favours a reading clearly when the other weighs at least this much
+// more: about one odd sign.
+inline constexpr int kClearlyLighter = 6;
+
 struct ReadingWeights {
-    // What each reading holds that no one types in a name, summed over the
-    // file: a character no one types or characters no word puts side by side
-    // weigh most; a rarer character little.
-    int64_t utf8 = 0;
-    int64_t codePage = 0;
+    // The cells whose readings differ (the names a "|" or a ";" parts in a
+    // cell count apart), and of those the ones that clearly favour each
+    // reading.
+    int64_t cells = 0;
+    int64_t clearlyUtf8 = 0;
+    int64_t clearlyCodePage = 0;
+    // How the cells lean: per cell its code-page reading's weight less its
+    // UTF-8 reading's, no more than kClearlyLighter either way, summed.
+    int64_t lean = 0;
     // Every byte sequence has a character in the code page.
     bool codePageWhole = true;
     // The bytes are well-formed UTF-8 (no overlong forms, no surrogates,
-    // nothing beyond U+10FFFF); when not, the weights tell nothing.
+    // nothing beyond U+10FFFF); when not, the rest tells nothing.
     bool utf8Whole = true;
 };
 
 // Weighs both readings of `bytes`, whose first byte beyond ASCII is at
-// `firstHigh`, and tells whether they are well-formed UTF-8 (looked at in
-// the same walk). Only the stretches beyond ASCII are decoded, one character
-// at a time, with no buffer for the text; a stretch that repeats with the
-// same neighbours is weighed once and counted each time. After the first
-// byte sequence the code page has no character for, only the UTF-8 form is
-// looked at.
+// `firstHigh`, cell by cell, and tells whether they are well-formed UTF-8
+// (looked at in the same walk). Only the stretches beyond ASCII are decoded,
+// one character at a time, with no buffer for the text. After the first byte
+// sequence the code page has no character for, only the UTF-8 form is looked
+// at.
 ReadingWeights WeighReadings(std::string_view bytes, size_t firstHigh, CodePage cp);
+
+// What one cell, or any text, weighs in either reading (its stretches beside
+// their neighbours), for tests that judge cells one by one.
+struct CellWeights {
+    int utf8 = 0;
+    int codePage = 0;
+    bool bothWhole = false;  // the text reads both ways
+};
+CellWeights WeighCell(std::string_view bytes, CodePage cp);
 
 struct ReadingChoice {
     bool utf8 = false;   // UTF-8 is the likelier reading
-    bool close = false;  // neither is clearly likelier: a person should choose
+    bool close = false;  // the cells do not decide: a person should choose
 };
 
-// The likelier reading, the lighter. Readings whose weights lie closer than
-// one odd sign (kOdd) are close: there a double-byte code page's reading is
-// the likelier (the program writes its list files so), and at equal weights a
-// single-byte code page's UTF-8 (spreadsheets and scripts write so).
+// The reading the cells decide, or in a close call the likelier: the one the
+// cells lean towards; where they lean neither way, a double-byte code page's
+// (the program writes its list files so), else UTF-8 (spreadsheets and
+// scripts write so).
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp);
 
 }  // namespace vq

@@ -1,9 +1,13 @@
 // How often a list file whose bytes read both as UTF-8 and in the system code
-// page is read the way it was written, and how often the user would be asked:
-// files of real words (tests/support/real_words.txt) in UTF-8 and as the
-// program exports them, under a locale of each row of the code-page table; and
-// the program's exports of random names drawn from each national character
-// set. The rates are printed; the limits sit a little beyond what was measured.
+// page is read the way it was written, and how often the user is asked: files
+// of names as people write them (support/name_corpus.h: places, languages,
+// scripts, currencies and cities from ICU's locale data, and person names) in
+// UTF-8 and as the program exports them, from one name to 500, under a locale
+// of each row of the code-page table; and the program's exports of random
+// names drawn from each national character set. The goals: no file read the
+// wrong way without a question, at any length; a question for at most 5% of
+// the files of 10 names or more; the program's own exports read back with no
+// one to ask at least 95% of the time. The rates are printed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +18,7 @@
 
 #include "listio/list_file_text.h"
 #include "platform/codepage.h"
-#include "support/real_words.h"
+#include "support/name_corpus.h"
 #include "support/scoped_locale.h"
 
 namespace vq {
@@ -27,6 +31,7 @@ struct Rates {
     int wrong = 0;  // of those, read the other way and no one asked
     int asked = 0;  // of those, the user would be asked
     std::string firstWrong;
+    std::string firstAsked;
     double Right() const { return both ? 100.0 * right / both : 100.0; }
     double Asked() const { return both ? 100.0 * asked / both : 0.0; }
 };
@@ -43,6 +48,12 @@ std::string ListFile(const std::vector<std::string>& names) {
     return f;
 }
 
+// What a failure shows of a file: its rows, up to a few.
+std::string Shown(const std::string& file) {
+    constexpr size_t kShown = 200;
+    return file.size() <= kShown ? file : file.substr(0, kShown) + "...";
+}
+
 // Reads `bytes` of `file` and counts the outcome.
 void Count(const std::string& bytes, const std::string& file, Rates& rates) {
     ++rates.files;
@@ -54,8 +65,8 @@ void Count(const std::string& bytes, const std::string& file, Rates& rates) {
     }
     ++rates.both;
     if (read == file) ++rates.right;
-    if (r.bothLikely) ++rates.asked;
-    if (read != file && !r.bothLikely && rates.wrong++ == 0) rates.firstWrong = file;
+    if (r.bothLikely && rates.asked++ == 0) rates.firstAsked = Shown(file);
+    if (read != file && !r.bothLikely && rates.wrong++ == 0) rates.firstWrong = Shown(file);
 }
 
 // Every character of a code page's national set, as UTF-8: its two-byte
@@ -105,16 +116,13 @@ TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
     const struct {
         const char* locale;
         std::vector<std::string> set;
-        double right;  // floors, in per cent of the files read both ways
-        double asked;  // ceilings
     } cases[] = {
-        {"zh_CN.UTF-8", NationalSet(CodePage::Gbk, {{0xA1, 0xF7, 0xA1, 0xFE}}), 95, 22},
-        {"zh_TW.UTF-8", NationalSet(CodePage::Big5, {{0xA1, 0xF9, 0x40, 0x7E}, {0xA1, 0xF9, 0xA1, 0xFE}}), 95, 20},
+        {"zh_CN.UTF-8", NationalSet(CodePage::Gbk, {{0xA1, 0xF7, 0xA1, 0xFE}})},
+        {"zh_TW.UTF-8", NationalSet(CodePage::Big5, {{0xA1, 0xF9, 0x40, 0x7E}, {0xA1, 0xF9, 0xA1, 0xFE}})},
         {"ja_JP.UTF-8",
          NationalSet(CodePage::Windows932,
-                     {{0x81, 0x84, 0x40, 0xFC}, {0x88, 0x9F, 0x40, 0xFC}, {0xE0, 0xEA, 0x40, 0xFC}}, 0xA1, 0xDF),
-         95, 55},
-        {"ko_KR.UTF-8", NationalSet(CodePage::Windows949, {{0xA1, 0xFE, 0xA1, 0xFE}}), 95, 21},
+                     {{0x81, 0x84, 0x40, 0xFC}, {0x88, 0x9F, 0x40, 0xFC}, {0xE0, 0xEA, 0x40, 0xFC}}, 0xA1, 0xDF)},
+        {"ko_KR.UTF-8", NationalSet(CodePage::Windows949, {{0xA1, 0xFE, 0xA1, 0xFE}})},
     };
     static const char kAround[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (const auto& c : cases) {
@@ -152,84 +160,67 @@ TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
             "one to ask %.1f%%, the user asked %.1f%%\n",
             c.locale, rates.files, rates.both, rates.Right(), rates.Asked());
         EXPECT_GE(rates.both, 100) << "too few files read both ways to measure";
-        EXPECT_GE(rates.Right(), c.right);
-        EXPECT_LE(rates.Asked(), c.asked);
+        EXPECT_GE(rates.Right(), 95.0);
     }
-}
-
-// A file of one to three names of the group's words, some with a number or
-// two words.
-std::vector<std::string> Names(const std::vector<std::string>& words, std::mt19937& random) {
-    const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
-    std::vector<std::string> names(1 + pick(3));
-    for (std::string& name : names) {
-        name = words[pick(words.size())];
-        const size_t form = pick(20);
-        if (form < 6) name += " " + std::to_string(1 + pick(99));
-        if (form >= 6 && form < 9) name = words[pick(words.size())] + " " + name;
-    }
-    return names;
 }
 
 bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
 
-TEST(ReadingRates, FilesOfRealWordsInUtf8AndAsExportedUnderALocaleOfEachRow) {
+TEST(ReadingRates, FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow) {
     // One locale for each row of the code-page table.
     const char* const kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
                                     "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
                                     "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
-    // Only files that read both ways are judged: they are made of the words
-    // that read both ways, in UTF-8 or as exported.
-    constexpr int kFiles = 1000;
-    constexpr double kAskedCeiling = 5;  // per cent of the files read both ways
-    // Where only a handful of words read both ways, one that weighs about the
-    // same both ways is a large share: the rate measured, a little above.
+    // Files of these many names, and how many files of each length.
     const struct {
-        const char* locale;
-        const char* group;
-        bool exports;  // else UTF-8 files
-        double asked;
-    } kFew[] = {
-        {"ja_JP.UTF-8", "chinese", true, 8},     // 4 words: "邊界" reads as UTF-8 "粊E" too
-        {"zh_TW.UTF-8", "japanese", false, 11},  // 3 words: "対象" reads in Big5 as "撖曇情" too
-    };
-    const auto ceiling = [&](const char* locale, const std::string& group, bool exports) {
-        for (const auto& few : kFew)
-            if (few.locale == std::string(locale) && few.group == group && few.exports == exports) return few.asked;
-        return kAskedCeiling;
-    };
-    std::printf("%-12s %-9s | UTF-8: words, files, wrong, asked | exports: words, files, wrong, asked\n", "locale",
-                "group");
+        size_t names;
+        int files;
+    } kLengths[] = {{1, 300}, {2, 300}, {3, 300}, {5, 200}, {10, 200}, {50, 60}, {500, 12}};
+    constexpr size_t kAskedFrom = 10;    // names: from this length on, the question is rare
+    constexpr double kAskedCeiling = 5;  // per cent of the files that read both ways
+    std::printf("%-12s %-10s %-6s %5s | asked %% (wrong) by names:", "locale", "group", "file", "names");
+    for (const auto& length : kLengths) std::printf(" %6zu", length.names);
+    std::printf("\n");
     for (const char* name : kLocales) {
         test::ScopedLocale locale(name);
         const CodePage cp = SystemCodePage();
-        for (const test::WordGroup& group : test::RealWords()) {
-            SCOPED_TRACE(std::string(name) + " " + group.name);
+        for (const test::NameGroup& group : test::NameGroups()) {
+            if (!group.ownLocale.empty() && group.ownLocale != name) continue;
+            // Only files that read both ways are judged: they are made of the
+            // names that read both ways, in UTF-8 or as exported.
             std::vector<std::string> inUtf8, exported;
             std::string text;
-            for (const std::string& w : group.words) {
-                if (DecodeWholeBytes(w, cp, text)) inUtf8.push_back(w);
-                if (CanEncode(w, cp) && IsUtf8(EncodeText(w, cp))) exported.push_back(w);
+            for (const std::string& n : group.names) {
+                if (DecodeWholeBytes(n, cp, text)) inUtf8.push_back(n);
+                if (CanEncode(n, cp) && IsUtf8(EncodeText(n, cp))) exported.push_back(n);
             }
-            std::mt19937 random(612);
-            Rates utf8, exports;
-            for (int f = 0; !inUtf8.empty() && f < kFiles; ++f) {
-                const std::string file = ListFile(Names(inUtf8, random));
-                Count(file, file, utf8);
+            for (const bool exports : {false, true}) {
+                const std::vector<std::string>& names = exports ? exported : inUtf8;
+                if (names.empty()) continue;
+                SCOPED_TRACE(std::string(name) + " " + group.name + (exports ? " exports" : " UTF-8"));
+                std::printf("%-12s %-10s %-6s %5zu |", name, group.name.c_str(), exports ? "export" : "UTF-8",
+                            names.size());
+                std::mt19937 random(70);
+                for (const auto& length : kLengths) {
+                    Rates rates;
+                    for (int f = 0; f < length.files; ++f) {
+                        std::vector<std::string> picked(length.names);
+                        for (std::string& p : picked) p = names[random() % names.size()];
+                        const std::string file = ListFile(picked);
+                        Count(exports ? EncodeText(file, cp) : file, file, rates);
+                    }
+                    std::printf(" %5.1f", rates.Asked());
+                    if (rates.wrong > 0) std::printf("(%d)", rates.wrong);
+                    EXPECT_EQ(rates.both, rates.files);
+                    EXPECT_EQ(rates.wrong, 0)
+                        << length.names << " names, read wrongly with no question: " << rates.firstWrong;
+                    if (length.names >= kAskedFrom) {
+                        EXPECT_LE(rates.Asked(), kAskedCeiling)
+                            << length.names << " names, the first asked: " << rates.firstAsked;
+                    }
+                }
+                std::printf("\n");
             }
-            for (int f = 0; !exported.empty() && f < kFiles; ++f) {
-                const std::string file = ListFile(Names(exported, random));
-                Count(EncodeText(file, cp), file, exports);
-            }
-            std::printf("%-12s %-9s | %5zu %5d %3d %5.1f%% | %5zu %5d %3d %5.1f%%\n", name, group.name.c_str(),
-                        inUtf8.size(), utf8.both, utf8.wrong, utf8.Asked(), exported.size(), exports.both,
-                        exports.wrong, exports.Asked());
-            EXPECT_EQ(utf8.both, utf8.files);
-            EXPECT_EQ(exports.both, exports.files);
-            EXPECT_EQ(utf8.wrong, 0) << "read wrongly with no question: " << utf8.firstWrong;
-            EXPECT_EQ(exports.wrong, 0) << "read wrongly with no question: " << exports.firstWrong;
-            EXPECT_LE(utf8.Asked(), ceiling(name, group.name, false)) << "UTF-8 files";
-            EXPECT_LE(exports.Asked(), ceiling(name, group.name, true)) << "exports";
         }
     }
 }

@@ -1,0 +1,118 @@
+#include "listio/reading_weights.h"
+
+#include <algorithm>
+
+#include "listio/reading_characters.h"
+
+namespace vq {
+namespace {
+
+// What a character weighs by itself, whatever stands beside it, beyond its
+// level (what a CJK character or a double-byte code page's character weighs
+// by how common it is, and any other character beyond ASCII as a letter).
+int OwnSign(uint32_t bits, int level) {
+    const int own = (bits & kNobodyTypes)                     ? kNoOne
+                    : (bits & (kRareLetter | kUntypedSymbol)) ? kRare
+                    : (bits & kMark)                          ? kUnusual
+                    : (bits & kSymbol)                        ? kSeldom
+                                                              : 0;
+    return std::max(own - level, 0);
+}
+
+bool AsciiLetter(uint32_t x) { return (x & kAscii) && (x & kLetter); }
+
+}  // namespace
+
+int ReadingWeigher::Weight() const { return levels_ + std::min(signs_, 2 * static_cast<int>(kNoOne)); }
+
+void ReadingWeigher::Begin(uint8_t before) {
+    previous_ = before ? ClassOf(before) : 0;
+    previousChar_ = before;
+    Word(previous_, before);
+}
+
+void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
+    // A unit right after a number or a prefix ("50Ω", "kΩ") is no letter of
+    // its alphabet there.
+    if ((bits & kMarkOfName) && (bits & kLetter) && (previous_ & kAscii) &&
+        (AsciiLetter(previous_) || (previousChar_ >= '0' && previousChar_ <= '9')))
+        bits = (bits & ~(kLetter | kCapital | kSmall | kAlphabetMask)) | kSymbol;
+    level = std::max(level, static_cast<int>(kLetterWeight));
+    levels_ += level;
+    signs_ += OwnSign(bits, level) + Pair(previous_, bits);
+    // A mark stands on a letter: one of an alphabet's own on its letters, one
+    // shared by the scripts best on a letter it makes another letter with, as
+    // texts with letters and marks apart spell them (Yoruba's tones stand on
+    // letters that have a dot below already).
+    if ((bits & kMark) && !(bits & kNobodyTypes)) {
+        if (!(previous_ & (kLetter | kMark)))
+            signs_ += kNoOne;
+        else if (!(bits & kAlphabetMask) && !Composes(previousChar_, c))
+            signs_ += kOdd;
+    }
+    Word(bits, c);
+    beforePrevious_ = previous_;
+    previous_ = bits;
+    previousChar_ = c;
+}
+
+void ReadingWeigher::End(uint8_t after) {
+    const uint32_t bits = after ? ClassOf(after) : 0;
+    if (bits) signs_ += Pair(previous_, bits);
+    Word(bits, after);
+    Word(0, 0);
+}
+
+// What `b` right after `a` weighs.
+int ReadingWeigher::Pair(uint32_t a, uint32_t b) const {
+    if (!a) return 0;
+    if ((a & kCjk) && (b & kNoCjkBefore)) return kSure;
+    const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
+    if (alphaA && alphaB && alphaA != alphaB) return kSure;
+    // People put a star or a note beside CJK names, but no symbol inside a
+    // word of an alphabet.
+    const auto wordPart = [](uint32_t x) { return (x & (kLetter | kMark | kSymbol)) && !(x & (kAscii | kCjk)); };
+    if (((a & kSymbol) && wordPart(b)) || ((b & kSymbol) && wordPart(a))) return kSure;
+    int w = 0;
+    // Greek letters and pinyin do stand beside CJK characters ("β版").
+    if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
+    if (((a & kSymbol) && (b & kCjk)) || ((a & kCjk) && (b & kSymbol))) w += kOdd;
+    // Two signs beyond ASCII side by side ("½·").
+    if (((a & kSymbol) && (b & kPunct) && !(b & kCjk)) || ((a & kPunct) && !(a & kCjk) && (b & kSymbol))) w += kOdd;
+    if ((AsciiLetter(a) && (b & kSymbol) && !(b & kMarkOfName)) || ((a & kSymbol) && AsciiLetter(b))) w += kOdd;
+    const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
+    if (((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a))) w += kOdd;
+    // A word that turns from ASCII letters to CJK characters or back.
+    if ((a & kCjk) && AsciiLetter(b)) w += kUnusual;
+    if ((a & kSmall) && (b & kCjk)) w += (a & kAscii) ? kUnusual : kWordStart;
+    const bool betweenLetters = (beforePrevious_ & kLetter) && (b & kLetter);
+    if ((a & kQuote) && betweenLetters) w += kOdd;
+    if ((a & kDash) && betweenLetters) w += kLetterWeight;
+    if ((b & kPunct) && (a & kCapital) && !(a & kAscii)) w += kWordStart;
+    if ((a & kSmall) && (b & kCapital) && !(a & b & kAscii)) w += alphaB == kLatin ? kOdd : kLetterWeight;
+    // The first letter of a word of another alphabet beyond ASCII.
+    if (alphaB && alphaB != kLatin && !alphaA)
+        w += (foreign_ & (1u << (alphaB >> kAlphabetShift))) ? 3 * kWordStart : kWordStart;
+    return w;
+}
+
+// Follows the word a letter belongs to: a letter beyond ASCII standing alone
+// weighs a little ("é", "С") but as an initial or an abbreviation ("É. Zola",
+// "п. н. е."), a Latin word of letters beyond ASCII only more ("õü").
+void ReadingWeigher::Word(uint32_t bits, int32_t c) {
+    if (bits & (kLetter | kMark)) {
+        if (bits & kAscii)
+            asciiLetters_ = true;
+        else if (!(bits & kCjk))
+            ++letters_;
+        latinOnly_ = latinOnly_ && ((bits & kMark) || (bits & kAlphabetMask) == kLatin);
+        return;
+    }
+    if (!asciiLetters_ && letters_ == 1 && c != '.') signs_ += kSeldom;
+    if (!asciiLetters_ && letters_ > 1 && latinOnly_) signs_ += kAccentsOnly;
+    letters_ = 0;
+    asciiLetters_ = false;
+    latinOnly_ = true;
+}
+
+}  // namespace vq
