@@ -4,6 +4,7 @@
 
 #include "datamodel/fixed_text.h"
 #include "listio/reading_judgement.h"
+#include "listio/utf8_bytes.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -129,9 +130,13 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
     readings = ListFileReadings{};
     const std::string_view view(bytes);
     if (view.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
-        // Well-formed UTF-8 is taken as it is; a damaged sequence becomes
-        // U+FFFD, which the import then treats as any character the data
-        // file cannot hold.
+        // Well-formed UTF-8 is taken as it is, with no copy but the mark's
+        // room; a damaged sequence becomes U+FFFD, which the import then
+        // treats as any character the data file cannot hold.
+        if (IsWellFormedUtf8(view.substr(kUtf8Mark.size()))) {
+            bytes.erase(0, kUtf8Mark.size());
+            return bytes;
+        }
         return Utf16ToUtf8(Utf8ToUtf16(view.substr(kUtf8Mark.size())));
     }
     // A spreadsheet's "Unicode" text.

@@ -2,61 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "listio/reading_characters.h"
 #include "listio/reading_weights.h"
+#include "listio/utf8_bytes.h"
 
 namespace vq {
 namespace {
-
-// The UTF-8 character at the start of well-formed `s`.
-int32_t Utf8Character(const unsigned char* s, size_t& len) {
-    const unsigned char c = s[0];
-    len = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    int32_t v = c & (0x7F >> len);
-    for (size_t k = 1; k < len; ++k) v = (v << 6) | (s[k] & 0x3F);
-    return v;
-}
-
-// Whether the bytes from `from` on are well-formed UTF-8 (no overlong forms,
-// no surrogates, nothing beyond U+10FFFF).
-bool IsWellFormedUtf8(std::string_view s, size_t from) {
-    size_t i = from;
-    const size_t n = s.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        const auto second = static_cast<unsigned char>(s[i + 1]);
-        if (second < low || second > high) return false;
-        for (size_t k = 2; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += len;
-    }
-    return true;
-}
 
 // The weights one stretch gives either reading.
 struct StretchWeights {
@@ -132,53 +86,21 @@ struct WeighedStretch {
     StretchWeights weights;
 };
 
-uint64_t Word(const unsigned char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
 // The first and last eight bytes of a key of up to 16 bytes (zeros beyond a
 // shorter one); `room`: the bytes from `key` to the end of the text.
 void KeyWords(const unsigned char* key, size_t length, size_t room, uint64_t& head, uint64_t& tail) {
     if (length >= 8) {
-        head = Word(key);
-        tail = Word(key + length - 8);
+        head = BytesWord(key);
+        tail = BytesWord(key + length - 8);
         return;
     }
     tail = 0;
     if (room >= 8) {
-        head = Word(key) & ((uint64_t{1} << (8 * length)) - 1);
+        head = BytesWord(key) & ((uint64_t{1} << (8 * length)) - 1);
         return;
     }
     head = 0;
     for (size_t k = 0; k < length; ++k) head |= uint64_t{key[k]} << (8 * k);
-}
-
-// The place in a word of eight bytes of the first byte whose top bit is set
-// in `tops`.
-size_t FirstTop(uint64_t tops) {
-    if constexpr (std::endian::native == std::endian::little)
-        return static_cast<size_t>(std::countr_zero(tops)) / 8;
-    else
-        return static_cast<size_t>(std::countl_zero(tops)) / 8;
-}
-
-// The first byte beyond ASCII from `i` on (`n` when none), eight bytes at a
-// time where it can.
-size_t NextHighByte(const unsigned char* bytes, size_t n, size_t i) {
-    for (; i + 8 <= n; i += 8)
-        if (const uint64_t high = Word(bytes + i) & 0x8080808080808080u) return i + FirstTop(high);
-    while (i < n && bytes[i] < 0x80) ++i;
-    return i;
-}
-
-// The first ASCII byte from `i` on (`n` when none), likewise.
-size_t NextAsciiByte(const unsigned char* bytes, size_t n, size_t i) {
-    for (; i + 8 <= n; i += 8)
-        if (const uint64_t ascii = ~Word(bytes + i) & 0x8080808080808080u) return i + FirstTop(ascii);
-    while (i < n && bytes[i] >= 0x80) ++i;
-    return i;
 }
 
 // The cells of a file, judged one by one as their stretches are weighed.
