@@ -3,7 +3,7 @@
 // calls; reading 160,000 digital contacts from a UTF-8 file whose texts take
 // their ASCII forms; reading 40,000 with varied accented names whose UTF-8
 // bytes also decode whole in the code page, beside the same file that reads
-// one way only; preparing the 4002 staged channels of an import while
+// one way only and beside the same file with a byte-order mark; preparing the 4002 staged channels of an import while
 // "Channel 1" to "Channel 4000" are in use; and a whole import run of both
 // contact lists at capacity, conflict check, commit and references included,
 // into a document whose channels, group lists and keys point at the contacts.
@@ -123,52 +123,67 @@ void BM_ImportDigitalContactsFromUtf8(benchmark::State& state) {
 BENCHMARK(BM_ImportDigitalContactsFromUtf8)->Unit(benchmark::kMillisecond);
 
 // 40,000 digital contacts from a UTF-8 file without a byte-order mark whose
-// names and cities are varied accented Latin words: their bytes also decode
-// whole in the code page, so both readings are weighed, stretch by stretch.
-// Beside it, in the same iterations, the same file whose first row ends the
-// code page's decode ("с测": a byte neither code page has a character for,
-// and a lead byte without its second), so the file reads one way only; the
-// counter "ratio" is the median time of the first over the second.
+// names and cities are varied accented Latin words, every name distinct, as
+// real contact lists are: their bytes also decode whole in the code page, so
+// both readings are weighed, cell by cell. Beside it, in the same iterations,
+// the same file whose first row ends the code page's decode ("с测": a byte
+// neither code page has a character for, and a lead byte without its
+// second), so the file reads one way only; the counter "ratio" is the median
+// time of the first over the second.
 // Argument: 0 the C locale's Windows-1252, 1 GBK.
 constexpr int kTwoWayContacts = 40000;
 
-// Names of people and places as a contact database holds them: first names,
-// family names and cities with letters beyond ASCII whose bytes both code
-// pages decode, few rows alike.
-std::string VariedName(std::mt19937& random) {
-    static const char* const kFirst[] = {
-        "José",  "María",  "François", "Jürgen",   "Søren",  "Mikołaj", "Zoë",    "Björn",  "Gaël",     "Inês",
-        "Agnès", "Håkon",  "Øyvind",   "Renée",    "Ştefan", "Doña",    "Kübra",  "Zoltán", "Jiří",     "Gábor",
-        "Péter", "Mónica", "Óscar",    "Stéphane", "Hélène", "Jérôme",  "Ferrán", "Joël",   "Ségolène", "Göran",
-        "Måns",  "Bjørn",  "Ørjan",    "Pål",      "Élise",  "Noémie",  "Tomáš",  "Anaïs",  "Çağla",    "Gülşen",
-    };
-    static const char* const kFamily[] = {
-        "Müller",    "Schäfer",   "Großmann",  "Böhm",        "Köhler",    "Sánchez",   "Gómez",     "Pérez",
-        "Muñoz",     "Hernández", "Rodríguez", "Martínez",    "Fernández", "Nuñez",     "Lefèvre",   "Dubois",
-        "Lefébure",  "Girard",    "Mercier",   "Bérubé",      "Côté",      "Gagné",     "Pelletier", "Lévesque",
-        "Nørgaard",  "Sørensen",  "Jørgensen", "Åberg",       "Öberg",     "Ström",     "Wałęsa",    "Kowalczyk",
-        "Dąbrowski", "Wójcik",    "Kamiński",  "Lewandowski", "Zieliński", "Szymański", "Woźniak",   "Kozłowski",
-        "Dvořák",    "Novák",     "Svoboda",   "Procházka",   "Kříž",      "Horváth",   "Kovács",    "Tóth",
-        "Szabó",     "Varga",     "Yılmaz",    "Kaya",        "Demir",     "Şahin",     "Çelik",     "Yıldız",
-        "Öztürk",    "Aydın",     "Özdemir",   "Arslan",      "Doğan",     "Kılıç",     "Aslan",     "Çetin",
-    };
-    return std::string(kFirst[random() % std::size(kFirst)]) + " " + kFamily[random() % std::size(kFamily)];
+// Names of people as a contact database holds them: a first name and two
+// family names with letters beyond ASCII whose bytes both code pages decode,
+// no two alike.
+const std::vector<std::string>& VariedNames() {
+    static const std::vector<std::string> names = [] {
+        static const char* const kFirst[] = {
+            "José",  "María",  "François", "Jürgen",   "Søren",  "Mikołaj", "Zoë",    "Björn",  "Gaël",     "Inês",
+            "Agnès", "Håkon",  "Øyvind",   "Renée",    "Ştefan", "Doña",    "Kübra",  "Zoltán", "Jiří",     "Gábor",
+            "Péter", "Mónica", "Óscar",    "Stéphane", "Hélène", "Jérôme",  "Ferrán", "Joël",   "Ségolène", "Göran",
+            "Måns",  "Bjørn",  "Ørjan",    "Pål",      "Élise",  "Noémie",  "Tomáš",  "Anaïs",  "Çağla",    "Gülşen",
+        };
+        static const char* const kFamily[] = {
+            "Müller",    "Schäfer",   "Großmann",  "Böhm",        "Köhler",    "Sánchez",   "Gómez",     "Pérez",
+            "Muñoz",     "Hernández", "Rodríguez", "Martínez",    "Fernández", "Nuñez",     "Lefèvre",   "Dubois",
+            "Lefébure",  "Girard",    "Mercier",   "Bérubé",      "Côté",      "Gagné",     "Pelletier", "Lévesque",
+            "Nørgaard",  "Sørensen",  "Jørgensen", "Åberg",       "Öberg",     "Ström",     "Wałęsa",    "Kowalczyk",
+            "Dąbrowski", "Wójcik",    "Kamiński",  "Lewandowski", "Zieliński", "Szymański", "Woźniak",   "Kozłowski",
+            "Dvořák",    "Novák",     "Svoboda",   "Procházka",   "Kříž",      "Horváth",   "Kovács",    "Tóth",
+            "Szabó",     "Varga",     "Yılmaz",    "Kaya",        "Demir",     "Şahin",     "Çelik",     "Yıldız",
+            "Öztürk",    "Aydın",     "Özdemir",   "Arslan",      "Doğan",     "Kılıç",     "Aslan",     "Çetin",
+        };
+        std::vector<std::string> all;
+        for (const char* first : kFirst)
+            for (const char* family : kFamily)
+                for (const char* second : kFamily)
+                    if (family != second) all.push_back(std::string(first) + " " + family + "-" + second);
+        std::mt19937 random(40000);
+        std::shuffle(all.begin(), all.end(), random);
+        all.resize(kTwoWayContacts);
+        return all;
+    }();
+    return names;
 }
 
-std::string TwoWayContactFile(bool oneWay) {
+std::string TwoWayContactFile(bool oneWay, bool mark = false) {
     static const char* const kCities[] = {"Köln",    "Besançon", "Tromsø", "Poznań", "Reykjavík", "Málaga",
                                           "Zürich",  "Göteborg", "Kraków", "Pécs",   "Brașov",    "Eskişehir",
                                           "Córdoba", "Malmö",    "Plzeň",  "Gdańsk"};
     std::mt19937 random(40000);
-    std::string f = "Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
+    std::string f = mark ? "\xEF\xBB\xBF" : "";
+    f += "Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
     for (int i = 0; i < kTwoWayContacts; ++i) {
         // The same names in both files but the first.
-        std::string name = VariedName(random);
+        std::string name = VariedNames()[static_cast<size_t>(i)];
         if (oneWay && i == 0) name = "с测";
         f += std::to_string(1000000 + i) + ",DL" + std::to_string(i % 10000) + "," + name + "," +
              kCities[random() % std::size(kCities)] + ",Région,Österreich,Grüße " + std::to_string(i) + "\r\n";
     }
-    const std::string path = Shared().folder.File(oneWay ? "digital-one-way.csv" : "digital-two-ways.csv");
+    const std::string path = Shared().folder.File(mark     ? "digital-marked.csv"
+                                                  : oneWay ? "digital-one-way.csv"
+                                                           : "digital-two-ways.csv");
     test::WriteFile(path, f);
     return path;
 }
@@ -180,20 +195,12 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// The second row's name, as the file holds it.
-std::string SecondName() {
-    std::mt19937 random(40000);
-    VariedName(random);
-    random();
-    return VariedName(random);
-}
-
 // Imports the file and tells whether it was read as UTF-8: names hold ASCII,
 // the nearest form of the UTF-8 reading's letters.
 bool ImportTwoWayFile(const std::string& path) {
     static const std::string second = [] {
         size_t changed = 0;
-        return AsciiForm(SecondName(), changed);
+        return AsciiForm(VariedNames()[1], changed);
     }();
     ImportFromFile(kPortDigitalContacts, path);
     ReportReplacedCharacters();
@@ -201,10 +208,30 @@ bool ImportTwoWayFile(const std::string& path) {
     return ImportedKindFlags[kPortDigitalContacts] && IsUsed(Staging().DigitalContacts[kTwoWayContacts - 1].Valid) &&
            Staging().DigitalContacts[1].Name.Str() == second.substr(0, 16);
 }
-// The two imports apart, so that a profiler (valgrind --tool=callgrind) can
-// count the instructions of each.
+// The imports apart, so that a profiler (valgrind --tool=callgrind) can count
+// the instructions of each.
 [[gnu::noipa]] bool ImportReadTwoWays(const std::string& path) { return ImportTwoWayFile(path); }
 [[gnu::noipa]] bool ImportReadOneWay(const std::string& path) { return ImportTwoWayFile(path); }
+[[gnu::noipa]] bool ImportReadWithMark(const std::string& path) { return ImportTwoWayFile(path); }
+
+// Runs `a` and `b` in turn in each iteration and reports their medians and
+// the ratio of the first over the second.
+template <typename A, typename B>
+void InTurn(benchmark::State& state, A a, B b, const char* aName, const char* bName) {
+    std::vector<double> ta, tb;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!a()) state.SkipWithError(aName);
+        const auto t1 = std::chrono::steady_clock::now();
+        if (!b()) state.SkipWithError(bName);
+        const auto t2 = std::chrono::steady_clock::now();
+        ta.push_back(Millis(t1 - t0));
+        tb.push_back(Millis(t2 - t1));
+    }
+    state.counters[std::string(aName) + "_ms"] = Median(ta);
+    state.counters[std::string(bName) + "_ms"] = Median(tb);
+    state.counters["ratio"] = Median(tb) > 0 ? Median(ta) / Median(tb) : 0;
+}
 
 void BM_ImportContactsReadTwoWaysBesideOneWay(benchmark::State& state) {
     Shared();
@@ -213,22 +240,27 @@ void BM_ImportContactsReadTwoWaysBesideOneWay(benchmark::State& state) {
     // What the first import of a run makes once (the ASCII forms'
     // transliterator) is made before either is timed.
     ImportTwoWayFile(oneWay);
-    std::vector<double> a, b;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!ImportReadTwoWays(twoWays)) state.SkipWithError("not read as UTF-8");
-        const auto t1 = std::chrono::steady_clock::now();
-        if (!ImportReadOneWay(oneWay)) state.SkipWithError("the file that reads one way failed");
-        const auto t2 = std::chrono::steady_clock::now();
-        a.push_back(Millis(t1 - t0));
-        b.push_back(Millis(t2 - t1));
-    }
+    InTurn(
+        state, [&] { return ImportReadTwoWays(twoWays); }, [&] { return ImportReadOneWay(oneWay); }, "two_ways",
+        "one_way");
     ResetSystemCodePage();
-    state.counters["two_ways_ms"] = Median(a);
-    state.counters["one_way_ms"] = Median(b);
-    state.counters["ratio"] = Median(b) > 0 ? Median(a) / Median(b) : 0;
 }
 BENCHMARK(BM_ImportContactsReadTwoWaysBesideOneWay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The same 40,000 contacts from a UTF-8 file with a byte-order mark (no
+// reading to choose) beside the file without one; "ratio" is the first's
+// median time over the second's. Argument: as above.
+void BM_ImportContactsWithMarkBesideWithout(benchmark::State& state) {
+    Shared();
+    SetSystemCodePage(state.range(0) == 0 ? CodePage::Windows1252 : CodePage::Gbk);
+    const std::string marked = TwoWayContactFile(false, true), plain = TwoWayContactFile(false);
+    ImportTwoWayFile(plain);
+    InTurn(
+        state, [&] { return ImportReadWithMark(marked); }, [&] { return ImportReadTwoWays(plain); }, "with_mark",
+        "without");
+    ResetSystemCodePage();
+}
+BENCHMARK(BM_ImportContactsWithMarkBesideWithout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_PlainReadSameBytes(benchmark::State& state) {
     Shared();

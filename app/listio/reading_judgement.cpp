@@ -75,28 +75,31 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
     return s;
 }
 
-// Texts repeat down a list's columns (a city, a country, a group): a stretch
-// weighed once, with its neighbours, is looked up in a table. Keys of up to
-// 16 bytes are kept, as their first and last eight bytes.
+// Texts repeat down a list's columns (a city, a country, a group) and names
+// share their letters and the letters beside them: a stretch weighed once,
+// with its neighbours, is looked up in a table. Keys of up to 16 bytes are
+// kept, as their first and last eight bytes, and what the cells need of the
+// stretch: how much lighter its UTF-8 reading is.
 constexpr size_t kKeptStretch = 16;
 struct WeighedStretch {
     uint64_t head = 0;
+    // The last eight bytes of a key longer than eight (one is beyond ASCII),
+    // else the key's length; 0: none kept.
     uint64_t tail = 0;
-    size_t length = 0;  // of the key; 0: none kept
-    StretchWeights weights;
+    int32_t lighterUtf8 = 0;
 };
 
-// The first and last eight bytes of a key of up to 16 bytes (zeros beyond a
-// shorter one); `room`: the bytes from `key` to the end of the text.
+// The key of a stretch with its neighbours, `length` bytes from `key` (2 to
+// 16); `room`: the bytes from `key` to the end of the text.
 void KeyWords(const unsigned char* key, size_t length, size_t room, uint64_t& head, uint64_t& tail) {
-    if (length >= 8) {
+    if (length > 8) {
         head = BytesWord(key);
         tail = BytesWord(key + length - 8);
         return;
     }
-    tail = 0;
+    tail = length;
     if (room >= 8) {
-        head = BytesWord(key) & ((uint64_t{1} << (8 * length)) - 1);
+        head = length == 8 ? BytesWord(key) : BytesWord(key) & ((uint64_t{1} << (8 * length)) - 1);
         return;
     }
     head = 0;
@@ -107,26 +110,24 @@ void KeyWords(const unsigned char* key, size_t length, size_t room, uint64_t& he
 class CellTally {
 public:
     explicit CellTally(ReadingWeights& w) : w_(w) {}
-    void Add(const StretchWeights& s) {
-        utf8_ += s.utf8;
-        codePage_ += s.codePage;
+    void Add(int32_t lighterUtf8) {
+        lighterUtf8_ += lighterUtf8;
         open_ = true;
     }
     void End() {
         if (!open_) return;
-        const int64_t lighterUtf8 = codePage_ - utf8_;
+        const int64_t lighterUtf8 = lighterUtf8_;
         ++w_.cells;
         if (lighterUtf8 >= kClearlyLighter) ++w_.clearlyUtf8;
         if (lighterUtf8 <= -kClearlyLighter) ++w_.clearlyCodePage;
         w_.lean += std::clamp<int64_t>(lighterUtf8, -kClearlyLighter, kClearlyLighter);
-        utf8_ = codePage_ = 0;
+        lighterUtf8_ = 0;
         open_ = false;
     }
 
 private:
     ReadingWeights& w_;
-    int64_t utf8_ = 0;
-    int64_t codePage_ = 0;
+    int64_t lighterUtf8_ = 0;
     bool open_ = false;
 };
 
@@ -137,12 +138,26 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     const Scanning scan(cp);
-    // A table to suit the text: a few hundred bytes need no more than 64.
-    size_t slots = 64;
-    while (slots < 1024 && slots * 64 < n - firstHigh) slots *= 2;
-    std::vector<WeighedStretch> weighed(slots);
+    // A table to suit the text: a few hundred bytes need no more than 64
+    // entries, a file of 40,000 contacts 8192.
+    int bits = 6;
+    while (bits < 13 && (size_t{64} << bits) < n - firstHigh) ++bits;
+    std::vector<WeighedStretch> weighed(size_t{1} << bits);
+    const int shift = 64 - bits;
     CellTally cells(w);
     size_t i = firstHigh;
+    // From the end of a stretch to the first byte of the next: a separator
+    // between them ends the cell. The nearest to the next is looked for, so a
+    // gap costs no more than the text between it and the next stretch.
+    const auto SkipToNextStretch = [&] {
+        const size_t next = NextHighByte(bytes, n, i);
+        for (size_t k = next; k > i; --k)
+            if (scan.parts[bytes[k - 1]]) {
+                cells.End();
+                break;
+            }
+        i = next;
+    };
     while (i < n) {
         // A stretch from a byte beyond ASCII to the next ASCII byte that
         // begins a character of the code page; both readings have a
@@ -159,27 +174,20 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             w.utf8Whole = IsWellFormedUtf8(text, start);
             return w;
         }
-        StretchWeights s;
         // The key: the stretch with its neighbours, where it has both.
         const size_t length = i - start + 2;
+        WeighedStretch* kept = nullptr;
+        uint64_t head = 0, tail = 0;
         if (start > 0 && i < n && length <= kKeptStretch) {
-            uint64_t head = 0, tail = 0;
             KeyWords(bytes + start - 1, length, n - start + 1, head, tail);
-            const size_t slot =
-                (((head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu) ^ length) >> 40) & (slots - 1);
-            WeighedStretch& kept = weighed[slot];
-            if (kept.length == length && kept.head == head && kept.tail == tail) {
-                s = kept.weights;
-            } else {
-                s = WeighStretch(bytes, n, start, i, scan);
-                kept.head = head;
-                kept.tail = tail;
-                kept.length = length;
-                kept.weights = s;
+            kept = &weighed[((head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu)) >> shift];
+            if (kept->head == head && kept->tail == tail) {
+                cells.Add(kept->lighterUtf8);
+                SkipToNextStretch();
+                continue;
             }
-        } else {
-            s = WeighStretch(bytes, n, start, i, scan);
         }
+        const StretchWeights s = WeighStretch(bytes, n, start, i, scan);
         if (!s.utf8Whole) {
             w.utf8Whole = false;
             return w;
@@ -189,17 +197,9 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             w.utf8Whole = IsWellFormedUtf8(text, i);
             return w;
         }
-        cells.Add(s);
-        const size_t next = NextHighByte(bytes, n, i);
-        // A separator between this stretch and the next ends the cell; the
-        // nearest to the next is looked for, so a gap costs no more than the
-        // text between it and the next stretch.
-        for (size_t k = next; k > i; --k)
-            if (scan.parts[bytes[k - 1]]) {
-                cells.End();
-                break;
-            }
-        i = next;
+        if (kept) *kept = {head, tail, s.codePage - s.utf8};
+        cells.Add(s.codePage - s.utf8);
+        SkipToNextStretch();
     }
     cells.End();
     return w;

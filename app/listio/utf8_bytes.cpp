@@ -1,42 +1,6 @@
 #include "listio/utf8_bytes.h"
 
-#include <bit>
-#include <cstring>
-
 namespace vq {
-namespace {
-
-// The place in a word of eight bytes of the first byte whose top bit is set
-// in `tops`.
-size_t FirstTop(uint64_t tops) {
-    if constexpr (std::endian::native == std::endian::little)
-        return static_cast<size_t>(std::countr_zero(tops)) / 8;
-    else
-        return static_cast<size_t>(std::countl_zero(tops)) / 8;
-}
-
-}  // namespace
-
-uint64_t BytesWord(const unsigned char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-size_t NextHighByte(const unsigned char* bytes, size_t n, size_t i) {
-    for (; i + 8 <= n; i += 8)
-        if (const uint64_t high = BytesWord(bytes + i) & 0x8080808080808080u) return i + FirstTop(high);
-    while (i < n && bytes[i] < 0x80) ++i;
-    return i;
-}
-
-size_t NextAsciiByte(const unsigned char* bytes, size_t n, size_t i) {
-    for (; i + 8 <= n; i += 8)
-        if (const uint64_t ascii = ~BytesWord(bytes + i) & 0x8080808080808080u) return i + FirstTop(ascii);
-    while (i < n && bytes[i] >= 0x80) ++i;
-    return i;
-}
-
 int32_t Utf8Character(const unsigned char* s, size_t& len) {
     const unsigned char c = s[0];
     len = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;

@@ -3,8 +3,10 @@
 // ASCII.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace vq {
@@ -16,12 +18,36 @@ bool IsWellFormedUtf8(std::string_view bytes, size_t from = 0);
 // The UTF-8 character at the start of well-formed `s`, and its length.
 int32_t Utf8Character(const unsigned char* s, size_t& len);
 
-// The first byte beyond ASCII from `i` on (`n` when none).
-size_t NextHighByte(const unsigned char* bytes, size_t n, size_t i);
-// The first ASCII byte from `i` on (`n` when none).
-size_t NextAsciiByte(const unsigned char* bytes, size_t n, size_t i);
-
 // Eight bytes from `p` as one word.
-uint64_t BytesWord(const unsigned char* p);
+inline uint64_t BytesWord(const unsigned char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The place in a word of eight bytes of the first byte whose top bit is set
+// in `tops`.
+inline size_t FirstTop(uint64_t tops) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<size_t>(std::countr_zero(tops)) / 8;
+    else
+        return static_cast<size_t>(std::countl_zero(tops)) / 8;
+}
+
+// The first byte beyond ASCII from `i` on (`n` when none).
+inline size_t NextHighByte(const unsigned char* bytes, size_t n, size_t i) {
+    for (; i + 8 <= n; i += 8)
+        if (const uint64_t high = BytesWord(bytes + i) & 0x8080808080808080u) return i + FirstTop(high);
+    while (i < n && bytes[i] < 0x80) ++i;
+    return i;
+}
+
+// The first ASCII byte from `i` on (`n` when none).
+inline size_t NextAsciiByte(const unsigned char* bytes, size_t n, size_t i) {
+    for (; i + 8 <= n; i += 8)
+        if (const uint64_t ascii = ~BytesWord(bytes + i) & 0x8080808080808080u) return i + FirstTop(ascii);
+    while (i < n && bytes[i] >= 0x80) ++i;
+    return i;
+}
 
 }  // namespace vq
