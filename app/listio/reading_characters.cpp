@@ -318,6 +318,8 @@ int CjkLevel(int32_t c, CodePage cp) {
     for (const CodePage other : {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949}) {
         if (!CanEncode(text, other)) continue;
         const std::string bytes = EncodeText(text, other);
+        // Half-width katakana take one byte of Windows-932.
+        if (bytes.size() == 1 && kana && other == cp) level = kKana;
         if (bytes.size() != 2) continue;
         const auto lead = static_cast<uint8_t>(bytes[0]), trail = static_cast<uint8_t>(bytes[1]);
         const int own = kana && other == CodePage::Windows932 ? kKana : TwoByteLevel(other, lead, trail);

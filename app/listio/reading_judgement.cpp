@@ -238,11 +238,18 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     }
     if (w.clearlyCodePage > 0 && w.clearlyUtf8 == 0) return choice;
     choice.close = true;
-    // The program writes its list files in the code page: a double-byte code
-    // page's reading is the likelier unless the cells lean clearly the other
-    // way.
-    const int64_t lean = w.lean - (IsDoubleByte(cp) ? kClearlyLighter : 0);
-    choice.utf8 = lean > 0 || (lean == 0 && !IsDoubleByte(cp));
+    if (w.clearlyUtf8 > 0) {
+        // Cells decide both ways: the reading more of them favour.
+        choice.utf8 = w.clearlyUtf8 > w.clearlyCodePage ||
+                      (w.clearlyUtf8 == w.clearlyCodePage && !IsDoubleByte(cp) && w.lean >= 0);
+        return choice;
+    }
+    // No cell decides. The program writes its list files in the code page:
+    // a double-byte code page's reading is the likelier (its own characters
+    // read as UTF-8 make letters people write too); under a single-byte one,
+    // the reading the cells lean towards, UTF-8 where they lean neither way
+    // (spreadsheets and scripts write so).
+    choice.utf8 = !IsDoubleByte(cp) && w.lean >= 0;
     return choice;
 }
 

@@ -59,10 +59,11 @@ struct ReadingChoice {
     bool close = false;  // the cells do not decide: a person should choose
 };
 
-// The reading the cells decide, or in a close call the likelier: the one the
-// cells lean towards; where they lean neither way, a double-byte code page's
-// (the program writes its list files so), else UTF-8 (spreadsheets and
-// scripts write so).
+// The reading the cells decide, or in a close call the likelier: where cells
+// decide both ways, the one more of them favour; where none decides, a
+// double-byte code page's (the program writes its list files so), or under a
+// single-byte one the one the cells lean towards, UTF-8 where they lean
+// neither way (spreadsheets and scripts write so).
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp);
 
 }  // namespace vq

@@ -1,15 +1,16 @@
 // A list file whose bytes read both as UTF-8 and in the system code page is
-// read the way the whole file weighs lighter: one unusual cell does not turn
-// a file of names into the other reading, characters people type in names
-// count against no reading, a double-byte code page's own exports read back
-// in it, and the user is asked only where the two readings weigh about the
-// same.
+// read the way its cells decide: one unusual cell does not turn a file of
+// names into the other reading, characters people type in names count
+// against no reading, a double-byte code page's own exports read back in it,
+// and the user is asked where no cell decides, at any length, or where cells
+// decide both ways.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "listio/list_file_text.h"
+#include "listio/reading_characters.h"
 #include "support/scoped_locale.h"
 
 namespace vq {
@@ -142,6 +143,107 @@ TEST(WeighedReadings, TheProgramsOwnExportsReadBackAndPlainOnesAreNotAsked) {
         const std::string file = NameFile(c.names);
         ExpectRead(EncodeText(file, SystemCodePage()), file, false, c.asked);
     }
+}
+
+// Files of one to three names whose every cell is a close call, or leans the
+// wrong way a little: read as written, or asked, never taken the other way
+// without a question.
+TEST(WeighedReadings, SmallFilesOfCloseCellsAreReadRightOrAsked) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+        bool exported;  // written in the code page, else UTF-8
+    } cases[] = {
+        // Common given and family names whose GBK bytes are basic Greek or
+        // Cyrillic letters in UTF-8.
+        {"zh_CN.UTF-8", {"魏伟", "韦唯"}, true},
+        {"zh_CN.UTF-8", {"小谢", "肖维"}, true},
+        // A lone letter beyond ASCII as a word: a Vietnamese given name, a
+        // station name, a transcription.
+        {"zh_CN.UTF-8", {"Ý Lan", "Ý Nhi"}, false},
+        {"ru_RU.UTF-8", {"Ý Lan", "Ý Nhi"}, false},
+        {"zh_CN.UTF-8", {"Ö1", "Ö3"}, false},
+        {"zh_CN.UTF-8", {"Ê-ti-ô-pi"}, false},
+        {"ko_KR.UTF-8", {"ö"}, false},
+        // Ohms: a unit, not a Greek letter beside a Latin one.
+        {"zh_CN.UTF-8", {"50Ω", "1 kΩ"}, false},
+        {"zh_TW.UTF-8", {"50Ω", "1 kΩ"}, false},
+        {"ja_JP.UTF-8", {"50Ω", "1 kΩ"}, false},
+        {"zh_TW.UTF-8", {"α", "β", "γ"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = NameFile(c.names);
+        const std::string bytes = c.exported ? EncodeText(file, SystemCodePage()) : file;
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(bytes, r);
+        ASSERT_TRUE(r.both) << "the file reads one way only: no case";
+        EXPECT_TRUE(read == file || r.bothLikely) << "taken the other way with no question: " << read;
+    }
+    // A word of Latin letters whose last reads as a Hangul syllable after
+    // them is UTF-8, taken or at least offered first.
+    test::ScopedLocale locale("ko_KR.UTF-8");
+    ListFileReadings r;
+    DecodeListFileBytes(NameFile({"Café"}), r);
+    EXPECT_TRUE(r.tookUtf8);
+}
+
+// The file follows its cells, however many there are: close calls alone are
+// asked about at any length; cells that favour one reading decide it unless
+// one favours the other.
+TEST(WeighedReadings, TheCellsDecideAtAnyLength) {
+    test::ScopedLocale locale("zh_CN.UTF-8");
+    const auto read = [](const std::vector<std::string>& names, bool exported) {
+        const std::string file = NameFile(names);
+        ListFileReadings r;
+        DecodeListFileBytes(exported ? EncodeText(file, SystemCodePage()) : file, r);
+        EXPECT_TRUE(r.both);
+        return r;
+    };
+    for (const size_t rows : {1u, 2u, 50u, 4000u}) {
+        SCOPED_TRACE(rows);
+        // Each "魏伟" a close call: the program's export is asked about, its
+        // own reading offered first.
+        const ListFileReadings close = read(std::vector<std::string>(rows, "魏伟"), true);
+        EXPECT_TRUE(close.bothLikely);
+        EXPECT_FALSE(close.tookUtf8);
+        // Names that clearly read as UTF-8, and close calls among them.
+        std::vector<std::string> names(rows, "Zürich");
+        names[0] = "é";
+        const ListFileReadings clear = read(names, false);
+        EXPECT_EQ(clear.bothLikely, rows == 1);
+        EXPECT_TRUE(clear.tookUtf8 || rows == 1);
+    }
+    // One cell that clearly favours the code page among cells that clearly
+    // favour UTF-8: the cells disagree, and a person decides.
+    std::vector<std::string> names(100, "Zürich");
+    names[50] = EncodeText("訊號", CodePage::Gbk);
+    const ListFileReadings conflict = read(names, false);
+    EXPECT_TRUE(conflict.bothLikely);
+}
+
+// What a character is comes from ICU's properties: the prolonged sound mark
+// and the half-width voicing marks count with the kana around them,
+// Windows-949's compatibility hanja are hanja under a Korean locale, the
+// postal mark and the geta mark are symbols.
+TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
+    for (const char32_t kana : {U'ー', U'ｰ', U'ﾞ', U'ﾟ'}) {
+        SCOPED_TRACE(static_cast<int>(kana));
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(kana)) & kCjk);
+        EXPECT_EQ(Utf8CjkLevel(static_cast<int32_t>(kana), CodePage::Windows932),
+                  Utf8CjkLevel(U'ル', CodePage::Windows932));
+    }
+    for (const int32_t hanja : {0xF900, 0xFA0B})
+        EXPECT_EQ(Utf8CjkLevel(hanja, CodePage::Windows949), Utf8CjkLevel(U'漢', CodePage::Windows949));
+    for (const char32_t symbol : {U'〒', U'〓'}) {
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(symbol)) & kSymbol);
+        EXPECT_FALSE(ClassOf(static_cast<int32_t>(symbol)) & kPunct);
+    }
+    EXPECT_TRUE(ClassOf(U'–') & kDash);
+    EXPECT_TRUE(ClassOf(U'«') & kQuote);
+    EXPECT_TRUE(ClassOf(U'ｱ') & kHalfKana);
+    EXPECT_FALSE(ClassOf(U'ア') & kHalfKana);
 }
 
 }  // namespace
