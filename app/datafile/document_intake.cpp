@@ -24,6 +24,7 @@ constexpr int kMoreValues = 98261;  // "and %1 more"
 constexpr int kOneWithoutDigits = 97002;
 constexpr int kSomeWithoutDigits = 97003;
 constexpr int kCheckWhatTheWriteSends = 97004;
+constexpr int kShortOwnId = 97005;
 
 std::string Fill(std::string text, const std::string& value) {
     if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
@@ -111,7 +112,7 @@ void TellWhatWasTaken(const UnstorableTexts& taken) {
         text = (taken.count == 1 ? GetLangText(kOneValueTaken, "OTHER")
                                  : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(taken.count))) +
                TakenValuesList(taken) + RadioValuesCheckText(taken);
-    MsgBox(text + EntriesWithoutDigitsText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
+    MsgBox(text + KeptValuesText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 std::string TakenValuesList(const UnstorableTexts& taken) { return NamedList(taken.first, taken.count); }
@@ -121,12 +122,16 @@ std::string RadioValuesCheckText(const UnstorableTexts& taken) {
     return "\n\n" + GetLangText(kCheckWhatTheWriteSends, "OTHER");
 }
 
-std::string EntriesWithoutDigitsText(const UnstorableTexts& taken, bool after) {
-    if (taken.withoutDigits == 0) return {};
-    const std::string text = taken.withoutDigits == 1
-                                 ? GetLangText(kOneWithoutDigits, "OTHER")
-                                 : Fill(GetLangText(kSomeWithoutDigits, "OTHER"), std::to_string(taken.withoutDigits));
-    return (after ? "\n\n" : "") + text + NamedList(taken.firstWithoutDigits, taken.withoutDigits);
+std::string KeptValuesText(const UnstorableTexts& taken, bool after) {
+    std::string text;
+    if (taken.withoutDigits > 0)
+        text = (taken.withoutDigits == 1
+                    ? GetLangText(kOneWithoutDigits, "OTHER")
+                    : Fill(GetLangText(kSomeWithoutDigits, "OTHER"), std::to_string(taken.withoutDigits))) +
+               NamedList(taken.firstWithoutDigits, taken.withoutDigits);
+    if (!taken.shortOwnId.empty())
+        text += (text.empty() ? "" : "\n\n") + GetLangText(kShortOwnId, "OTHER") + "\n" + taken.shortOwnId;
+    return (after && !text.empty() ? "\n\n" : "") + text;
 }
 
 }  // namespace vq

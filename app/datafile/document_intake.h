@@ -5,7 +5,8 @@
 // import would refuse (a length beyond the digits held, a number or code
 // holding a character the radio does not take) in a form they take. The
 // user is told which, as they were, and of the address-book entries without
-// digits, which stay as they are.
+// digits and a five-tone own ID too short for its length, which stay as they
+// are.
 #pragma once
 
 #include "datafile/field_io.h"
@@ -29,7 +30,7 @@ UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument)
 // "A<U+007F>B" -> "A?B"", "Channel 1: RX_Fre = -8724.15232 -> 440",
 // "Address book entry 1: Number "48FFFF", Number_Len = 6 -> "48",
 // Number_Len = 2"), what to check when a number or code the radio could not
-// take was among them, then the address-book entries without digits.
+// take was among them, then the values kept that no write can send.
 void TellWhatWasTaken(const UnstorableTexts& taken);
 
 // The values `taken` names, one a line, each after a line break, and "and N
@@ -39,10 +40,12 @@ std::string TakenValuesList(const UnstorableTexts& taken);
 // after a blank line, that the next write sends them as they are now and
 // what the user should check. Empty otherwise.
 std::string RadioValuesCheckText(const UnstorableTexts& taken);
-// What the user is told of the address-book entries without digits that
-// `taken` names: that the radio cannot take them and what to do, then the
-// entries as TakenValuesList names values; after a blank line when `after`
-// (another text comes before it). Empty when it names none.
-std::string EntriesWithoutDigitsText(const UnstorableTexts& taken, bool after);
+// What the user is told of the values `taken` kept as they are though no
+// write can send them: the address-book entries without digits, then a
+// five-tone own ID too short for its length; for each kind, that the radio
+// cannot take it and what to do, then the values as TakenValuesList names
+// them; after a blank line when `after` (another text comes before it).
+// Empty when it names none.
+std::string KeptValuesText(const UnstorableTexts& taken, bool after);
 
 }  // namespace vq

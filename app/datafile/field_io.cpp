@@ -115,6 +115,10 @@ void FieldIo::MendedCode(const char* name, const void* field, std::u16string_vie
         kinds);
 }
 
+void FieldIo::ShortOwnId(const char* name, std::u16string_view id, const char* lengthName, int64_t length) {
+    mended_->shortOwnId = Where(name) + " " + Quoted(id) + ", " + lengthName + " = " + NumberText(length);
+}
+
 void FieldIo::WithoutDigits(const char* name, const std::string& what) {
     if (mended_) mended_->AddWithoutDigits(Where(name) + " " + what);
 }

@@ -57,7 +57,12 @@ struct UnstorableTexts {
         if (firstWithoutDigits.size() < kNamed) firstWithoutDigits.push_back(std::move(where));
         ++withoutDigits;
     }
-    bool Empty() const { return count == 0 && withoutDigits == 0; }
+    // The five-tone own ID when it is two or more digits short of its
+    // length: the write cannot send it, and only the user knows the digits,
+    // so a mending pass keeps it as it is and names it apart ("Five-tone:
+    // Own_ID "12", Own_ID_Len = 5"). Empty otherwise.
+    std::string shortOwnId;
+    bool Empty() const { return count == 0 && withoutDigits == 0 && shortOwnId.empty(); }
 };
 
 // How a message names a value a mending pass changed: as it was, this arrow
@@ -247,20 +252,32 @@ public:
     // its characters the write sends (`lengthName`, `length`; none where the
     // write sends a fixed count). A mending pass cuts the text before its
     // first other character (small letters made capitals where the field
-    // takes them so) and a length beyond the characters kept down to them,
-    // whatever the write would have made of the rest: every write of the
-    // document then sends exactly what it holds, and list files carry it.
-    // The value is named once, text and length together, as it was and as
-    // it is now. A save keeps it as it is.
+    // takes them so) and a length beyond the characters kept down to them.
+    // Of the characters it takes, it cuts only a length the write would
+    // refuse or its record cannot hold (LengthTheWriteSends): a code the
+    // write fills out stays as it is, and so does a five-tone own ID too
+    // short for the write, which only the user can put right and which is
+    // named apart. Every write of the document then sends what the packing
+    // makes of it, and list import takes its characters. A value changed is
+    // named once, text and length together, as it was and as it is now. A
+    // save keeps it as it is.
     template <size_t N, class T>
     void MendCode(const char* name, FixedText<N>& text, CodeField field, const char* lengthName, T& length) {
         if (!mended_) return;
         const std::u16string_view held = text.Trimmed();
-        if (TakesCode(held, field) && static_cast<int64_t>(length) <= static_cast<int64_t>(held.size())) [[likely]]
+        const auto was = static_cast<int64_t>(length);
+        if (TakesCode(held, field)) [[likely]] {
+            const int64_t sent = LengthTheWriteSends(held, field, was, N);
+            if (sent != was) [[unlikely]] {
+                length = static_cast<T>(sent);
+                MendedCode(name, &text, held, held, lengthName, was, sent);
+            } else if (field == CodeField::FiveToneOwnId && !FiveToneOwnIdSent(held.size(), was)) [[unlikely]] {
+                ShortOwnId(name, held, lengthName, was);
+            }
             return;
+        }
         const std::u16string before(held);
         text.SetU16(TakenCode(before, field));
-        const int64_t was = static_cast<int64_t>(length);
         const auto kept = static_cast<int64_t>(text.Trimmed().size());
         if (was > kept) length = static_cast<T>(kept);
         MendedCode(name, &text, before, text.Trimmed(), lengthName, was, static_cast<int64_t>(length));
@@ -412,6 +429,9 @@ private:
     // longer than its `field`) and as it is now.
     void MendedCode(const char* name, const void* field, std::u16string_view before, std::u16string_view now,
                     const char* lengthName, int64_t lengthBefore, int64_t lengthNow);
+    // Names the five-tone own ID `id` with its `length` for the user to put
+    // right: the write cannot send it and the mending keeps it.
+    void ShortOwnId(const char* name, std::u16string_view id, const char* lengthName, int64_t length);
     // Numbers as messages show them: the shortest text that reads back as
     // the same value of the field's own type.
     static std::string NumberText(int64_t v);

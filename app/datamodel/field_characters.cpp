@@ -57,4 +57,17 @@ std::u16string TakenCode(std::u16string_view text, CodeField field) {
     return taken;
 }
 
+int64_t LengthTheWriteSends(std::u16string_view text, CodeField field, int64_t length, size_t room) {
+    const CodeFieldCharacters& rule = CharactersOf(field);
+    switch (rule.lengthBeyond) {
+        case LengthBeyond::Refused: return std::min<int64_t>(length, static_cast<int64_t>(text.size()));
+        case LengthBeyond::RepeatTones:
+            if (Body(text, rule).size() < text.size()) return length;
+            return std::min<int64_t>(length, static_cast<int64_t>(room));
+        case LengthBeyond::None:
+        case LengthBeyond::OneZero: break;
+    }
+    return length;
+}
+
 }  // namespace vq

@@ -11,6 +11,7 @@
 // one-touch keys (numbers within their bytes).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,15 @@ enum class CodeField : uint8_t {
     FiveToneOwnId,      // FiveToneData::Own_ID, Own_ID_Len digits sent
 };
 
+// What the write makes of a length beyond the characters a code holds.
+enum class LengthBeyond : uint8_t {
+    None,         // no length: the write sends a fixed count
+    Refused,      // it sends only characters held, so such a length fails it
+    RepeatTones,  // it fills the code out with the repeat tone "E", up to
+                  // the digits its record holds (as many as the field keeps)
+    OneZero,      // it sends one missing digit as "0"; two or more fail it
+};
+
 struct CodeFieldCharacters {
     CodeField field;
     std::string_view allowed;
@@ -39,17 +49,21 @@ struct CodeFieldCharacters {
     // The text may end in the own-ID token "SelfID", which the write sends
     // as the own ID.
     bool ownIdToken;
+    LengthBeyond lengthBeyond;
 };
 
 // In the order of CodeField.
 inline constexpr CodeFieldCharacters kCodeFieldCharacters[] = {
-    {CodeField::AddressBookNumber, kDecimalDigits, false, false},
-    {CodeField::DtmfCode, kToneDigits, true, false},
-    {CodeField::DtmfOwnId, kDecimalDigits, false, false},
-    {CodeField::FiveToneCode, kToneDigits, true, true},
-    {CodeField::InfoCode, kToneDigits, true, false},
-    {CodeField::FiveToneOwnId, kDecimalDigits, false, false},
+    {CodeField::AddressBookNumber, kDecimalDigits, false, false, LengthBeyond::Refused},
+    {CodeField::DtmfCode, kToneDigits, true, false, LengthBeyond::Refused},
+    {CodeField::DtmfOwnId, kDecimalDigits, false, false, LengthBeyond::None},
+    {CodeField::FiveToneCode, kToneDigits, true, true, LengthBeyond::RepeatTones},
+    {CodeField::InfoCode, kToneDigits, true, false, LengthBeyond::RepeatTones},
+    {CodeField::FiveToneOwnId, kDecimalDigits, false, false, LengthBeyond::OneZero},
 };
+
+// The five-tone own-ID digits the radio keeps, whatever Own_ID_Len says.
+inline constexpr int kFiveToneOwnIdDigits = 5;
 
 constexpr const CodeFieldCharacters& CharactersOf(CodeField field) {
     return kCodeFieldCharacters[static_cast<size_t>(field)];
@@ -63,5 +77,20 @@ bool TakesCode(std::string_view text, CodeField field);
 // takes them so, then cut before the first character the field does not
 // take (an own-ID token at its end stays where the field takes one).
 std::u16string TakenCode(std::u16string_view text, CodeField field);
+
+// The length of a code of `field` whose characters `text` the field takes,
+// in a field that keeps `room` characters, as the write sends it: `length`
+// where the write sends what it says (it fills the code out, or the field
+// has no length), the characters held where the write would refuse a longer
+// one, the room where the write fills the code out and its record holds no
+// more digits. A code ending in the own-ID token keeps its length: the write
+// sends the own ID's instead.
+int64_t LengthTheWriteSends(std::u16string_view text, CodeField field, int64_t length, size_t room);
+
+// Whether the write can send a five-tone own ID of `held` digits with
+// `length`: the first kFiveToneOwnIdDigits it says, one missing digit as 0.
+constexpr bool FiveToneOwnIdSent(size_t held, int64_t length) {
+    return std::min<int64_t>(length, kFiveToneOwnIdDigits) <= static_cast<int64_t>(held) + 1;
+}
 
 }  // namespace vq

@@ -40,7 +40,7 @@ void TellWhatTheReadTook(const UnstorableTexts& taken) {
         text += "\n" + GetLangText(one ? kAsTheRadioHeldIt : kAsTheRadioHeldThem, "OTHER") + TakenValuesList(taken) +
                 RadioValuesCheckText(taken);
     }
-    MsgBox(text + EntriesWithoutDigitsText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
+    MsgBox(text + KeptValuesText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void NoteLongRead(ImageJob& job, const void* field, std::u16string_view read, size_t room, const TextPlace& place) {

@@ -22,7 +22,8 @@ struct UnstorableTexts;
 // document's, a number or code cut before a character the radio does not
 // take), then the first few values as the radio held them and as they are
 // now, what to check of the numbers and codes the next write sends; and the
-// address-book entries without digits.
+// values kept that no write can send (address-book entries without digits, a
+// five-tone own ID too short for its length).
 void TellWhatTheReadTook(const UnstorableTexts& taken);
 
 // Where a text of the read lands, as messages name it ("Zone 3: Name"); a

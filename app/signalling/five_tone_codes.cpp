@@ -84,7 +84,8 @@ ShownCode ShowListCode(const FiveToneCode& code, std::string_view ownIdBox, std:
 }
 
 void StoreListCode(FiveToneCode& code, std::string_view ownId) {
-    std::string s = code.Code.Str();
+    const std::string stored = code.Code.Str();
+    std::string s = stored;
     if (s.size() > 2) {
         if (s.starts_with("E2") || s.starts_with("E6")) s = s.substr(0, 2) + std::string(ownId);
         if (CodeHoldsOwnId(s, ownId)) {
@@ -94,11 +95,17 @@ void StoreListCode(FiveToneCode& code, std::string_view ownId) {
         s = EncodeRepeatTones(TrimFixedString(s), ownId);
     }
     code.Code.Set(s);
-    code.Code_Len = static_cast<uint8_t>(s.size());
+    // A length beyond a code whose count of characters the store keeps (it
+    // only writes repeat tones) stays: the write fills the code out to it,
+    // as the grid shows it.
+    if (s.size() != stored.size() || code.Code_Len < s.size()) code.Code_Len = static_cast<uint8_t>(s.size());
 }
 
 void StorePttIdCode(FiveToneCode& code, std::string_view boxText, std::string_view ownId) {
     const std::string s = EncodeRepeatTones(boxText, ownId);
+    // A code shorter than its length shows filled out as the write sends it:
+    // left so, it keeps its own text and length.
+    if (code.Code_Len > code.Code.Str().size() && s == CodeToLength(code)) return;
     code.Code.Set(s);
     code.Code_Len = static_cast<uint8_t>(s.size());
 }

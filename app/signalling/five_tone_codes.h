@@ -38,9 +38,11 @@ std::string DataCallMessage(std::string_view pairs);
 // The store of a list code: "E2" and "E6" codes take the own ID, an own-ID
 // code takes it in place of the one it carries (the token "SelfID" resolved as
 // the radio image resolves it), then the repeat tones are written. `ownId` is
-// the own ID as the box holds it.
+// the own ID as the box holds it. A length beyond the code stays where the
+// store keeps the code's count of characters: the write fills it out.
 void StoreListCode(FiveToneCode& code, std::string_view ownId);
-// The store of a PTT-ID code from its box: repeat tones written.
+// The store of a PTT-ID code from its box: repeat tones written. A box that
+// still shows a code shorter than its length filled out leaves it as it is.
 void StorePttIdCode(FiveToneCode& code, std::string_view boxText, std::string_view ownId);
 // After the own ID changed from `previous` to `current`: "E2" and "E6" codes
 // take the new ID, and so do the codes that carried the previous one. The

@@ -66,17 +66,25 @@ void SaveInfoCode(const InfoCodeControls& c, InfoCode& code) {
         if ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) digits.push_back(ch);
     }
     if (digits.size() > static_cast<size_t>(kInfoCodeRoom)) digits.resize(kInfoCodeRoom);
-    code.Code.Set(digits);
-    code.Code_Len = static_cast<uint8_t>(digits.size());
+    // A code shorter than its length shows filled out as the write sends it:
+    // left so, it keeps its own text and length.
+    const bool filledOut = code.Code_Len > code.Code.Trimmed().size() && digits == InfoCodeDigits(code);
+    if (!filledOut) {
+        code.Code.Set(digits);
+        code.Code_Len = static_cast<uint8_t>(digits.size());
+    }
     // A kept function keeps the name its box could not show.
     if (!c.keepFunction) code.Name.Set(TrimFixedString(c.name));
 }
 
 std::string InfoCodeDigits(const InfoCode& code) {
-    const std::u16string_view raw = code.Code.Raw();
-    const size_t n = std::min<size_t>(code.Code_Len, raw.size());
+    const std::u16string_view text = code.Code.Trimmed();
+    const size_t n = std::min<size_t>(code.Code_Len, kInfoCodeRoom);
     std::string out;
-    for (size_t i = 0; i < n; ++i) out.push_back(raw[i] < 0x80 ? static_cast<char>(raw[i]) : '?');
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t c = i < text.size() ? text[i] : u'E';
+        out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    }
     return out;
 }
 

@@ -50,10 +50,11 @@ struct InfoCodeControls {
 void ShowInfoCode(const InfoCode& code, InfoCodeControls& c);
 // Stores the controls into the code; fields not shown keep their values. Only
 // hexadecimal digits (as capitals) reach the code, at most as many as its
-// field holds.
+// field holds; a code shown filled out and left so stays as it was.
 void SaveInfoCode(const InfoCodeControls& c, InfoCode& code);
 
-// The code digits in use: the first Code_Len characters of Code.
+// The code digits in use, as the write sends them: the first Code_Len
+// characters of Code, filled out with the repeat tone "E" where it is shorter.
 std::string InfoCodeDigits(const InfoCode& code);
 // The kill, stun and waken check: the keys (section OPTION) of the messages
 // to show, in order; none when the codes pass. A kill, stun or waken code

@@ -64,17 +64,18 @@ inline void FillSettings(Codeplug& cp, int seed) {
 
     FiveToneData& f = rs.FiveTone;
     FillRun<uint8_t>(f, offsetof(FiveToneData, Option0), 5, v);
-    // Five digits, as many as the write sends. A load cuts a length beyond
-    // the characters a number or code holds, here and below.
+    // Five digits, as many as the write sends: any Own_ID_Len writes, and a
+    // load leaves it as it is.
     f.Own_ID.Set(std::to_string(10000 + seed % 90000));
-    f.Own_ID_Len = std::min<uint8_t>(f.Own_ID_Len, 5);
     FillRun<uint8_t>(f, offsetof(FiveToneData, Pre_Carrier_Time), 4, v);
     FillRun<int16_t>(f, offsetof(FiveToneData, First_Digit_Delay), 7, v);
     for (int i = 0; i < 3; ++i) {
         InfoCode& c = f.Info_Codes[i * 5];
         FillRun<uint8_t>(c, offsetof(InfoCode, Function), 3, v);
+        // The write fills a code out to its length, up to the 13 digits its
+        // record holds; a load cuts a length beyond them.
         c.Code.Set("12" + std::to_string(i + seed));
-        c.Code_Len = std::min(c.Code_Len, static_cast<uint8_t>(c.Code.Trimmed().size()));
+        c.Code_Len = std::min<uint8_t>(c.Code_Len, 13);
         c.Name.Set("Info " + std::to_string(i + seed));
     }
     f.Info_Codes[15].Name.Set("only a name");
@@ -88,7 +89,7 @@ inline void FillSettings(Codeplug& cp, int seed) {
         c.Valid = 1;
         FillRun<uint8_t>(c, offsetof(FiveToneCode, Carried), 4, v);
         c.Code.Set(std::to_string(seed) + "ABC" + std::to_string(i));
-        c.Code_Len = std::min(c.Code_Len, static_cast<uint8_t>(c.Code.Trimmed().size()));
+        c.Code_Len = std::min<uint8_t>(c.Code_Len, 40);
         c.Text.Set("T" + std::to_string(i + seed));
     }
     for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = static_cast<int16_t>(1000 + seed + i);

@@ -1,8 +1,9 @@
 // Numbers and codes the radio cannot take as the document holds them (a
-// character the radio does not take, a length beyond the characters held),
-// from a data file or from a radio: the load and the read cut each, name it
-// as it was and as it is now, length and all, and say what to check; the
-// packing the write runs then sends exactly what was kept.
+// character the radio does not take, a length the write refuses or its
+// record cannot hold), from a data file or from a radio: the load and the
+// read cut each, name it as it was and as it is now, length and all, and say
+// what to check; the packing the write runs then sends exactly what was
+// kept. Codes the packing fills out to their length stay as they are.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
+#include "datafile/document_intake.h"
 #include "datamodel/band.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
@@ -21,6 +23,7 @@
 #include "long_read_texts.h"
 #include "platform/message_box.h"
 #include "radioimage/image_drivers.h"
+#include "radioimage/write_packing.h"
 #include "read_notice.h"
 #include "support/temp_folder.h"
 
@@ -30,6 +33,19 @@ namespace {
 constexpr TransferTargetFlags kBoth{1, 1};
 // Bytes of the image, each run at its address.
 using ImageRuns = std::vector<std::pair<uint32_t, std::vector<uint8_t>>>;
+
+// Five-tone digit bytes: `first`, then repeat tones "EE" to `bytes` in all.
+std::vector<uint8_t> RepeatTonesAfter(std::vector<uint8_t> first, size_t bytes) {
+    first.resize(bytes, 0xEE);
+    return first;
+}
+
+// A code's text and length; no text with length 0 (a data file does not
+// carry it then).
+template <class Code>
+std::pair<std::string, int> TextAndLength(const Code& c) {
+    return {c.Code_Len > 0 ? c.Code.Str() : std::string(), c.Code_Len};
+}
 
 class MendedCodes : public test::DocumentKeepingTest {
 protected:
@@ -76,16 +92,15 @@ protected:
 // Every code field in a data file: a number or code holding a character the
 // radio does not take (an address-book number "555FFFFFFF" once opened
 // without a word, was exported as it was, refused by the import, and failed
-// every write), or a length beyond the characters it holds (a length of 10
-// or 200 for "555" once made every write fail). The load keeps what comes
-// before that character, cuts the length to what is kept, and names each
-// value once, text and length, as it was and as it is now, then says what
-// to check; the packing the write runs then sends what was kept. Small
-// letters a-f are tones the write sends as A-F. A length the write would
-// have filled out itself (a five-tone or information code with the repeat
-// tone "E", the five-tone own ID with one "0") is cut like every other, so
-// the document holds what is sent. A five-tone code ending in the own-ID
-// token is sent as the own ID and stays.
+// every write), a length beyond the characters it holds where the write
+// refuses it (a length of 10 or 200 for "555" once made every write fail),
+// or a five-tone or information code length beyond the digits its record
+// holds (40, 13). The load keeps what comes before that character, cuts the
+// length to what is kept (to the record's digits, which the write fills out
+// as before), and names each value once, text and length, as it was and as
+// it is now, then says what to check; the packing the write runs then sends
+// what was kept. Small letters a-f are tones the write sends as A-F. A
+// five-tone code ending in the own-ID token is sent as the own ID and stays.
 TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
     const struct Case {
         const char* what;
@@ -236,28 +251,6 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          "\nFive-tone: Own_ID \"12X45\", Own_ID_Len = 5 \u2192 \"12\", Own_ID_Len = 2",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID.Str(), "12"); },
          {{0x24C1023, {2}}, {0x24C1025, {1, 2, 0}}}},
-        {"a five-tone own ID of 2 digits with length 5",
-         [](Codeplug& d) {
-             d.RadioSettings.FiveTone.Own_ID.Set("12");
-             d.RadioSettings.FiveTone.Own_ID_Len = 5;
-         },
-         {},
-         {},
-         1,
-         "\nFive-tone: Own_ID \"12\", Own_ID_Len = 5 \u2192 \"12\", Own_ID_Len = 2",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 2); },
-         {{0x24C1023, {2}}, {0x24C1025, {1, 2, 0}}}},
-        {"a five-tone own ID of 4 digits with length 5",
-         [](Codeplug& d) {
-             d.RadioSettings.FiveTone.Own_ID.Set("1234");
-             d.RadioSettings.FiveTone.Own_ID_Len = 5;
-         },
-         {},
-         {},
-         1,
-         "\nFive-tone: Own_ID \"1234\", Own_ID_Len = 5 \u2192 \"1234\", Own_ID_Len = 4",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID_Len, 4); },
-         {{0x24C1023, {4}}, {0x24C1025, {1, 2, 3, 4, 0}}}},
         {"five-tone codes with G and Z, an information code with K",
          [](Codeplug& d) {
              FiveToneData& f = d.RadioSettings.FiveTone;
@@ -277,29 +270,29 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          "\"12\", Code_Len = 2",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.PTT_ID_End.Code.Str(), "1"); },
          {{0x24C0002, {2}}, {0x24C0004, {0x12, 0}}, {0x24C1062, {1}}, {0x24C1064, {0x1E}}, {0x24C0D02, {2, 1, 2, 0}}}},
-        {"five-tone and information codes with lengths beyond their digits",
+        {"five-tone and information codes with lengths beyond their records",
          [](Codeplug& d) {
              FiveToneData& f = d.RadioSettings.FiveTone;
              f.Tone_Codes[0].Valid = 1;
              f.Tone_Codes[0].Code.Set("12");
-             f.Tone_Codes[0].Code_Len = 3;
+             f.Tone_Codes[0].Code_Len = 60;
              f.PTT_ID_End.Code.Set("1");
-             f.PTT_ID_End.Code_Len = 3;
+             f.PTT_ID_End.Code_Len = 41;
              f.Info_Codes[0].Code.Set("12");
-             f.Info_Codes[0].Code_Len = 3;
+             f.Info_Codes[0].Code_Len = 14;
          },
          {},
          {},
          3,
-         "\nInformation code 1: Code \"12\", Code_Len = 3 \u2192 \"12\", Code_Len = 2\nFive-tone PTT-ID end code: "
-         "Code \"1\", Code_Len = 3 \u2192 \"1\", Code_Len = 1\nFive-tone code 1: Code \"12\", Code_Len = 3 \u2192 "
-         "\"12\", Code_Len = 2",
-         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Tone_Codes[0].Code_Len, 2); },
-         {{0x24C0002, {2}},
-          {0x24C0004, {0x12, 0}},
-          {0x24C1062, {1}},
-          {0x24C1064, {0x1E, 0}},
-          {0x24C0D02, {2, 1, 2, 0}}}},
+         "\nInformation code 1: Code \"12\", Code_Len = 14 \u2192 \"12\", Code_Len = 13\nFive-tone PTT-ID end code: "
+         "Code \"1\", Code_Len = 41 \u2192 \"1\", Code_Len = 40\nFive-tone code 1: Code \"12\", Code_Len = 60 \u2192 "
+         "\"12\", Code_Len = 40",
+         [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Tone_Codes[0].Code.Str(), "12"); },
+         {{0x24C0002, {40}},
+          {0x24C0004, RepeatTonesAfter({0x12}, 20)},
+          {0x24C1062, {40}},
+          {0x24C1064, RepeatTonesAfter({0x1E}, 20)},
+          {0x24C0D02, {13, 1, 2, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE}}}},
         {"a five-tone code ending in the own-ID token",
          [](Codeplug& d) {
              FiveToneData& f = d.RadioSettings.FiveTone;
@@ -334,6 +327,151 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
         c.expect(WorkingData());
         ExpectPacked(c.sent);
     }
+}
+
+// Codes whose length goes beyond their characters where the write fills
+// them out (a five-tone or information code with the repeat tone "E", "E"
+// once more for an odd count of five-tone digits; the five-tone own ID with
+// one "0"): the load keeps them as they are, without a word, and the write
+// sends the fill, up to the digits the records hold. A file holding "12" of
+// length 3 once opened as "12" of length 2, and the radio got 2 digits.
+TEST_F(MendedCodes, ALoadKeepsTheCodesTheWriteFillsOut) {
+    const struct Case {
+        const char* what;
+        std::function<void(FiveToneData&)> put;  // on a new document
+        ImageRuns sent;
+    } cases[] = {
+        {"a five-tone code of 3 digits with length 5",
+         [](FiveToneData& f) {
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("123");
+             f.Tone_Codes[0].Code_Len = 5;
+         },
+         {{0x24C0002, {5}}, {0x24C0004, {0x12, 0x3E, 0xEE}}}},
+        {"a five-tone code with a repeat tone among its digits",
+         [](FiveToneData& f) {
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("12E45");
+             f.Tone_Codes[0].Code_Len = 5;
+         },
+         {{0x24C0002, {5}}, {0x24C0004, {0x12, 0xE4, 0x5E}}}},
+        {"five-tone, PTT-ID and information codes one digit short",
+         [](FiveToneData& f) {
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("12");
+             f.Tone_Codes[0].Code_Len = 3;
+             f.PTT_ID_End.Code.Set("1");
+             f.PTT_ID_End.Code_Len = 3;
+             f.Info_Codes[0].Code.Set("12");
+             f.Info_Codes[0].Code_Len = 3;
+         },
+         {{0x24C0002, {3}},
+          {0x24C0004, {0x12, 0xEE}},
+          {0x24C1062, {3}},
+          {0x24C1064, {0x1E, 0xEE}},
+          {0x24C0D02, {3, 1, 2, 0xE}}}},
+        {"codes filled out to the digits their records hold",
+         [](FiveToneData& f) {
+             f.Tone_Codes[0].Valid = 1;
+             f.Tone_Codes[0].Code.Set("1");
+             f.Tone_Codes[0].Code_Len = 40;
+             f.PTT_ID_Begin.Code.Set("12");
+             f.PTT_ID_Begin.Code_Len = 40;
+             f.Info_Codes[0].Code.Set("5");
+             f.Info_Codes[0].Code_Len = 13;
+         },
+         {{0x24C0002, {40}},
+          {0x24C0004, RepeatTonesAfter({0x1E}, 20)},
+          {0x24C1042, {40}},
+          {0x24C1044, RepeatTonesAfter({0x12}, 20)},
+          {0x24C0D02, {13, 5, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE, 0xE}}}},
+        {"a five-tone own ID of 4 digits with length 5",
+         [](FiveToneData& f) {
+             f.Own_ID.Set("1234");
+             f.Own_ID_Len = 5;
+         },
+         {{0x24C1023, {5}}, {0x24C1025, {1, 2, 3, 4, 0}}}},
+        {"a five-tone own ID of 4 digits with length 3",
+         [](FiveToneData& f) {
+             f.Own_ID.Set("1234");
+             f.Own_ID_Len = 3;
+         },
+         {{0x24C1023, {3}}, {0x24C1025, {1, 2, 3, 0, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = NewDocument();
+        FiveToneData& put = doc->RadioSettings.FiveTone;
+        c.put(put);
+        EXPECT_EQ(LoadFileHolding(*doc), std::vector<std::string>{});
+        const FiveToneData& loaded = WorkingData().RadioSettings.FiveTone;
+        EXPECT_EQ(TextAndLength(loaded.Tone_Codes[0]), TextAndLength(put.Tone_Codes[0]));
+        EXPECT_EQ(TextAndLength(loaded.PTT_ID_Begin), TextAndLength(put.PTT_ID_Begin));
+        EXPECT_EQ(TextAndLength(loaded.PTT_ID_End), TextAndLength(put.PTT_ID_End));
+        EXPECT_EQ(TextAndLength(loaded.Info_Codes[0]), TextAndLength(put.Info_Codes[0]));
+        EXPECT_EQ(loaded.Own_ID.Str(), put.Own_ID.Str());
+        EXPECT_EQ(loaded.Own_ID_Len, put.Own_ID_Len);
+        EXPECT_FALSE(IsDataChanged());
+        ExpectPacked(c.sent);
+    }
+}
+
+// A five-tone own ID two or more digits short of its length: the write
+// cannot send it (it fills out one digit) and only the user knows the
+// digits, so the load keeps it as it is and names it with what to do, after
+// the values it changed; the write's check refuses it before the port opens,
+// naming it as the load did.
+TEST_F(MendedCodes, AShortFiveToneOwnIdIsKeptNamedAndRefusedByTheWrite) {
+    const struct Case {
+        const char* id;
+        uint8_t length;
+        bool alsoChanged;  // with an address-book number the load cuts
+    } cases[] = {{"12", 5, false}, {"123", 5, false}, {"", 2, false}, {"12", 4, true}};
+    for (const Case& c : cases) {
+        const std::string named = std::string("Own_ID \"") + c.id + "\", Own_ID_Len = " + std::to_string(c.length);
+        SCOPED_TRACE(named);
+        auto doc = NewDocument();
+        doc->RadioSettings.FiveTone.Own_ID.Set(c.id);
+        doc->RadioSettings.FiveTone.Own_ID_Len = c.length;
+        std::string expected;
+        if (c.alsoChanged) {
+            AddressBookRecord& a = doc->AddressBook[0];
+            a.Valid = 1;
+            a.Number.Set("555FFFFFFF");
+            a.Number_Len = 10;
+            expected = test::LoadNotice(1,
+                                        "\nAddress book entry 1: Number \"555FFFFFFF\", Number_Len = 10 \u2192 "
+                                        "\"555\", Number_Len = 3") +
+                       test::RadioValuesCheck();
+        }
+        expected += test::ShortOwnIdNotice("\nFive-tone: " + named, c.alsoChanged);
+        EXPECT_EQ(LoadFileHolding(*doc), std::vector<std::string>{expected});
+        EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Own_ID.Str(), c.id);
+        EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Own_ID_Len, c.length);
+        EXPECT_EQ(PackRefusal(WorkingData(), kBoth), "SetCommDataBy5ToneError\nFive-tone settings: " + named);
+    }
+}
+
+// The load names a five-tone own ID exactly where the write's packing
+// refuses it, and keeps it either way: every count of digits the field
+// holds against every length around the five digits the radio keeps.
+TEST_F(MendedCodes, AFiveToneOwnIdIsNamedExactlyWhereThePackingRefusesIt) {
+    ClearImage();
+    auto fresh = NewDocument();
+    auto doc = NewDocument();
+    FiveToneData& f = doc->RadioSettings.FiveTone;
+    for (size_t held = 0; held <= decltype(f.Own_ID)::kLength; ++held)
+        for (uint8_t length = 0; length <= 8; ++length) {
+            SCOPED_TRACE(std::to_string(held) + " digits, length " + std::to_string(length));
+            const std::string id = std::string("123456").substr(0, held);
+            f.Own_ID.Set(id);
+            f.Own_ID_Len = length;
+            const UnstorableTexts taken = TakeAsTheFileHoldsIt(*doc, *fresh);
+            EXPECT_EQ(f.Own_ID.Str(), id);
+            EXPECT_EQ(f.Own_ID_Len, length);
+            ImageJob job{*doc, CommData().Bytes(), kBoth, {}};
+            EXPECT_EQ(taken.shortOwnId.empty(), SetCommDataBy5Tone(job));
+        }
 }
 
 // An address-book entry without digits: the load keeps it (only the user

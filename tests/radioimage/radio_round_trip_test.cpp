@@ -504,6 +504,70 @@ TEST_F(RadioRoundTrip, RadioAddressBookNumbersWithNibblesThatAreNoDigitsAreMende
     expectRead("loaded");
 }
 
+// Five-tone codes, a PTT-ID code, an information code and the five-tone own
+// ID shorter than their lengths, as a data file holds them: the file opens
+// without a word and the write fills each out as the packing does, a code
+// with the repeat tone "E" (once more for an odd count of five-tone digits),
+// the own ID with one "0". Read back, the radio gives the codes with their
+// fill and the own ID as long as its length.
+TEST_F(RadioRoundTrip, CodesShorterThanTheirLengthsReachTheRadioFilledOut) {
+    test::UseOneEntryOfEach(WorkingData());
+    FiveToneData& f = WorkingData().RadioSettings.FiveTone;
+    const std::pair<const char*, uint8_t> codes[] = {{"123", 5}, {"12E45", 5}, {"12", 3}};
+    for (size_t k = 0; k < std::size(codes); ++k) {
+        FiveToneCode& c = f.Tone_Codes[k];
+        c.Valid = 1;
+        c.Code.Set(codes[k].first);
+        c.Code_Len = codes[k].second;
+    }
+    f.PTT_ID_Begin.Code.Set("1");
+    f.PTT_ID_Begin.Code_Len = 3;
+    f.Info_Codes[0].Code.Set("12");
+    f.Info_Codes[0].Code_Len = 3;
+    f.Own_ID.Set("1234");
+    const std::string path = folder_.File("short codes.rdt");
+    const struct {
+        uint8_t length;
+        std::vector<uint8_t> digits;
+    } ownIds[] = {{5, {1, 2, 3, 4, 0}}, {3, {1, 2, 3, 0, 0}}};
+    for (const auto& ownId : ownIds) {
+        SCOPED_TRACE(ownId.length);
+        WorkingData().RadioSettings.FiveTone.Own_ID_Len = ownId.length;
+        DataFilePath = path;
+        ASSERT_TRUE(StoreDataFile());
+        InitAllData();
+        messages_.Clear();
+        ASSERT_TRUE(LoadDataFile(path, true));
+        EXPECT_TRUE(messages_.Texts().empty());
+        ASSERT_NO_FATAL_FAILURE(WriteCompletes());
+        // Code_Len and the digits of each code record, the PTT-ID code's,
+        // the information code's length and digits, the own ID's.
+        EXPECT_EQ(radio_.Peek(0x24C0002, 1), std::vector<uint8_t>{5});
+        EXPECT_EQ(radio_.Peek(0x24C0004, 3), (std::vector<uint8_t>{0x12, 0x3E, 0xEE}));
+        EXPECT_EQ(radio_.Peek(0x24C0022, 1), std::vector<uint8_t>{5});
+        EXPECT_EQ(radio_.Peek(0x24C0024, 3), (std::vector<uint8_t>{0x12, 0xE4, 0x5E}));
+        EXPECT_EQ(radio_.Peek(0x24C0042, 1), std::vector<uint8_t>{3});
+        EXPECT_EQ(radio_.Peek(0x24C0044, 2), (std::vector<uint8_t>{0x12, 0xEE}));
+        EXPECT_EQ(radio_.Peek(0x24C1042, 1), std::vector<uint8_t>{3});
+        EXPECT_EQ(radio_.Peek(0x24C1044, 2), (std::vector<uint8_t>{0x1E, 0xEE}));
+        EXPECT_EQ(radio_.Peek(0x24C0D02, 4), (std::vector<uint8_t>{3, 1, 2, 0xE}));
+        EXPECT_EQ(radio_.Peek(0x24C1023, 1), std::vector<uint8_t>{ownId.length});
+        EXPECT_EQ(radio_.Peek(0x24C1025, 5), ownId.digits);
+    }
+
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2004)});
+    const FiveToneData& read = WorkingData().RadioSettings.FiveTone;
+    EXPECT_EQ(read.Tone_Codes[0].Code.Str(), "123EE");
+    EXPECT_EQ(read.Tone_Codes[1].Code.Str(), "12E45");
+    EXPECT_EQ(read.Tone_Codes[2].Code.Str(), "12E");
+    EXPECT_EQ(read.PTT_ID_Begin.Code.Str(), "1EE");
+    EXPECT_EQ(read.Info_Codes[0].Code.Str(), "12E");
+    EXPECT_EQ(read.Own_ID.Str(), "123");
+}
+
 // A data file written on a Russian system holds its names in Windows-1251.
 // Loaded under a Russian locale and written to the radio, the names that GBK
 // holds in their fields reach the radio as the user typed them, in GBK; the

@@ -1,7 +1,8 @@
 // The message a radio read or a load gives when it changed values so the
 // document can be saved and written back, as the tests expect it word for
-// word, and what a load or a read says of address-book entries without
-// digits.
+// word, and what a load or a read says of the values it kept though the
+// write refuses them (address-book entries without digits, a short
+// five-tone own ID).
 #pragma once
 
 #include <initializer_list>
@@ -44,6 +45,13 @@ inline std::string WithoutDigitsNotice(int count, const std::string& named, bool
     std::string text = GetLangText(count == 1 ? 97002 : 97003, "OTHER");
     if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(count));
     return (after ? "\n\n" : "") + text + named;
+}
+
+// What a load or a read adds for a five-tone own ID two or more digits short
+// of its length, named in `named`; after a blank line when another text
+// comes first.
+inline std::string ShortOwnIdNotice(const std::string& named, bool after) {
+    return (after ? "\n\n" : "") + GetLangText(97005, "OTHER") + named;
 }
 
 }  // namespace vq::test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "datamodel/lang_text.h"
 #include "datamodel/signal_codes.h"
 #include "support/temp_folder.h"
@@ -88,6 +90,39 @@ TEST(FiveToneCodes, StoreResolvesOwnIdAndWritesRepeatTones) {
     FiveToneCode token = Code("99999SelfID");
     StoreListCode(token, "12345");
     EXPECT_EQ(token.Code.Str(), ResolveOwnIdToken("99999SelfID", "12345"));
+}
+
+// A code shorter than its length (from a data file) is shown filled out
+// with repeat tones, as the write sends it. The store keeps the length
+// while the code keeps its count of characters, and a PTT-ID box left as
+// shown keeps the code as it was; a code of another count takes its own.
+TEST(FiveToneCodes, StoreKeepsTheLengthTheWriteFillsOut) {
+    struct Case {
+        const char* code;
+        int length;
+        const char* stored;
+        int storedLength;
+    };
+    const Case cases[] = {
+        {"123", 5, "123", 5},     {"1", 3, "1", 3}, {"1123", 6, "1E23", 6}, {"99999SelfID", 20, "9E9E912345", 10},
+        {"12345", 3, "12345", 5},
+    };
+    for (const Case& c : cases) {
+        FiveToneCode code = Code(c.code, c.length);
+        StoreListCode(code, "12345");
+        EXPECT_EQ(code.Code.Str(), c.stored) << c.code;
+        EXPECT_EQ(code.Code_Len, c.storedLength) << c.code;
+    }
+
+    const FiveToneCode short3 = Code("1", 3);
+    ASSERT_EQ(CodeToLength(short3), "1EE");
+    for (auto [box, stored, length] :
+         {std::tuple{"1EE", "1", 3}, std::tuple{"1E", "1E", 2}, std::tuple{"12", "12", 2}}) {
+        FiveToneCode code = short3;
+        StorePttIdCode(code, box, "12345");
+        EXPECT_EQ(code.Code.Str(), stored) << box;
+        EXPECT_EQ(code.Code_Len, length) << box;
+    }
 }
 
 TEST(FiveToneCodes, OwnIdChangeRewritesTheCodesThatCarryIt) {

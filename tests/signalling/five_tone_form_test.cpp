@@ -3,6 +3,8 @@
 // own ID and the PTT-ID boxes.
 #include "signalling/five_tone_form.h"
 
+#include <tuple>
+
 #include "five_tone_fixture.h"
 #include "signalling/five_tone_standards.h"
 
@@ -450,6 +452,27 @@ TEST_F(FiveToneFormTest, InformationCodeStoreKeepsHexDigitsOnly) {
     c.ChooseFunction(2);
     SaveInfoCode(c, k);
     EXPECT_EQ(k.Function, 2);
+}
+
+// A code shorter than its length (from a data file) shows filled out with
+// the repeat tone "E", as the write sends it; left so, it is stored as it
+// was; changed, it takes what the box holds.
+TEST_F(FiveToneFormTest, AnInformationCodeShorterThanItsLengthShowsFilledOut) {
+    InfoCode k;
+    k.Function = 2;
+    k.Code.Set("12");
+    k.Code_Len = 3;
+    InfoCodeControls c;
+    ShowInfoCode(k, c);
+    EXPECT_EQ(c.code, "12E");
+    for (auto [box, stored, length] : {std::tuple{"12E", "12", 3}, std::tuple{"125", "125", 3},
+                                       std::tuple{"12", "12", 2}, std::tuple{"12EE", "12EE", 4}}) {
+        InfoCode saved = k;
+        c.code = box;
+        SaveInfoCode(c, saved);
+        EXPECT_EQ(saved.Code.Str(), stored) << box;
+        EXPECT_EQ(saved.Code_Len, length) << box;
+    }
 }
 
 // The code's field and the radio hold 13 digits: a code of 13 shown and

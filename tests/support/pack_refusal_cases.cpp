@@ -135,6 +135,12 @@ std::vector<PackRefusalCase> PackRefusalCases() {
              cp.RadioSettings.FiveTone.Own_ID.Set("1A3");
              cp.RadioSettings.FiveTone.Own_ID_Len = 3;
          }},
+        // One missing digit goes as 0; two cannot go.
+        {"SetCommDataBy5ToneError\nFive-tone settings: Own_ID \"123\", Own_ID_Len = 5",
+         [](C& cp) {
+             cp.RadioSettings.FiveTone.Own_ID.Set("123");
+             cp.RadioSettings.FiveTone.Own_ID_Len = 5;
+         }},
         {"SetCommDataBy5ToneError\nFive-tone settings: User_Tones 3 -1",
          [](C& cp) { cp.RadioSettings.FiveTone.User_Tones[2] = -1; }},
         {"SetCommDataBy5ToneError\nFive-tone settings: PTT_ID_Begin Code \"12G\"",

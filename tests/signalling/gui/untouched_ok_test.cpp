@@ -182,6 +182,43 @@ private slots:
                  first.Code.Set("1234567890123");
                  first.Code_Len = 13;
              }},
+            // Shorter than their lengths: the write fills them out.
+            {"a five-tone code of 3 digits with length 5",
+             [] {
+                 FillOddSignalling();
+                 FiveToneCode& c = WorkingData().RadioSettings.FiveTone.Tone_Codes[0];
+                 c.Valid = 1;
+                 c.Code.Set("123");
+                 c.Code_Len = 5;
+             }},
+            {"a PTT-ID code of 1 digit with length 3",
+             [] {
+                 FillOddSignalling();
+                 FiveToneCode& c = WorkingData().RadioSettings.FiveTone.PTT_ID_Begin;
+                 c.Code.Set("1");
+                 c.Code_Len = 3;
+             }},
+            {"an information code of 2 digits with length 3",
+             [] {
+                 FillOddSignalling();
+                 InfoCode& c = WorkingData().RadioSettings.FiveTone.Info_Codes[0];
+                 c.Code.Set("12");
+                 c.Code_Len = 3;
+             }},
+            {"a five-tone own ID of 4 digits with length 5",
+             [] {
+                 FillOddSignalling();
+                 FiveToneData& f = WorkingData().RadioSettings.FiveTone;
+                 f.Own_ID.Set("1234");
+                 f.Own_ID_Len = 5;
+             }},
+            {"a five-tone own ID two digits short of its length",
+             [] {
+                 FillOddSignalling();
+                 FiveToneData& f = WorkingData().RadioSettings.FiveTone;
+                 f.Own_ID.Set("123");
+                 f.Own_ID_Len = 5;
+             }},
             {"channels naming undefined codes",
              [] {
                  FillOddSignalling();
