@@ -86,21 +86,15 @@ TEST_F(AsciiFields, ARenamedRepeatedNameIsNamedToo) {
 
 TEST_F(AsciiFields, TheReadingQuestionShowsWhatTheFieldHoldsInEachReading) {
     test::ScopedLocale locale("zh_CN.UTF-8");
-    const struct Likely {
-        Likely() { AssumeBothReadingsLikely = true; }
-        ~Likely() { AssumeBothReadingsLikely = false; }
-    } likely;
     messages.canAsk = true;
     const struct {
         const char* what;
         int kind;
-        std::string file;  // UTF-8 "é" is GBK "茅"
+        std::string file;  // UTF-8 "Ý" is GBK "脻": a close call
         std::string caption;
     } cases[] = {
-        {"a contact file", kPortContacts, Line({T(10500), "Radio ID", "Name"}) + Line({"1", "1001", "Café Nord"}),
-         "Name"},
-        {"a headerless digital contact file", kPortDigitalContacts, "1001,DL1AB,Café Nord,Bonn,NRW,Germany,\r\n",
-         "Name"},
+        {"a contact file", kPortContacts, Line({T(10500), "Radio ID", "Name"}) + Line({"1", "1001", "Ý Lan"}), "Name"},
+        {"a headerless digital contact file", kPortDigitalContacts, "1001,DL1AB,Ý Lan,Bonn,NRW,Germany,\r\n", "Name"},
     };
     for (const auto& c : cases)
         for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
@@ -112,15 +106,15 @@ TEST_F(AsciiFields, TheReadingQuestionShowsWhatTheFieldHoldsInEachReading) {
             ASSERT_TRUE(ImportFromFile(c.kind, path));
             ASSERT_EQ(Messages().size(), 1u);
             const std::string q = Messages()[0];
-            const std::string utf8 = "UTF-8: \"Café Nord\" " + T(97421) + " \"Cafe Nord\"";
-            const std::string gbk = "GBK: \"Caf茅 Nord\" " + T(97421) + " \"Caf? Nord\"";
+            const std::string utf8 = "UTF-8: \"Ý Lan\" " + T(97421) + " \"Y Lan\"";
+            const std::string gbk = "GBK: \"脻 Lan\" " + T(97421) + " \"? Lan\"";
             EXPECT_NE(q.find(", \"" + c.caption + "\"\n"), std::string::npos) << q;
             EXPECT_NE(q.find("\n" + utf8 + "\n"), std::string::npos) << q;
             EXPECT_NE(q.find("\n" + gbk + "\n"), std::string::npos) << q;
             // Yes takes the reading named first.
             const bool utf8First = q.find(utf8) < q.find(gbk);
             const bool tookUtf8 = utf8First == (answer == MsgResult::Yes);
-            EXPECT_EQ(Staged(c.kind, 0).Name.Str(), tookUtf8 ? "Cafe Nord" : "Caf? Nord");
+            EXPECT_EQ(Staged(c.kind, 0).Name.Str(), tookUtf8 ? "Y Lan" : "? Lan");
         }
 }
 

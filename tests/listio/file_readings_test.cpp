@@ -5,7 +5,6 @@
 // other way. Files with a UTF-16 mark, as a spreadsheet saves "Unicode" text.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +29,6 @@ std::string Utf16Bytes(const std::string& utf8, bool bigEndian) {
     }
     return out;
 }
-
-// While it lives, every file that reads both ways with different texts counts
-// as likely both ways.
-struct BothReadingsLikely {
-    BothReadingsLikely() { AssumeBothReadingsLikely = true; }
-    ~BothReadingsLikely() { AssumeBothReadingsLikely = false; }
-    BothReadingsLikely(const BothReadingsLikely&) = delete;
-    BothReadingsLikely& operator=(const BothReadingsLikely&) = delete;
-};
 
 class FileReadings : public test::ListIoTest {
 protected:
@@ -198,25 +188,23 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
         const char* locale;
         std::string text;  // the second message, as the file holds it
         bool utf8;         // the file is written in UTF-8, else in the code page
-        bool assumeLikely;
+        bool close;        // its one differing cell is a close call
         bool canAsk;
         MsgResult answer;
         std::string read;  // the second message imported
     } cases[] = {
         {"a GBK export, the likelier kept", "zh_CN.UTF-8", "小", false, true, true, MsgResult::Yes, "小"},
         {"a GBK export read as UTF-8", "zh_CN.UTF-8", "小", false, true, true, MsgResult::No, "С"},
-        {"a UTF-8 file, the likelier kept", "de_DE.UTF-8", "Müller", true, true, true, MsgResult::Yes, "Müller"},
-        {"a UTF-8 file read in the code page", "de_DE.UTF-8", "Müller", true, true, true, MsgResult::No, "MÃ¼ller"},
+        {"a UTF-8 file, the likelier kept", "de_DE.UTF-8", "Búdapest", true, true, true, MsgResult::Yes, "Búdapest"},
+        {"a UTF-8 file read in the code page", "de_DE.UTF-8", "Búdapest", true, true, true, MsgResult::No, "BÃºdapest"},
         // Without a person the likelier is taken and named at the end.
         {"no one to ask", "zh_CN.UTF-8", "小", false, true, false, MsgResult::No, "小"},
-        // The judgement as it stands finds one reading likelier: no question.
+        // A cell that clearly favours one reading decides: no question.
         {"one reading likelier", "zh_CN.UTF-8", "Müller", true, false, true, MsgResult::No, "Müller"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::ScopedLocale locale(c.locale);
-        std::optional<BothReadingsLikely> assume;
-        if (c.assumeLikely) assume.emplace();
         messages.canAsk = c.canAsk;
         BeginImportRun();
         messages.Clear();
@@ -235,7 +223,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
         EXPECT_EQ(MessageText(1), c.read);
         const std::string likelier = c.utf8 ? "UTF-8" : cp, other = c.utf8 ? cp : "UTF-8";
         const std::string otherText = c.utf8 ? DecodeBytes(c.text, SystemCodePage()) : "С";
-        const bool asked = c.assumeLikely && c.canAsk;
+        const bool asked = c.close && c.canAsk;
         if (asked) {
             ASSERT_EQ(Messages().size(), 1u);
             std::string question = T(97311);
