@@ -175,7 +175,7 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
     readings.both = true;
     readings.codePage = cp;
     readings.tookUtf8 = reading == ListFileReading::Likelier ? likelier.utf8 : reading == ListFileReading::Utf8;
-    readings.bothLikely = AssumeBothReadingsLikely || likelier.close;
+    readings.bothLikely = likelier.close;
     FindFirstDifference(bytes, firstHigh, cp, readings);
     if (readings.tookUtf8) return bytes;
     return DecodeBytes(bytes, cp);

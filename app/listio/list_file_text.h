@@ -23,8 +23,8 @@ inline constexpr int kMaxCsvCells = 100;
 struct ListFileReadings {
     bool both = false;      // false: one reading only, or both the same
     bool tookUtf8 = false;  // the likelier reading, taken unless the user chooses
-    // The two readings weigh about the same, over the whole file: the user
-    // should be asked which one the file is in.
+    // No cell decides between the readings, or cells decide both ways: the
+    // user should be asked which one the file is in.
     bool bothLikely = false;
     CodePage codePage = CodePage::Windows1252;
     int32_t line = 0;  // the record that holds the cell (1-based)
@@ -56,16 +56,14 @@ enum class ListFileReading { Likelier, Utf8, CodePage };
 // byte-order mark is UTF-8 (the mark dropped), one that starts with a UTF-16
 // mark (either byte order) UTF-16. Without a mark, bytes that are not
 // well-formed UTF-8 are in the system code page, and so are bytes well-formed
-// both ways whose code-page reading is the likelier (WeighReadings,
-// ChooseReading) or was chosen; any others are UTF-8. `readings` tells when both readings were
-// open, whether both stay likely, and which bytes had no character.
+// both ways whose cells decide for the code page (WeighReadings,
+// ChooseReading), or which are a close call whose likelier reading is the
+// code page's, or for which a person chose it; any others are UTF-8.
+// `readings` tells when both readings were open, whether it is a close call,
+// and which bytes had no character.
 std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings,
                                 ListFileReading reading = ListFileReading::Likelier);
 std::string DecodeListFileBytes(std::string bytes);
-
-// Tests set this to have both readings of every file that reads both ways,
-// with different texts, count as likely, whatever the judgement finds.
-inline bool AssumeBothReadingsLikely = false;
 
 // The cells of one line or record.
 struct CsvCells {

@@ -65,9 +65,10 @@ private slots:
             std::string bytes;  // the second message as the file holds it
             std::string read;   // the likelier reading of it
         } files[] = {
-            // GBK "小" is UTF-8 "С"; UTF-8 "Müller" is Windows-1252 "MÃ¼ller".
+            // Close calls: GBK "小" is UTF-8 "С"; UTF-8 "Búdapest" is
+            // Windows-1252 "BÃºdapest".
             {"a GBK export", "zh_CN.UTF-8", "\xD0\xA1", "小"},
-            {"a UTF-8 file", "de_DE.UTF-8", "Müller", "Müller"},
+            {"a UTF-8 file", "de_DE.UTF-8", "Búdapest", "Búdapest"},
         };
         const struct {
             const char* what;
@@ -85,7 +86,6 @@ private slots:
                 test::ClearLists(WorkingData());
                 ResetConflicts();
                 test::ScopedLocale locale(f.locale);
-                AssumeBothReadingsLikely = true;
                 const std::string path = environment.folder.File("messages.csv");
                 test::WriteFile(
                     path, "\"" + T(11200) + "\",\"" + T(11204) + "\"\r\n\"1\",\"AB\"\r\n\"2\",\"" + f.bytes + "\"\r\n");
@@ -95,7 +95,6 @@ private slots:
                 window.show();
                 window.rows.Text_File[kPortPresetMessages]->setText(QString::fromStdString(path));
                 QTest::mouseClick(window.rows.transfer, Qt::LeftButton);
-                AssumeBothReadingsLikely = false;
                 QVERIFY2(messages.asked == 1, what.c_str());
                 QVERIFY2(WorkingData().PresetMessages[1].Text.Str() == f.read,
                          (what + ": " + WorkingData().PresetMessages[1].Text.Str()).c_str());

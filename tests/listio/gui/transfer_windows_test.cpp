@@ -71,7 +71,6 @@ private slots:
         ResetConflicts();
     }
     void cleanup() {
-        AssumeBothReadingsLikely = false;
         SetImportRowCheck(nullptr);
         delete environment;
     }
@@ -330,10 +329,9 @@ private slots:
     }
 
     void aFileThatReadsLikelyBothWaysIsReadAsThePersonChooses() {
-        // A GBK export whose bytes are UTF-8 too ("小" reads "С"), with both
-        // readings likely.
+        // A GBK export whose bytes are UTF-8 too ("小" reads "С"), a close
+        // call.
         test::ScopedLocale locale("zh_CN.UTF-8");
-        AssumeBothReadingsLikely = true;
         const std::string path =
             Write("messages.csv",
                   EncodeText(Line({T(11200), T(11204)}) + Line({"1", "AB"}) + Line({"2", "小"}), CodePage::Gbk));
