@@ -107,9 +107,13 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
 }
 
 std::string KindName(int kind) {
-    std::string name;
-    for (char c : GetLangText(kFirstBrowseCaption + kind))
-        if (c != '&') name.push_back(c);
+    std::string name = GetLangText(kFirstBrowseCaption + kind);
+    // The menu's mark: "(&C)" after a caption that has no such letter goes
+    // whole, a "&" before a letter of the caption alone.
+    if (const size_t open = name.rfind("(&");
+        open != std::string::npos && name.size() == open + 4 && name.back() == ')')
+        name.erase(open);
+    std::erase(name, '&');
     return name;
 }
 

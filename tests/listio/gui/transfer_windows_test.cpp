@@ -15,6 +15,7 @@
 #include "listio/gui/frm_export.h"
 #include "listio/gui/frm_import.h"
 #include "listio/import_conflicts.h"
+#include "listio/list_columns.h"
 #include "listio/list_export.h"
 #include "listio/list_file_text.h"
 #include "listio/list_import.h"
@@ -240,7 +241,9 @@ private slots:
         QCOMPARE(shownLists.size(), size_t{1});
         QCOMPARE(shownLists[0].size(), 2);
         QCOMPARE(shownLists[0][0], QString::fromStdString(T(29211)));
-        QVERIFY(shownLists[0][1].startsWith(QString::fromStdString(T(99007) + "," + T(29111) + ":1001(")));
+        // The list names the list without the menu's mark, and the lines.
+        QCOMPARE(shownLists[0][1], QString::fromStdString(T(99007) + "," + KindName(kPortRadioIds) + ":1001(" +
+                                                          T(98224) + " 3," + T(98224) + " 2)"));
 
         // No to the offer: no list.
         environment->messages.Clear();
