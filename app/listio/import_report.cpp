@@ -1,5 +1,6 @@
 #include "listio/import_report.h"
 
+#include <functional>
 #include <string>
 
 #include "datamodel/conversions.h"
@@ -103,17 +104,66 @@ void NoteReplacedBytes(const std::string& file, size_t count, int32_t line, std:
     noted.count += static_cast<int32_t>(count);
 }
 
-void NoteReplacedCharacters(size_t count) {
+namespace {
+
+void NoteCharacters(const std::function<std::string()>& caption, size_t count, std::string_view cell,
+                    std::u16string_view held) {
     if (count == 0) return;
-    const bool first = g_run.tally.characters == 0;
-    g_run.tally.characters += static_cast<int64_t>(count);
-    if (first) {
-        g_run.tally.firstFile = g_run.file;
-        g_run.tally.firstLine = g_run.line;
-    }
+    ReplacedCharacterTally& t = g_run.tally;
+    const bool first = t.characters == 0;
+    t.characters += static_cast<int64_t>(count);
+    if (!first) return;
+    t.firstFile = g_run.file;
+    t.firstLine = g_run.line;
+    t.firstCaption = caption();
+    t.firstText = std::string(cell);
+    t.firstHeld = Utf16ToUtf8(held);
 }
 
-void NoteCutCell() { NoteCut(g_run.caption ? *g_run.caption : std::string()); }
+}  // namespace
+
+void NoteReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held) {
+    NoteCharacters([] { return g_run.caption ? *g_run.caption : std::string(); }, count, cell, held);
+}
+
+void NoteReplacedCharacters(int16_t columnId, size_t count, std::string_view cell, std::u16string_view held) {
+    NoteCharacters([&] { return g_run.captionOfId ? g_run.captionOfId(columnId) : std::string(); }, count, cell, held);
+}
+
+void NoteCutCell() {
+    // A cell already cut at a NUL is one cut cell, whatever its field cuts.
+    if (g_run.cellCut) return;
+    g_run.cellCut = true;
+    NoteCut(g_run.caption ? *g_run.caption : std::string());
+}
+
+void BeginCell() { g_run.cellCut = false; }
+
+void NoteCutAtNul() { NoteCutCell(); }
+
+void NoteEmptyCell(const std::string& value) {
+    // What the list's files write as nothing is what the cell held.
+    if (value.empty()) return;
+    EmptyCells& e = g_run.emptyCells;
+    if (e.count++ > 0) return;
+    e.caption = g_run.caption ? *g_run.caption : std::string();
+    e.value = value;
+}
+
+void TellEmptyCells(bool rowInUse) {
+    EmptyCells& e = g_run.emptyCells;
+    if (rowInUse && e.count > 0) {
+        NotedCells& noted = g_run.tally.filledCells;
+        if (noted.count == 0) {
+            noted.file = g_run.file;
+            noted.line = g_run.line;
+            noted.caption = std::move(e.caption);
+            noted.value = std::move(e.value);
+        }
+        noted.count += e.count;
+    }
+    e = EmptyCells{};
+}
 
 void NoteCutCell(int16_t columnId) { NoteCut(g_run.captionOfId ? g_run.captionOfId(columnId) : std::string()); }
 
@@ -191,6 +241,18 @@ void NoteLostReference(int kind, int32_t row, int16_t columnId, bool fromFile, s
     noted.text = std::string(name);
 }
 
+void NoteFilledReference(int kind, int32_t row, int16_t columnId, std::string_view value) {
+    if (!IsListPortKind(kind) || columnId < 0 || value.empty()) return;
+    const KindPlaces& places = g_run.places[static_cast<size_t>(kind)];
+    const auto id = static_cast<size_t>(columnId);
+    if (places.file.empty() || id >= places.captions.size() || places.captions[id].empty()) return;
+    NotedCells& noted = g_run.tally.filledCells;
+    if (noted.count++ > 0) return;
+    SetPlace(noted, kind, row, columnId, true);
+    noted.text.clear();
+    noted.value = std::string(value);
+}
+
 void NoteLostSetting(std::string_view setting, std::string_view name) {
     NotedCells& noted = g_run.tally.lostReferences;
     if (noted.count++ > 0) return;
@@ -209,10 +271,12 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColu
 
 std::string TakeImportReport() {
     std::vector<std::string> parts;
-    if (g_run.tally.characters > 0)
-        parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_run.tally.characters) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + g_run.tally.firstFile + ", " +
-                        GetLangText(kLineWordText) + " " + std::to_string(g_run.tally.firstLine));
+    if (g_run.tally.characters > 0) {
+        const ReplacedCharacterTally& t = g_run.tally;
+        parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(t.characters) + "\n" +
+                        GetLangText(kFirstReplacedText) + " " + PlaceText(t.firstFile, t.firstLine, t.firstCaption) +
+                        ": " + Quoted(t.firstText) + " " + GetLangText(kFieldHoldsText) + " " + Quoted(t.firstHeld));
+    }
     if (g_run.tally.asciiLetters.count > 0) {
         const NotedCells& a = g_run.tally.asciiLetters;
         parts.push_back(GetLangText(kAsciiLettersText) + " " + std::to_string(a.count) + "\n" +

@@ -52,6 +52,10 @@ struct ReplacedCharacterTally {
     int64_t characters = 0;
     std::string firstFile;
     int32_t firstLine = 0;
+    // The first such cell's column, its text and what its field holds.
+    std::string firstCaption;
+    std::string firstText;
+    std::string firstHeld;
     int32_t cutCells = 0;
     std::string firstCutFile;
     int32_t firstCutLine = 0;
@@ -110,6 +114,11 @@ std::string TakeImportReport();
 // kind's file of the run (else from the document, named by its number).
 void NoteDroppedList(int kind, int32_t row, bool fromFile, std::string_view name, std::string_view members);
 void NoteLostReference(int kind, int32_t row, int16_t columnId, bool fromFile, std::string_view name);
+// An empty cell of row `row` (1-based) of the kind's file, in the column
+// `columnId` its header has, whose reference the commit gave `value` (the
+// text the list's files write for it); a file without the column says
+// nothing.
+void NoteFilledReference(int kind, int32_t row, int16_t columnId, std::string_view value);
 // A selection of the radio's settings (`setting` its caption) whose entry is
 // gone: it names `name`, and takes what stands in for it.
 void NoteLostSetting(std::string_view setting, std::string_view name);
@@ -117,6 +126,13 @@ void NoteLostSetting(std::string_view setting, std::string_view name);
 // took nothing of it.
 void ForgetImportNotes();
 
+// For the driver: the empty cells of the row being stored whose fields took
+// a value (NoteEmptyCell) are told once the row is known to be in use, and
+// forgotten for a row left out; a cell cut at a NUL is counted with the cut
+// texts, and counted once however its text is cut after.
+void TellEmptyCells(bool rowInUse);
+void BeginCell();
+void NoteCutAtNul();
 // For the driver, with the file and line being read: a cell of `caption` of
 // one of the sorts above, counted and the first named with `text` and
 // `value`; `count` line breaks of a cell that became blanks; how a file read

@@ -27,6 +27,14 @@ struct KindPlaces {
     std::vector<std::string> captions;
 };
 
+// The empty cells of the row being stored whose fields took a value: how
+// many, and the first one's caption and value.
+struct EmptyCells {
+    int32_t count = 0;
+    std::string caption;
+    std::string value;
+};
+
 struct ImportRunState {
     ImportRowCheck rowCheck;
     ReplacedCharacterTally tally;
@@ -40,6 +48,9 @@ struct ImportRunState {
     const std::string* caption = nullptr;
     // The caption of a column id in the file being read ("" outside a row).
     std::function<std::string(int)> captionOfId;
+    // The cell being stored was counted as cut.
+    bool cellCut = false;
+    EmptyCells emptyCells;
     std::array<KindPlaces, kListPortKindCount> places;
 };
 

@@ -7,10 +7,21 @@ namespace vq {
 namespace {
 
 constexpr int32_t kLineWordText = 98224;
+// The most characters of a text that a message quotes.
+constexpr size_t kQuotedCharacters = 200;
 
 }  // namespace
 
-std::string Quoted(std::string_view text) { return "\"" + VisibleText(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    // A cell of a million characters is named by its start, so that the
+    // message stays one a screen can show.
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == kQuotedCharacters) return "\"" + VisibleText(text.substr(0, i)) + "...\"";
+    }
+    return "\"" + VisibleText(text) + "\"";
+}
 
 std::string QuotedList(const std::vector<std::string>& texts) {
     std::string out;

@@ -8,7 +8,8 @@
 
 namespace vq {
 
-// A text in quotes, its invisible characters made visible.
+// A text in quotes, its invisible characters made visible; a text of more
+// than 200 characters by its first 200 and "...".
 std::string Quoted(std::string_view text);
 // Texts quoted and joined by ", ".
 std::string QuotedList(const std::vector<std::string>& texts);

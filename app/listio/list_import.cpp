@@ -113,6 +113,14 @@ bool IsEmptyCell(std::string_view cell) {
     return first == std::string_view::npos || cell[first] == '\0';
 }
 
+// Whether a cell holds text after a NUL, which TrimAndCutNul leaves out:
+// every cell of a large file is asked.
+bool LosesTextAtNul(std::string_view cell) {
+    const size_t nul = cell.find('\0');
+    return nul != std::string_view::npos &&
+           cell.find_first_not_of(std::string_view(" \0", 2), nul) != std::string_view::npos;
+}
+
 // How reading a file ended.
 enum class Outcome { Read, SevenColumns, Refused, Stopped };
 
@@ -373,6 +381,8 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         target.present |= uint64_t{1} << (ids_[i] & 63);
         if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
         g_run.caption = &captions_[i];
+        BeginCell();
+        if (LosesTextAtNul(cells[i])) NoteCutAtNul();
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
@@ -380,18 +390,21 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         }
     }
     g_run.caption = nullptr;
-    if (!columns_) return;
-    // A check of the whole row names the column it found empty.
-    const CaptionScope scope(this);
-    for (auto step : {columns_->finishRow, columns_->checkRow}) {
-        if (!step) continue;
-        try {
-            step(target);
-        } catch (const ListCellError& e) {
-            NoteProblem(
-                {g_run.line, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what(), e.reason});
+    BeginCell();
+    if (columns_) {
+        // A check of the whole row names the column it found empty.
+        const CaptionScope scope(this);
+        for (auto step : {columns_->finishRow, columns_->checkRow}) {
+            if (!step) continue;
+            try {
+                step(target);
+            } catch (const ListCellError& e) {
+                NoteProblem({g_run.line, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what(),
+                             e.reason});
+            }
         }
     }
+    TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
 }
 
 HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {

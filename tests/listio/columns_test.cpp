@@ -167,11 +167,13 @@ TEST_F(Columns, ContactTextsBeyondAsciiTakeTheirAsciiFormElseQuestionMarks) {
     EXPECT_EQ(ReplacedCharacters().firstLine, 3);
     EXPECT_TRUE(Messages().empty());
     ReportReplacedCharacters();
-    // The letter made ASCII is named too, with what the field holds.
-    EXPECT_EQ(Messages(), std::vector<std::string>{T(98222) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") +
-                                                   ", " + T(98224) + " 3\n\n" + T(97420) + " 1\n" + T(98223) + " " +
-                                                   folder.File("contacts.csv") + ", " + T(98224) +
-                                                   " 3, \"Name\": \"Zoë\" " + T(97421) + " \"Zoe\""});
+    // The character made "?" is named with its cell and what the field
+    // holds, and so is the letter made ASCII.
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{T(98222) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") + ", " +
+                                       T(98224) + " 3, \"City\": \"Pa¶ris\" " + T(97421) + " \"Pa?ris\"\n\n" +
+                                       T(97420) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") + ", " +
+                                       T(98224) + " 3, \"Name\": \"Zoë\" " + T(97421) + " \"Zoe\""});
     // Reported once: the next report has nothing to tell.
     ReportReplacedCharacters();
     EXPECT_EQ(Messages().size(), 1u);

@@ -1,6 +1,7 @@
-// The words of a list import: list names without the menu's mark, the
-// conflict list in the report's word for a line, and the repeated-name
-// question naming the file, both lines and the name.
+// The words of a list import: characters made "?" named with their cell,
+// list names without the menu's mark, the conflict list in the report's word
+// for a line, and the repeated-name question naming the file, both lines and
+// the name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,46 @@ protected:
         return path + ", " + T(98224) + " " + std::to_string(line) + ", \"" + caption + "\"";
     }
 };
+
+TEST_F(ImportWords, CharactersMadeQuestionMarksAreNamedWithTheirColumnAndText) {
+    // Windows-1252 lacks Cyrillic; a contact text takes the ASCII form of
+    // what has one and "?" for the rest.
+    struct Case {
+        int kind;
+        Cells header;
+        std::vector<Cells> rows;
+        int64_t count;
+        std::string caption, text, held;
+    } cases[] = {
+        {kPortChannels,
+         {T(20001), T(20010)},
+         {{"Plain", "430"}, {"Жук 1", "431"}, {"Лук", "432"}},
+         6,
+         T(20001),
+         "Жук 1",
+         "??? 1"},
+        {kPortContacts,
+         {"Radio ID", "Name", "City"},
+         {{"1001", "Ann", "Köln"}, {"1002", "Bob", "Жук"}},
+         3,
+         "City",
+         "Жук",
+         "???"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind);
+        BeginImportRun();
+        std::string file = Line(k.header);
+        for (const Cells& row : k.rows) file += Line(row);
+        const std::string path = Write("list.csv", file);
+        ASSERT_TRUE(ImportFromFile(k.kind, path));
+        const std::string report = TakeImportReport();
+        const std::string named = T(98222) + " " + std::to_string(k.count) + "\n" + T(98223) + " " +
+                                  Place(path, 3, k.caption) + ": \"" + k.text + "\" " + T(97421) + " \"" + k.held +
+                                  "\"";
+        EXPECT_EQ(report.substr(0, named.size()), named) << report;
+    }
+}
 
 TEST_F(ImportWords, NoListOfTheImportCarriesTheMenuMark) {
     for (int language : {1, 2, 3}) {

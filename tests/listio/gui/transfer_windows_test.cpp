@@ -297,7 +297,10 @@ private slots:
         const std::vector<std::string> shown = Messages();
         QCOMPARE(shown.size(), size_t{1});
         const std::string q = shown[0];
-        QVERIFY2(q.starts_with(T(97130) + " 2\n" + T(97131) + " \"Local\", "), q.c_str());
+        // The rows that leave the scan list empty take none, told first.
+        const std::string filled = T(97100) + " 3\n" + T(97101) + " " + path.toStdString() + ", " + T(98224) +
+                                   " 3, \"" + T(20036) + "\": \"" + T(20089) + "\"\n\n";
+        QVERIFY2(q.starts_with(filled + T(97130) + " 2\n" + T(97131) + " \"Local\", "), q.c_str());
         const std::string lost = T(97132) + " 4\n" + T(97133) + " " + path.toStdString() + ", " + T(98224) + " 2, \"" +
                                  T(20025) + "\": \"Bob\"";
         QVERIFY2(q.find(lost + "\n\n" + T(98300)) != std::string::npos, q.c_str());
