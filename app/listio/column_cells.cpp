@@ -6,6 +6,7 @@
 
 #include "datamodel/conversions.h"
 #include "listio/file_language.h"
+#include "listio/import_run.h"
 #include "lists/list_text_cache.h"
 #include "platform/ascii_form.h"
 
@@ -156,14 +157,6 @@ bool BandFrequency(std::string_view cell, bool receive, double& mhz) {
 
 namespace {
 
-// The characters beyond ASCII of a UTF-8 text.
-size_t BeyondAscii(std::string_view s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) == 0xC0) ++n;
-    return n;
-}
-
 // The text of a 7-bit field: the nearest ASCII form of a letter before a
 // "?"; `replaced` counts the "?" put in, and `letters` tells whether a
 // character took a form of its own.
@@ -174,9 +167,11 @@ std::string AsciiFieldText(std::string_view text, size_t& replaced, bool& letter
     if (IsAscii(text)) {
         t.assign(text);
     } else {
-        t = AsciiForm(text, replaced);
-        // Fewer "?" than characters beyond ASCII: the others took a form.
-        letters = replaced == 0 || BeyondAscii(text) > replaced;
+        // The form tells which characters took one, so a cell whose
+        // characters all became "?" is not read again to find out.
+        size_t formed = 0;
+        t = AsciiForm(text, replaced, formed);
+        letters = formed > 0;
     }
     // Code 127 is 7-bit, but the data file writes "?" in its place.
     for (char& c : t)
@@ -226,6 +221,9 @@ namespace {
 // costs what a short one does.
 std::string_view FieldPart(std::string_view text, bool asciiOnly, size_t bytes, bool& cut) {
     const size_t most = asciiOnly ? bytes * 4 : bytes;
+    cut = false;
+    // No more bytes than that: no more characters either.
+    if (text.size() <= most) return text;
     size_t characters = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
@@ -234,7 +232,6 @@ std::string_view FieldPart(std::string_view text, bool asciiOnly, size_t bytes, 
             return text.substr(0, i);
         }
     }
-    cut = false;
     return text;
 }
 
@@ -264,7 +261,15 @@ std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes)
     std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters, part);
     if (replaced > 0) NoteReplacedCharacters(replaced, part, t);
     if (cut) NoteCutCell();
-    if (letters) NoteAsciiLetters(part, t);
+    if (letters) {
+        // Every text cell of a large contact file may pass: once the first
+        // is named, the others are only counted.
+        int32_t& count = g_run.tally.asciiLetters.count;
+        if (count > 0)
+            ++count;
+        else
+            NoteAsciiLetters(part, t);
+    }
     return t;
 }
 

@@ -137,8 +137,6 @@ void NoteCutCell() {
     NoteCut(g_run.caption ? *g_run.caption : std::string());
 }
 
-void BeginCell() { g_run.cellCut = false; }
-
 void NoteCutAtNul() { NoteCutCell(); }
 
 void NoteEmptyCell(const std::string& value) {

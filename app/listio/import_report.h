@@ -129,9 +129,9 @@ void ForgetImportNotes();
 // For the driver: the empty cells of the row being stored whose fields took
 // a value (NoteEmptyCell) are told once the row is known to be in use, and
 // forgotten for a row left out; a cell cut at a NUL is counted with the cut
-// texts, and counted once however its text is cut after.
+// texts, and counted once however its text is cut after (the driver clears
+// the run's `cellCut` as each cell begins).
 void TellEmptyCells(bool rowInUse);
-void BeginCell();
 void NoteCutAtNul();
 // For the driver, with the file and line being read: a cell of `caption` of
 // one of the sorts above, counted and the first named with `text` and

@@ -247,6 +247,9 @@ private:
     size_t problemCount_ = 0;
     CsvCells ImportCells;
     bool rowsLeftOut_ = false;
+    // Whether the record being stored may hold a NUL: a CSV record is asked
+    // once, not each of its cells.
+    bool mayHoldNul_ = true;
     int32_t steps_ = 0;
     ListFileReadings readings_;
     // The language of a file written under another of the program's
@@ -381,8 +384,8 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         target.present |= uint64_t{1} << (ids_[i] & 63);
         if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
         g_run.caption = &captions_[i];
-        BeginCell();
-        if (LosesTextAtNul(cells[i])) NoteCutAtNul();
+        g_run.cellCut = false;
+        if (mayHoldNul_ && LosesTextAtNul(cells[i])) NoteCutAtNul();
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
@@ -390,7 +393,7 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         }
     }
     g_run.caption = nullptr;
-    BeginCell();
+    g_run.cellCut = false;
     if (columns_) {
         // A check of the whole row names the column it found empty.
         const CaptionScope scope(this);
@@ -404,7 +407,7 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
             }
         }
     }
-    TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
+    if (g_run.emptyCells.count > 0) TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
 }
 
 HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {
@@ -629,6 +632,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
                 return Outcome::Refused;
             }
         if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
+        mayHoldNul_ = record.find('\0') != std::string_view::npos;
         if (!ImportCsvRow(counter)) return Outcome::Stopped;
         StepProgress();
         ++counter;
@@ -687,6 +691,7 @@ Outcome FileImport::ReadPage(std::string_view text) {
 bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     // The whole file again from its start, one record per line, whatever
     // was staged from it before.
+    mayHoldNul_ = true;
     SetSevenColumnMap();
     TakeKind();
     FieldReader fields(text);
