@@ -261,6 +261,7 @@ void NoteLostSetting(std::string_view setting, std::string_view name) {
 }
 
 void ForgetImportNotes() {
+    g_run.emptyCells = EmptyCells{};
     g_run.tally = ReplacedCharacterTally{};
     g_run.ignoredColumns.clear();
 }

@@ -9,6 +9,7 @@
 #include "datamodel/lang_text.h"
 #include "listio/column_cells.h"
 #include "listio/file_language.h"
+#include "listio/import_report.h"
 #include "listio/kind_tables.h"
 #include "listio/list_file_text.h"
 #include "lists/list_state.h"
@@ -166,6 +167,8 @@ void ImportCell(int kind, int32_t row, int id, std::string_view cell) {
     ImportRowTarget target{Staging(), kind, row - 1};
     if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, cell);
     if (t->finishRow) t->finishRow(target);
+    // A cell stored on its own is of no row a file's import tells of.
+    TellEmptyCells(false);
 }
 
 std::string BuildExportHeader(int kind) {

@@ -182,6 +182,13 @@ TEST_F(Columns, ContactTextsBeyondAsciiTakeTheirAsciiFormElseQuestionMarks) {
     EXPECT_EQ(ReplacedCharacters().characters, 0);
 }
 
+TEST_F(Columns, AnEmptyCellStoredOnItsOwnIsToldForNoRowOfALaterFile) {
+    // The power column of a channel, stored on its own and empty.
+    ImportCell(kPortChannels, 1, 5, "");
+    ASSERT_TRUE(Import(kPortChannels, test::Line({T(20001), T(20010)}) + test::Line({"Home", "430"})));
+    EXPECT_EQ(ReplacedCharacters().filledCells.count, 0);
+}
+
 TEST_F(Columns, OtherTextsKeepWhatTheCodePageHolds) {
     ImportCell(kPortRadioIds, 1, 2, "Zoë 中");
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "Zoë ?");
