@@ -21,6 +21,7 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
 #include "datamodel/extended_switches.h"
+#include "datamodel/lang_text.h"
 #include "listio/consistent_set.h"
 #include "listio/import_commit.h"
 #include "listio/import_conflicts.h"
@@ -312,5 +313,29 @@ void BM_ImportBothContactListsAndCommit(benchmark::State& state) {
     if (!Shared().messages.Texts().empty()) state.SkipWithError(Shared().messages.Texts()[0].c_str());
 }
 BENCHMARK(BM_ImportBothContactListsAndCommit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A channel file whose one name cell holds many characters the code page
+// lacks (10,000, then a million): only what the name's field could hold is
+// worked on, so both cost what a file of short names does.
+void BM_ImportHugeCellOfUnknownCharacters(benchmark::State& state) {
+    Shared();
+    SetSystemCodePage(CodePage::Windows1252);
+    std::string name;
+    for (int64_t i = 0; i < state.range(0); ++i) name += "\xD0\x96";
+    const std::string path = Shared().folder.File("huge-cell.csv");
+    test::WriteFile(path, "\"" + GetLangText(20001) + "\",\"" + GetLangText(20010) + "\"\r\n\"" + name + "\",430\r\n");
+    for (auto _ : state) {
+        BeginImportRun();
+        ImportFromFile(kPortChannels, path);
+        if (!ImportedKindFlags[kPortChannels]) state.SkipWithError("import failed");
+        ReportReplacedCharacters();
+    }
+    Shared().messages.Clear();
+}
+BENCHMARK(BM_ImportHugeCellOfUnknownCharacters)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

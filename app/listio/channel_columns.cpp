@@ -152,6 +152,7 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
     }
     // Empty or the export's text for no tone; any other text is no tone
     // the channel can hold.
+    if (text.empty()) NoteEmptyCell(CellText(kNoTone));
     if (!text.empty() && !IsCellText(text, kNoTone))
         throw NumberCellError(
             text, RangeText(kUserToneLowest, kUserToneHighest) + ", D000N - D777I, " + CellText(kNoTone), false);
@@ -164,12 +165,18 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
 // empty cell gives the first code.
 int16_t CodeIndex(std::string_view cell, WholeRange numbers) {
     int32_t n = 0;
-    return RangedWhole(cell, numbers, n) ? static_cast<int16_t>(n - 1) : 0;
+    if (RangedWhole(cell, numbers, n)) return static_cast<int16_t>(n - 1);
+    NoteEmptyCell("1");
+    return 0;
 }
 
-int16_t NumberOrZero(std::string_view cell, WholeRange range) {
+// A number column whose empty cell gives 0, which the export writes as
+// `zero`.
+int16_t NumberOrZero(std::string_view cell, WholeRange range, const std::string& zero) {
     int32_t n = 0;
-    return RangedWhole(cell, range, n) ? static_cast<int16_t>(n) : 0;
+    if (RangedWhole(cell, range, n)) return static_cast<int16_t>(n);
+    NoteEmptyCell(zero);
+    return 0;
 }
 
 int16_t SwitchValue(std::string_view cell) { return CodedValue(kSwitches, TrimAndCutNul(cell), 0); }
@@ -330,7 +337,12 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kBusyLock, Working(i).RepLock, Working(i).CH_Type); },
-     [](R& t, V cell) { Staged(t).RepLock = CodedValue(kBusyLocksRead, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) {
+         const std::string text = TrimAndCutNul(cell);
+         // The texts of no lock differ by the channel's type.
+         if (text.empty()) NoteEmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
+         Staged(t).RepLock = text.empty() ? int16_t{0} : CodedValue(kBusyLocksRead, text, 0);
+     }},
     {kSquelch,
      LangCaption(20028),
      {},
@@ -379,7 +391,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).CC); },
-     [](R& t, V cell) { Staged(t).CC = NumberOrZero(cell, kColourCodes); }},
+     [](R& t, V cell) { Staged(t).CC = NumberOrZero(cell, kColourCodes, "0"); }},
     {kSlot,
      LangCaption(20035),
      {},
@@ -390,6 +402,7 @@ const ListColumn kColumns[] = {
          // The file numbers the slots 1 and 2, the channel 0 and 1.
          int32_t n = 0;
          Staged(t).Slot = RangedWhole(cell, kTimeSlotNumbers, n) ? static_cast<int16_t>(n - 1) : 0;
+         if (n == 0) NoteEmptyCell("1");
      }},
     {kScanList,
      LangCaption(20036),
@@ -397,14 +410,20 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return GetScanListName(Working(i).ScanList); },
-     [](R& t, V cell) { Refs(t).scanListName = ReferenceCell(cell, {kNoListText}); }},
+     [](R& t, V cell) {
+         Refs(t).scanListName = ReferenceCell(cell, {kNoListText});
+         if (Refs(t).scanListName.empty()) NoteEmptyCell(CellText(kNoListText));
+     }},
     {kGroupList,
      LangCaption(20037),
      {},
      false,
      -1,
      [](int32_t i) { return GetGroupListName(Working(i).GroupID); },
-     [](R& t, V cell) { Refs(t).groupListName = ReferenceCell(cell, {kNoListText}); }},
+     [](R& t, V cell) {
+         Refs(t).groupListName = ReferenceCell(cell, {kNoListText});
+         if (Refs(t).groupListName.empty()) NoteEmptyCell(CellText(kNoListText));
+     }},
     {kTxProhibit,
      LangCaption(20040),
      {},
@@ -449,7 +468,7 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          // The export writes "Off" for no key.
          const std::string text = TrimAndCutNul(cell);
-         Staged(t).EMG_Key = IsCellText(text, kOff) ? 0 : NumberOrZero(text, kEncryptionKeyNumbers);
+         Staged(t).EMG_Key = IsCellText(text, kOff) ? 0 : NumberOrZero(text, kEncryptionKeyNumbers, CellText(kOff));
      }},
     {kCallConfirm,
      LangCaption(20046),
@@ -487,6 +506,7 @@ const ListColumn kColumns[] = {
              Staged(t).Define_CTCSS = 0;
              return;
          }
+         if (text.empty()) NoteEmptyCell(FormatFixed(kUserToneDefault / 10.0, 1));
          Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text);
      }},
     {kTwoToneDecode,
@@ -498,7 +518,10 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          // An empty cell keeps the cleared value, as in every numeric column.
          int32_t n = 0;
-         if (RangedWhole(cell, kTwoToneDecodeNumbers, n)) Staged(t).R2ToneDecGroup = static_cast<int16_t>(n);
+         if (RangedWhole(cell, kTwoToneDecodeNumbers, n))
+             Staged(t).R2ToneDecGroup = static_cast<int16_t>(n);
+         else
+             NoteEmptyCell(std::to_string(Staged(t).R2ToneDecGroup));
      }},
     {kRanging,
      LangCaption(20049),

@@ -69,7 +69,9 @@ const ListColumn kFiveToneTable[] = {
      [](R& t, V cell) {
          const std::string name = TrimAndCutNul(cell);
          const int standard = FiveToneStandardIndex(name);
-         if (!name.empty() && FiveToneStandardName(standard) != name)
+         if (name.empty())
+             NoteEmptyCell(FiveToneStandardName(standard));
+         else if (FiveToneStandardName(standard) != name)
              NoteUnknownChoice(name, FiveToneStandardName(standard));
          StagedFive(t).Standard = static_cast<uint8_t>(standard);
      }},
@@ -83,8 +85,11 @@ const ListColumn kFiveToneTable[] = {
          // An empty cell gives the default period; any other a period the
          // editor offers, or the file fails.
          int32_t period = 0;
-         StagedFive(t).Period =
-             static_cast<uint8_t>(RangedWhole(cell, kFiveTonePeriods, period) ? period : kDefaultFilePeriod);
+         if (!RangedWhole(cell, kFiveTonePeriods, period)) {
+             period = kDefaultFilePeriod;
+             NoteEmptyCell(std::to_string(period));
+         }
+         StagedFive(t).Period = static_cast<uint8_t>(period);
      }},
     {4,
      OptionCaption(60305),
@@ -107,6 +112,7 @@ TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>
 double SecondTone(V cell) {
     const std::string text = TrimAndCutNul(cell);
     double v = 0;
+    if (text.empty()) NoteEmptyCell(FormatFixed(0.0, 1));
     if (text.empty() || (CellNumber(text, v) && v == 0)) return 0.0;
     const auto takes = [] { return "0, " + RangeText(kLowestTwoTone, kHighestTwoTone); };
     if (!CellNumber(text, v)) throw NumberCellError(text, takes(), false);

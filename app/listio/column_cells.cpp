@@ -6,6 +6,7 @@
 
 #include "datamodel/conversions.h"
 #include "listio/file_language.h"
+#include "listio/import_run.h"
 #include "lists/list_text_cache.h"
 #include "platform/ascii_form.h"
 
@@ -156,14 +157,6 @@ bool BandFrequency(std::string_view cell, bool receive, double& mhz) {
 
 namespace {
 
-// The characters beyond ASCII of a UTF-8 text.
-size_t BeyondAscii(std::string_view s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) == 0xC0) ++n;
-    return n;
-}
-
 // The text of a 7-bit field: the nearest ASCII form of a letter before a
 // "?"; `replaced` counts the "?" put in, and `letters` tells whether a
 // character took a form of its own.
@@ -174,9 +167,11 @@ std::string AsciiFieldText(std::string_view text, size_t& replaced, bool& letter
     if (IsAscii(text)) {
         t.assign(text);
     } else {
-        t = AsciiForm(text, replaced);
-        // Fewer "?" than characters beyond ASCII: the others took a form.
-        letters = replaced == 0 || BeyondAscii(text) > replaced;
+        // The form tells which characters took one, so a cell whose
+        // characters all became "?" is not read again to find out.
+        size_t formed = 0;
+        t = AsciiForm(text, replaced, formed);
+        letters = formed > 0;
     }
     // Code 127 is 7-bit, but the data file writes "?" in its place.
     for (char& c : t)
@@ -218,15 +213,40 @@ std::string ReplaceUnstorableCharacters(std::string_view text, bool asciiOnly, s
 
 namespace {
 
-// `letters`: a 7-bit field's letters took their nearest ASCII form.
-std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& replaced, bool& cut, bool& letters) {
-    letters = false;
-    std::string t =
-        asciiOnly ? AsciiFieldText(text, replaced, letters) : ReplaceUnstorableCharacters(text, asciiOnly, replaced);
+// The part of a text that a field of `bytes` bytes could hold, and whether
+// that leaves some of it out: every character takes at least one byte of the
+// code page, or of ASCII once a letter took its form (a letter with up to
+// three accents of its own counted as one). A cell longer than that is cut
+// before anything of it is converted, so a cell of a million characters
+// costs what a short one does.
+std::string_view FieldPart(std::string_view text, bool asciiOnly, size_t bytes, bool& cut) {
+    const size_t most = asciiOnly ? bytes * 4 : bytes;
     cut = false;
+    // No more bytes than that: no more characters either.
+    if (text.size() <= most) return text;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == most) {
+            cut = true;
+            return text.substr(0, i);
+        }
+    }
+    return text;
+}
+
+// What a field of `bytes` bytes holds of a text. `part`: the part of the text
+// that was worked on; `letters`: a 7-bit field's letters took their nearest
+// ASCII form.
+std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& replaced, bool& cut, bool& letters,
+                   std::string_view& part) {
+    letters = false;
+    part = FieldPart(text, asciiOnly, bytes, cut);
+    std::string t =
+        asciiOnly ? AsciiFieldText(part, replaced, letters) : ReplaceUnstorableCharacters(part, asciiOnly, replaced);
     if (t.size() > bytes || !IsAscii(t)) {
         std::string fitted = TruncateToBytes(t, static_cast<int>(bytes));
-        cut = fitted.size() < t.size();
+        cut = cut || fitted.size() < t.size();
         t = std::move(fitted);
     }
     return Utf8ToUtf16(t);
@@ -237,26 +257,37 @@ std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& 
 std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes) {
     size_t replaced = 0;
     bool cut = false, letters = false;
-    std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters);
-    if (replaced > 0) NoteReplacedCharacters(replaced);
+    std::string_view part;
+    std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters, part);
+    if (replaced > 0) NoteReplacedCharacters(replaced, part, t);
     if (cut) NoteCutCell();
-    if (letters) NoteAsciiLetters(text, t);
+    if (letters) {
+        // Every text cell of a large contact file may pass: once the first
+        // is named, the others are only counted.
+        int32_t& count = g_run.tally.asciiLetters.count;
+        if (count > 0)
+            ++count;
+        else
+            NoteAsciiLetters(part, t);
+    }
     return t;
 }
 
 std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes) {
     size_t replaced = 0;
     bool cut = false, letters = false;
-    return Fit(text, asciiOnly, bytes, replaced, cut, letters);
+    std::string_view part;
+    return Fit(text, asciiOnly, bytes, replaced, cut, letters, part);
 }
 
 void NoteFittedCell(std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId) {
     size_t replaced = 0;
     bool cut = false, letters = false;
-    const std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters);
-    if (replaced > 0) NoteReplacedCharacters(replaced);
+    std::string_view part;
+    const std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters, part);
+    if (replaced > 0) NoteReplacedCharacters(columnId, replaced, part, t);
     if (cut) NoteCutCell(columnId);
-    if (letters) NoteAsciiLetters(columnId, text, t);
+    if (letters) NoteAsciiLetters(columnId, part, t);
 }
 
 std::vector<std::string> SplitMemberCell(std::string_view cell) {
@@ -279,7 +310,10 @@ std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherK
 int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other) {
     for (const CodeText& c : codes)
         if (IsCellText(cell, c.key)) return c.value;
-    if (!cell.empty()) NoteUnknownChoice(cell, CodedText(codes, other, 0));
+    if (cell.empty())
+        NoteEmptyCell(CodedText(codes, other, 0));
+    else
+        NoteUnknownChoice(cell, CodedText(codes, other, 0));
     return other;
 }
 

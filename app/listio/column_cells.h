@@ -67,12 +67,13 @@ int16_t ToInteger(double value);
 int32_t ToLong(double value);
 uint8_t ToByte(double value);
 
-// Counts characters of a cell that were replaced by "?", or a cell that was
-// cut to its field (defined by the import driver, which knows the file and
-// line).
-void NoteReplacedCharacters(size_t count);
+// Counts characters of a cell that were replaced by "?" (`cell` the text,
+// `held` what its field holds), or a cell that was cut to its field (defined
+// by the import's report, which knows the file, line and column).
+void NoteReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held);
 void NoteCutCell();
 // The same for a cell of column `columnId` of the row being checked.
+void NoteReplacedCharacters(int16_t columnId, size_t count, std::string_view cell, std::u16string_view held);
 void NoteCutCell(int16_t columnId);
 // Counts a choice cell whose text its column does not know, with the text of
 // the value the column took instead.
@@ -80,6 +81,10 @@ void NoteUnknownChoice(std::string_view cell, const std::string& taken);
 // Counts an empty cell (or a missing column) of a row in use that took the
 // value the editor gives a new entry: the column's id and that value's text.
 void NoteFilledCell(int16_t columnId, const std::string& value);
+// The same for the empty cell being stored, whose field took `value` (the
+// text the list's files write for it): counted once the row turns out to be
+// in use, as a row left out is named as such.
+void NoteEmptyCell(const std::string& value);
 // Counts a cell of a field of plain ASCII whose letters took their nearest
 // ASCII form, with the text the field holds; the second for a cell of column
 // `columnId` of the row being checked.
@@ -133,8 +138,8 @@ struct CodeText {
 // The text of `value`, or of `otherKey` when no pair has the value.
 std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherKey);
 // The value of the first pair whose text equals the cell, else `other`; a
-// cell that is not empty and equals no text is counted (NoteUnknownChoice)
-// with the text of `other`'s pair.
+// cell that equals no text is counted with the text of `other`'s pair, as
+// an empty cell (NoteEmptyCell) or an unknown choice (NoteUnknownChoice).
 int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other);
 
 // The parts of a "|"-joined cell, each trimmed and cut at a NUL; empty parts

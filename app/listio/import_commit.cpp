@@ -219,12 +219,16 @@ void ResolveChannels(Codeplug& cp) {
                 lookups.LookupContact(name, 0, 1, NamesMayRepeat() ? r.contactNumber : -1, r.contactCallType, &found);
             if (!found && NamesEntry(name))
                 NoteLostReference(kPortChannels, row, kChannelContactColumn, fromFile, r.contactName);
+            else if (fromFile && !NamesEntry(name))
+                NoteFilledReference(kPortChannels, row, kChannelContactColumn, GetContactName(c.Call_ID_Index, cp));
         }
         if (fromFile || Imported(kPortRadioIds)) {
             const std::string name = FileName(r.radioIdName, fromFile, false, kNameBytes);
             c.Own_ID = static_cast<int16_t>(lookups.FindRadioId(name, 0, &found));
             if (!found && NamesEntry(name))
                 NoteLostReference(kPortChannels, row, kChannelRadioIdColumn, fromFile, r.radioIdName);
+            else if (fromFile && !NamesEntry(name))
+                NoteFilledReference(kPortChannels, row, kChannelRadioIdColumn, GetRadioIdName(c.Own_ID, cp));
         }
         // A code that is not in use moves to the first code in use.
         auto code = [&](int16_t& ref, int32_t fixed, int16_t column) {
@@ -306,6 +310,8 @@ void ResolveZones(Codeplug& cp) {
             if (found < 0) {
                 if (NamesEntry(name))
                     NoteLostReference(kPortZones, static_cast<int32_t>(z + 1), column, fromFile, ref.name);
+                else if (fromFile)
+                    NoteFilledReference(kPortZones, static_cast<int32_t>(z + 1), column, GetChannelName(0, "", cp));
                 found = 0;
             }
             return static_cast<int16_t>(found);
@@ -352,6 +358,8 @@ int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& 
     }
     if (value == 0 && !name.empty())
         NoteLostReference(kPortScanLists, static_cast<int32_t>(list + 1), column, fromFile, ref.name);
+    else if (value == 0 && fromFile)
+        NoteFilledReference(kPortScanLists, static_cast<int32_t>(list + 1), column, GetChannelRefText(0, "", cp));
     return static_cast<int16_t>(value);
 }
 

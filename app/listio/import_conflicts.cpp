@@ -23,8 +23,6 @@ namespace vq {
 namespace {
 
 constexpr int32_t kConflictText = 99006;  // + code
-constexpr int32_t kFirstListCaption = 29110;
-constexpr int32_t kRowWord = 99012;
 constexpr int kNameBytes = 16;
 constexpr int32_t kLineWord = 98224;
 constexpr int32_t kRepeatsText = 97105;
@@ -73,6 +71,8 @@ size_t StagedCount(int kind) {
     return limit > 0 ? static_cast<size_t>(limit) : 0;
 }
 
+std::u16string FieldName(int kind, std::string_view text);
+
 // The staged names and numbers of one kind, each with the entries that hold
 // it in ascending order, kept in step with the staging: a row is taken in
 // when the next row is checked (it was stored in between), and the whole
@@ -89,6 +89,22 @@ public:
         pending_ = -1;
     }
     void RowStored(int32_t index) { pending_ = index; }
+    // The name cell of the row that fills entry `index`, kept where the
+    // list stores the name otherwise, so a question can show both.
+    void NameCellStored(int32_t index, std::string_view cell) {
+        const std::string text = TrimAndCutNul(cell);
+        if (Utf16ToUtf8(FieldName(kind_, text)) == text)
+            cells_.erase(index);
+        else
+            cells_[index] = text;
+    }
+    // The name cell that filled entry `index` as its file wrote it; the
+    // stored name where the two are the same.
+    std::string NameCell(int32_t index) const {
+        auto it = cells_.find(index);
+        if (it != cells_.end()) return it->second;
+        return index >= 0 && static_cast<size_t>(index) < keys_.size() ? Utf16ToUtf8(keys_[index].name) : std::string();
+    }
 
     int32_t FirstWithName(std::u16string_view name) const {
         auto it = names_.find(std::u16string(name));
@@ -111,6 +127,7 @@ private:
         generation_ = StagingGeneration(kind);
         names_.clear();
         numbers_.clear();
+        cells_.clear();
         keys_.assign(StagedCount(kind), Keys{});
         for (size_t i = 0; i < keys_.size(); ++i) Refresh(i);
     }
@@ -137,6 +154,7 @@ private:
     std::vector<Keys> keys_;
     std::unordered_map<std::u16string, std::set<int32_t>> names_;
     std::unordered_map<int32_t, std::set<int32_t>> numbers_;
+    std::unordered_map<int32_t, std::string> cells_;
 };
 
 StagedKeys& Keys(int kind) {
@@ -201,6 +219,32 @@ std::string RepeatedRowText(int kind, int32_t earlier, int32_t number, std::span
     return text;
 }
 
+// Where the repeated name is: the file, the line of this row and of the
+// earlier one, and the name as the list stores it; where the cells write it
+// otherwise (cut to the field, characters made "?"), how each does.
+std::string RepeatedNameText(int kind, std::string_view cell) {
+    const std::string text = TrimAndCutNul(cell);
+    const std::u16string stored = FieldName(kind, text);
+    const int32_t earlier = Keys(kind).FirstWithName(stored);
+    const std::string line = ListLangText(kLineWord) + " ";
+    const std::string thisLine = line + std::to_string(CurrentImportLine());
+    const std::string earlierLine = line + std::to_string(ImportLineOfRow(kind, earlier + 1));
+    const std::string name = Utf16ToUtf8(stored);
+    std::string t = CurrentImportFile() + ", " + thisLine + " " + ListLangText(kRepeatsText) + " " + earlierLine +
+                    ": \"" + name + "\"";
+    const std::string earlierCell = Keys(kind).NameCell(earlier);
+    if (text != name || earlierCell != name)
+        t += " (" + thisLine + ": \"" + text + "\", " + earlierLine + ": \"" + earlierCell + "\")";
+    return t;
+}
+
+// A question about a repeated name, with where it is.
+std::string QuestionText(int code, const std::string& place) {
+    const std::string message = ConflictMessage(code);
+    const size_t cut = message.find('\n');
+    return message.substr(0, cut) + "\n" + place + message.substr(cut);
+}
+
 }  // namespace
 
 ConflictState& Conflicts() { return g_state; }
@@ -232,7 +276,7 @@ int CheckImportConflict(int kind, int32_t row, int columnId, std::string_view ce
         code = kSameName;
     }
     if (index < 0) return kNoConflict;
-    AddConflictLine(FormatConflictLine(code, kind, row, index, text));
+    AddConflictLine(FormatConflictLine(code, kind, CurrentImportLine(), ImportLineOfRow(kind, index + 1), text));
     return code;
 }
 
@@ -245,10 +289,10 @@ std::string ConflictMessage(int code) {
     }
 }
 
-std::string FormatConflictLine(int code, int kind, int32_t row, int32_t index, std::string_view text) {
-    const std::string rowWord = ListLangText(kRowWord);
-    return ListLangText(kConflictText + code) + "," + ListLangText(kFirstListCaption + kind) + ":" + std::string(text) +
-           "(" + rowWord + std::to_string(row) + "," + rowWord + std::to_string(index + 1) + ")";
+std::string FormatConflictLine(int code, int kind, int32_t line, int32_t earlierLine, std::string_view text) {
+    const std::string lineWord = ListLangText(kLineWord) + " ";
+    return ListLangText(kConflictText + code) + "," + KindName(kind) + ":" + std::string(text) + "(" + lineWord +
+           std::to_string(line) + "," + lineWord + std::to_string(earlierLine) + ")";
 }
 
 void AddConflictLine(const std::string& line) {
@@ -322,10 +366,11 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
         if (code != kSameName) continue;
         if (!g_state.renameAsked) {
             g_state.renameAsked = true;
-            if (MsgBox(ConflictMessage(kSameName), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            const std::string place = RepeatedNameText(kind, cells[i]);
+            if (MsgBox(QuestionText(kSameName, place), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
                 return false;
             g_state.renameChoice =
-                MsgBox(ConflictMessage(kAskRename), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes ? 1 : 2;
+                MsgBox(QuestionText(kAskRename, place), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes ? 1 : 2;
         }
         if (g_state.renameChoice == 1) {
             // The numbered name fits its field: what fitting the cell
@@ -334,7 +379,12 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
             cells[i] = RenameForImport(kind, cells[i]);
         }
     }
-    if (StagedNameLength(kind) > 0) Keys(kind).RowStored(row - 1);
+    if (StagedNameLength(kind) > 0) {
+        StagedKeys& keys = Keys(kind);
+        keys.RowStored(row - 1);
+        for (size_t i = 0; i < cells.size() && i < ids.size(); ++i)
+            if (WhatIsCompared(kind, ids[i]) == Compared::Name) keys.NameCellStored(row - 1, cells[i]);
+    }
     return true;
 }
 

@@ -42,8 +42,9 @@ void BeginCheckedImportRun();
 int CheckImportConflict(int kind, int32_t row, int columnId, std::string_view cellText);
 // The message of a code (1 and 2 the conflicts, 3 the rename question).
 std::string ConflictMessage(int code);
-// "<conflict>,<list>:<text>(<row word><row>,<row word><index + 1>)".
-std::string FormatConflictLine(int code, int kind, int32_t row, int32_t index, std::string_view text);
+// "<conflict>,<list>:<text>(<line word> <line>,<line word> <earlier line>)":
+// the lines of the file that hold the row and the earlier row it repeats.
+std::string FormatConflictLine(int code, int kind, int32_t line, int32_t earlierLine, std::string_view text);
 void AddConflictLine(const std::string& line);
 
 // A name no used staged entry of the kind holds, made by numbering `text`.

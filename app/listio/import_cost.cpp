@@ -8,13 +8,13 @@
 #include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
 #include "listio/import_staging.h"
+#include "listio/list_columns.h"
 #include "listio/list_kinds.h"
 #include "lists/record_lookups.h"
 
 namespace vq {
 namespace {
 
-constexpr int32_t kFirstBrowseCaption = 29110;
 constexpr int32_t kReplacesText = 98300;
 constexpr int32_t kKindCountsText = 98301;
 constexpr int32_t kZonesLoseMembersText = 98302;
@@ -155,13 +155,6 @@ void ChannelLosses(const Codeplug& before, const Codeplug& after, ImportCost& co
         if (l->count > 0) cost.losses.push_back(std::move(*l));
 }
 
-std::string Caption(int kind) {
-    std::string caption;
-    for (char c : GetLangText(kFirstBrowseCaption + kind))
-        if (c != '&') caption.push_back(c);
-    return caption;
-}
-
 std::string WithArgs(std::string text, std::initializer_list<std::string> args) {
     int k = 1;
     for (const std::string& a : args) {
@@ -214,7 +207,7 @@ std::string ImportCostQuestion(const ImportCost& cost) {
     std::string text = GetLangText(kReplacesText);
     for (const ImportCost::Kind& k : cost.kinds)
         text += "\n" + WithArgs(GetLangText(kKindCountsText),
-                                {Caption(k.kind), std::to_string(k.inUseNow), std::to_string(k.inFiles)});
+                                {KindName(k.kind), std::to_string(k.inUseNow), std::to_string(k.inFiles)});
     if (!cost.losses.empty()) text += "\n";
     for (const ImportLoss& l : cost.losses) {
         text += "\n" + GetLangText(l.textKey) + " " + std::to_string(l.count) + ":";

@@ -1,6 +1,7 @@
 #include "listio/import_rows.h"
 
 #include "datamodel/conversions.h"
+#include "listio/column_cells.h"
 #include "listio/list_columns.h"
 #include "listio/list_kinds.h"
 
@@ -17,6 +18,11 @@ bool EmptyAt(std::span<const int16_t> ids, std::span<const std::string> cells, i
 }
 
 }  // namespace
+
+bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
+    double v = 0;
+    return cells.size() == static_cast<size_t>(kSevenColumns) && CellNumber(TrimAndCutNul(cells[0]), v);
+}
 
 bool SplitsWholeAt(std::string_view record, char separator, size_t cells) {
     size_t count = 0;

@@ -8,8 +8,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vq {
+
+// A headerless contact file's records have seven fields.
+inline constexpr int kSevenColumns = 7;
+
+// A headerless contact record: seven fields, the first (the radio ID) a
+// number.
+bool IsSevenFieldRecord(const std::vector<std::string>& cells);
 
 // Whether the record splits at `separator` into exactly `cells` cells as a
 // spreadsheet writes them: each cell either holds no double quote or is one

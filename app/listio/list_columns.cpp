@@ -9,6 +9,7 @@
 #include "datamodel/lang_text.h"
 #include "listio/column_cells.h"
 #include "listio/file_language.h"
+#include "listio/import_report.h"
 #include "listio/kind_tables.h"
 #include "listio/list_file_text.h"
 #include "lists/list_state.h"
@@ -107,9 +108,13 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
 }
 
 std::string KindName(int kind) {
-    std::string name;
-    for (char c : GetLangText(kFirstBrowseCaption + kind))
-        if (c != '&') name.push_back(c);
+    std::string name = GetLangText(kFirstBrowseCaption + kind);
+    // The menu's mark: "(&C)" after a caption that has no such letter goes
+    // whole, a "&" before a letter of the caption alone.
+    if (const size_t open = name.rfind("(&");
+        open != std::string::npos && name.size() == open + 4 && name.back() == ')')
+        name.erase(open);
+    std::erase(name, '&');
     return name;
 }
 
@@ -162,6 +167,8 @@ void ImportCell(int kind, int32_t row, int id, std::string_view cell) {
     ImportRowTarget target{Staging(), kind, row - 1};
     if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, cell);
     if (t->finishRow) t->finishRow(target);
+    // A cell stored on its own is of no row a file's import tells of.
+    TellEmptyCells(false);
 }
 
 std::string BuildExportHeader(int kind) {

@@ -138,7 +138,8 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
 std::string KindName(int kind);
 
 // Stores one cell of `row` (1-based) into the staging as the column `id`
-// says. Throws ListCellError when the list cannot take the cell.
+// says. Throws ListCellError when the list cannot take the cell. An empty
+// cell that took a value is not told: the cell is of no file's row.
 void ImportCell(int kind, int32_t row, int id, std::string_view cell);
 // The header line of an export, each caption quoted, comma-separated.
 std::string BuildExportHeader(int kind);

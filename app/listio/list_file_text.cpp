@@ -282,7 +282,10 @@ bool CsvRecordReader::Read(CsvCells& out, bool acrossLines) {
     record_ = t.substr(start, end - start);
     pos_ = i;
     nextLine_ = line;
-    if (!out.tooMany) out.cells[count] = TrimFixedString(out.cells[count]);
+    // The last cell loses its trailing blanks; a NUL in it is cut where
+    // the column reads the cell, which counts it as every cell's.
+    if (!out.tooMany)
+        while (!out.cells[count].empty() && out.cells[count].back() == ' ') out.cells[count].pop_back();
     out.cells.resize(count + 1);
     return true;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,15 +12,18 @@
 #include "datamodel/file_fault_text.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/progress.h"
-#include "datamodel/visible_text.h"
 #include "listio/column_cells.h"
 #include "listio/file_language.h"
+#include "listio/import_report.h"
 #include "listio/import_rows.h"
+#include "listio/import_run.h"
 #include "listio/import_staging.h"
+#include "listio/import_texts.h"
 #include "listio/list_columns.h"
 #include "listio/list_file_text.h"
 #include "listio/list_kinds.h"
 #include "listio/list_set_file.h"
+#include "listio/reading_question.h"
 #include "listio/replaced_data_bytes.h"
 #include "lists/list_text_cache.h"
 #include "lists/record_lookups.h"
@@ -35,10 +37,6 @@ namespace {
 // Texts of the import's own messages.
 constexpr int32_t kRowsLeftOutText = 98220;
 constexpr int32_t kFailedLineText = 98221;
-constexpr int32_t kReplacedCharactersText = 98222;
-constexpr int32_t kFirstReplacedText = 98223;
-constexpr int32_t kLineWordText = 98224;
-constexpr int32_t kLineBreaksText = 98226;
 constexpr int32_t kOpenQuoteText = 98227;
 constexpr int32_t kSeparatorText = 98228;
 constexpr int32_t kCommasText = 98229;
@@ -53,119 +51,21 @@ constexpr int32_t kExpectedCaptionsText = 98286;
 constexpr int32_t kLooksLikeText = 98287;
 constexpr int32_t kUnknownCaptionsText = 98288;
 constexpr int32_t kExportOnceText = 98289;
-constexpr int32_t kIgnoredColumnsText = 98290;
-constexpr int32_t kCutCellsText = 98291;
-constexpr int32_t kFirstCutText = 98292;
 constexpr int32_t kUnreadableText = 98293;
 constexpr int32_t kWideRecordText = 98294;
 constexpr int32_t kNoSuchListText = 98295;
 constexpr int32_t kDamagedListSetText = 98296;
-constexpr int32_t kFilledCellsText = 97100;
-constexpr int32_t kFirstFilledText = 97101;
-constexpr int32_t kUnknownChoicesText = 97102;
-constexpr int32_t kFirstUnknownText = 97103;
-constexpr int32_t kTakenAsText = 97104;
-constexpr int32_t kDroppedListsText = 97130;
-constexpr int32_t kFirstDroppedText = 97131;
-constexpr int32_t kLostReferencesText = 97132;
-constexpr int32_t kFirstLostText = 97133;
-constexpr int32_t kTwoReadingsText = 97300;
-constexpr int32_t kFirstDifferingText = 97301;
-constexpr int32_t kOtherReadingText = 97302;
-constexpr int32_t kBothLikelyText = 97310;
-constexpr int32_t kReadAsText = 97311;
-constexpr int32_t kReplacedBytesText = 97315;
-constexpr int32_t kRepeatsText = 97105;
-constexpr int32_t kLeftOutRowsText = 97170;
-constexpr int32_t kFirstLeftOutText = 97171;
-constexpr int32_t kEmptyCellRowText = 97172;
-constexpr int32_t kRepeatedRowsText = 97173;
-constexpr int32_t kFirstRepeatedText = 97174;
-constexpr int32_t kUncaptionedCellsText = 97175;
-constexpr int32_t kFirstUncaptionedText = 97176;
-constexpr int32_t kCellWordText = 97177;
-constexpr int32_t kAsciiLettersText = 97420;
-constexpr int32_t kFieldHoldsText = 97421;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
 
 // A kind-15 line longer than this is read as seven-field records.
 constexpr size_t kLongContactLine = 10000;
-constexpr int kSevenColumns = 7;
-
-ImportRowCheck g_rowCheck;
-ReplacedCharacterTally g_tally;
-std::vector<std::string> g_failedFiles;
-// Per file of the run: the header captions its kind does not know.
-std::vector<std::pair<std::string, std::vector<std::string>>> g_ignoredColumns;
-// Where the cell being stored comes from, for the tally.
-std::string g_currentFile;
-int32_t g_currentLine = 0;
-// The caption of the column being stored; null outside a cell.
-const std::string* g_currentCaption = nullptr;
-// The caption of a column id in the file being read ("" outside a row).
-std::function<std::string(int)> g_captionOfId;
-// Per kind taken from a file of the run: the file, per staged row the line
-// that staged it, and per column id the caption the file's header gave it
-// (the commit names references it cannot find by these).
-struct KindPlaces {
-    std::string file;
-    std::vector<int32_t> rowLines;
-    std::vector<std::string> captions;
-};
-std::array<KindPlaces, kListPortKindCount> g_places;
-
-void Note(NotedCells& noted, std::string caption, std::string_view text, const std::string& value) {
-    if (noted.count++ > 0) return;
-    noted.file = g_currentFile;
-    noted.line = g_currentLine;
-    noted.caption = std::move(caption);
-    noted.text = std::string(text);
-    noted.value = value;
-}
-
-// Line breaks that a cell held and that became blanks: counted, and the
-// first place named.
-void NoteLineBreaks(size_t count, const std::string& caption) {
-    if (count == 0) return;
-    NotedCells& noted = g_tally.lineBreaks;
-    if (noted.count == 0) {
-        noted.file = g_currentFile;
-        noted.line = g_currentLine;
-        noted.caption = caption;
-    }
-    noted.count += static_cast<int32_t>(count);
-}
-
-// A file read one of two ways: which, and its first differing cell.
-void NoteReadings(const std::string& file, const ListFileReadings& r, std::string caption) {
-    if (!r.both) return;
-    const std::string utf8 = "UTF-8", cp = CodePageName(r.codePage);
-    g_tally.readings.push_back(
-        {file, r.tookUtf8 ? utf8 : cp, r.tookUtf8 ? cp : utf8, r.line, std::move(caption), r.taken, r.other});
-}
-
-// `count` byte sequences of a file that were no character of its reading:
-// counted, and the first place (`line`, the column's caption) named with the
-// reading.
-void NoteReplacedBytes(const std::string& file, size_t count, int32_t line, std::string caption,
-                       const std::string& reading) {
-    if (count == 0) return;
-    NotedCells& noted = g_tally.replacedBytes;
-    if (noted.count == 0) {
-        noted.file = file;
-        noted.line = line;
-        noted.caption = std::move(caption);
-        noted.value = reading;
-    }
-    noted.count += static_cast<int32_t>(count);
-}
 
 // A file the run did not take, named once however many steps refused it.
 void NoteFailedFile(const std::string& fileName) {
-    if (g_failedFiles.empty() || g_failedFiles.back() != fileName) g_failedFiles.push_back(fileName);
-    std::erase_if(g_ignoredColumns, [&](const auto& f) { return f.first == fileName; });
+    if (g_run.failedFiles.empty() || g_run.failedFiles.back() != fileName) g_run.failedFiles.push_back(fileName);
+    std::erase_if(g_run.ignoredColumns, [&](const auto& f) { return f.first == fileName; });
 }
 
 // A refused file ends the progress window's work when no file follows it
@@ -173,14 +73,6 @@ void NoteFailedFile(const std::string& fileName) {
 // message instead of staying behind it at the file's first rows.
 void EndProgressBeforeRefusal() {
     if (ProgressStage + 1 >= ProgressStageCount) EndShow_Progress();
-}
-
-std::string Quoted(std::string_view text) { return "\"" + VisibleText(text) + "\""; }
-
-std::string QuotedList(const std::vector<std::string>& texts) {
-    std::string out;
-    for (const std::string& t : texts) out += (out.empty() ? "" : ", ") + Quoted(t);
-    return out;
 }
 
 // A cell the file's column could not store.
@@ -193,121 +85,11 @@ struct CellProblem {
     std::string reason;
 };
 
-std::string PlaceText(const std::string& file, int32_t line, const std::string& caption) {
-    std::string t = file;
-    if (line > 0) t += ", " + GetLangText(kLineWordText) + " " + std::to_string(line);
-    if (!caption.empty()) t += ", " + Quoted(caption);
-    return t;
-}
-
 std::string RoutineText(const char* routine, int kind, const std::string& fileName) {
     return std::string(routine) + std::to_string(kind) + "--" + fileName;
 }
 
 std::string LineText(int32_t line) { return "\n" + GetLangText(kFailedLineText) + " " + std::to_string(line); }
-
-// A list or list-set file's text, read and decoded in `reading`; a memory
-// that cannot hold it is a refusal like any other.
-bool ReadAndDecode(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
-                   ListFileReadings& readings, ListFileReading reading) {
-    std::string bytes;
-    if (!ReadUserFile(path, limit, bytes, fault)) return false;
-    try {
-        text = DecodeListFileBytes(std::move(bytes), readings, reading);
-    } catch (const std::bad_alloc&) {
-        fault.kind = FileReadFault::Kind::OutOfMemory;
-        return false;
-    }
-    return true;
-}
-
-bool IsSevenFieldRecord(const std::vector<std::string>& cells);
-
-// The column that stores cell `cell` of a CSV text's records, and its
-// caption: the one its header (the first line that holds anything) names
-// there, in any of the program's languages, or in a headerless contact file
-// the seven fields' own; no column where none stores cells.
-struct CellColumn {
-    const ListColumn* column = nullptr;
-    std::string caption;
-};
-CellColumn ColumnAt(int kind, std::string_view text, size_t cell) {
-    CellColumn out;
-    CsvRecordReader records(text);
-    CsvCells cells;
-    bool found = false;
-    while (!found && records.Next(cells)) found = !records.Record().empty();
-    if (!found || cell >= cells.cells.size()) return out;
-    const ListKindColumns* columns = KindColumns(kind);
-    if (kind == kPortDigitalContacts && IsSevenFieldRecord(cells.cells)) {
-        out.column = columns && cell < static_cast<size_t>(kSevenColumns)
-                         ? StoringColumn(*columns, static_cast<int>(cell) + 1)
-                         : nullptr;
-        if (out.column) out.caption = out.column->caption.Text();
-        return out;
-    }
-    out.caption = TrimAndCutNul(cells.cells[cell]);
-    if (!columns) return out;
-    int id = MapImportHeader(kind, out.caption);
-    for (const FileLanguage& language : OtherFileLanguages()) {
-        if (id >= 0) break;
-        const FileLanguageScope scope(language);
-        id = MapImportHeader(kind, out.caption);
-    }
-    out.column = StoringColumn(*columns, id);
-    return out;
-}
-
-// A reading of a cell as the question shows it: the text, and where its
-// column is a field of plain ASCII, what the field will hold of it.
-std::string ReadingOfCell(const std::string& reading, const std::string& cell, const ListColumn* column) {
-    std::string t = reading + ": " + Quoted(cell);
-    if (!column || column->asciiBytes == 0) return t;
-    const std::string trimmed = TrimAndCutNul(cell);
-    const std::string held = Utf16ToUtf8(FittedText(trimmed, true, column->asciiBytes));
-    if (held != trimmed) t += " " + GetLangText(kFieldHoldsText) + " " + Quoted(held);
-    return t;
-}
-
-// Asks which reading a file that reads likely both ways takes; true for the
-// likelier, which Enter, Escape and the close box give: a person who does not
-// choose gets what the import takes with no one to ask.
-bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, const CellColumn& where) {
-    const std::string utf8 = "UTF-8", cp = CodePageName(r.codePage);
-    const std::string& likelier = r.tookUtf8 ? utf8 : cp;
-    const std::string& other = r.tookUtf8 ? cp : utf8;
-    std::string question = GetLangText(kReadAsText);
-    if (const size_t at = question.find("%1"); at != std::string::npos) question.replace(at, 2, likelier);
-    if (const size_t at = question.find("%2"); at != std::string::npos) question.replace(at, 2, other);
-    const std::string text = GetLangText(kBothLikelyText) + "\n" + GetLangText(kFirstDifferingText) + " " +
-                             PlaceText(path, r.line, where.caption) + "\n" +
-                             ReadingOfCell(likelier, r.taken, where.column) + "\n" +
-                             ReadingOfCell(other, r.other, where.column) + "\n\n" + question;
-    return MsgBox(text, MsgButtons::YesNoEscapeYes, MsgIcon::Question) != MsgResult::No;
-}
-
-// A list or list-set file's text. Where both readings of a file without a
-// mark are likely and a person can be asked, the person chooses before
-// anything of it is taken, and the end of the run tells nothing more of it;
-// where no one can, the likelier reading is taken and the end of the run
-// names it. `kind`: the list of a CSV file whose first line names its
-// columns; -1 for another file.
-bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
-                  ListFileReadings& readings, int kind) {
-    if (!ReadAndDecode(path, limit, text, fault, readings, ListFileReading::Likelier)) return false;
-    if (!readings.bothLikely || !CanAskQuestions()) return true;
-    const CellColumn where = kind >= 0 ? ColumnAt(kind, text, readings.cell) : CellColumn{};
-    if (!KeepLikelierReading(path, readings, where)) {
-        // The likelier reading's text is no longer needed: the file is read
-        // again rather than kept twice.
-        const ListFileReading other = readings.tookUtf8 ? ListFileReading::CodePage : ListFileReading::Utf8;
-        text.clear();
-        text.shrink_to_fit();
-        if (!ReadAndDecode(path, limit, text, fault, readings, other)) return false;
-    }
-    readings.both = false;
-    return true;
-}
 
 // A list-set file that cannot be read or is damaged.
 std::string ListSetRefusal(const std::string& listPath) {
@@ -331,11 +113,12 @@ bool IsEmptyCell(std::string_view cell) {
     return first == std::string_view::npos || cell[first] == '\0';
 }
 
-// A headerless contact record: seven fields, the first (the radio ID) a
-// number.
-bool IsSevenFieldRecord(const std::vector<std::string>& cells) {
-    double v = 0;
-    return cells.size() == static_cast<size_t>(kSevenColumns) && CellNumber(TrimAndCutNul(cells[0]), v);
+// Whether a cell holds text after a NUL, which TrimAndCutNul leaves out:
+// every cell of a large file is asked.
+bool LosesTextAtNul(std::string_view cell) {
+    const size_t nul = cell.find('\0');
+    return nul != std::string_view::npos &&
+           cell.find_first_not_of(std::string_view(" \0", 2), nul) != std::string_view::npos;
 }
 
 // How reading a file ended.
@@ -393,9 +176,9 @@ private:
     // While it lives, a note of a column id names the column's caption.
     struct CaptionScope {
         explicit CaptionScope(const FileImport* f) {
-            g_captionOfId = [f](int id) { return f->CaptionOfId(id); };
+            g_run.captionOfId = [f](int id) { return f->CaptionOfId(id); };
         }
-        ~CaptionScope() { g_captionOfId = nullptr; }
+        ~CaptionScope() { g_run.captionOfId = nullptr; }
         CaptionScope(const CaptionScope&) = delete;
         CaptionScope& operator=(const CaptionScope&) = delete;
     };
@@ -464,6 +247,9 @@ private:
     size_t problemCount_ = 0;
     CsvCells ImportCells;
     bool rowsLeftOut_ = false;
+    // Whether the record being stored may hold a NUL: a CSV record is asked
+    // once, not each of its cells.
+    bool mayHoldNul_ = true;
     int32_t steps_ = 0;
     ListFileReadings readings_;
     // The language of a file written under another of the program's
@@ -512,7 +298,7 @@ void FileImport::SetSevenColumnMap() {
 void FileImport::TakeKind() {
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = true;
-    KindPlaces& places = g_places[static_cast<size_t>(kind_)];
+    KindPlaces& places = g_run.places[static_cast<size_t>(kind_)];
     places.file = fileName_;
     places.rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
     places.captions.clear();
@@ -547,14 +333,14 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
 }
 
 void FileImport::PlaceRow(int32_t row, const std::vector<std::string>& cells) {
-    std::vector<int32_t>& lines = g_places[static_cast<size_t>(kind_)].rowLines;
+    std::vector<int32_t>& lines = g_run.places[static_cast<size_t>(kind_)].rowLines;
     if (row < 1 || static_cast<size_t>(row) > lines.size()) return;
     int32_t& line = lines[static_cast<size_t>(row - 1)];
     if (line > 0) {
-        NotedCells& noted = g_tally.repeatedRows;
+        NotedCells& noted = g_run.tally.repeatedRows;
         Note(noted, std::string(), noted.count == 0 ? RowNumberText(row, cells) : std::string(), std::to_string(line));
     }
-    line = g_currentLine;
+    line = g_run.line;
 }
 
 std::string FileImport::RowNumberText(int32_t row, const std::vector<std::string>& cells) const {
@@ -565,7 +351,7 @@ std::string FileImport::RowNumberText(int32_t row, const std::vector<std::string
 void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
     const int16_t column = EmptyEntryColumn(kind_, ids_, cells);
     if (column < 0) return;
-    NotedCells& noted = g_tally.leftOutRows;
+    NotedCells& noted = g_run.tally.leftOutRows;
     std::vector<std::string> held;
     if (noted.count == 0)
         for (const std::string& c : cells)
@@ -586,7 +372,7 @@ void FileImport::NoteUncaptionedCells(const std::vector<std::string>& cells) {
 }
 
 void FileImport::NoteUncaptionedCell(size_t position, std::string_view cell) {
-    Note(g_tally.uncaptionedCells, std::string(), TrimAndCutNul(cell), std::to_string(position + 1));
+    Note(g_run.tally.uncaptionedCells, std::string(), TrimAndCutNul(cell), std::to_string(position + 1));
 }
 
 void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) {
@@ -597,26 +383,31 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         if (!storing_[i]) continue;
         target.present |= uint64_t{1} << (ids_[i] & 63);
         if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
-        g_currentCaption = &captions_[i];
+        g_run.caption = &captions_[i];
+        g_run.cellCut = false;
+        if (mayHoldNul_ && LosesTextAtNul(cells[i])) NoteCutAtNul();
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
-            NoteProblem({g_currentLine, captions_[i], TrimAndCutNul(cells[i]), e.what(), e.reason});
+            NoteProblem({g_run.line, captions_[i], TrimAndCutNul(cells[i]), e.what(), e.reason});
         }
     }
-    g_currentCaption = nullptr;
-    if (!columns_) return;
-    // A check of the whole row names the column it found empty.
-    const CaptionScope scope(this);
-    for (auto step : {columns_->finishRow, columns_->checkRow}) {
-        if (!step) continue;
-        try {
-            step(target);
-        } catch (const ListCellError& e) {
-            NoteProblem({g_currentLine, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what(),
-                         e.reason});
+    g_run.caption = nullptr;
+    g_run.cellCut = false;
+    if (columns_) {
+        // A check of the whole row names the column it found empty.
+        const CaptionScope scope(this);
+        for (auto step : {columns_->finishRow, columns_->checkRow}) {
+            if (!step) continue;
+            try {
+                step(target);
+            } catch (const ListCellError& e) {
+                NoteProblem({g_run.line, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what(),
+                             e.reason});
+            }
         }
     }
+    if (g_run.emptyCells.count > 0) TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
 }
 
 HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {
@@ -654,7 +445,7 @@ bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::s
         // the user must mend first.
         const char separator = !match.identified && match.betterKind < 0 ? ForeignSeparator(line) : 0;
         if (separator != 0)
-            RefuseSeparator(separator, g_currentLine);
+            RefuseSeparator(separator, g_run.line);
         else
             RefuseHeader(match, cells);
         return false;
@@ -663,7 +454,7 @@ bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::s
     std::vector<std::string> unknown;
     for (size_t i = 0; i < ids_.size(); ++i)
         if (ids_[i] < 0 && !captions_[i].empty()) unknown.push_back(captions_[i]);
-    if (!unknown.empty()) g_ignoredColumns.emplace_back(fileName_, std::move(unknown));
+    if (!unknown.empty()) g_run.ignoredColumns.emplace_back(fileName_, std::move(unknown));
     TakeKind();
     if (kind_ == kPortContacts && columns_)
         for (const ListColumn& c : columns_->columns)
@@ -776,10 +567,10 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
             break;
         }
     if (row < 1) row = counter;
-    if (kind_ != kPortDigitalContacts && g_rowCheck) {
+    if (kind_ != kPortDigitalContacts && g_run.rowCheck) {
         // A cell the check changes is named by its column.
         const CaptionScope scope(this);
-        if (!g_rowCheck(kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells)) return false;
+        if (!g_run.rowCheck(kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells)) return false;
     }
     Store(row, cells);
     return true;
@@ -801,7 +592,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
     while (records.Next(ImportCells)) {
         const std::string_view record = records.Record();
         if (record.empty()) continue;
-        g_currentLine = records.Line();
+        g_run.line = records.Line();
         // A quote left open ran to the end of the file: nothing of it can be
         // told apart.
         if (records.OpenQuoteLine() > 0 && counter <= limit_) {
@@ -837,10 +628,11 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         // row asks a question.
         if (ids_.size() > 1 && (ImportCells.cells.size() != ids_.size() || NumberCellHoldsSeparator(ImportCells.cells)))
             if (const char separator = RowSeparator(record, ImportCells.cells); separator != 0) {
-                RefuseSeparator(separator, g_currentLine);
+                RefuseSeparator(separator, g_run.line);
                 return Outcome::Refused;
             }
         if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
+        mayHoldNul_ = record.find('\0') != std::string_view::npos;
         if (!ImportCsvRow(counter)) return Outcome::Stopped;
         StepProgress();
         ++counter;
@@ -860,10 +652,10 @@ Outcome FileImport::ReadPage(std::string_view text) {
     constexpr std::string_view kBreak = "<br/>";
     while (!fields.AtEnd()) {
         std::string field = fields.Next();
-        g_currentLine = fields.Line();
+        g_run.line = fields.Line();
         if (cells.size() >= static_cast<size_t>(kMaxCsvCells)) {
             EndProgressBeforeRefusal();
-            MsgBox(RefusalText(kWideRecordText, "ImportFromFileError---", kind_, fileName_) + LineText(g_currentLine));
+            MsgBox(RefusalText(kWideRecordText, "ImportFromFileError---", kind_, fileName_) + LineText(g_run.line));
             return Outcome::Refused;
         }
         const size_t cut = field.find(kBreak);
@@ -899,6 +691,7 @@ Outcome FileImport::ReadPage(std::string_view text) {
 bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     // The whole file again from its start, one record per line, whatever
     // was staged from it before.
+    mayHoldNul_ = true;
     SetSevenColumnMap();
     TakeKind();
     FieldReader fields(text);
@@ -926,7 +719,7 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             ++count;
         } while (!lineEnded);
         cells.resize(kSevenColumns);
-        g_currentLine = line;
+        g_run.line = line;
         if (AllCellsEmpty(cells)) continue;
         if (counter == 1 && !headerSeen && !IsSevenFieldRecord(cells)) {
             // A first line whose radio ID is no number is a header: the
@@ -965,8 +758,8 @@ bool FileImport::Run() {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
-    const ReplacedCharacterTally before = g_tally;
-    g_currentFile = fileName_;
+    const ReplacedCharacterTally before = g_run.tally;
+    g_run.file = fileName_;
     try {
         Outcome outcome = page ? ReadPage(text) : ReadCsv(text);
         if (outcome == Outcome::SevenColumns) {
@@ -982,12 +775,12 @@ bool FileImport::Run() {
             ClearImportList(kind_);
             ImportedKindFlags[static_cast<size_t>(kind_)] = false;
             NoteFailedFile(fileName_);
-            g_tally = before;
+            g_run.tally = before;
             return true;
         }
     } catch (const ListCellError&) {
-        g_tally = before;
-        Fail(kRefusedCellsText, "ImportFromFileErrorr---", g_currentLine);
+        g_run.tally = before;
+        Fail(kRefusedCellsText, "ImportFromFileErrorr---", g_run.line);
         return true;
     }
     if (!problems_.empty()) {
@@ -996,7 +789,7 @@ bool FileImport::Run() {
         ClearImportList(kind_);
         ImportedKindFlags[static_cast<size_t>(kind_)] = false;
         NoteFailedFile(fileName_);
-        g_tally = before;
+        g_run.tally = before;
         RefuseCells();
         return false;
     }
@@ -1045,233 +838,27 @@ bool FileImport::NoteDataBytesApart(std::string_view text, bool afterHeader,
 
 }  // namespace
 
-void NoteReplacedCharacters(size_t count) {
-    if (count == 0) return;
-    const bool first = g_tally.characters == 0;
-    g_tally.characters += static_cast<int64_t>(count);
-    if (first) {
-        g_tally.firstFile = g_currentFile;
-        g_tally.firstLine = g_currentLine;
-    }
-}
+const std::string& CurrentImportFile() { return g_run.file; }
 
-namespace {
-
-void NoteCut(const std::string& caption) {
-    if (g_tally.cutCells++ == 0) {
-        g_tally.firstCutFile = g_currentFile;
-        g_tally.firstCutLine = g_currentLine;
-        g_tally.firstCutCaption = caption;
-    }
-}
-
-}  // namespace
-
-void NoteCutCell() { NoteCut(g_currentCaption ? *g_currentCaption : std::string()); }
-
-void NoteCutCell(int16_t columnId) { NoteCut(g_captionOfId ? g_captionOfId(columnId) : std::string()); }
-
-void NoteUnknownChoice(std::string_view cell, const std::string& taken) {
-    Note(g_tally.unknownChoices, g_currentCaption ? *g_currentCaption : std::string(), cell, taken);
-}
-
-namespace {
-
-// Every cell of a large contact file may pass here: only the first one's
-// texts are made.
-template <typename CaptionFn>
-void NoteLetters(const CaptionFn& caption, std::string_view cell, std::u16string_view held) {
-    NotedCells& noted = g_tally.asciiLetters;
-    if (noted.count > 0) {
-        ++noted.count;
-        return;
-    }
-    Note(noted, caption(), cell, Utf16ToUtf8(held));
-}
-
-}  // namespace
-
-void NoteAsciiLetters(std::string_view cell, std::u16string_view held) {
-    NoteLetters([] { return g_currentCaption ? *g_currentCaption : std::string(); }, cell, held);
-}
-
-void NoteAsciiLetters(int16_t columnId, std::string_view cell, std::u16string_view held) {
-    NoteLetters([&] { return g_captionOfId ? g_captionOfId(columnId) : std::string(); }, cell, held);
-}
-
-void NoteFilledCell(int16_t columnId, const std::string& value) {
-    Note(g_tally.filledCells, g_captionOfId ? g_captionOfId(columnId) : std::string(), std::string_view(), value);
-}
-
-const ReplacedCharacterTally& ReplacedCharacters() { return g_tally; }
-
-const std::string& CurrentImportFile() { return g_currentFile; }
-
-int32_t CurrentImportLine() { return g_currentLine; }
+int32_t CurrentImportLine() { return g_run.line; }
 
 int32_t ImportLineOfRow(int kind, int32_t row) {
     if (!IsListPortKind(kind)) return 0;
-    const std::vector<int32_t>& lines = g_places[static_cast<size_t>(kind)].rowLines;
+    const std::vector<int32_t>& lines = g_run.places[static_cast<size_t>(kind)].rowLines;
     if (row < 1 || static_cast<size_t>(row) > lines.size()) return 0;
     return lines[static_cast<size_t>(row - 1)];
 }
 
-namespace {
-
-// Where a reference of a row stood: the file, line and caption of its cell;
-// for an entry of the document (or staged by no file), the list and the
-// entry's number, with the caption the list's files give the column.
-void SetPlace(NotedCells& noted, int kind, int32_t row, int16_t columnId, bool fromFile) {
-    const ListKindColumns* columns = KindColumns(kind);
-    const ListColumn* column = columns && columnId >= 0 ? StoringColumn(*columns, columnId) : nullptr;
-    noted.caption = column ? column->caption.Text() : std::string();
-    if (!fromFile || !IsListPortKind(kind) || g_places[static_cast<size_t>(kind)].file.empty()) {
-        noted.file = KindName(kind) + " " + std::to_string(row);
-        noted.line = 0;
-        return;
-    }
-    const KindPlaces& places = g_places[static_cast<size_t>(kind)];
-    noted.file = places.file;
-    noted.line = ImportLineOfRow(kind, row);
-    if (columnId >= 0 && static_cast<size_t>(columnId) < places.captions.size() &&
-        !places.captions[static_cast<size_t>(columnId)].empty())
-        noted.caption = places.captions[static_cast<size_t>(columnId)];
-}
-
-}  // namespace
-
-void NoteDroppedList(int kind, int32_t row, bool fromFile, std::string_view name, std::string_view members) {
-    NotedCells& noted = g_tally.droppedLists;
-    if (noted.count++ > 0) return;
-    SetPlace(noted, kind, row, fromFile ? kMemberNamesColumn : int16_t{-1}, fromFile);
-    noted.text = std::string(fromFile ? members : std::string_view());
-    noted.value = std::string(name);
-}
-
-void NoteLostReference(int kind, int32_t row, int16_t columnId, bool fromFile, std::string_view name) {
-    NotedCells& noted = g_tally.lostReferences;
-    if (noted.count++ > 0) return;
-    SetPlace(noted, kind, row, columnId, fromFile);
-    noted.text = std::string(name);
-}
-
-void NoteLostSetting(std::string_view setting, std::string_view name) {
-    NotedCells& noted = g_tally.lostReferences;
-    if (noted.count++ > 0) return;
-    noted.file = std::string(setting);
-    noted.line = 0;
-    noted.caption.clear();
-    noted.text = std::string(name);
-}
-
-void ForgetImportNotes() {
-    g_tally = ReplacedCharacterTally{};
-    g_ignoredColumns.clear();
-}
-
-const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColumns() { return g_ignoredColumns; }
-
-std::string TakeImportReport() {
-    std::vector<std::string> parts;
-    if (g_tally.characters > 0)
-        parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(g_tally.characters) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + g_tally.firstFile + ", " + GetLangText(kLineWordText) +
-                        " " + std::to_string(g_tally.firstLine));
-    if (g_tally.asciiLetters.count > 0) {
-        const NotedCells& a = g_tally.asciiLetters;
-        parts.push_back(GetLangText(kAsciiLettersText) + " " + std::to_string(a.count) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + PlaceText(a.file, a.line, a.caption) + ": " +
-                        Quoted(a.text) + " " + GetLangText(kFieldHoldsText) + " " + Quoted(a.value));
-    }
-    if (g_tally.replacedBytes.count > 0) {
-        const NotedCells& b = g_tally.replacedBytes;
-        parts.push_back(GetLangText(kReplacedBytesText) + " " + std::to_string(b.count) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + PlaceText(b.file, b.line, b.caption) + "; " +
-                        GetLangText(kOtherReadingText) + " " + b.value);
-    }
-    if (g_tally.lineBreaks.count > 0) {
-        const NotedCells& b = g_tally.lineBreaks;
-        parts.push_back(GetLangText(kLineBreaksText) + " " + std::to_string(b.count) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + PlaceText(b.file, b.line, b.caption));
-    }
-    for (const ReadingNote& r : g_tally.readings)
-        parts.push_back(GetLangText(kTwoReadingsText) + " " + r.taken + ": " + r.file + "\n" +
-                        GetLangText(kFirstDifferingText) + " " + PlaceText(r.file, r.line, r.caption) + ": " +
-                        Quoted(r.takenText) + "; " + GetLangText(kOtherReadingText) + " " + r.other + ": " +
-                        Quoted(r.otherText));
-    if (g_tally.cutCells > 0)
-        parts.push_back(GetLangText(kCutCellsText) + " " + std::to_string(g_tally.cutCells) + "\n" +
-                        GetLangText(kFirstCutText) + " " +
-                        PlaceText(g_tally.firstCutFile, g_tally.firstCutLine, g_tally.firstCutCaption));
-    if (g_tally.unknownChoices.count > 0) {
-        const NotedCells& u = g_tally.unknownChoices;
-        parts.push_back(GetLangText(kUnknownChoicesText) + " " + std::to_string(u.count) + "\n" +
-                        GetLangText(kFirstUnknownText) + " " + PlaceText(u.file, u.line, u.caption) + ": " +
-                        Quoted(u.text) + " " + GetLangText(kTakenAsText) + " " + Quoted(u.value));
-    }
-    if (g_tally.filledCells.count > 0) {
-        const NotedCells& f = g_tally.filledCells;
-        parts.push_back(GetLangText(kFilledCellsText) + " " + std::to_string(f.count) + "\n" +
-                        GetLangText(kFirstFilledText) + " " + PlaceText(f.file, f.line, f.caption) + ": " +
-                        Quoted(f.value));
-    }
-    // What rows of the files became.
-    const auto rows = [&](const NotedCells& n, int32_t countKey, int32_t firstKey, const std::string& first) {
-        if (n.count > 0)
-            parts.push_back(GetLangText(countKey) + " " + std::to_string(n.count) + "\n" + GetLangText(firstKey) + " " +
-                            first);
-    };
-    const NotedCells& uncaptioned = g_tally.uncaptionedCells;
-    rows(uncaptioned, kUncaptionedCellsText, kFirstUncaptionedText,
-         PlaceText(uncaptioned.file, uncaptioned.line, std::string()) + ", " + GetLangText(kCellWordText) + " " +
-             uncaptioned.value + ": " + Quoted(uncaptioned.text));
-    const NotedCells& leftOut = g_tally.leftOutRows;
-    rows(leftOut, kLeftOutRowsText, kFirstLeftOutText,
-         PlaceText(leftOut.file, leftOut.line, leftOut.caption) + " " + GetLangText(kEmptyCellRowText) + " " +
-             leftOut.text);
-    const NotedCells& repeated = g_tally.repeatedRows;
-    rows(repeated, kRepeatedRowsText, kFirstRepeatedText,
-         PlaceText(repeated.file, repeated.line, std::string()) + " " + GetLangText(kRepeatsText) + " " +
-             GetLangText(kLineWordText) + " " + repeated.value + ": " + repeated.text);
-    if (g_tally.droppedLists.count > 0) {
-        const NotedCells& d = g_tally.droppedLists;
-        std::string t = GetLangText(kDroppedListsText) + " " + std::to_string(d.count) + "\n" +
-                        GetLangText(kFirstDroppedText) + " " + Quoted(d.value) + ", " +
-                        PlaceText(d.file, d.line, d.caption);
-        if (!d.caption.empty()) t += ": " + Quoted(d.text);
-        parts.push_back(std::move(t));
-    }
-    if (g_tally.lostReferences.count > 0) {
-        const NotedCells& r = g_tally.lostReferences;
-        parts.push_back(GetLangText(kLostReferencesText) + " " + std::to_string(r.count) + "\n" +
-                        GetLangText(kFirstLostText) + " " + PlaceText(r.file, r.line, r.caption) + ": " +
-                        Quoted(r.text));
-    }
-    if (!g_ignoredColumns.empty()) {
-        std::string t = GetLangText(kIgnoredColumnsText);
-        for (const auto& [file, captions] : g_ignoredColumns) t += "\n" + file + ": " + QuotedList(captions);
-        parts.push_back(std::move(t));
-    }
-    std::string text;
-    for (const std::string& p : parts) text += (text.empty() ? "" : "\n\n") + p;
-    ForgetImportNotes();
-    return text;
-}
-
-void ReportReplacedCharacters() {
-    if (const std::string text = TakeImportReport(); !text.empty()) MsgBox(text);
-}
-
 void BeginImportRun() {
     ClearAllStaging();
-    g_places.fill(KindPlaces{});
+    g_run.places.fill(KindPlaces{});
     ForgetImportNotes();
-    g_failedFiles.clear();
+    g_run.failedFiles.clear();
 }
 
-const std::vector<std::string>& FailedImportFiles() { return g_failedFiles; }
+const std::vector<std::string>& FailedImportFiles() { return g_run.failedFiles; }
 
-void SetImportRowCheck(ImportRowCheck check) { g_rowCheck = std::move(check); }
+void SetImportRowCheck(ImportRowCheck check) { g_run.rowCheck = std::move(check); }
 
 int32_t RowNumberFromText(int kind, std::string_view text) {
     const std::string t = TrimAndCutNul(text);

@@ -22,7 +22,9 @@ int16_t NumberOrZero(V cell, WholeRange range, int32_t noneKey = 0) {
     const std::string text = TrimAndCutNul(cell);
     if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
     int32_t n = 0;
-    return RangedWhole(text, range, n) ? static_cast<int16_t>(n) : 0;
+    if (RangedWhole(text, range, n)) return static_cast<int16_t>(n);
+    NoteEmptyCell(noneKey != 0 ? CellText(noneKey) : "0");
+    return 0;
 }
 
 const OneKeySettings& WorkingKeys() { return WorkingData().RadioSettings.OneKey; }
@@ -147,7 +149,9 @@ const ListColumn kOneKeyTable[] = {
                  StagedKey(t).Key_Setting2 = static_cast<int16_t>(f);
                  return;
              }
-         if (!text.empty() && !IsCellText(text, kNone))
+         if (text.empty())
+             NoteEmptyCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
+         else if (!IsCellText(text, kNone))
              NoteUnknownChoice(text, KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
      }},
     {kTargetKind,
@@ -163,7 +167,11 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return TargetText(WorkingKey(i)); },
-     [](R& t, V cell) { StagedRef(t).text = ReferenceCell(cell, {kNone}); }},
+     [](R& t, V cell) {
+         // An empty target names none.
+         StagedRef(t).text = ReferenceCell(cell, {kNone});
+         if (StagedRef(t).text.empty()) NoteEmptyCell(CellText(kNone));
+     }},
     {kTargetCallType,
      JoinedCaption(30334, " ", 20521),
      {},

@@ -163,6 +163,8 @@ const ListColumn kRoamTable[] = {
              StagedRoam(t).CC = 16;
          else if (RangedWhole(text, kRoamColourCodes, n))
              StagedRoam(t).CC = static_cast<uint8_t>(n);
+         else
+             NoteEmptyCell(FormatColourCode(StagedRoam(t).CC));
      }},
     {4,
      LangCaption(11904),
@@ -178,7 +180,10 @@ const ListColumn kRoamTable[] = {
                  StagedRoam(t).Slot = static_cast<uint8_t>(c.value);
                  return;
              }
-         if (!text.empty()) NoteUnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
+         if (text.empty())
+             NoteEmptyCell(FormatTimeSlot(StagedRoam(t).Slot));
+         else
+             NoteUnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
      }},
     // The name keeps leading blanks: the cell is taken as it stands.
     {5,

@@ -226,7 +226,10 @@ uint8_t ValueOfText(V cell, int first, int last, std::string (*text)(int)) {
     const std::string t = TrimAndCutNul(cell);
     for (int v = first; v <= last; ++v)
         if (text(v) == t) return static_cast<uint8_t>(v);
-    if (!t.empty() && t != text(0)) NoteUnknownChoice(t, text(0));
+    if (t.empty())
+        NoteEmptyCell(text(0));
+    else if (t != text(0))
+        NoteUnknownChoice(t, text(0));
     return 0;
 }
 
@@ -262,7 +265,10 @@ std::string TimingText(uint8_t tenths) { return FormatFixed(tenths / 10.0, 1); }
 // timings the editor does not offer, and its files must read back.
 void StoreTiming(V cell, uint8_t& into) {
     double seconds = 0;
-    if (!RangedNumber(cell, 0, 25.5, seconds)) return;
+    if (!RangedNumber(cell, 0, 25.5, seconds)) {
+        NoteEmptyCell(TimingText(into));
+        return;
+    }
     into = static_cast<uint8_t>(RoundHalfEven(seconds * 10));
 }
 

@@ -78,7 +78,13 @@ UChar32 Next(std::string_view s, size_t& i) {
 }  // namespace
 
 std::string AsciiForm(std::string_view text, size_t& replaced) {
+    size_t formed = 0;
+    return AsciiForm(text, replaced, formed);
+}
+
+std::string AsciiForm(std::string_view text, size_t& replaced, size_t& formed) {
     replaced = 0;
+    formed = 0;
     if (IsAscii(text)) return std::string(text);
     // Letters written as a base and an accent ("u" and U+0308) are composed
     // first, so they take the same form as the composed letter.
@@ -98,6 +104,9 @@ std::string AsciiForm(std::string_view text, size_t& replaced) {
     static LatinAscii forms;
     std::string out;
     out.reserve(utf8.size());
+    // Counted here, handed out at the end: every character beyond ASCII of
+    // a large file passes.
+    size_t questions = 0, formedHere = 0;
     size_t i = 0;
     while (i < utf8.size()) {
         const UChar32 c = Next(utf8, i);
@@ -108,9 +117,10 @@ std::string AsciiForm(std::string_view text, size_t& replaced) {
         const std::optional<std::string>& known = forms.Form(c);
         if (!known) {
             out.push_back('?');
-            ++replaced;
+            ++questions;
             continue;
         }
+        ++formedHere;
         const std::string& form = *known;
         // A capital that becomes two ("Æ" "AE") before a small letter reads
         // as a word's first letter: "Ærø" is "Aero", "ÆSIR" stays "AESIR".
@@ -124,6 +134,8 @@ std::string AsciiForm(std::string_view text, size_t& replaced) {
             out.append(form);
         }
     }
+    replaced = questions;
+    formed = formedHere;
     return out;
 }
 

@@ -11,5 +11,8 @@ namespace vq {
 // "Lukasz"); any character that has none becomes one "?". `replaced` counts
 // those "?". ASCII texts come back unchanged.
 std::string AsciiForm(std::string_view text, size_t& replaced);
+// The same; `formed` counts the characters that took a form of their own (a
+// text of ASCII and "?" alone leaves it 0).
+std::string AsciiForm(std::string_view text, size_t& replaced, size_t& formed);
 
 }  // namespace vq

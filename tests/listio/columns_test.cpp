@@ -167,17 +167,26 @@ TEST_F(Columns, ContactTextsBeyondAsciiTakeTheirAsciiFormElseQuestionMarks) {
     EXPECT_EQ(ReplacedCharacters().firstLine, 3);
     EXPECT_TRUE(Messages().empty());
     ReportReplacedCharacters();
-    // The letter made ASCII is named too, with what the field holds.
-    EXPECT_EQ(Messages(), std::vector<std::string>{T(98222) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") +
-                                                   ", " + T(98224) + " 3\n\n" + T(97420) + " 1\n" + T(98223) + " " +
-                                                   folder.File("contacts.csv") + ", " + T(98224) +
-                                                   " 3, \"Name\": \"Zoë\" " + T(97421) + " \"Zoe\""});
+    // The character made "?" is named with its cell and what the field
+    // holds, and so is the letter made ASCII.
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{T(98222) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") + ", " +
+                                       T(98224) + " 3, \"City\": \"Pa¶ris\" " + T(97421) + " \"Pa?ris\"\n\n" +
+                                       T(97420) + " 1\n" + T(98223) + " " + folder.File("contacts.csv") + ", " +
+                                       T(98224) + " 3, \"Name\": \"Zoë\" " + T(97421) + " \"Zoe\""});
     // Reported once: the next report has nothing to tell.
     ReportReplacedCharacters();
     EXPECT_EQ(Messages().size(), 1u);
     // A file that fails does not count its cells.
     ASSERT_FALSE(Import(kPortContacts, EncodeText(file + "3,7,Zoë,Paris\r\n4,-5,Bad,Id\r\n", CodePage::Windows1252)));
     EXPECT_EQ(ReplacedCharacters().characters, 0);
+}
+
+TEST_F(Columns, AnEmptyCellStoredOnItsOwnIsToldForNoRowOfALaterFile) {
+    // The power column of a channel, stored on its own and empty.
+    ImportCell(kPortChannels, 1, 5, "");
+    ASSERT_TRUE(Import(kPortChannels, test::Line({T(20001), T(20010)}) + test::Line({"Home", "430"})));
+    EXPECT_EQ(ReplacedCharacters().filledCells.count, 0);
 }
 
 TEST_F(Columns, OtherTextsKeepWhatTheCodePageHolds) {

@@ -5,6 +5,7 @@
 // know, and rows that repeat an earlier row's number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,10 +308,10 @@ TEST_F(ImportChecks, CutAndReplacedTextsAreToldOnceInOneMessage) {
     ASSERT_EQ(Messages().size(), 1u);
     // The factory channels name contacts the file does not hold: they fall
     // back and are told in the same message.
-    EXPECT_EQ(Messages()[0], T(98222) + " 1\n" + T(98223) + " " + path + ", " + T(98224) + " 2\n\n" + T(98291) +
-                                 " 1\n" + T(98292) + " " + path + ", " + T(98224) + " 2, \"Remarks\"\n\n" + T(97132) +
-                                 " 5\n" + T(97133) + " " + KindName(kPortChannels) + " 1, \"" + T(20025) +
-                                 "\": \"Contact 1\"");
+    EXPECT_EQ(Messages()[0], T(98222) + " 1\n" + T(98223) + " " + path + ", " + T(98224) + " 2, \"Name\": \"Zo¶\" " +
+                                 T(97421) + " \"Zo?\"\n\n" + T(98291) + " 1\n" + T(98292) + " " + path + ", " +
+                                 T(98224) + " 2, \"Remarks\"\n\n" + T(97132) + " 5\n" + T(97133) + " " +
+                                 KindName(kPortChannels) + " 1, \"" + T(20025) + "\": \"Contact 1\"");
     EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "a remark longer");
 }
 
@@ -410,6 +411,89 @@ TEST_F(ImportChecks, AnEmptyCellOfARowInUseStoresWhatTheEditorTakesOrIsRefusedBy
     }
 }
 
+TEST_F(ImportChecks, EveryEmptyCellThatTakesAValueTheFileDoesNotHoldIsCountedAndTheFirstNamed) {
+    // What a cell takes is what the list's file gives back for it: an empty
+    // text stays empty, anything else is a value the user did not write.
+    // A call type beside a contact's name only narrows which contact the
+    // name finds: empty, the contact found tells its own.
+    const std::vector<std::pair<int, std::string>> narrowing = {{kPortChannels, T(20025) + " " + T(20521)},
+                                                                {kPortOneKeys, T(30334) + " " + T(20521)}};
+    test::FillEveryKindForExport(8);
+    const auto filled = std::make_unique<Codeplug>(WorkingData());
+    for (int kind = 0; kind < kListPortKindCount; ++kind) {
+        int32_t n = 1;
+        while (n <= GetListRowLimit(kind) && BuildExportRow(kind, n).empty()) ++n;
+        ASSERT_LE(n, GetListRowLimit(kind)) << kind;
+        CsvCells header, row;
+        SplitCsvLine(BuildExportHeader(kind), header);
+        SplitCsvLine(BuildExportRow(kind, n), row);
+        for (size_t p = 0; p < row.cells.size(); ++p) {
+            const std::string caption = header.cells[p];
+            if (MapImportHeader(kind, caption) <= 0 || row.cells[p].empty()) continue;
+            if (std::find(narrowing.begin(), narrowing.end(), std::pair(kind, caption)) != narrowing.end()) continue;
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", \"" + caption + "\" empty");
+            WorkingData() = *filled;
+            ASSERT_TRUE(TakeDataSnapshot());
+            Cells cells = row.cells;
+            cells[p].clear();
+            if (Run(kind, Line(header.cells) + Line(cells)).outcome != ImportOutcome::Completed) continue;
+            // A row the empty cell left out is named as such.
+            const std::string report = Messages().empty() ? std::string() : Messages()[0];
+            const std::string exported = BuildExportRow(kind, n);
+            if (exported.empty() || Holds(report, T(97170))) continue;
+            CsvCells now;
+            SplitCsvLine(exported, now);
+            ASSERT_EQ(now.cells.size(), header.cells.size());
+            const std::string named = T(97100) + " 1\n" + T(97101) + " " + Place(2) + ", \"" + caption + "\"";
+            if (now.cells[p].empty()) {
+                EXPECT_FALSE(Holds(report, T(97100))) << report;
+            } else {
+                EXPECT_TRUE(Holds(report, named + ": \"" + now.cells[p] + "\"")) << report;
+            }
+        }
+    }
+}
+
+TEST_F(ImportChecks, ATextCutAtANulOrBeyondItsFieldIsCountedAsCutAlsoWhenHuge) {
+    const std::string header = Line({T(20001), T(20010), T(20020)});
+    // A cell of a million characters the code page lacks: only what its
+    // field could take is worked on, so no more than sixteen are made "?".
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) huge += "Ж";
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string type;
+        std::string stored;
+        int64_t replaced;
+        int32_t firstCutLine;
+        std::string cutCaption;
+    } cases[] = {
+        {"a NUL in a name", std::string("Hello\0World", 11), T(20054), "Hello", 0, 2, T(20001)},
+        {"a NUL in a choice", "Home", T(20053) + std::string("\0x", 2), "Home", 0, 2, T(20020)},
+        {"a huge name", huge, T(20054), std::string(16, '?'), 16, 2, T(20001)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        InitAllData();
+        ASSERT_TRUE(TakeDataSnapshot());
+        const std::string path = folder.File("list.csv");
+        const ImportRunResult r = Run(kPortChannels, header + Line({k.name, "430", k.type}));
+        EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+        EXPECT_EQ(WorkingData().Channels[0].Name.Str(), k.stored);
+        ASSERT_EQ(Messages().size(), 1u);
+        const std::string cut =
+            T(98291) + " 1\n" + T(98292) + " " + Place(k.firstCutLine) + ", \"" + k.cutCaption + "\"";
+        EXPECT_TRUE(Holds(Messages()[0], cut)) << Messages()[0].substr(0, 500);
+        if (k.replaced > 0) {
+            EXPECT_TRUE(Holds(Messages()[0], T(98222) + " " + std::to_string(k.replaced) + "\n"))
+                << Messages()[0].substr(0, 500);
+        }
+        // The report names what the field could take, not the whole cell.
+        EXPECT_LT(Messages()[0].size(), 2000u);
+    }
+}
+
 TEST_F(ImportChecks, AMissingTransmitFrequencyIsRefusedOrTakenAsTheReceiveFrequencyAndTold) {
     const std::string roamHeader = Line({T(11900), T(11901), T(11902), T(11903), T(11904), T(11905)});
     // The roaming editor gives a new entry no transmit frequency: refused.
@@ -490,9 +574,14 @@ TEST_F(ImportChecks, ChoiceTextsTheColumnDoesNotKnowAreCountedAndTheFirstNamed) 
                                      ? std::string()
                                      : "\n\n" + T(97132) + " 4\n" + T(97133) + " " + KindName(kPortChannels) +
                                            " 1, \"" + T(20025) + "\": \"Contact 1\"";
-        EXPECT_EQ(Messages(),
-                  Cells{T(97102) + " " + std::to_string(k.count) + "\n" + T(97103) + " " + Place(k.firstLine) + ", \"" +
-                        k.firstCaption + "\": \"" + k.firstText + "\" " + T(97104) + " \"" + k.taken + "\"" + lost});
+        // An empty choice cell is no unknown text: it takes what a new entry
+        // gets, told as such.
+        const std::string filled = k.kind != kPortChannels ? std::string()
+                                                           : "\n\n" + T(97100) + " 1\n" + T(97101) + " " + Place(4) +
+                                                                 ", \"" + T(20021) + "\": \"" + T(20156) + "\"";
+        EXPECT_EQ(Messages(), Cells{T(97102) + " " + std::to_string(k.count) + "\n" + T(97103) + " " +
+                                    Place(k.firstLine) + ", \"" + k.firstCaption + "\": \"" + k.firstText + "\" " +
+                                    T(97104) + " \"" + k.taken + "\"" + filled + lost});
     }
     // What the column takes for an unknown text is what it took before.
     EXPECT_EQ(WorkingData().FmChannels[0].Scan, 1);

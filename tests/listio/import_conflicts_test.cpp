@@ -33,6 +33,15 @@ protected:
         return file;
     }
     std::string StagedChannelName(size_t i) { return Staging().Channels[i].Name.Str(); }
+    // A question about a repeated name as it names the file, both lines and
+    // the name.
+    static std::string Asked(int code, const std::string& path, int32_t line, int32_t earlier,
+                             const std::string& name) {
+        const std::string message = ConflictMessage(code);
+        const size_t cut = message.find('\n');
+        return message.substr(0, cut) + "\n" + path + ", " + T(98224) + " " + std::to_string(line) + " " + T(97105) +
+               " " + T(98224) + " " + std::to_string(earlier) + ": \"" + name + "\"" + message.substr(cut);
+    }
     const Cells& Lines() { return Conflicts().lines; }
 };
 
@@ -47,8 +56,8 @@ TEST_F(Conflict, ARepeatedRadioIdStopsTheRunAndCommitsNothing) {
     EXPECT_EQ(result.outcome, ImportOutcome::Stopped);
     EXPECT_EQ(Messages(), Cells{T(99007) + "\n" + folder.File("contacts.csv") + ", " + T(98224) + " 3 " + T(97105) +
                                 " " + T(98224) + " 2: \"" + T(20550) + "\" 1001"});
-    const std::string row = T(99012);
-    EXPECT_EQ(Lines(), Cells{T(99007) + "," + T(29115) + ":1001(" + row + "2," + row + "1)"});
+    const std::string line = T(98224) + " ";
+    EXPECT_EQ(Lines(), Cells{T(99007) + "," + KindName(kPortContacts) + ":1001(" + line + "3," + line + "2)"});
     EXPECT_TRUE(Conflicts().stop);
     EXPECT_TRUE(HasConflictsToOffer());
     EXPECT_TRUE(WorkingData() == *before);
@@ -63,7 +72,7 @@ TEST_F(Conflict, RepeatedChannelNamesMatterOnlyWithoutSameName) {
     SameName = 0;
     messages.QueueAnswer(MsgResult::No);
     EXPECT_FALSE(Import(kPortChannels, Channels({"A", "A"})));
-    EXPECT_EQ(Messages(), Cells{ConflictMessage(kSameName)});
+    EXPECT_EQ(Messages(), Cells{Asked(kSameName, folder.File("list.csv"), 3, 2, "A")});
     EXPECT_EQ(Lines().size(), 1u);
     EXPECT_TRUE(Conflicts().renameAsked);
     EXPECT_EQ(Conflicts().renameChoice, 0);
@@ -162,7 +171,8 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
     // The zones have no members: the end of the run tells they were dropped.
     const std::string dropped = T(97130) + " 2\n" + T(97131) + " \"Z\", " + boxes[kPortZones] + ", " + T(98224) +
                                 " 2, \"" + T(20202) + "\": \"\"";
-    EXPECT_EQ(Messages(), (Cells{ConflictMessage(kSameName), ConflictMessage(kAskRename), dropped}));
+    EXPECT_EQ(Messages(), (Cells{Asked(kSameName, boxes[kPortRadioIds], 3, 2, "Home"),
+                                 Asked(kAskRename, boxes[kPortRadioIds], 3, 2, "Home"), dropped}));
     EXPECT_EQ(Lines().size(), 3u);
     const Codeplug& w = WorkingData();
     EXPECT_EQ(w.RadioIds[1].Name.Str(), "Home1");
@@ -200,8 +210,8 @@ TEST_F(Conflict, RowsPlacedByNumberAreComparedWhereverTheyLand) {
     const std::string file = Line({T(10000), T(20001), T(20010)}) + Line({"5", "A"}) + Line({"2", "B"}) +
                              Line({"2", "C"}) + Line({"7", "B"}) + Line({"8", "A"});
     ASSERT_TRUE(Import(kPortChannels, file));
-    const std::string row = T(99012);
-    EXPECT_EQ(Lines(), Cells{T(99008) + "," + T(29110) + ":A(" + row + "8," + row + "5)"});
+    const std::string line = T(98224) + " ";
+    EXPECT_EQ(Lines(), Cells{T(99008) + "," + KindName(kPortChannels) + ":A(" + line + "6," + line + "2)"});
 }
 
 }  // namespace

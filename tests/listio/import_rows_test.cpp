@@ -196,7 +196,7 @@ enum class Emptied {
     LeftOut,     // the row is left out, and named so
     Filled,      // the entry takes what a new entry gets, and the report says so
     Dropped,     // a list without members: the commit names it among the lists it drops
-    KeyDefault,  // a one-touch key keeps its default function
+    KeyDefault,  // a one-touch key keeps its default function, and the report says so
 };
 
 TEST_F(EveryKindsRows, NamesARowLeftOutForAnEmptyCell) {
@@ -243,7 +243,8 @@ TEST_F(EveryKindsRows, NamesARowLeftOutForAnEmptyCell) {
         const std::string leftOut = LeftOut(1, folder.File("list.csv"), 3, header[p], QuotedCells(emptied));
         EXPECT_EQ(Holds(report, leftOut), k.becomes == Emptied::LeftOut) << report;
         EXPECT_EQ(Holds(report, T(97170)), k.becomes == Emptied::LeftOut) << report;
-        EXPECT_EQ(Holds(report, T(97100) + " 1\n"), k.becomes == Emptied::Filled) << report;
+        EXPECT_EQ(Holds(report, T(97100) + " 1\n"), k.becomes == Emptied::Filled || k.becomes == Emptied::KeyDefault)
+            << report;
         if (k.becomes == Emptied::Dropped) {
             EXPECT_TRUE(
                 Holds(report, T(97131) + " \"" + TrimAndCutNul(emptied[1]) + "\", " + At(folder.File("list.csv"), 3)))

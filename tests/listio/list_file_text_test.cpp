@@ -36,7 +36,9 @@ TEST(CsvLine, SplitsAsTheFilesAreWritten) {
         {",", {"", ""}},
     };
     for (const Case& k : cases) EXPECT_EQ(Split(k.line), k.cells) << k.line;
-    EXPECT_EQ(Split(std::string_view("\"a\",\"b\0c\"", 9)), (Cells{"a", "b"}));
+    // A NUL stays in the cell, the last one's too: the column that reads the
+    // cell cuts it there and counts the cut.
+    EXPECT_EQ(Split(std::string_view("\"a\",\"b\0c\"", 9)), (Cells{"a", std::string("b\0c", 3)}));
 }
 
 TEST(CsvLine, WrittenCellsReadBackAsTheyWere) {

@@ -97,17 +97,26 @@ TEST_F(TextForms, ACodePageFieldTakesOneQuestionMarkPerCharacter) {
 }
 
 TEST(AsciiForm, LettersOfLatinScriptsAndWhatHasNoForm) {
+    // `formed`: the characters that took a form of their own, which tells a
+    // cell of letters made ASCII from one whose characters all became "?".
     struct Case {
         const char* text;
         const char* form;
         size_t replaced;
+        size_t formed;
     } cases[] = {
-        {"plain", "plain", 0},  {"Straße", "Strasse", 0}, {"ÆSIR", "AESIR", 0},  {"Ærø", "Aero", 0},
-        {"Œuvre", "Oeuvre", 0}, {"Ğ\xCC\x81", "G", 0},    {"naïve", "naive", 0}, {"Mu\xCC\x88nchen", "Munchen", 0},
-        {"中a文", "?a?", 2},    {"€5", "?5", 1},          {"\xFF", "?", 1},
+        {"plain", "plain", 0, 0},  {"Straße", "Strasse", 0, 1},
+        {"ÆSIR", "AESIR", 0, 1},   {"Ærø", "Aero", 0, 2},
+        {"Œuvre", "Oeuvre", 0, 1}, {"Ğ\xCC\x81", "G", 0, 2},
+        {"naïve", "naive", 0, 1},  {"Mu\xCC\x88nchen", "Munchen", 0, 1},
+        {"中a文", "?a?", 2, 0},    {"€5", "?5", 1, 0},
+        {"\xFF", "?", 1, 0},       {"Zoë 中", "Zoe ?", 1, 1},
     };
     for (const Case& k : cases) {
-        size_t replaced = 99;
+        size_t replaced = 99, formed = 99;
+        EXPECT_EQ(AsciiForm(k.text, replaced, formed), k.form) << k.text;
+        EXPECT_EQ(replaced, k.replaced) << k.text;
+        EXPECT_EQ(formed, k.formed) << k.text;
         EXPECT_EQ(AsciiForm(k.text, replaced), k.form) << k.text;
         EXPECT_EQ(replaced, k.replaced) << k.text;
     }

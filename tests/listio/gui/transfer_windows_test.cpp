@@ -15,6 +15,7 @@
 #include "listio/gui/frm_export.h"
 #include "listio/gui/frm_import.h"
 #include "listio/import_conflicts.h"
+#include "listio/list_columns.h"
 #include "listio/list_export.h"
 #include "listio/list_file_text.h"
 #include "listio/list_import.h"
@@ -239,7 +240,9 @@ private slots:
         QCOMPARE(shownLists.size(), size_t{1});
         QCOMPARE(shownLists[0].size(), 2);
         QCOMPARE(shownLists[0][0], QString::fromStdString(T(29211)));
-        QVERIFY(shownLists[0][1].startsWith(QString::fromStdString(T(99007) + "," + T(29111) + ":1001(")));
+        // The list names the list without the menu's mark, and the lines.
+        QCOMPARE(shownLists[0][1], QString::fromStdString(T(99007) + "," + KindName(kPortRadioIds) + ":1001(" +
+                                                          T(98224) + " 3," + T(98224) + " 2)"));
 
         // No to the offer: no list.
         environment->messages.Clear();
@@ -293,7 +296,10 @@ private slots:
         const std::vector<std::string> shown = Messages();
         QCOMPARE(shown.size(), size_t{1});
         const std::string q = shown[0];
-        QVERIFY2(q.starts_with(T(97130) + " 2\n" + T(97131) + " \"Local\", "), q.c_str());
+        // The rows that leave the scan list empty take none, told first.
+        const std::string filled = T(97100) + " 3\n" + T(97101) + " " + path.toStdString() + ", " + T(98224) +
+                                   " 3, \"" + T(20036) + "\": \"" + T(20089) + "\"\n\n";
+        QVERIFY2(q.starts_with(filled + T(97130) + " 2\n" + T(97131) + " \"Local\", "), q.c_str());
         const std::string lost = T(97132) + " 4\n" + T(97133) + " " + path.toStdString() + ", " + T(98224) + " 2, \"" +
                                  T(20025) + "\": \"Bob\"";
         QVERIFY2(q.find(lost + "\n\n" + T(98300)) != std::string::npos, q.c_str());
