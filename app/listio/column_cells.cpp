@@ -42,7 +42,7 @@ bool IsAscii(std::string_view s) {
 
 std::string CellText(int32_t key) { return FileLangText(key); }
 
-bool IsCellText(std::string_view cell, int32_t key) { return cell == FileLangText(key); }
+bool IsCellText(std::string_view cell, int32_t key) { return IsFileLangText(cell, key); }
 
 std::string ReferenceCell(std::string_view cell, std::initializer_list<int32_t> keys) {
     std::string text = TrimAndCutNul(cell);
@@ -163,16 +163,11 @@ namespace {
 std::string AsciiFieldText(std::string_view text, size_t& replaced, bool& letters) {
     replaced = 0;
     letters = false;
-    std::string t;
-    if (IsAscii(text)) {
-        t.assign(text);
-    } else {
-        // The form tells which characters took one, so a cell whose
-        // characters all became "?" is not read again to find out.
-        size_t formed = 0;
-        t = AsciiForm(text, replaced, formed);
-        letters = formed > 0;
-    }
+    // The form tells which characters took one, so a cell whose characters
+    // all became "?" is not read again to find out.
+    size_t formed = 0;
+    std::string t = IsAscii(text) ? std::string(text) : AsciiForm(text, replaced, formed);
+    letters = formed > 0;
     // Code 127 is 7-bit, but the data file writes "?" in its place.
     for (char& c : t)
         if (c == '\x7F') {

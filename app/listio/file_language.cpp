@@ -44,6 +44,10 @@ std::string FileLangText(int32_t key, std::string_view section) {
     return section == "OTHER" ? ListLangText(key) : GetLangText(key, section);
 }
 
+bool IsFileLangText(std::string_view text, int32_t key) {
+    return g_scope ? text == g_scope->Text(key, "OTHER") : IsListLangText(text, key);
+}
+
 FileLanguageScope::FileLanguageScope(FileLanguage language) : language_(language), outer_(g_scope) { g_scope = this; }
 
 FileLanguageScope::~FileLanguageScope() { g_scope = outer_; }

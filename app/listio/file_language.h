@@ -38,6 +38,9 @@ std::vector<FileLanguage> OtherFileLanguages();
 // Language text `key` of `section` ("OTHER" or "OPTION") as the file being
 // read holds it; the current language's while no FileLanguageScope lives.
 std::string FileLangText(int32_t key, std::string_view section = "OTHER");
+// Whether `text` is text `key` of "OTHER" as the file holds it, compared
+// without a copy: every choice cell of a large file is asked.
+bool IsFileLangText(std::string_view text, int32_t key);
 
 // Makes the texts of FileLangText those of a language for its lifetime; the
 // texts are read once each.

@@ -17,6 +17,10 @@ const std::string& ListTextCache::Get(int32_t key) {
 
 std::string ListLangText(int32_t key) { return g_cache ? g_cache->Get(key) : GetLangText(key); }
 
+bool IsListLangText(std::string_view text, int32_t key) {
+    return g_cache ? text == g_cache->Get(key) : text == GetLangText(key);
+}
+
 std::string TableText(TextTable table, int64_t value) {
     if (value < 0 || value >= table.count) return std::to_string(value);
     return ListLangText(table.first + static_cast<int32_t>(value));

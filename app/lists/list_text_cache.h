@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace vq {
 
 // GetLangText(key, "OTHER"), served from the cache while one is active.
 std::string ListLangText(int32_t key);
+// Whether `text` is that text, without a copy of it while a cache is active.
+bool IsListLangText(std::string_view text, int32_t key);
 
 // A run of language texts that shows a field's values: value v is the text of
 // key first + v, for v from 0 to count - 1.
