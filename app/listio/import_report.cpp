@@ -48,6 +48,18 @@ constexpr int32_t kCellWordText = 97177;
 constexpr int32_t kAsciiLettersText = 97420;
 constexpr int32_t kFieldHoldsText = 97421;
 
+// Adds `count` to a sort of note; the first of them gives its place.
+void AddNoted(NotedCells& noted, size_t count, const std::string& file, int32_t line, std::string caption,
+              std::string value = {}) {
+    if (noted.count == 0) {
+        noted.file = file;
+        noted.line = line;
+        noted.caption = std::move(caption);
+        noted.value = std::move(value);
+    }
+    noted.count += static_cast<int32_t>(count);
+}
+
 void NoteCut(const std::string& caption) {
     if (g_run.tally.cutCells++ == 0) {
         g_run.tally.firstCutFile = g_run.file;
@@ -71,13 +83,7 @@ void Note(NotedCells& noted, std::string caption, std::string_view text, const s
 // first place named.
 void NoteLineBreaks(size_t count, const std::string& caption) {
     if (count == 0) return;
-    NotedCells& noted = g_run.tally.lineBreaks;
-    if (noted.count == 0) {
-        noted.file = g_run.file;
-        noted.line = g_run.line;
-        noted.caption = caption;
-    }
-    noted.count += static_cast<int32_t>(count);
+    AddNoted(g_run.tally.lineBreaks, count, g_run.file, g_run.line, caption);
 }
 
 // A file read one of two ways: which, and its first differing cell.
@@ -94,14 +100,7 @@ void NoteReadings(const std::string& file, const ListFileReadings& r, std::strin
 void NoteReplacedBytes(const std::string& file, size_t count, int32_t line, std::string caption,
                        const std::string& reading) {
     if (count == 0) return;
-    NotedCells& noted = g_run.tally.replacedBytes;
-    if (noted.count == 0) {
-        noted.file = file;
-        noted.line = line;
-        noted.caption = std::move(caption);
-        noted.value = reading;
-    }
-    noted.count += static_cast<int32_t>(count);
+    AddNoted(g_run.tally.replacedBytes, count, file, line, std::move(caption), reading);
 }
 
 namespace {
@@ -137,8 +136,6 @@ void NoteCutCell() {
     NoteCut(g_run.caption ? *g_run.caption : std::string());
 }
 
-void NoteCutAtNul() { NoteCutCell(); }
-
 void NoteEmptyCell(const std::string& value) {
     // What the list's files write as nothing is what the cell held.
     if (value.empty()) return;
@@ -150,16 +147,9 @@ void NoteEmptyCell(const std::string& value) {
 
 void TellEmptyCells(bool rowInUse) {
     EmptyCells& e = g_run.emptyCells;
-    if (rowInUse && e.count > 0) {
-        NotedCells& noted = g_run.tally.filledCells;
-        if (noted.count == 0) {
-            noted.file = g_run.file;
-            noted.line = g_run.line;
-            noted.caption = std::move(e.caption);
-            noted.value = std::move(e.value);
-        }
-        noted.count += e.count;
-    }
+    if (rowInUse && e.count > 0)
+        AddNoted(g_run.tally.filledCells, static_cast<size_t>(e.count), g_run.file, g_run.line, std::move(e.caption),
+                 std::move(e.value));
     e = EmptyCells{};
 }
 
@@ -270,86 +260,61 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& IgnoredColu
 
 std::string TakeImportReport() {
     std::vector<std::string> parts;
-    if (g_run.tally.characters > 0) {
-        const ReplacedCharacterTally& t = g_run.tally;
-        parts.push_back(GetLangText(kReplacedCharactersText) + " " + std::to_string(t.characters) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + PlaceText(t.firstFile, t.firstLine, t.firstCaption) +
-                        ": " + Quoted(t.firstText) + " " + GetLangText(kFieldHoldsText) + " " + Quoted(t.firstHeld));
-    }
-    if (g_run.tally.asciiLetters.count > 0) {
-        const NotedCells& a = g_run.tally.asciiLetters;
-        parts.push_back(GetLangText(kAsciiLettersText) + " " + std::to_string(a.count) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + PlaceText(a.file, a.line, a.caption) + ": " +
-                        Quoted(a.text) + " " + GetLangText(kFieldHoldsText) + " " + Quoted(a.value));
-    }
-    if (g_run.tally.replacedBytes.count > 0) {
-        const NotedCells& b = g_run.tally.replacedBytes;
-        parts.push_back(GetLangText(kReplacedBytesText) + " " + std::to_string(b.count) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + PlaceText(b.file, b.line, b.caption) + "; " +
-                        GetLangText(kOtherReadingText) + " " + b.value);
-    }
-    if (g_run.tally.lineBreaks.count > 0) {
-        const NotedCells& b = g_run.tally.lineBreaks;
-        parts.push_back(GetLangText(kLineBreaksText) + " " + std::to_string(b.count) + "\n" +
-                        GetLangText(kFirstReplacedText) + " " + PlaceText(b.file, b.line, b.caption));
-    }
-    for (const ReadingNote& r : g_run.tally.readings)
+    // A sort of note: how many, and its first place and texts.
+    const auto part = [&](int64_t count, int32_t countKey, int32_t firstKey, const std::string& first) {
+        if (count > 0)
+            parts.push_back(GetLangText(countKey) + " " + std::to_string(count) + "\n" + GetLangText(firstKey) + " " +
+                            first);
+    };
+    const ReplacedCharacterTally& t = g_run.tally;
+    part(t.characters, kReplacedCharactersText, kFirstReplacedText,
+         PlaceText(t.firstFile, t.firstLine, t.firstCaption) + ": " + Quoted(t.firstText) + " " +
+             GetLangText(kFieldHoldsText) + " " + Quoted(t.firstHeld));
+    const NotedCells& a = t.asciiLetters;
+    part(a.count, kAsciiLettersText, kFirstReplacedText,
+         PlaceText(a.file, a.line, a.caption) + ": " + Quoted(a.text) + " " + GetLangText(kFieldHoldsText) + " " +
+             Quoted(a.value));
+    const NotedCells& bytes = t.replacedBytes;
+    part(bytes.count, kReplacedBytesText, kFirstReplacedText,
+         PlaceText(bytes.file, bytes.line, bytes.caption) + "; " + GetLangText(kOtherReadingText) + " " + bytes.value);
+    const NotedCells& breaks = t.lineBreaks;
+    part(breaks.count, kLineBreaksText, kFirstReplacedText, PlaceText(breaks.file, breaks.line, breaks.caption));
+    for (const ReadingNote& r : t.readings)
         parts.push_back(GetLangText(kTwoReadingsText) + " " + r.taken + ": " + r.file + "\n" +
                         GetLangText(kFirstDifferingText) + " " + PlaceText(r.file, r.line, r.caption) + ": " +
                         Quoted(r.takenText) + "; " + GetLangText(kOtherReadingText) + " " + r.other + ": " +
                         Quoted(r.otherText));
-    if (g_run.tally.cutCells > 0)
-        parts.push_back(GetLangText(kCutCellsText) + " " + std::to_string(g_run.tally.cutCells) + "\n" +
-                        GetLangText(kFirstCutText) + " " +
-                        PlaceText(g_run.tally.firstCutFile, g_run.tally.firstCutLine, g_run.tally.firstCutCaption));
-    if (g_run.tally.unknownChoices.count > 0) {
-        const NotedCells& u = g_run.tally.unknownChoices;
-        parts.push_back(GetLangText(kUnknownChoicesText) + " " + std::to_string(u.count) + "\n" +
-                        GetLangText(kFirstUnknownText) + " " + PlaceText(u.file, u.line, u.caption) + ": " +
-                        Quoted(u.text) + " " + GetLangText(kTakenAsText) + " " + Quoted(u.value));
-    }
-    if (g_run.tally.filledCells.count > 0) {
-        const NotedCells& f = g_run.tally.filledCells;
-        parts.push_back(GetLangText(kFilledCellsText) + " " + std::to_string(f.count) + "\n" +
-                        GetLangText(kFirstFilledText) + " " + PlaceText(f.file, f.line, f.caption) + ": " +
-                        Quoted(f.value));
-    }
+    part(t.cutCells, kCutCellsText, kFirstCutText, PlaceText(t.firstCutFile, t.firstCutLine, t.firstCutCaption));
+    const NotedCells& u = t.unknownChoices;
+    part(u.count, kUnknownChoicesText, kFirstUnknownText,
+         PlaceText(u.file, u.line, u.caption) + ": " + Quoted(u.text) + " " + GetLangText(kTakenAsText) + " " +
+             Quoted(u.value));
+    const NotedCells& f = t.filledCells;
+    part(f.count, kFilledCellsText, kFirstFilledText, PlaceText(f.file, f.line, f.caption) + ": " + Quoted(f.value));
     // What rows of the files became.
-    const auto rows = [&](const NotedCells& n, int32_t countKey, int32_t firstKey, const std::string& first) {
-        if (n.count > 0)
-            parts.push_back(GetLangText(countKey) + " " + std::to_string(n.count) + "\n" + GetLangText(firstKey) + " " +
-                            first);
-    };
-    const NotedCells& uncaptioned = g_run.tally.uncaptionedCells;
-    rows(uncaptioned, kUncaptionedCellsText, kFirstUncaptionedText,
+    const NotedCells& uncaptioned = t.uncaptionedCells;
+    part(uncaptioned.count, kUncaptionedCellsText, kFirstUncaptionedText,
          PlaceText(uncaptioned.file, uncaptioned.line, std::string()) + ", " + GetLangText(kCellWordText) + " " +
              uncaptioned.value + ": " + Quoted(uncaptioned.text));
-    const NotedCells& leftOut = g_run.tally.leftOutRows;
-    rows(leftOut, kLeftOutRowsText, kFirstLeftOutText,
+    const NotedCells& leftOut = t.leftOutRows;
+    part(leftOut.count, kLeftOutRowsText, kFirstLeftOutText,
          PlaceText(leftOut.file, leftOut.line, leftOut.caption) + " " + GetLangText(kEmptyCellRowText) + " " +
              leftOut.text);
-    const NotedCells& repeated = g_run.tally.repeatedRows;
-    rows(repeated, kRepeatedRowsText, kFirstRepeatedText,
+    const NotedCells& repeated = t.repeatedRows;
+    part(repeated.count, kRepeatedRowsText, kFirstRepeatedText,
          PlaceText(repeated.file, repeated.line, std::string()) + " " + GetLangText(kRepeatsText) + " " +
              GetLangText(kLineWordText) + " " + repeated.value + ": " + repeated.text);
-    if (g_run.tally.droppedLists.count > 0) {
-        const NotedCells& d = g_run.tally.droppedLists;
-        std::string t = GetLangText(kDroppedListsText) + " " + std::to_string(d.count) + "\n" +
-                        GetLangText(kFirstDroppedText) + " " + Quoted(d.value) + ", " +
-                        PlaceText(d.file, d.line, d.caption);
-        if (!d.caption.empty()) t += ": " + Quoted(d.text);
-        parts.push_back(std::move(t));
-    }
-    if (g_run.tally.lostReferences.count > 0) {
-        const NotedCells& r = g_run.tally.lostReferences;
-        parts.push_back(GetLangText(kLostReferencesText) + " " + std::to_string(r.count) + "\n" +
-                        GetLangText(kFirstLostText) + " " + PlaceText(r.file, r.line, r.caption) + ": " +
-                        Quoted(r.text));
-    }
+    const NotedCells& d = t.droppedLists;
+    part(d.count, kDroppedListsText, kFirstDroppedText,
+         Quoted(d.value) + ", " + PlaceText(d.file, d.line, d.caption) +
+             (d.caption.empty() ? std::string() : ": " + Quoted(d.text)));
+    const NotedCells& lost = t.lostReferences;
+    part(lost.count, kLostReferencesText, kFirstLostText,
+         PlaceText(lost.file, lost.line, lost.caption) + ": " + Quoted(lost.text));
     if (!g_run.ignoredColumns.empty()) {
-        std::string t = GetLangText(kIgnoredColumnsText);
-        for (const auto& [file, captions] : g_run.ignoredColumns) t += "\n" + file + ": " + QuotedList(captions);
-        parts.push_back(std::move(t));
+        std::string ignored = GetLangText(kIgnoredColumnsText);
+        for (const auto& [file, captions] : g_run.ignoredColumns) ignored += "\n" + file + ": " + QuotedList(captions);
+        parts.push_back(std::move(ignored));
     }
     std::string text;
     for (const std::string& p : parts) text += (text.empty() ? "" : "\n\n") + p;

@@ -128,11 +128,10 @@ void ForgetImportNotes();
 
 // For the driver: the empty cells of the row being stored whose fields took
 // a value (NoteEmptyCell) are told once the row is known to be in use, and
-// forgotten for a row left out; a cell cut at a NUL is counted with the cut
-// texts, and counted once however its text is cut after (the driver clears
+// forgotten for a row left out. A cell cut at a NUL is counted with the cut
+// texts (NoteCutCell), once however its text is cut after (the driver clears
 // the run's `cellCut` as each cell begins).
 void TellEmptyCells(bool rowInUse);
-void NoteCutAtNul();
 // For the driver, with the file and line being read: a cell of `caption` of
 // one of the sorts above, counted and the first named with `text` and
 // `value`; `count` line breaks of a cell that became blanks; how a file read

@@ -385,7 +385,7 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
         g_run.caption = &captions_[i];
         g_run.cellCut = false;
-        if (mayHoldNul_ && LosesTextAtNul(cells[i])) NoteCutAtNul();
+        if (mayHoldNul_ && LosesTextAtNul(cells[i])) NoteCutCell();
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {

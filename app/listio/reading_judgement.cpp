@@ -117,7 +117,6 @@ public:
     void End() {
         if (!open_) return;
         const int64_t lighterUtf8 = lighterUtf8_;
-        ++w_.cells;
         if (lighterUtf8 >= kClearlyLighter) ++w_.clearlyUtf8;
         if (lighterUtf8 <= -kClearlyLighter) ++w_.clearlyCodePage;
         w_.lean += std::clamp<int64_t>(lighterUtf8, -kClearlyLighter, kClearlyLighter);
@@ -203,31 +202,6 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     }
     cells.End();
     return w;
-}
-
-CellWeights WeighCell(std::string_view text, CodePage cp) {
-    CellWeights out;
-    size_t firstHigh = 0;
-    while (firstHigh < text.size() && static_cast<unsigned char>(text[firstHigh]) < 0x80) ++firstHigh;
-    const Scanning scan(cp);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    for (size_t i = firstHigh; i < n;) {
-        const size_t start = i;
-        if (scan.doubleByte) {
-            while (i < n && bytes[i] >= 0x80) i += scan.charBytes[bytes[i]];
-        } else {
-            i = NextAsciiByte(bytes, n, i);
-        }
-        if (i > n) return out;
-        const StretchWeights s = WeighStretch(bytes, n, start, i, scan);
-        if (!s.whole || !s.utf8Whole) return out;
-        out.utf8 += s.utf8;
-        out.codePage += s.codePage;
-        i = NextHighByte(bytes, n, i);
-    }
-    out.bothWhole = true;
-    return out;
 }
 
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {

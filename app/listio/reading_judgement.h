@@ -21,10 +21,8 @@ namespace vq {
 inline constexpr int kClearlyLighter = 6;
 
 struct ReadingWeights {
-    // The cells whose readings differ (the names a "|" or a ";" parts in a
-    // cell count apart), and of those the ones that clearly favour each
-    // reading.
-    int64_t cells = 0;
+    // The cells whose readings differ that clearly favour each reading (the
+    // names a "|" or a ";" parts in a cell count apart).
     int64_t clearlyUtf8 = 0;
     int64_t clearlyCodePage = 0;
     // How the cells lean: per cell its code-page reading's weight less its
@@ -44,15 +42,6 @@ struct ReadingWeights {
 // sequence the code page has no character for, only the UTF-8 form is looked
 // at.
 ReadingWeights WeighReadings(std::string_view bytes, size_t firstHigh, CodePage cp);
-
-// What one cell, or any text, weighs in either reading (its stretches beside
-// their neighbours), for tests that judge cells one by one.
-struct CellWeights {
-    int utf8 = 0;
-    int codePage = 0;
-    bool bothWhole = false;  // the text reads both ways
-};
-CellWeights WeighCell(std::string_view bytes, CodePage cp);
 
 struct ReadingChoice {
     bool utf8 = false;   // UTF-8 is the likelier reading

@@ -378,7 +378,12 @@ std::string EditorRefusal(int kind, const Codeplug& d, size_t i) {
     }
 }
 
-TEST_F(ImportChecks, AnEmptyCellOfARowInUseStoresWhatTheEditorTakesOrIsRefusedByName) {
+// Every list filled for export; for each kind, its first exported row with
+// each captioned cell that holds something emptied in turn. `check` is given
+// the kind, the row's number, the header's cells, the emptied place and the
+// file, with the filled document back in place and saved.
+template <typename Check>
+void ForEachEmptiedCell(const Check& check) {
     test::FillEveryKindForExport(8);
     const auto filled = std::make_unique<Codeplug>(WorkingData());
     for (int kind = 0; kind < kListPortKindCount; ++kind) {
@@ -390,25 +395,31 @@ TEST_F(ImportChecks, AnEmptyCellOfARowInUseStoresWhatTheEditorTakesOrIsRefusedBy
         SplitCsvLine(BuildExportRow(kind, n), row);
         ASSERT_EQ(header.cells.size(), row.cells.size()) << kind;
         for (size_t p = 0; p < row.cells.size(); ++p) {
-            const std::string caption = header.cells[p];
+            const std::string& caption = header.cells[p];
             if (MapImportHeader(kind, caption) <= 0 || row.cells[p].empty()) continue;
             SCOPED_TRACE("kind " + std::to_string(kind) + ", \"" + caption + "\" empty");
             WorkingData() = *filled;
             ASSERT_TRUE(TakeDataSnapshot());
             Cells cells = row.cells;
             cells[p].clear();
-            const ImportRunResult r = Run(kind, Line(header.cells) + Line(cells));
-            if (r.outcome == ImportOutcome::Completed) {
-                EXPECT_EQ(EditorRefusal(kind, WorkingData(), static_cast<size_t>(n - 1)), "");
-                continue;
-            }
-            EXPECT_EQ(r.outcome, ImportOutcome::Stopped);
-            ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_TRUE(Holds(Messages()[0], Place(2) + ", \"" + caption + "\": \"\"; " + T(98281) + " "))
-                << Messages()[0];
-            EXPECT_FALSE(IsDataChanged());
+            check(kind, n, header.cells, p, Line(header.cells) + Line(cells));
         }
     }
+}
+
+TEST_F(ImportChecks, AnEmptyCellOfARowInUseStoresWhatTheEditorTakesOrIsRefusedByName) {
+    ForEachEmptiedCell([&](int kind, int32_t n, const Cells& header, size_t p, const std::string& file) {
+        const ImportRunResult r = Run(kind, file);
+        if (r.outcome == ImportOutcome::Completed) {
+            EXPECT_EQ(EditorRefusal(kind, WorkingData(), static_cast<size_t>(n - 1)), "");
+            return;
+        }
+        EXPECT_EQ(r.outcome, ImportOutcome::Stopped);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_TRUE(Holds(Messages()[0], Place(2) + ", \"" + header[p] + "\": \"\"; " + T(98281) + " "))
+            << Messages()[0];
+        EXPECT_FALSE(IsDataChanged());
+    });
 }
 
 TEST_F(ImportChecks, EveryEmptyCellThatTakesAValueTheFileDoesNotHoldIsCountedAndTheFirstNamed) {
@@ -418,40 +429,24 @@ TEST_F(ImportChecks, EveryEmptyCellThatTakesAValueTheFileDoesNotHoldIsCountedAnd
     // name finds: empty, the contact found tells its own.
     const std::vector<std::pair<int, std::string>> narrowing = {{kPortChannels, T(20025) + " " + T(20521)},
                                                                 {kPortOneKeys, T(30334) + " " + T(20521)}};
-    test::FillEveryKindForExport(8);
-    const auto filled = std::make_unique<Codeplug>(WorkingData());
-    for (int kind = 0; kind < kListPortKindCount; ++kind) {
-        int32_t n = 1;
-        while (n <= GetListRowLimit(kind) && BuildExportRow(kind, n).empty()) ++n;
-        ASSERT_LE(n, GetListRowLimit(kind)) << kind;
-        CsvCells header, row;
-        SplitCsvLine(BuildExportHeader(kind), header);
-        SplitCsvLine(BuildExportRow(kind, n), row);
-        for (size_t p = 0; p < row.cells.size(); ++p) {
-            const std::string caption = header.cells[p];
-            if (MapImportHeader(kind, caption) <= 0 || row.cells[p].empty()) continue;
-            if (std::find(narrowing.begin(), narrowing.end(), std::pair(kind, caption)) != narrowing.end()) continue;
-            SCOPED_TRACE("kind " + std::to_string(kind) + ", \"" + caption + "\" empty");
-            WorkingData() = *filled;
-            ASSERT_TRUE(TakeDataSnapshot());
-            Cells cells = row.cells;
-            cells[p].clear();
-            if (Run(kind, Line(header.cells) + Line(cells)).outcome != ImportOutcome::Completed) continue;
-            // A row the empty cell left out is named as such.
-            const std::string report = Messages().empty() ? std::string() : Messages()[0];
-            const std::string exported = BuildExportRow(kind, n);
-            if (exported.empty() || Holds(report, T(97170))) continue;
-            CsvCells now;
-            SplitCsvLine(exported, now);
-            ASSERT_EQ(now.cells.size(), header.cells.size());
-            const std::string named = T(97100) + " 1\n" + T(97101) + " " + Place(2) + ", \"" + caption + "\"";
-            if (now.cells[p].empty()) {
-                EXPECT_FALSE(Holds(report, T(97100))) << report;
-            } else {
-                EXPECT_TRUE(Holds(report, named + ": \"" + now.cells[p] + "\"")) << report;
-            }
+    ForEachEmptiedCell([&](int kind, int32_t n, const Cells& header, size_t p, const std::string& file) {
+        const std::string& caption = header[p];
+        if (std::find(narrowing.begin(), narrowing.end(), std::pair(kind, caption)) != narrowing.end()) return;
+        if (Run(kind, file).outcome != ImportOutcome::Completed) return;
+        // A row the empty cell left out is named as such.
+        const std::string report = Messages().empty() ? std::string() : Messages()[0];
+        const std::string exported = BuildExportRow(kind, n);
+        if (exported.empty() || Holds(report, T(97170))) return;
+        CsvCells now;
+        SplitCsvLine(exported, now);
+        ASSERT_EQ(now.cells.size(), header.size());
+        const std::string named = T(97100) + " 1\n" + T(97101) + " " + Place(2) + ", \"" + caption + "\"";
+        if (now.cells[p].empty()) {
+            EXPECT_FALSE(Holds(report, T(97100))) << report;
+        } else {
+            EXPECT_TRUE(Holds(report, named + ": \"" + now.cells[p] + "\"")) << report;
         }
-    }
+    });
 }
 
 TEST_F(ImportChecks, ATextCutAtANulOrBeyondItsFieldIsCountedAsCutAlsoWhenHuge) {
