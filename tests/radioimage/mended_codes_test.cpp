@@ -47,6 +47,20 @@ std::pair<std::string, int> TextAndLength(const Code& c) {
     return {c.Code_Len > 0 ? c.Code.Str() : std::string(), c.Code_Len};
 }
 
+// Puts a code text and its length into a code record: a list code, a PTT-ID
+// code or an information code.
+template <typename Code>
+void PutCode(Code& code, const char* text, int length) {
+    code.Code.Set(text);
+    code.Code_Len = static_cast<decltype(code.Code_Len)>(length);
+}
+
+// The same for the first code of the list, put in use.
+void PutListCode(FiveToneData& f, const char* text, int length) {
+    f.Tone_Codes[0].Valid = 1;
+    PutCode(f.Tone_Codes[0], text, length);
+}
+
 class MendedCodes : public test::DocumentKeepingTest {
 protected:
     void SetUp() override {
@@ -202,12 +216,9 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
         {"DTMF codes with G, small letters and #",
          [](Codeplug& d) {
              DtmfRecord& dtmf = d.RadioSettings.Dtmf;
-             dtmf.Dtmf_Codes[0].Code.Set("12G4");
-             dtmf.Dtmf_Codes[0].Code_Len = 4;
-             dtmf.Dtmf_Codes[1].Code.Set("1a2b");
-             dtmf.Dtmf_Codes[1].Code_Len = 4;
-             dtmf.Stun_Code.Code.Set("9#");
-             dtmf.Stun_Code.Code_Len = 2;
+             PutCode(dtmf.Dtmf_Codes[0], "12G4", 4);
+             PutCode(dtmf.Dtmf_Codes[1], "1a2b", 4);
+             PutCode(dtmf.Stun_Code, "9#", 2);
          },
          {},
          {},
@@ -220,10 +231,8 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
         {"DTMF codes of 2 digits with lengths 5 and 16",
          [](Codeplug& d) {
              DtmfRecord& dtmf = d.RadioSettings.Dtmf;
-             dtmf.Dtmf_Codes[0].Code.Set("12");
-             dtmf.Dtmf_Codes[0].Code_Len = 5;
-             dtmf.Kill_Code.Code.Set("9E");
-             dtmf.Kill_Code.Code_Len = 16;
+             PutCode(dtmf.Dtmf_Codes[0], "12", 5);
+             PutCode(dtmf.Kill_Code, "9E", 16);
          },
          {},
          {},
@@ -254,13 +263,9 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
         {"five-tone codes with G and Z, an information code with K",
          [](Codeplug& d) {
              FiveToneData& f = d.RadioSettings.FiveTone;
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("12G45");
-             f.Tone_Codes[0].Code_Len = 5;
-             f.PTT_ID_End.Code.Set("1Z");
-             f.PTT_ID_End.Code_Len = 2;
-             f.Info_Codes[0].Code.Set("12K");
-             f.Info_Codes[0].Code_Len = 3;
+             PutListCode(f, "12G45", 5);
+             PutCode(f.PTT_ID_End, "1Z", 2);
+             PutCode(f.Info_Codes[0], "12K", 3);
          },
          {},
          {},
@@ -273,13 +278,9 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
         {"five-tone and information codes with lengths beyond their records",
          [](Codeplug& d) {
              FiveToneData& f = d.RadioSettings.FiveTone;
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("12");
-             f.Tone_Codes[0].Code_Len = 60;
-             f.PTT_ID_End.Code.Set("1");
-             f.PTT_ID_End.Code_Len = 41;
-             f.Info_Codes[0].Code.Set("12");
-             f.Info_Codes[0].Code_Len = 14;
+             PutListCode(f, "12", 60);
+             PutCode(f.PTT_ID_End, "1", 41);
+             PutCode(f.Info_Codes[0], "12", 14);
          },
          {},
          {},
@@ -298,9 +299,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
              FiveToneData& f = d.RadioSettings.FiveTone;
              f.Own_ID.Set("67890");
              f.Own_ID_Len = 5;
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("123SelfID");
-             f.Tone_Codes[0].Code_Len = 9;
+             PutListCode(f, "123SelfID", 9);
          },
          {},
          {},
@@ -342,28 +341,16 @@ TEST_F(MendedCodes, ALoadKeepsTheCodesTheWriteFillsOut) {
         ImageRuns sent;
     } cases[] = {
         {"a five-tone code of 3 digits with length 5",
-         [](FiveToneData& f) {
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("123");
-             f.Tone_Codes[0].Code_Len = 5;
-         },
+         [](FiveToneData& f) { PutListCode(f, "123", 5); },
          {{0x24C0002, {5}}, {0x24C0004, {0x12, 0x3E, 0xEE}}}},
         {"a five-tone code with a repeat tone among its digits",
-         [](FiveToneData& f) {
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("12E45");
-             f.Tone_Codes[0].Code_Len = 5;
-         },
+         [](FiveToneData& f) { PutListCode(f, "12E45", 5); },
          {{0x24C0002, {5}}, {0x24C0004, {0x12, 0xE4, 0x5E}}}},
         {"five-tone, PTT-ID and information codes one digit short",
          [](FiveToneData& f) {
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("12");
-             f.Tone_Codes[0].Code_Len = 3;
-             f.PTT_ID_End.Code.Set("1");
-             f.PTT_ID_End.Code_Len = 3;
-             f.Info_Codes[0].Code.Set("12");
-             f.Info_Codes[0].Code_Len = 3;
+             PutListCode(f, "12", 3);
+             PutCode(f.PTT_ID_End, "1", 3);
+             PutCode(f.Info_Codes[0], "12", 3);
          },
          {{0x24C0002, {3}},
           {0x24C0004, {0x12, 0xEE}},
@@ -372,13 +359,9 @@ TEST_F(MendedCodes, ALoadKeepsTheCodesTheWriteFillsOut) {
           {0x24C0D02, {3, 1, 2, 0xE}}}},
         {"codes filled out to the digits their records hold",
          [](FiveToneData& f) {
-             f.Tone_Codes[0].Valid = 1;
-             f.Tone_Codes[0].Code.Set("1");
-             f.Tone_Codes[0].Code_Len = 40;
-             f.PTT_ID_Begin.Code.Set("12");
-             f.PTT_ID_Begin.Code_Len = 40;
-             f.Info_Codes[0].Code.Set("5");
-             f.Info_Codes[0].Code_Len = 13;
+             PutListCode(f, "1", 40);
+             PutCode(f.PTT_ID_Begin, "12", 40);
+             PutCode(f.Info_Codes[0], "5", 13);
          },
          {{0x24C0002, {40}},
           {0x24C0004, RepeatTonesAfter({0x1E}, 20)},
@@ -548,13 +531,9 @@ TEST_F(MendedCodes, AReadCutsWhatTheRadioHeldAndNamesItAsItWasAndIsNow) {
             auto doc = NewDocument();
             test::UseOneEntryOfEach(*doc);
             FiveToneData& f = doc->RadioSettings.FiveTone;
-            f.Tone_Codes[0].Valid = 1;
-            f.Tone_Codes[0].Code.Set("12345");
-            f.Tone_Codes[0].Code_Len = 5;
-            f.PTT_ID_Begin.Code.Set("12");
-            f.PTT_ID_Begin.Code_Len = 2;
-            f.Info_Codes[0].Code.Set("123");
-            f.Info_Codes[0].Code_Len = 3;
+            PutListCode(f, "12345", 5);
+            PutCode(f.PTT_ID_Begin, "12", 2);
+            PutCode(f.Info_Codes[0], "123", 3);
             ImageJob job{*doc, CommData().Bytes(), kBoth, {}};
             ASSERT_TRUE(PackImage(job));
         }
