@@ -35,6 +35,7 @@ constexpr int32_t kFirstLostText = 97133;
 constexpr int32_t kTwoReadingsText = 97300;
 constexpr int32_t kFirstDifferingText = 97301;
 constexpr int32_t kOtherReadingText = 97302;
+constexpr int32_t kContraryCellsText = 97304;
 constexpr int32_t kReplacedBytesText = 97315;
 constexpr int32_t kRepeatsText = 97105;
 constexpr int32_t kLeftOutRowsText = 97170;
@@ -86,12 +87,22 @@ void NoteLineBreaks(size_t count, const std::string& caption) {
     AddNoted(g_run.tally.lineBreaks, count, g_run.file, g_run.line, caption);
 }
 
-// A file read one of two ways: which, and its first differing cell.
-void NoteReadings(const std::string& file, const ListFileReadings& r, std::string caption) {
+// A file read one of two ways: which, the cell shown, and the cells that
+// favour the other reading.
+void NoteReadings(const std::string& file, const ListFileReadings& r,
+                  const std::function<std::string(size_t)>& captionOf) {
     if (!r.both) return;
     const std::string utf8 = "UTF-8", cp = CodePageName(r.codePage);
-    g_run.tally.readings.push_back(
-        {file, r.tookUtf8 ? utf8 : cp, r.tookUtf8 ? cp : utf8, r.line, std::move(caption), r.taken, r.other});
+    ReadingNote note{file,
+                     r.tookUtf8 ? utf8 : cp,
+                     r.tookUtf8 ? cp : utf8,
+                     r.bothLikely,
+                     {r.line, captionOf(r.cell), r.taken, r.other},
+                     r.contrary,
+                     {}};
+    for (const ReadingCell& c : r.contraryCells)
+        note.contraryCells.push_back({c.line, captionOf(c.cell), c.taken, c.other});
+    g_run.tally.readings.push_back(std::move(note));
 }
 
 // `count` byte sequences of a file that were no character of its reading:
@@ -279,11 +290,19 @@ std::string TakeImportReport() {
          PlaceText(bytes.file, bytes.line, bytes.caption) + "; " + GetLangText(kOtherReadingText) + " " + bytes.value);
     const NotedCells& breaks = t.lineBreaks;
     part(breaks.count, kLineBreaksText, kFirstReplacedText, PlaceText(breaks.file, breaks.line, breaks.caption));
-    for (const ReadingNote& r : t.readings)
-        parts.push_back(GetLangText(kTwoReadingsText) + " " + r.taken + ": " + r.file + "\n" +
-                        GetLangText(kFirstDifferingText) + " " + PlaceText(r.file, r.line, r.caption) + ": " +
-                        Quoted(r.takenText) + "; " + GetLangText(kOtherReadingText) + " " + r.other + ": " +
-                        Quoted(r.otherText));
+    for (const ReadingNote& r : t.readings) {
+        const auto cell = [&](const ReadingNoteCell& c) {
+            return PlaceText(r.file, c.line, c.caption) + ": " + Quoted(c.takenText) + "; " +
+                   GetLangText(kOtherReadingText) + " " + r.other + ": " + Quoted(c.otherText);
+        };
+        std::string note = GetLangText(kTwoReadingsText) + " " + r.taken + ": " + r.file + "\n" +
+                           GetLangText(r.doubtful ? kDoubtfulCellText : kFirstDifferingText) + " " + cell(r.shown);
+        if (r.contrary > 0) {
+            note += "\n" + GetLangText(kContraryCellsText) + " " + std::to_string(r.contrary);
+            for (const ReadingNoteCell& c : r.contraryCells) note += "\n" + cell(c);
+        }
+        parts.push_back(std::move(note));
+    }
     part(t.cutCells, kCutCellsText, kFirstCutText, PlaceText(t.firstCutFile, t.firstCutLine, t.firstCutCaption));
     const NotedCells& u = t.unknownChoices;
     part(u.count, kUnknownChoicesText, kFirstUnknownText,

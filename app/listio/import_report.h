@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,17 +28,28 @@ struct NotedCells {
     std::string value;
 };
 
-// A file whose bytes read both as UTF-8 and in the system code page, with
-// different texts: the reading taken and the other ("UTF-8" or the code
-// page's name), and the first cell that differs as each gives it.
-struct ReadingNote {
-    std::string file;
-    std::string taken;
-    std::string other;
+// A cell of a file read two ways, as each reading gives it.
+struct ReadingNoteCell {
     int32_t line = 0;
     std::string caption;
     std::string takenText;
     std::string otherText;
+};
+
+// A file whose bytes read both as UTF-8 and in the system code page, with
+// different texts: the reading taken and the other ("UTF-8" or the code
+// page's name); the cell shown, which is the one that makes the file
+// doubtful where no one could be asked (`doubtful`), else the first that
+// differs; and the cells that favour the other reading, though far more
+// favour the one taken: how many, and the first.
+struct ReadingNote {
+    std::string file;
+    std::string taken;
+    std::string other;
+    bool doubtful = false;
+    ReadingNoteCell shown;
+    int64_t contrary = 0;
+    std::vector<ReadingNoteCell> contraryCells;
 };
 
 // Characters of the run that the data file cannot hold were replaced by "?":
@@ -135,11 +147,12 @@ void TellEmptyCells(bool rowInUse);
 // For the driver, with the file and line being read: a cell of `caption` of
 // one of the sorts above, counted and the first named with `text` and
 // `value`; `count` line breaks of a cell that became blanks; how a file read
-// two ways was read (`caption` the column of its first differing cell); and
+// two ways was read (`captionOf` the column of a cell by its place); and
 // `count` byte sequences of a file that were no character of `reading`.
 void Note(NotedCells& noted, std::string caption, std::string_view text, const std::string& value);
 void NoteLineBreaks(size_t count, const std::string& caption);
-void NoteReadings(const std::string& file, const ListFileReadings& r, std::string caption);
+void NoteReadings(const std::string& file, const ListFileReadings& r,
+                  const std::function<std::string(size_t)>& captionOf);
 void NoteReplacedBytes(const std::string& file, size_t count, int32_t line, std::string caption,
                        const std::string& reading);
 

@@ -84,39 +84,78 @@ void NoteReplacedAfterFirstRecord(std::string_view bytes, std::string_view text,
     PlaceOfOffset(text, textStart + first, r.replacedAfterFirstLine, r.replacedAfterFirstCell);
 }
 
+// The cells of a record's bytes as either reading gives them: quotes, commas
+// and line ends stand at the same places in both readings (no trail byte of
+// a code page is one of them), so only that record is decoded in the code
+// page.
+struct RecordReadings {
+    std::string inCodePage;
+    CsvCells taken;
+    CsvCells other;
+};
+void ReadRecordBothWays(std::string_view record, CodePage cp, bool tookUtf8, RecordReadings& out) {
+    out.inCodePage = DecodeBytes(record, cp);
+    const std::string_view inCp(out.inCodePage);
+    CsvRecordReader a(tookUtf8 ? record : inCp), b(tookUtf8 ? inCp : record);
+    a.Next(out.taken);
+    b.Next(out.other);
+}
+
+std::string_view CellOf(const CsvCells& cells, size_t i) {
+    return i < cells.cells.size() ? std::string_view(cells.cells[i]) : std::string_view();
+}
+
 // The first cell whose two readings differ, in the record that holds the
-// first byte beyond ASCII: quotes, commas and line ends stand at the same
-// places in both readings (no trail byte of a code page is one of them), so
-// only that record is decoded in the code page.
+// first byte beyond ASCII.
 void FindFirstDifference(std::string_view bytes, size_t firstHigh, CodePage cp, ListFileReadings& r) {
     CsvRecordReader records(bytes);
     CsvCells cells;
+    RecordReadings both;
     while (records.Next(cells)) {
         const std::string_view record = records.Record();
         if (static_cast<size_t>(record.data() + record.size() - bytes.data()) <= firstHigh) continue;
-        const std::string inCp = DecodeBytes(record, cp);
-        const std::string_view utf8 = record;
-        CsvRecordReader a(r.tookUtf8 ? utf8 : std::string_view(inCp)), b(r.tookUtf8 ? std::string_view(inCp) : utf8);
-        CsvCells ca, cb;
-        a.Next(ca);
-        b.Next(cb);
+        ReadRecordBothWays(record, cp, r.tookUtf8, both);
         r.line = records.Line();
-        const size_t n = std::max(ca.cells.size(), cb.cells.size());
+        const size_t n = std::max(both.taken.cells.size(), both.other.cells.size());
         for (size_t i = 0; i < n; ++i) {
-            const std::string_view x = i < ca.cells.size() ? std::string_view(ca.cells[i]) : std::string_view();
-            const std::string_view y = i < cb.cells.size() ? std::string_view(cb.cells[i]) : std::string_view();
-            if (x != y) {
+            if (CellOf(both.taken, i) != CellOf(both.other, i)) {
                 r.cell = i;
-                r.taken = std::string(x);
-                r.other = std::string(y);
+                r.taken = std::string(CellOf(both.taken, i));
+                r.other = std::string(CellOf(both.other, i));
                 return;
             }
         }
         // The cells beyond the hundredth differ.
-        r.taken = std::string(a.Record());
-        r.other = std::string(b.Record());
+        const std::string_view inCp(both.inCodePage);
+        r.taken = std::string(r.tookUtf8 ? record : inCp);
+        r.other = std::string(r.tookUtf8 ? inCp : record);
         return;
     }
+}
+
+// The cells that hold the bytes at `places` (ascending), as both readings
+// give them; one pass over the records.
+std::vector<ReadingCell> CellsAt(std::string_view bytes, const std::vector<size_t>& places, CodePage cp,
+                                 bool tookUtf8) {
+    std::vector<ReadingCell> out;
+    CsvRecordReader records(bytes);
+    CsvCells cells, before;
+    RecordReadings both;
+    size_t k = 0;
+    while (k < places.size() && records.Next(cells)) {
+        const std::string_view record = records.Record();
+        const auto start = static_cast<size_t>(record.data() - bytes.data());
+        bool read = false;
+        for (; k < places.size() && places[k] < start + record.size(); ++k) {
+            if (places[k] < start) continue;
+            if (!read) ReadRecordBothWays(record, cp, tookUtf8, both);
+            read = true;
+            SplitCsvLine(record.substr(0, places[k] - start), before);
+            const size_t i = before.cells.size() - 1;
+            out.push_back({records.Line(), i, std::string(CellOf(both.taken, i)), std::string(CellOf(both.other, i))});
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -176,7 +215,23 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
     readings.codePage = cp;
     readings.tookUtf8 = reading == ListFileReading::Likelier ? likelier.utf8 : reading == ListFileReading::Utf8;
     readings.bothLikely = likelier.close;
-    FindFirstDifference(bytes, firstHigh, cp, readings);
+    if (readings.tookUtf8 == likelier.utf8) {
+        // The cells that favour the reading not taken, and in a close call
+        // the one that makes it doubtful; where a person chose the other
+        // reading, nothing more is told of it.
+        readings.contrary = likelier.contrary;
+        readings.contraryCells = CellsAt(bytes, likelier.contraryPlaces, cp, readings.tookUtf8);
+        if (likelier.close) {
+            const std::vector<ReadingCell> doubtful = CellsAt(bytes, {likelier.doubtful}, cp, readings.tookUtf8);
+            if (!doubtful.empty()) {
+                readings.line = doubtful[0].line;
+                readings.cell = doubtful[0].cell;
+                readings.taken = doubtful[0].taken;
+                readings.other = doubtful[0].other;
+            }
+        }
+    }
+    if (readings.line == 0) FindFirstDifference(bytes, firstHigh, cp, readings);
     if (readings.tookUtf8) return bytes;
     return DecodeBytes(bytes, cp);
 }

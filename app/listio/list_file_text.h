@@ -17,20 +17,38 @@ namespace vq {
 // A line holds at most this many cells.
 inline constexpr int kMaxCsvCells = 100;
 
+// A cell of a list file that reads differently the two ways: the record that
+// holds it (1-based line), its 0-based place in the record, split at commas,
+// and its text in the reading taken and in the other.
+struct ReadingCell {
+    int32_t line = 0;
+    size_t cell = 0;
+    std::string taken;
+    std::string other;
+};
+
 // A list file without a byte-order mark whose bytes read both as UTF-8 and in
-// the system code page, with different texts: the reading taken, and the
-// first cell that differs, as either reading gives it.
+// the system code page, with different texts: the reading taken, the cell
+// shown beside it, and the cells that favour the other reading.
 struct ListFileReadings {
     bool both = false;      // false: one reading only, or both the same
     bool tookUtf8 = false;  // the likelier reading, taken unless the user chooses
-    // No cell decides between the readings, or cells decide both ways: the
-    // user should be asked which one the file is in.
+    // The cells do not decide between the readings: the user should be
+    // asked which one the file is in.
     bool bothLikely = false;
     CodePage codePage = CodePage::Windows1252;
-    int32_t line = 0;  // the record that holds the cell (1-based)
-    size_t cell = 0;   // its 0-based place in the record, split at commas
+    // The cell shown: in a close call the one that makes the file doubtful
+    // (the one that leans furthest to the other reading), else the first
+    // that reads differently.
+    int32_t line = 0;
+    size_t cell = 0;
     std::string taken;
     std::string other;
+    // Cells that clearly favour the reading not taken, though many more
+    // favour the one taken: how many (each repeated cell once), and the
+    // first of them.
+    int64_t contrary = 0;
+    std::vector<ReadingCell> contraryCells;
     // Byte sequences of any file that are no character of the reading taken
     // (bytes the code page has no character for, a UTF-16 file's last odd
     // byte or lone surrogate), each read as "?": how many, the reading
@@ -59,8 +77,6 @@ enum class ListFileReading { Likelier, Utf8, CodePage };
 // both ways whose cells decide for the code page (WeighReadings,
 // ChooseReading), or which are a close call whose likelier reading is the
 // code page's, or for which a person chose it; any others are UTF-8.
-// `readings` tells when both readings were open, whether it is a close call,
-// and which bytes had no character.
 std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings,
                                 ListFileReading reading = ListFileReading::Likelier);
 std::string DecodeListFileBytes(std::string bytes);

@@ -798,7 +798,7 @@ bool FileImport::Run() {
     const auto captionOf = [&](size_t cell) {
         return !page && cell < captions_.size() ? captions_[cell] : std::string();
     };
-    NoteReadings(fileName_, readings_, captionOf(readings_.cell));
+    NoteReadings(fileName_, readings_, captionOf);
     // A header's captions are matched on their own, also another language's
     // whose bytes this code page has no character for: only what follows the
     // header counts.
@@ -893,7 +893,7 @@ bool ImportFromFileList(const std::string& listPath) {
         MsgBox(ListSetRefusal(listPath) + ": " + FileReadFaultReason(fault));
         return false;
     }
-    NoteReadings(listPath, readings, std::string());
+    NoteReadings(listPath, readings, [](size_t) { return std::string(); });
     NoteReplacedBytes(listPath, readings.replaced, readings.replacedLine, std::string(), readings.replacedReading);
     FieldReader fields(text);
     int32_t count = 0;

@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uscript.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+
+#include "datamodel/conversions.h"
 
 namespace vq {
 namespace {
@@ -39,21 +42,17 @@ constexpr UBlockCode kPhoneticBlocks[] = {UBLOCK_IPA_EXTENSIONS, UBLOCK_SPACING_
 // Kinds of characters no one types in a name: C1 controls among them.
 constexpr UCharCategory kUntypedKinds[] = {U_CONTROL_CHAR, U_FORMAT_CHAR, U_PRIVATE_USE_CHAR, U_SURROGATE,
                                            U_UNASSIGNED};
-// Blocks of symbols no name holds (a star, a note, an arrow or a shape may
-// stand beside one).
+// Blocks of symbols no name holds, beside mathematics (a star, a note, an
+// arrow or a shape may stand beside one).
 constexpr UBlockCode kUntypedSymbolBlocks[] = {
-    UBLOCK_MATHEMATICAL_OPERATORS,
     UBLOCK_MISCELLANEOUS_TECHNICAL,
     UBLOCK_CONTROL_PICTURES,
     UBLOCK_OPTICAL_CHARACTER_RECOGNITION,
     UBLOCK_BOX_DRAWING,
     UBLOCK_BLOCK_ELEMENTS,
-    UBLOCK_MISCELLANEOUS_MATHEMATICAL_SYMBOLS_A,
     UBLOCK_SUPPLEMENTAL_ARROWS_A,
     UBLOCK_BRAILLE_PATTERNS,
     UBLOCK_SUPPLEMENTAL_ARROWS_B,
-    UBLOCK_MISCELLANEOUS_MATHEMATICAL_SYMBOLS_B,
-    UBLOCK_SUPPLEMENTAL_MATHEMATICAL_OPERATORS,
     UBLOCK_MISCELLANEOUS_SYMBOLS_AND_ARROWS,
     UBLOCK_CJK_RADICALS_SUPPLEMENT,
     UBLOCK_KANGXI_RADICALS,
@@ -113,6 +112,11 @@ bool IsTyped(UChar32 c, Typed kind) {
         if (t.c == c) return t.kind == kind;
     return false;
 }
+
+// Mathematical symbols that do stand in names: arrows and shapes beside
+// them, and the full-width forms CJK texts type for ASCII signs.
+constexpr UBlockCode kMathTypedBlocks[] = {UBLOCK_ARROWS, UBLOCK_GEOMETRIC_SHAPES,
+                                           UBLOCK_HALFWIDTH_AND_FULLWIDTH_FORMS};
 
 template <typename T, size_t N>
 bool In(const T (&table)[N], T v) {
@@ -188,6 +192,39 @@ uint32_t PunctBits(UChar32 c, UCharCategory kind) {
     return 0;
 }
 
+// A Latin letter written raised after a number or a word: the ordinal
+// indicators ("1ª", "2º") and the ordinals of French ("XIXᵉ", "1ʳᵉ",
+// "IVᵉˢ"), which Unicode gives a superscript decomposition.
+bool OrdinalLetter(UChar32 c) {
+    UErrorCode error = U_ZERO_ERROR;
+    return uscript_getScript(c, &error) == USCRIPT_LATIN && (U_GET_GC_MASK(c) & (U_GC_LM_MASK | U_GC_LO_MASK)) &&
+           u_getIntPropertyValue(c, UCHAR_DECOMPOSITION_TYPE) == U_DT_SUPER;
+}
+
+// Whether canonical normalisation (NFC) replaces the character.
+bool NfcChanges(UChar32 c) {
+    UErrorCode error = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&error);
+    if (U_FAILURE(error)) return false;
+    UChar units[2];
+    int32_t length = 0;
+    U16_APPEND_UNSAFE(units, length, c);
+    error = U_ZERO_ERROR;
+    const UBool normal = unorm2_isNormalized(nfc, units, length, &error);
+    return U_SUCCESS(error) && !normal;
+}
+
+// Whether the data file's code page has bytes for a character beyond ASCII.
+bool InImage(UChar32 c) {
+    std::u16string units;
+    if (c > 0xFFFF) {
+        units = {static_cast<char16_t>(0xD7C0 + (c >> 10)), static_cast<char16_t>(0xDC00 | (c & 0x3FF))};
+    } else {
+        units = std::u16string(1, static_cast<char16_t>(c));
+    }
+    return CanEncode(Utf16ToUtf8(units), ImageCodePage());
+}
+
 uint32_t Classify(UChar32 c) {
     uint32_t bits = kKnown;
     if (c < 0x80) {
@@ -197,11 +234,13 @@ uint32_t Classify(UChar32 c) {
         if (c >= 'A' && c <= 'Z') bits |= kLetter | kCapital | kLatin;
         return bits;
     }
+    if (NfcChanges(c)) bits |= kNfcChanges;
+    if (!InImage(c)) bits |= kNotInImage;
     const auto kind = static_cast<UCharCategory>(u_charType(c));
     if (In(kUntypedKinds, kind)) return bits | (IsTyped(c, Typed::Format) ? kUntypedSymbol : kNobodyTypes);
     const Scripts scripts = ScriptsOf(c);
     const UScriptCode script = scripts.script;
-    const bool typedLetter = IsTyped(c, Typed::Letter);
+    const bool typedLetter = IsTyped(c, Typed::Letter) || OrdinalLetter(c);
     // A phonetic letter that has a capital is a letter of an orthography
     // too (Hausa's "ɗ", the "ɛ" and "ɔ" of West African languages).
     const bool phonetic = In(kPhoneticBlocks, ublock_getCode(c)) && u_toupper(c) == c;
@@ -237,7 +276,12 @@ uint32_t Classify(UChar32 c) {
     if (mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) {
         if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
         bits |= kSymbol;
-        if (In(kUntypedSymbolBlocks, ublock_getCode(c)) || HeldByNoCodePage(c, true)) bits |= kUntypedSymbol;
+        // Mathematics is no name's, but for the signs of the single-byte
+        // code pages ("±", "×") and those typed beside names.
+        const UBlockCode block = ublock_getCode(c);
+        const bool math =
+            u_hasBinaryProperty(c, UCHAR_MATH) && !In(kMathTypedBlocks, block) && HeldByNoCodePage(c, false);
+        if (math || In(kUntypedSymbolBlocks, block) || HeldByNoCodePage(c, true)) bits |= kUntypedSymbol;
     }
     return bits;
 }
@@ -373,6 +417,22 @@ int Utf8CjkLevel(int32_t c, CodePage cp) {
         slot.store(v, std::memory_order_relaxed);
     }
     return v;
+}
+
+bool UnheldCanonicalSingleton(int32_t c, CodePage cp) {
+    // Whether the code page holds it, per code page: 0 not known, 1 held,
+    // 2 not.
+    struct Held {
+        std::atomic<uint8_t> v;
+    };
+    if (c > 0xFFFF) return true;
+    auto& slot = CodePageTable<Held>(cp)[static_cast<size_t>(c)].v;
+    uint8_t v = slot.load(std::memory_order_relaxed);
+    if (v == 0) {
+        v = CanEncode(Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c))), cp) ? 1 : 2;
+        slot.store(v, std::memory_order_relaxed);
+    }
+    return v == 2;
 }
 
 bool Composes(int32_t letter, int32_t mark) {

@@ -43,6 +43,12 @@ enum CharacterBits : uint32_t {
     // or that no code page of the program holds; a format character people
     // do type now and then (a soft hyphen, a joiner).
     kUntypedSymbol = 1u << 19,
+    // Canonical normalisation replaces it ("\u037E" by ";", "\u2126" by
+    // "\u03A9"): no keyboard or input method types it, but a code page may
+    // map its bytes to it (UnheldCanonicalSingleton).
+    kNfcChanges = 1u << 20,
+    // The data file's texts cannot hold it: the import would make it "?".
+    kNotInImage = 1u << 21,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
@@ -78,6 +84,12 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail);
 // What a CJK character of the UTF-8 reading weighs by how common it is under
 // a locale of `cp`.
 int Utf8CjkLevel(int32_t c, CodePage cp);
+
+// Whether `c`, which canonical normalisation replaces (kNfcChanges), is a
+// character no one types under a locale of `cp`: one its code page has no
+// bytes for (a compatibility ideograph of Windows-949 is typed as hanja under
+// a Korean locale, the ohm sign as a unit).
+bool UnheldCanonicalSingleton(int32_t c, CodePage cp);
 
 // Whether a letter and a mark after it make one letter.
 bool Composes(int32_t letter, int32_t mark);

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 #include "listio/reading_characters.h"
 #include "listio/reading_weights.h"
@@ -12,10 +17,13 @@
 namespace vq {
 namespace {
 
-// The weights one stretch gives either reading.
+// The weights one stretch gives either reading, and whether each holds a
+// sure sign.
 struct StretchWeights {
     int utf8 = 0;
     int codePage = 0;
+    bool utf8Sure = false;
+    bool codePageSure = false;
     bool whole = true;      // in the code page
     bool utf8Whole = true;  // well-formed UTF-8
 };
@@ -64,7 +72,10 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
     for (size_t k = start; k < end;) {
         size_t len = 1;
         const int32_t c = bytes[k] < 0x80 ? bytes[k] : Utf8Character(bytes + k, len);
-        const uint32_t bits = ClassOf(c);
+        uint32_t bits = ClassOf(c);
+        // A character no input method gives, which the code page's own
+        // bytes would give only where it maps them so.
+        if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
         // ASCII here is a trail byte of the code page's reading.
         utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         k += len;
@@ -72,67 +83,168 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
     utf8.End(after);
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
+    // A UTF-8 reading the data file cannot hold is no file the program
+    // wrote, where the code page's reading could be.
+    if (utf8.Unheld() && !inCp.Unheld()) s.utf8 += kNotHeld;
+    s.utf8Sure = utf8.Sure();
+    s.codePageSure = inCp.Sure();
     return s;
 }
 
 // Texts repeat down a list's columns (a city, a country, a group) and names
 // share their letters and the letters beside them: a stretch weighed once,
-// with its neighbours, is looked up in a table. Keys of up to 16 bytes are
-// kept, as their first and last eight bytes, and what the cells need of the
-// stretch: how much lighter its UTF-8 reading is.
+// with its neighbours, is looked up in a table. A key is the stretch with
+// its neighbours, of up to 16 bytes, whole: its bytes and its length. What
+// the cells need of the stretch is kept: how much lighter its UTF-8 reading
+// is, and which reading holds a sure sign.
 constexpr size_t kKeptStretch = 16;
+struct StretchKey {
+    uint64_t head = 0;  // bytes 0 to 7, zero beyond the length
+    uint64_t tail = 0;  // bytes 8 to 15, likewise
+    uint32_t length = 0;
+    bool operator==(const StretchKey&) const = default;
+};
 struct WeighedStretch {
-    uint64_t head = 0;
-    // The last eight bytes of a key longer than eight (one is beyond ASCII),
-    // else the key's length; 0: none kept.
-    uint64_t tail = 0;
+    StretchKey key;  // length 0: none kept
     int32_t lighterUtf8 = 0;
+    bool utf8Sure = false;
+    bool codePageSure = false;
 };
 
-// The key of a stretch with its neighbours, `length` bytes from `key` (2 to
-// 16); `room`: the bytes from `key` to the end of the text.
-void KeyWords(const unsigned char* key, size_t length, size_t room, uint64_t& head, uint64_t& tail) {
-    if (length > 8) {
-        head = BytesWord(key);
-        tail = BytesWord(key + length - 8);
-        return;
-    }
-    tail = length;
-    if (room >= 8) {
-        head = length == 8 ? BytesWord(key) : BytesWord(key) & ((uint64_t{1} << (8 * length)) - 1);
-        return;
-    }
-    head = 0;
-    for (size_t k = 0; k < length; ++k) head |= uint64_t{key[k]} << (8 * k);
+// The first `length` bytes of a word of eight from `p` (the rest zero).
+uint64_t FirstBytes(const unsigned char* p, size_t length) {
+    if (length >= 8) return BytesWord(p);
+    uint64_t w = 0;
+    std::memcpy(&w, p, length);
+    return w;
 }
 
-// The cells of a file, judged one by one as their stretches are weighed.
-class CellTally {
-public:
-    explicit CellTally(ReadingWeights& w) : w_(w) {}
-    void Add(int32_t lighterUtf8) {
-        lighterUtf8_ += lighterUtf8;
-        open_ = true;
+// The key of `length` bytes from `key` (at most kKeptStretch); `room`: the
+// bytes from `key` to the end of the text.
+StretchKey KeyOf(const unsigned char* key, size_t length, size_t room) {
+    StretchKey k;
+    k.length = static_cast<uint32_t>(length);
+    if (room >= kKeptStretch && std::endian::native == std::endian::little) {
+        // Whole words, masked: no byte beyond the key is read into it.
+        const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
+        k.head = BytesWord(key) & low(length);
+        k.tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
+        return k;
     }
-    void End() {
-        if (!open_) return;
-        const int64_t lighterUtf8 = lighterUtf8_;
-        if (lighterUtf8 >= kClearlyLighter) ++w_.clearlyUtf8;
-        if (lighterUtf8 <= -kClearlyLighter) ++w_.clearlyCodePage;
-        w_.lean += std::clamp<int64_t>(lighterUtf8, -kClearlyLighter, kClearlyLighter);
-        lighterUtf8_ = 0;
-        open_ = false;
+    k.head = FirstBytes(key, std::min<size_t>(length, 8));
+    k.tail = length > 8 ? FirstBytes(key + 8, length - 8) : 0;
+    return k;
+}
+
+uint64_t Mix(uint64_t h) {
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93u;
+    h ^= h >> 32;
+    return h;
+}
+
+uint64_t HashOf(const StretchKey& k) {
+    return Mix(k.head * 0x9E3779B97F4A7C15u ^ Mix(k.tail + 0xC2B2AE3D27D4EB4Fu * (k.length + 1)));
+}
+
+// The cells seen, by what tells them apart: the stretches they hold, with
+// their neighbours. Open addressing; 0 marks an empty slot.
+class SeenCells {
+public:
+    // False where a cell of the same stretches was seen before.
+    bool Insert(uint64_t h) {
+        if (h == 0) h = 1;
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t k = Mix(h) & mask;; k = (k + 1) & mask) {
+            if (slots_[k] == h) return false;
+            if (slots_[k] == 0) {
+                slots_[k] = h;
+                ++count_;
+                return true;
+            }
+        }
     }
 
 private:
+    void Grow() {
+        std::vector<uint64_t> old(std::max<size_t>(64, 2 * slots_.size()), 0);
+        old.swap(slots_);
+        count_ = 0;
+        for (const uint64_t h : old)
+            if (h) Insert(h);
+    }
+    std::vector<uint64_t> slots_;
+    size_t count_ = 0;
+};
+
+// The cells of a file, judged one by one as their stretches are weighed.
+// A cell counts once, however often it repeats: a repeated name gives no
+// more evidence than one.
+class CellTally {
+public:
+    explicit CellTally(ReadingWeights& w) : w_(w) {}
+    // A stretch of the cell, its key's hash, and the byte it begins at.
+    void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, uint64_t hash, size_t at) {
+        if (!open_) {
+            open_ = true;
+            at_ = at;
+            signature_ = 0x8F1BBCDCCA62C1D6u;
+            utf8Sure_ = codePageSure_ = false;
+            lighterUtf8_ = 0;
+        }
+        lighterUtf8_ += lighterUtf8;
+        utf8Sure_ = utf8Sure_ || utf8Sure;
+        codePageSure_ = codePageSure_ || codePageSure;
+        signature_ = Mix(signature_ * 0x9E3779B97F4A7C15u + hash);
+    }
+    void End() {
+        if (!open_) return;
+        open_ = false;
+        if (!seen_.Insert(signature_)) return;
+        const int64_t m = lighterUtf8_;
+        // A sure sign in one reading alone favours the other surely.
+        const bool sureUtf8 = codePageSure_ && !utf8Sure_ && m > 0;
+        const bool sureCodePage = utf8Sure_ && !codePageSure_ && m < 0;
+        const bool clearlyUtf8 = sureUtf8 || m >= kClearlyLighter;
+        const bool clearlyCodePage = sureCodePage || m <= -kClearlyLighter;
+        Favour(w_.utf8, clearlyUtf8, sureUtf8);
+        if (sureUtf8 || m >= kClearlyLighterThanExport) ++w_.utf8BeyondExports;
+        Favour(w_.codePage, clearlyCodePage, sureCodePage);
+        if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+        w_.lean += std::clamp<int64_t>(m, -kClearlyLighter, kClearlyLighter);
+        if (w_.cells++ == 0 || m < lowest_) {
+            lowest_ = m;
+            w_.furthestToCodePage = at_;
+        }
+        if (w_.cells == 1 || m > highest_) {
+            highest_ = m;
+            w_.furthestToUtf8 = at_;
+        }
+    }
+
+private:
+    void Favour(CellsFavouring& f, bool clear, bool sure) {
+        if (!clear) return;
+        if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) f.firstPlaces.push_back(at_);
+        if (sure) ++f.sure;
+    }
+
     ReadingWeights& w_;
-    int64_t lighterUtf8_ = 0;
+    SeenCells seen_;
     bool open_ = false;
+    size_t at_ = 0;
+    uint64_t signature_ = 0;
+    int64_t lighterUtf8_ = 0;
+    bool utf8Sure_ = false;
+    bool codePageSure_ = false;
+    int64_t lowest_ = 0;
+    int64_t highest_ = 0;
 };
 
 }  // namespace
 
-ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage cp) {
+ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage cp, StretchTable table) {
     ReadingWeights w;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
@@ -141,7 +253,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     // entries, a file of 40,000 contacts 8192.
     int bits = 6;
     while (bits < 13 && (size_t{64} << bits) < n - firstHigh) ++bits;
-    std::vector<WeighedStretch> weighed(size_t{1} << bits);
+    std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
     const int shift = 64 - bits;
     CellTally cells(w);
     size_t i = firstHigh;
@@ -173,18 +285,26 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             w.utf8Whole = IsWellFormedUtf8(text, start);
             return w;
         }
-        // The key: the stretch with its neighbours, where it has both.
-        const size_t length = i - start + 2;
+        // The stretch with its neighbours, as far as the text has them; the
+        // table keeps those that have both.
+        const size_t from = start > 0 ? start - 1 : 0;
+        const size_t length = std::min(i + 1, n) - from;
         WeighedStretch* kept = nullptr;
-        uint64_t head = 0, tail = 0;
+        StretchKey key;
+        uint64_t hash = 0;
         if (start > 0 && i < n && length <= kKeptStretch) {
-            KeyWords(bytes + start - 1, length, n - start + 1, head, tail);
-            kept = &weighed[((head * 0x9E3779B97F4A7C15u) ^ (tail * 0xC2B2AE3D27D4EB4Fu)) >> shift];
-            if (kept->head == head && kept->tail == tail) {
-                cells.Add(kept->lighterUtf8);
-                SkipToNextStretch();
-                continue;
+            key = KeyOf(bytes + from, length, n - from);
+            hash = HashOf(key);
+            if (!weighed.empty()) {
+                kept = &weighed[hash >> shift];
+                if (kept->key == key) {
+                    cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, hash, start);
+                    SkipToNextStretch();
+                    continue;
+                }
             }
+        } else {
+            hash = XXH3_64bits(bytes + from, length);
         }
         const StretchWeights s = WeighStretch(bytes, n, start, i, scan);
         if (!s.utf8Whole) {
@@ -196,8 +316,9 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             w.utf8Whole = IsWellFormedUtf8(text, i);
             return w;
         }
-        if (kept) *kept = {head, tail, s.codePage - s.utf8};
-        cells.Add(s.codePage - s.utf8);
+        const int32_t lighterUtf8 = s.codePage - s.utf8;
+        if (kept) *kept = {key, lighterUtf8, s.utf8Sure, s.codePageSure};
+        cells.Add(lighterUtf8, s.utf8Sure, s.codePageSure, hash, start);
         SkipToNextStretch();
     }
     cells.End();
@@ -206,24 +327,33 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
 
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     ReadingChoice choice;
-    if (w.clearlyUtf8 > 0 && w.clearlyCodePage == 0) {
-        choice.utf8 = true;
-        return choice;
-    }
-    if (w.clearlyCodePage > 0 && w.clearlyUtf8 == 0) return choice;
-    choice.close = true;
-    if (w.clearlyUtf8 > 0) {
-        // Cells decide both ways: the reading more of them favour.
-        choice.utf8 = w.clearlyUtf8 > w.clearlyCodePage ||
-                      (w.clearlyUtf8 == w.clearlyCodePage && !IsDoubleByte(cp) && w.lean >= 0);
-        return choice;
-    }
-    // No cell decides. The program writes its list files in the code page:
-    // a double-byte code page's reading is the likelier (its own characters
-    // read as UTF-8 make letters people write too); under a single-byte one,
-    // the reading the cells lean towards, UTF-8 where they lean neither way
-    // (spreadsheets and scripts write so).
-    choice.utf8 = !IsDoubleByte(cp) && w.lean >= 0;
+    const bool fewUnderDoubleByte = w.cells <= kFewCells && IsDoubleByte(cp);
+    // The program writes its list files in the code page: under a
+    // double-byte one, where a few cells are a close call, its own export is
+    // the likelier unless UTF-8 is lighter than its characters read as
+    // UTF-8 make letters people write.
+    const int64_t forUtf8 =
+        fewUnderDoubleByte ? w.utf8BeyondExports + (kSureCellEvidence - 1) * w.utf8.sure : w.utf8.Evidence();
+    const int64_t forCodePage = w.codePage.Evidence();
+    // The likelier reading: the one more evidence favours; where both have
+    // as much, a double-byte code page's (its own characters read as UTF-8
+    // make letters people write too), or under a single-byte one the one the
+    // cells lean towards, UTF-8 where they lean neither way.
+    choice.utf8 = forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0;
+    const CellsFavouring& taken = choice.utf8 ? w.utf8 : w.codePage;
+    const CellsFavouring& other = choice.utf8 ? w.codePage : w.utf8;
+    const int64_t evidence = taken.Evidence(), against = other.Evidence();
+    // Contrary cells count one each, sure or not: a file of many names
+    // with a few of another encoding among them is still the many's.
+    if (w.cells <= kFewCells)
+        choice.close = !(taken.sure > 0 && other.clear == 0);
+    else if (against == 0)
+        choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence);
+    else
+        choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
+    choice.doubtful = choice.utf8 ? w.furthestToCodePage : w.furthestToUtf8;
+    choice.contrary = other.clear;
+    choice.contraryPlaces = other.firstPlaces;
     return choice;
 }
 

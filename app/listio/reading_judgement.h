@@ -1,16 +1,23 @@
 // Which of the two readings of a list file's bytes holds names as people type
 // them: the bytes as UTF-8, or in the system code page. Each cell whose two
 // readings differ is judged on its own (ReadingWeigher): it clearly favours
-// the reading that weighs clearly less, or it is a close call. The file
-// follows its cells: where cells clearly favour one reading and none the
-// other, that one is taken; where every cell is a close call, or cells
-// clearly favour both, the file is a close call at any length, and a person
-// should choose.
+// the reading that weighs clearly less, surely where only the other holds a
+// sure sign, or it is a close call. The file weighs how much evidence its
+// cells give either way, each cell once however often it repeats:
+// - a file of a few such cells takes a reading with no question only where a
+//   cell surely favours it and none clearly the other: the margin of one
+//   ordinary name is no ground, as both readings are text somebody could
+//   write;
+// - a file of more takes the reading its cells favour where those outweigh
+//   the contrary ones by far, and names the contrary ones;
+// - anything else is a close call: a person should choose, the likelier
+//   reading offered first, beside the cell that makes the file doubtful.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -19,15 +26,55 @@ namespace vq {
 // A cell favours a reading clearly when the other weighs at least this much
 // more: about one odd sign.
 inline constexpr int kClearlyLighter = 6;
+// Under a double-byte code page, the program's own exports are the commonest
+// list file: in a close call of a few cells, UTF-8 is the likelier only
+// where its cells weigh this much less.
+inline constexpr int kClearlyLighterThanExport = 8;
+// A file of at most this many distinct cells whose readings differ is a few:
+// only a sure sign takes it with no question.
+inline constexpr int64_t kFewCells = 3;
+// What a cell that surely favours a reading counts, against one that clearly
+// does (1).
+inline constexpr int64_t kSureCellEvidence = 3;
+// A file of more cells takes a reading with no question where the evidence
+// for it is at least this much, and where some cells favour the other, at
+// least kFarOutweighs times their number and this much more.
+inline constexpr int64_t kEnoughEvidence = 4;
+inline constexpr int64_t kFarOutweighs = 5;
+// How many of the cells that favour each reading are kept by their place.
+inline constexpr size_t kKeptCellPlaces = 5;
+
+// The cells that favour one reading.
+struct CellsFavouring {
+    // Distinct cells that clearly favour it; of those, the ones that surely do.
+    int64_t clear = 0;
+    int64_t sure = 0;
+    // How far the close calls that lean to it lean, summed: so many of them
+    // count as one clear cell as lean kClearlyLighter in all.
+    int64_t closeLean = 0;
+    // The first of the clear ones, by the byte where the cell's first
+    // differing stretch begins.
+    std::vector<size_t> firstPlaces;
+    int64_t Evidence() const { return clear + (kSureCellEvidence - 1) * sure + closeLean / kClearlyLighter; }
+};
 
 struct ReadingWeights {
-    // The cells whose readings differ that clearly favour each reading (the
-    // names a "|" or a ";" parts in a cell count apart).
-    int64_t clearlyUtf8 = 0;
-    int64_t clearlyCodePage = 0;
+    // Distinct cells whose readings differ (the names a "|" or a ";" parts in
+    // a cell count apart; a cell repeated counts once).
+    int64_t cells = 0;
+    CellsFavouring utf8;
+    CellsFavouring codePage;
+    // Of the cells that favour UTF-8, those by kClearlyLighterThanExport or
+    // surely.
+    int64_t utf8BeyondExports = 0;
     // How the cells lean: per cell its code-page reading's weight less its
     // UTF-8 reading's, no more than kClearlyLighter either way, summed.
     int64_t lean = 0;
+    // The cells that lean furthest to the code page and to UTF-8 (the
+    // lowest and the highest of the differences above), by their place as
+    // above.
+    size_t furthestToCodePage = 0;
+    size_t furthestToUtf8 = 0;
     // Every byte sequence has a character in the code page.
     bool codePageWhole = true;
     // The bytes are well-formed UTF-8 (no overlong forms, no surrogates,
@@ -35,24 +82,36 @@ struct ReadingWeights {
     bool utf8Whole = true;
 };
 
+// Whether weighed stretches are kept and looked up: the judgement is the same
+// either way, only the time differs.
+enum class StretchTable { Kept, None };
+
 // Weighs both readings of `bytes`, whose first byte beyond ASCII is at
 // `firstHigh`, cell by cell, and tells whether they are well-formed UTF-8
 // (looked at in the same walk). Only the stretches beyond ASCII are decoded,
 // one character at a time, with no buffer for the text. After the first byte
 // sequence the code page has no character for, only the UTF-8 form is looked
 // at.
-ReadingWeights WeighReadings(std::string_view bytes, size_t firstHigh, CodePage cp);
+ReadingWeights WeighReadings(std::string_view bytes, size_t firstHigh, CodePage cp,
+                             StretchTable table = StretchTable::Kept);
 
 struct ReadingChoice {
     bool utf8 = false;   // UTF-8 is the likelier reading
     bool close = false;  // the cells do not decide: a person should choose
+    // The cell that makes the file doubtful (the one that leans furthest to
+    // the other reading, a contrary cell or the closest call), by its place.
+    size_t doubtful = 0;
+    // The cells that clearly favour the other reading: how many, and the
+    // places of the first.
+    int64_t contrary = 0;
+    std::vector<size_t> contraryPlaces;
 };
 
-// The reading the cells decide, or in a close call the likelier: where cells
-// decide both ways, the one more of them favour; where none decides, a
-// double-byte code page's (the program writes its list files so), or under a
-// single-byte one the one the cells lean towards, UTF-8 where they lean
-// neither way (spreadsheets and scripts write so).
+// The reading the cells decide, or in a close call the likelier: the one
+// whose cells give more evidence; where neither's do, a double-byte code
+// page's (the program writes its list files so), or under a single-byte one
+// the one the cells lean towards, UTF-8 where they lean neither way
+// (spreadsheets and scripts write so).
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp);
 
 }  // namespace vq

@@ -17,7 +17,6 @@
 namespace vq {
 namespace {
 
-constexpr int32_t kFirstDifferingText = 97301;
 constexpr int32_t kBothLikelyText = 97310;
 constexpr int32_t kReadAsText = 97311;
 constexpr int32_t kFieldHoldsText = 97421;
@@ -93,7 +92,7 @@ bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, con
     std::string question = GetLangText(kReadAsText);
     if (const size_t at = question.find("%1"); at != std::string::npos) question.replace(at, 2, likelier);
     if (const size_t at = question.find("%2"); at != std::string::npos) question.replace(at, 2, other);
-    const std::string text = GetLangText(kBothLikelyText) + "\n" + GetLangText(kFirstDifferingText) + " " +
+    const std::string text = GetLangText(kBothLikelyText) + "\n" + GetLangText(kDoubtfulCellText) + " " +
                              PlaceText(path, r.line, where.caption) + "\n" +
                              ReadingOfCell(likelier, r.taken, where.column) + "\n" +
                              ReadingOfCell(other, r.other, where.column) + "\n\n" + question;

@@ -21,9 +21,19 @@ int OwnSign(uint32_t bits, int level) {
 
 bool AsciiLetter(uint32_t x) { return (x & kAscii) && (x & kLetter); }
 
+// Sums stop here: a stretch of a hundred million characters weighs no less
+// than one of fifty million.
+constexpr int kMostWeight = 1 << 29;
+void AddTo(int& sum, int w) { sum = std::min(sum + std::min(w, kMostWeight), kMostWeight); }
+
 }  // namespace
 
 int ReadingWeigher::Weight() const { return levels_ + std::min(signs_, 2 * static_cast<int>(kNoOne)); }
+
+void ReadingWeigher::Sign(int w) {
+    AddTo(signs_, w);
+    if (w >= kSure) sure_ = true;
+}
 
 void ReadingWeigher::Begin(uint8_t before) {
     previous_ = before ? ClassOf(before) : 0;
@@ -38,17 +48,19 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
         (AsciiLetter(previous_) || (previousChar_ >= '0' && previousChar_ <= '9')))
         bits = (bits & ~(kLetter | kCapital | kSmall | kAlphabetMask)) | kSymbol;
     level = std::max(level, static_cast<int>(kLetterWeight));
-    levels_ += level;
-    signs_ += OwnSign(bits, level) + Pair(previous_, bits);
+    AddTo(levels_, level);
+    Sign(OwnSign(bits, level));
+    Sign(Pair(previous_, bits));
+    if (bits & kNotInImage) unheld_ = true;
     // A mark stands on a letter: one of an alphabet's own on its letters, one
     // shared by the scripts best on a letter it makes another letter with, as
     // texts with letters and marks apart spell them (Yoruba's tones stand on
     // letters that have a dot below already).
     if ((bits & kMark) && !(bits & kNobodyTypes)) {
         if (!(previous_ & (kLetter | kMark)))
-            signs_ += kNoOne;
+            Sign(kNoOne);
         else if (!(bits & kAlphabetMask) && !Composes(previousChar_, c))
-            signs_ += kOdd;
+            Sign(kOdd);
     }
     Word(bits, c);
     beforePrevious_ = previous_;
@@ -58,7 +70,7 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
 
 void ReadingWeigher::End(uint8_t after) {
     const uint32_t bits = after ? ClassOf(after) : 0;
-    if (bits) signs_ += Pair(previous_, bits);
+    if (bits) Sign(Pair(previous_, bits));
     Word(bits, after);
     Word(0, 0);
 }
@@ -68,7 +80,14 @@ int ReadingWeigher::Pair(uint32_t a, uint32_t b) const {
     if (!a) return 0;
     if ((a & kCjk) && (b & kNoCjkBefore)) return kSure;
     const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
-    if (alphaA && alphaB && alphaA != alphaB) return kSure;
+    // Letters of two alphabets side by side come of misread bytes ("MГјller"),
+    // but an ASCII capital before another alphabet's letters, typed now and
+    // then on the wrong keyboard layout or for its look-alike ("HЕё").
+    if (alphaA && alphaB && alphaA != alphaB) return (a & kAscii) && (a & kCapital) ? kOdd : kSure;
+    const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
+    // A lone half-width katakana between full-width characters: Windows-932
+    // reads UTF-8's CJK characters so, a byte of each as one.
+    if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return kSure;
     // People put a star or a note beside CJK names, but no symbol inside a
     // word of an alphabet.
     const auto wordPart = [](uint32_t x) { return (x & (kLetter | kMark | kSymbol)) && !(x & (kAscii | kCjk)); };
@@ -80,7 +99,6 @@ int ReadingWeigher::Pair(uint32_t a, uint32_t b) const {
     // Two signs beyond ASCII side by side ("½·").
     if (((a & kSymbol) && (b & kPunct) && !(b & kCjk)) || ((a & kPunct) && !(a & kCjk) && (b & kSymbol))) w += kOdd;
     if ((AsciiLetter(a) && (b & kSymbol) && !(b & kMarkOfName)) || ((a & kSymbol) && AsciiLetter(b))) w += kOdd;
-    const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
     if (((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a))) w += kOdd;
     // A word that turns from ASCII letters to CJK characters or back.
     if ((a & kCjk) && AsciiLetter(b)) w += kUnusual;
@@ -104,12 +122,12 @@ void ReadingWeigher::Word(uint32_t bits, int32_t c) {
         if (bits & kAscii)
             asciiLetters_ = true;
         else if (!(bits & kCjk))
-            ++letters_;
+            letters_ = std::min(letters_ + 1, 2);
         latinOnly_ = latinOnly_ && ((bits & kMark) || (bits & kAlphabetMask) == kLatin);
         return;
     }
-    if (!asciiLetters_ && letters_ == 1 && c != '.') signs_ += kSeldom;
-    if (!asciiLetters_ && letters_ > 1 && latinOnly_) signs_ += kAccentsOnly;
+    if (!asciiLetters_ && letters_ == 1 && c != '.') Sign(kSeldom);
+    if (!asciiLetters_ && letters_ > 1 && latinOnly_) Sign(kAccentsOnly);
     letters_ = 0;
     asciiLetters_ = false;
     latinOnly_ = true;

@@ -4,37 +4,58 @@
 // more than the other is the misreading.
 //
 // The signs, from the surest:
-// - a character no one types (kNoOne): a C1 control, a letter of a script
-//   none of the program's code pages holds, a phonetic letter, a mark on
-//   nothing it could stand on;
+// - a character no one types (kNoOne): a control or format character but
+//   the few typed ones, a letter of a script none of the program's code
+//   pages holds, a phonetic letter (but the letters of orthographies among
+//   them and the raised ordinal letters "ª", "ᵉ"), a Hebrew point, a mark on
+//   nothing it could stand on; in the UTF-8 reading, a character that
+//   canonical normalisation replaces and the locale's code page does not
+//   hold (U+037E for ";");
 // - a pair no typed name holds (kSure): letters of two alphabets side by
-//   side, a symbol inside a word beyond ASCII ("MÃ¼ller"), a CJK character
-//   right before "@" and the like;
+//   side, but an ASCII capital before another alphabet's letter, a symbol beside a letter or mark beyond ASCII inside
+//   a word ("MÃ¼ller"), a CJK character right before "@" and the like, a
+//   lone half-width katakana between full-width characters ("繧ｸ繝ｧ");
+// These two are sure signs (ReadingWeigher::Sure): a file of a few names is
+// taken without a question only on one of them.
 // - a word of two or more Latin letters beyond ASCII and none in ASCII
 //   ("õü", kAccentsOnly);
-// - a letter or a symbol no code page of the program holds, a symbol of a
-//   kind no name holds (mathematics, box drawing), a typed format character
-//   (kRare);
-// - odd (kOdd): a quote inside a word; a small Latin letter right before a
+// - kRare: a letter of an alphabet that no single-byte code page of the
+//   program holds; a symbol no code page of the program holds; a
+//   mathematical symbol that no single-byte code page holds (Unicode's Math
+//   property), but arrows, shapes and full-width forms; a symbol of a block
+//   no name holds (technical, box drawing, Braille, CJK radicals); a typed
+//   format character;
+// - odd (kOdd): an ASCII capital right before a letter of another alphabet
+//   (typed on the wrong keyboard layout, or for its look-alike: "HЕё"); a quote inside a word; a small
+//   Latin letter right before a
 //   capital, one of them beyond ASCII ("urÄŤenie"); a symbol beside a CJK
 //   character or an ASCII letter (not "®" or a unit after one); two signs
 //   beyond ASCII side by side; half-width katakana beside a full-width CJK
 //   character; a small letter beyond ASCII beside a CJK character ("β版" is
-//   written, though);
-// - unusual (kUnusual): a mark on a letter; a CJK character right before or
-//   after an ASCII letter inside a word ("Caf茅"; people write "iPhone手机"
-//   too);
+//   written, though); a mark that does not compose with the letter before
+//   it;
+// - unusual (kUnusual): a mark on a letter; a CJK character right before an
+//   ASCII letter, or a small ASCII letter right before a CJK character
+//   ("Caf茅"; people write "iPhone手机" too);
 // - seldom (kSeldom): a symbol beyond ASCII; a letter beyond ASCII standing
-//   alone as a word ("é", "Ý Lan");
-// - the first letter of a word of another alphabet (kWordStart; twice under
-//   a locale whose code page lacks Hebrew, Arabic or Thai); a quote or dash
-//   right after a capital beyond ASCII;
+//   alone as a word ("é", "Ý Lan"), but as an initial ("É. Zola");
+// - a UTF-8 reading of a stretch that holds a character the data file's
+//   texts cannot hold, which the import would make "?", where the code
+//   page's reading holds none (kNotHeld): the program's own list files hold
+//   only what the data file holds, but a person's file in the code page may
+//   hold anything;
+// - the first letter of a word of an alphabet other than Latin beyond
+//   ASCII (kWordStart; three times that under a locale whose code page lacks
+//   Hebrew, Arabic or Thai); any punctuation right after a capital beyond
+//   ASCII; a small letter beyond ASCII right before a CJK character;
 // - any character beyond ASCII (kLetterWeight): a reading that makes more
 //   characters of the same bytes weighs more. Also a capital inside a word
 //   of another alphabet ("кГц"), a dash between letters.
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
 // a number ("50Ω", "1 kΩ").
+// Every sum stops at a bound rather than overflow: a stretch of any length
+// weighs the more the more it holds.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +72,7 @@ enum ReadingWeight : int {
     kOdd = 6,
     kUnusual = 5,
     kSeldom = 4,
+    kNotHeld = 4,
     kWordStart = 3,
     kLetterWeight = 2,
 };
@@ -65,6 +87,11 @@ public:
     // what no one types, which count for no more than two characters no one
     // types in one stretch.
     int Weight() const;
+    // Whether the reading holds a sure sign: a character no one types, or a
+    // pair no typed name holds.
+    bool Sure() const { return sure_; }
+    // Whether it holds a character the data file's texts cannot hold.
+    bool Unheld() const { return unheld_; }
     // A stretch begins after this ASCII character (0: the start of a cell).
     void Begin(uint8_t before);
     // The next character, its kinds (ClassOf) and what it weighs by how
@@ -76,17 +103,20 @@ public:
 
 private:
     int Pair(uint32_t a, uint32_t b) const;
+    void Sign(int w);
     // `bits` of `c`, the character after the last (0: none).
     void Word(uint32_t bits, int32_t c);
 
     uint32_t foreign_;
     int levels_ = 0;
     int signs_ = 0;
+    bool sure_ = false;
+    bool unheld_ = false;
     uint32_t previous_ = 0;
     uint32_t beforePrevious_ = 0;
     int32_t previousChar_ = 0;
-    // The word the last character belongs to: its letters beyond ASCII,
-    // whether it has ASCII letters, whether all are Latin.
+    // The word the last character belongs to: its letters beyond ASCII (no
+    // more than two are told apart), whether it has ASCII letters, whether all are Latin.
     int letters_ = 0;
     bool asciiLetters_ = false;
     bool latinOnly_ = true;

@@ -40,11 +40,14 @@ protected:
     }
     static std::string MessageText(size_t i) { return Staging().PresetMessages[i].Text.Str(); }
     // The report's part on a file read one of two ways.
+    // `doubtful`: the file was a close call that no one was asked about, and
+    // the cell named is the one that leaves it in doubt.
     std::string ReadingPart(const std::string& path, const std::string& taken, const std::string& other, int32_t line,
-                            const std::string& caption, const std::string& takenText, const std::string& otherText) {
-        return T(97300) + " " + taken + ": " + path + "\n" + T(97301) + " " + path + ", " + T(98224) + " " +
-               std::to_string(line) + ", \"" + caption + "\": \"" + takenText + "\"; " + T(97302) + " " + other +
-               ": \"" + otherText + "\"";
+                            const std::string& caption, const std::string& takenText, const std::string& otherText,
+                            bool doubtful = false) {
+        return T(97300) + " " + taken + ": " + path + "\n" + T(doubtful ? 97303 : 97301) + " " + path + ", " +
+               T(98224) + " " + std::to_string(line) + ", \"" + caption + "\": \"" + takenText + "\"; " + T(97302) +
+               " " + other + ": \"" + otherText + "\"";
     }
 };
 
@@ -117,7 +120,7 @@ TEST_F(FileReadings, TheReportNamesTheReadingTakenAndTheFirstCellAsTheOtherWould
         Cells read;          // the texts imported
         std::string report;  // the parts of the report, after the path
     } cases[] = {
-        {"a GBK export", "zh_CN.UTF-8", {"AB", "小"}, false, {"AB", "小"}, "GBK|UTF-8|3|小|С"},
+        {"a GBK export", "zh_CN.UTF-8", {"AB", "小"}, false, {"AB", "小"}, "GBK|UTF-8|3|小|С|doubtful"},
         {"German in UTF-8",
          "de_DE.UTF-8",
          {"Müller Straße"},
@@ -151,7 +154,8 @@ TEST_F(FileReadings, TheReportNamesTheReadingTakenAndTheFirstCellAsTheOtherWould
         for (size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1)
             p.push_back(c.report.substr(from, (bar = c.report.find('|', from)) - from));
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_TRUE(Messages()[0].ends_with(ReadingPart(path, p[0], p[1], std::stoi(p[2]), T(11204), p[3], p[4])))
+        EXPECT_TRUE(Messages()[0].ends_with(
+            ReadingPart(path, p[0], p[1], std::stoi(p[2]), T(11204), p[3], p[4], p.size() > 5 && p[5] == "doubtful")))
             << Messages()[0];
     }
 }
@@ -199,8 +203,9 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
         {"a UTF-8 file read in the code page", "de_DE.UTF-8", "Búdapest", true, true, true, MsgResult::No, "BÃºdapest"},
         // Without a person the likelier is taken and named at the end.
         {"no one to ask", "zh_CN.UTF-8", "小", false, true, false, MsgResult::No, "小"},
-        // A cell that clearly favours one reading decides: no question.
-        {"one reading likelier", "zh_CN.UTF-8", "Müller", true, false, true, MsgResult::No, "Müller"},
+        // A cell whose other reading holds what no one types decides: no
+        // question.
+        {"one reading likelier", "de_DE.UTF-8", "Müller Straße", true, false, true, MsgResult::No, "Müller Straße"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,7 +234,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
             std::string question = T(97311);
             question.replace(question.find("%1"), 2, likelier);
             question.replace(question.find("%2"), 2, other);
-            EXPECT_EQ(Messages()[0], T(97310) + "\n" + T(97301) + " " + path + ", " + T(98224) + " 3, \"" + T(11204) +
+            EXPECT_EQ(Messages()[0], T(97310) + "\n" + T(97303) + " " + path + ", " + T(98224) + " 3, \"" + T(11204) +
                                          "\"\n" + likelier + ": \"" + c.text + "\"\n" + other + ": \"" + otherText +
                                          "\"\n\n" + question);
             EXPECT_EQ(messages.Messages()[0].buttons, MsgButtons::YesNoEscapeYes);
@@ -244,7 +249,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
             EXPECT_TRUE(Messages().empty()) << Messages()[0];
         } else {
             ASSERT_EQ(Messages().size(), 1u);
-            EXPECT_EQ(Messages()[0], ReadingPart(path, likelier, other, 3, T(11204), c.text, otherText));
+            EXPECT_EQ(Messages()[0], ReadingPart(path, likelier, other, 3, T(11204), c.text, otherText, c.close));
         }
     }
 }

@@ -237,7 +237,9 @@ TEST(ListFileBytes, BytesOfTheCodePageThatAreAlsoUtf8ReadInTheCodePage) {
 
 TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLikely) {
     // Each file: a header and one row per text, written in UTF-8 or in the
-    // locale's code page, its bytes well-formed both ways.
+    // locale's code page, its bytes well-formed both ways. A few texts are
+    // taken with no question only where the other reading holds what no one
+    // types.
     const struct {
         const char* locale;
         std::vector<std::string> texts;
@@ -250,22 +252,26 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
         {"zh_TW.UTF-8", {"伎", "X1亶", "优伝", "憪洪"}, false, false},
         {"ja_JP.UTF-8", {"皓田", "ﾋｧ"}, false, false},
         // UTF-8 whose code-page reading puts a CJK character or
-        // half-width katakana in a Latin word.
-        {"zh_CN.UTF-8", {"Müller", "Café"}, true, false},
-        {"zh_TW.UTF-8", {"Müller", "Café"}, true, false},
-        {"ja_JP.UTF-8", {"Müller", "Café"}, true, false},
-        {"ko_KR.UTF-8", {"Müller", "Café"}, true, false},
+        // half-width katakana in a Latin word: somebody could write that
+        // too, so two names are asked about, UTF-8 first.
+        {"zh_CN.UTF-8", {"Müller", "Café"}, true, true},
+        {"zh_TW.UTF-8", {"Müller", "Café"}, true, true},
+        {"ja_JP.UTF-8", {"Müller", "Café"}, true, true},
+        {"ko_KR.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, false},
+        {"zh_CN.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, false},
+        // A symbol inside a word is what no one types.
         {"de_DE.UTF-8", {"Müller Straße", "Zoë"}, true, false},
         // Cyrillic under GBK reads as ideographs beyond GB2312.
-        {"zh_CN.UTF-8", {"Москва", "Иван"}, true, false},
+        {"zh_CN.UTF-8", {"Москва", "Иван"}, true, true},
+        {"zh_CN.UTF-8", {"Москва", "Иван", "Тула", "Омск", "Пермь"}, true, false},
         // Both are names someone may type: the code page's by default.
         {"zh_CN.UTF-8", {"小"}, false, true},
         // Ordinary Hangul, whose UTF-8 reading is a word of accented letters
         // alone ("öž").
-        {"ko_KR.UTF-8", {"철탑"}, false, false},
+        {"ko_KR.UTF-8", {"철탑"}, false, true},
         // A letter of the UTF-8 reading that no code page holds is rarer.
         {"pl_PL.UTF-8", {"Ół"}, false, true},
-        {"pl_PL.UTF-8", {"DÓŁ 2"}, false, false},
+        {"pl_PL.UTF-8", {"DÓŁ 2"}, false, true},
     };
     for (const auto& c : cases) {
         test::ScopedLocale locale(c.locale);
@@ -279,11 +285,17 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
         ASSERT_TRUE(r.both);
         EXPECT_EQ(r.tookUtf8, c.utf8);
         EXPECT_EQ(r.bothLikely, c.bothLikely);
-        EXPECT_EQ(r.line, 2);
+        // The cell shown: the first that reads differently, or in a close
+        // call the one that makes it doubtful.
+        if (!c.bothLikely) {
+            EXPECT_EQ(r.line, 2);
+        }
+        ASSERT_GE(r.line, 2);
+        ASSERT_LT(static_cast<size_t>(r.line - 2), c.texts.size());
+        const std::string& shown = c.texts[static_cast<size_t>(r.line - 2)];
         EXPECT_EQ(r.cell, 1u);
-        EXPECT_EQ(r.taken, c.texts[0]);
-        EXPECT_EQ(r.other,
-                  c.utf8 ? DecodeBytes(c.texts[0], SystemCodePage()) : EncodeText(c.texts[0], SystemCodePage()));
+        EXPECT_EQ(r.taken, shown);
+        EXPECT_EQ(r.other, c.utf8 ? DecodeBytes(shown, SystemCodePage()) : EncodeText(shown, SystemCodePage()));
     }
 }
 

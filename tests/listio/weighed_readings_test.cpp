@@ -94,9 +94,10 @@ TEST(WeighedReadings, OneUnusualCellDoesNotTurnAUtf8FileIntoTheCodePage) {
     }
 }
 
-TEST(WeighedReadings, GreekAndCyrillicInUtf8DefaultToUtf8UnderDoubleByteCodePages) {
+TEST(WeighedReadings, GreekAndCyrillicInUtf8AreOfferedAsUtf8FirstUnderDoubleByteCodePages) {
     // Names whose UTF-8 bytes decode whole in the code page as ideographs
-    // (Korean hanja, Big5's second level, GBK).
+    // (Korean hanja, Big5's second level, GBK): a few of them are asked
+    // about, as ideographs are text somebody could write too, UTF-8 first.
     const struct {
         const char* locale;
         std::vector<std::string> names;
@@ -110,11 +111,11 @@ TEST(WeighedReadings, GreekAndCyrillicInUtf8DefaultToUtf8UnderDoubleByteCodePage
         SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
         test::ScopedLocale locale(c.locale);
         const std::string file = NameFile(c.names);
-        ExpectRead(file, file, true, false);
+        ExpectRead(file, file, true, true);
     }
 }
 
-TEST(WeighedReadings, TheProgramsOwnExportsReadBackAndPlainOnesAreNotAsked) {
+TEST(WeighedReadings, TheProgramsOwnExportsReadBackInTheirCodePage) {
     const struct {
         const char* locale;
         std::vector<std::string> names;  // as the program holds them; written in the code page
@@ -130,12 +131,13 @@ TEST(WeighedReadings, TheProgramsOwnExportsReadBackAndPlainOnesAreNotAsked) {
         {"zh_CN.UTF-8", {"變"}, true},
         {"zh_CN.UTF-8", {"小計"}, true},
         {"zh_CN.UTF-8", {"鏈結"}, true},
-        // Ordinary Hangul whose UTF-8 reading is accented letters.
-        {"ko_KR.UTF-8", {"천체"}, false},
-        {"ko_KR.UTF-8", {"청천"}, false},
-        {"ko_KR.UTF-8", {"카카"}, false},
-        {"ko_KR.UTF-8", {"틀"}, false},
-        {"ko_KR.UTF-8", {"철탑", "청 2"}, false},
+        // Ordinary Hangul whose UTF-8 reading is accented letters, which
+        // somebody could write too: a few are asked about.
+        {"ko_KR.UTF-8", {"천체"}, true},
+        {"ko_KR.UTF-8", {"청천"}, true},
+        {"ko_KR.UTF-8", {"카카"}, true},
+        {"ko_KR.UTF-8", {"틀"}, true},
+        {"ko_KR.UTF-8", {"철탑", "청 2"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
@@ -182,17 +184,24 @@ TEST(WeighedReadings, SmallFilesOfCloseCellsAreReadRightOrAsked) {
         EXPECT_TRUE(read == file || r.bothLikely) << "taken the other way with no question: " << read;
     }
     // A word of Latin letters whose last reads as a Hangul syllable after
-    // them is UTF-8, taken or at least offered first.
+    // them: asked about, alone, as an export's Hangul read as UTF-8 makes
+    // such words too ("챕r" reads "ér"); among names that clearly read as
+    // UTF-8, UTF-8.
     test::ScopedLocale locale("ko_KR.UTF-8");
     ListFileReadings r;
     DecodeListFileBytes(NameFile({"Café"}), r);
+    EXPECT_TRUE(r.bothLikely);
+    std::vector<std::string> names(kAccented.begin(), kAccented.begin() + 8);
+    names.push_back("Café");
+    DecodeListFileBytes(NameFile(names), r);
     EXPECT_TRUE(r.tookUtf8);
+    EXPECT_FALSE(r.bothLikely);
 }
 
-// The file follows its cells, however many there are: close calls alone are
-// asked about at any length; cells that favour one reading decide it unless
-// one favours the other.
-TEST(WeighedReadings, TheCellsDecideAtAnyLength) {
+// The file weighs the evidence of its distinct cells: a name repeated down a
+// column is one cell, and a few cells take a reading with no question only
+// on a sure sign.
+TEST(WeighedReadings, TheEvidenceOfDistinctCellsDecides) {
     test::ScopedLocale locale("zh_CN.UTF-8");
     const auto read = [](const std::vector<std::string>& names, bool exported) {
         const std::string file = NameFile(names);
@@ -208,19 +217,133 @@ TEST(WeighedReadings, TheCellsDecideAtAnyLength) {
         const ListFileReadings close = read(std::vector<std::string>(rows, "魏伟"), true);
         EXPECT_TRUE(close.bothLikely);
         EXPECT_FALSE(close.tookUtf8);
-        // Names that clearly read as UTF-8, and close calls among them.
-        std::vector<std::string> names(rows, "Zürich");
+        // One name that clearly reads as UTF-8, repeated: one cell.
+        const ListFileReadings one = read(std::vector<std::string>(rows, "Zürich"), false);
+        EXPECT_TRUE(one.tookUtf8);
+        EXPECT_TRUE(one.bothLikely);
+        // Distinct names that clearly read as UTF-8 after a close call.
+        std::vector<std::string> names = Names(static_cast<int>(rows) * 7, kAccented);
         names[0] = "é";
         const ListFileReadings clear = read(names, false);
-        EXPECT_EQ(clear.bothLikely, rows == 1);
-        EXPECT_TRUE(clear.tookUtf8 || rows == 1);
+        EXPECT_TRUE(clear.tookUtf8);
+        EXPECT_EQ(clear.bothLikely, rows < 4);
     }
-    // One cell that clearly favours the code page among cells that clearly
-    // favour UTF-8: the cells disagree, and a person decides.
-    std::vector<std::string> names(100, "Zürich");
-    names[50] = EncodeText("訊號", CodePage::Gbk);
-    const ListFileReadings conflict = read(names, false);
-    EXPECT_TRUE(conflict.bothLikely);
+}
+
+// Twenty names that clearly read as UTF-8 and one that favours the code page:
+// UTF-8 is taken with no question and the contrary cell named; where the
+// contrary cells are close in number, the person is asked, beside the cell
+// that leans furthest the other way.
+TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
+    test::ScopedLocale locale("zh_CN.UTF-8");
+    const std::string gbk = EncodeText("訊號", CodePage::Gbk);
+    std::vector<std::string> names(kAccented.begin(), kAccented.begin() + 20);
+    names.push_back(gbk);
+    ListFileReadings r;
+    std::string file = NameFile(names);
+    DecodeListFileBytes(file, r);
+    ASSERT_TRUE(r.both);
+    EXPECT_TRUE(r.tookUtf8);
+    EXPECT_FALSE(r.bothLikely);
+    EXPECT_EQ(r.contrary, 1);
+    ASSERT_EQ(r.contraryCells.size(), 1u);
+    EXPECT_EQ(r.contraryCells[0].line, 22);
+    EXPECT_EQ(r.contraryCells[0].cell, 1u);
+    EXPECT_EQ(r.contraryCells[0].taken, gbk);
+    EXPECT_EQ(r.contraryCells[0].other, "訊號");
+    // The cell shown is the first that reads differently.
+    EXPECT_EQ(r.line, 2);
+
+    names.assign(kAccented.begin(), kAccented.begin() + 5);
+    for (const char* chinese : {"訊號", "鏈結"}) names.push_back(EncodeText(chinese, CodePage::Gbk));
+    file = NameFile(names);
+    DecodeListFileBytes(file, r);
+    EXPECT_TRUE(r.bothLikely);
+    EXPECT_TRUE(r.tookUtf8);
+    EXPECT_GE(r.line, 7) << "the question shows a contrary cell, not the first";
+}
+
+// Classes of names that read plausibly both ways, one to three of them in a
+// file: read as written, or asked, never taken the other way with no
+// question.
+TEST(WeighedReadings, FewNamesThatReadBothWaysAreReadRightOrAsked) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+        bool exported;  // written in the code page, else UTF-8
+    } cases[] = {
+        // French ordinals with raised letters.
+        {"fr_FR.UTF-8", {"XIXᵉ"}, false},
+        {"fr_FR.UTF-8", {"IVᵉˢ"}, false},
+        {"fr_FR.UTF-8", {"ᵉ"}, false},
+        {"de_DE.UTF-8", {"XIXᵉ", "IVᵉˢ"}, false},
+        {"ja_JP.UTF-8", {"IVᵉˢ"}, false},
+        // A lone Vietnamese letter.
+        {"zh_CN.UTF-8", {"ĩ"}, false},
+        {"zh_TW.UTF-8", {"ĩ"}, false},
+        {"ja_JP.UTF-8", {"ĩ"}, false},
+        {"ko_KR.UTF-8", {"ĩ"}, false},
+        {"ko_KR.UTF-8", {"Kanal üç"}, false},
+        // Russian whose only Cyrillic words are one letter.
+        {"zh_CN.UTF-8", {"в 2005 г"}, false},
+        {"zh_CN.UTF-8", {"и в"}, false},
+        {"ja_JP.UTF-8", {"в 2005 г"}, false},
+        {"ja_JP.UTF-8", {"и в"}, false},
+        // The program's exports: a GB2312 word whose second character reads
+        // as the Greek question mark; Big5 names that read as a capital and
+        // accented small letters; Windows-932 names beginning with 魏;
+        // hanja that read as two Greek letters; a Chinese character and a
+        // letter whose UTF-8 reading the data file cannot hold; a Russian
+        // name that reads as a Latin letter and "Ÿ".
+        {"zh_CN.UTF-8", {"前途"}, true},
+        {"zh_CN.UTF-8", {"前途", "魏伟"}, true},
+        {"zh_TW.UTF-8", {"蘆藹艦"}, true},
+        {"zh_TW.UTF-8", {"罌纂耀"}, true},
+        {"ja_JP.UTF-8", {"魏三"}, true},
+        {"ja_JP.UTF-8", {"魏人", "魏信"}, true},
+        {"ko_KR.UTF-8", {"科課"}, true},
+        {"ko_KR.UTF-8", {"科過", "科顆"}, true},
+        {"zh_CN.UTF-8", {"么u"}, true},
+        {"ru_RU.UTF-8", {"HЕё"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = NameFile(c.names);
+        const std::string bytes = c.exported ? EncodeText(file, SystemCodePage()) : file;
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(bytes, r);
+        if (!r.both) {
+            EXPECT_EQ(read, file) << "read one way only, and wrongly";
+            continue;
+        }
+        EXPECT_TRUE(read == file || r.bothLikely) << "taken the other way with no question: " << read;
+    }
+}
+
+// A few names are taken with no question where the other reading holds what
+// no one types: a symbol inside a word, a character canonical normalisation
+// replaces, bytes the other reading has no character for.
+TEST(WeighedReadings, FewNamesWithASureSignAreNotAsked) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+        bool exported;
+    } cases[] = {
+        {"fr_FR.UTF-8", {"Café"}, false},
+        {"de_DE.UTF-8", {"Müller", "Straße 2"}, false},
+        {"ru_RU.UTF-8", {"Москва"}, false},
+        {"zh_CN.UTF-8", {"前途"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = NameFile(c.names);
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(c.exported ? EncodeText(file, SystemCodePage()) : file, r);
+        EXPECT_TRUE(read == file);
+        EXPECT_FALSE(r.bothLikely);
+    }
 }
 
 // What a character is comes from ICU's properties: the prolonged sound mark
@@ -244,6 +367,32 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
     EXPECT_TRUE(ClassOf(U'«') & kQuote);
     EXPECT_TRUE(ClassOf(U'ｱ') & kHalfKana);
     EXPECT_FALSE(ClassOf(U'ア') & kHalfKana);
+    // Characters canonical normalisation replaces are no one's in the UTF-8
+    // reading, but where the locale's code page maps bytes to them.
+    for (const int32_t c : {0x037E, 0x0387, 0x2126, 0xF900}) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(ClassOf(c) & kNfcChanges);
+        EXPECT_TRUE(UnheldCanonicalSingleton(c, CodePage::Gbk));
+    }
+    EXPECT_FALSE(UnheldCanonicalSingleton(0xF900, CodePage::Windows949));
+    EXPECT_FALSE(UnheldCanonicalSingleton(0x2126, CodePage::Windows949));
+    EXPECT_FALSE(ClassOf(U'Ω') & kNfcChanges);
+    // Mathematics is no name's but for what single-byte code pages hold and
+    // arrows and shapes.
+    for (const char32_t math : {U'∀', U'∑', U'⊕', U'⟂'})
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(math)) & kUntypedSymbol);
+    for (const char32_t typed : {U'±', U'×', U'→', U'▷', U'＋'})
+        EXPECT_FALSE(ClassOf(static_cast<int32_t>(typed)) & kUntypedSymbol);
+    // Raised ordinal letters are letters people type.
+    for (const char32_t ordinal : {U'ᵉ', U'ʳ', U'ˢ', U'ª', U'º'}) {
+        EXPECT_FALSE(ClassOf(static_cast<int32_t>(ordinal)) & kNobodyTypes);
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(ordinal)) & kLetter);
+    }
+    EXPECT_TRUE(ClassOf(U'ʘ') & kNobodyTypes);
+    // What the data file cannot hold.
+    EXPECT_TRUE(ClassOf(U'ô') & kNotInImage);
+    EXPECT_FALSE(ClassOf(U'ü') & kNotInImage);
+    EXPECT_FALSE(ClassOf(U'中') & kNotInImage);
 }
 
 }  // namespace

@@ -354,9 +354,9 @@ private slots:
             Click(window.rows.transfer);
             const std::vector<std::string> shown = Messages();
             QCOMPARE(shown.size(), size_t{3});
-            // The question names both readings of the first differing cell,
-            // the likelier first and taken by Yes.
-            QVERIFY2(shown[0].starts_with(T(97310) + "\n" + T(97301) + " " + path + ", " + T(98224) + " 3, \"" +
+            // The question names both readings of the cell that leaves the
+            // reading in doubt, the likelier first and taken by Yes.
+            QVERIFY2(shown[0].starts_with(T(97310) + "\n" + T(97303) + " " + path + ", " + T(98224) + " 3, \"" +
                                           T(11204) + "\"\nGBK: \"小\"\nUTF-8: \"С\"\n\n"),
                      shown[0].c_str());
             QCOMPARE(environment->messages.Messages()[0].buttons, MsgButtons::YesNoEscapeYes);
