@@ -1,16 +1,28 @@
 // How often a list file whose bytes read both as UTF-8 and in the system code
-// page is read the way it was written, and how often the user is asked: files
-// of names as people write them (support/name_corpus.h: places, languages,
-// scripts, currencies and cities from ICU's locale data, and person names) in
-// UTF-8 and as the program exports them, from one name to 500, under a locale
-// of each row of the code-page table; and the program's exports of random
-// names drawn from each national character set. The goals: no file read the
-// wrong way without a question, at any length; a question for at most 5% of
-// the files of 10 names or more; the program's own exports read back with no
-// one to ask at least 95% of the time. The rates are printed.
+// page is read the way it was written, and how often the user is asked.
+//
+// Files of names as people write them (support/name_corpus.h) in UTF-8 and as
+// the program exports them, of 1 to 500 distinct names, under a locale of each
+// row of the code-page table. Each group's names come in two parts measured
+// apart: the tuning part (places, languages, scripts, currencies and cities
+// from ICU's locale data, and person names), which the reading rules were
+// weighed against, and the held-out part (numbers spelled out, dates, and
+// names made of the national sets' first-level characters), which they never
+// were; a rule fitted to the first shows in the second.
+//
+// And the program's exports of random names drawn from each national
+// character set, in files of one to three names and of 10 to 20.
+//
+// The goals, for both parts alike: no file read the wrong way without a
+// question, at any length; a question for at most 5% of the files of 10
+// names or more; the program's own exports of random names read back as
+// written with no one to ask at least 95% of the time. The rates are
+// printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -112,6 +124,29 @@ int Writing(const std::string& utf8) {
     return 5;
 }
 
+bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
+
+// `count` of `names` at random, none twice: a partial shuffle of `order` (a
+// permutation of the indices, left one for the next draw) picks them.
+std::vector<std::string> Distinct(const std::vector<std::string>& names, std::vector<size_t>& order, size_t count,
+                                  std::mt19937& random) {
+    std::vector<std::string> picked(count);
+    for (size_t i = 0; i < count; ++i) {
+        std::swap(order[i], order[i + random() % (order.size() - i)]);
+        picked[i] = names[order[i]];
+    }
+    return picked;
+}
+
+std::vector<size_t> Indices(size_t n) {
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), size_t{0});
+    return order;
+}
+
+constexpr double kAskedCeiling = 5;  // per cent of the files that read both ways
+constexpr double kRightFloor = 95;   // per cent of the exports read back as written
+
 TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
     const struct {
         const char* locale;
@@ -125,6 +160,10 @@ TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
         {"ko_KR.UTF-8", NationalSet(CodePage::Windows949, {{0xA1, 0xFE, 0xA1, 0xFE}})},
     };
     static const char kAround[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    // Files of 10 to 20 names: so many drawn from this many names that each
+    // read both ways.
+    constexpr int kLongFiles = 300;
+    constexpr size_t kLongPool = 2000;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         test::ScopedLocale locale(c.locale);
@@ -139,46 +178,118 @@ TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
             for (size_t k = pick(3); k > 0; --k) s += kAround[pick(sizeof kAround - 1)];
             return s;
         };
+        // A few ASCII characters around one to four of the set: the first
+        // from the whole set, the others in its writing.
+        const auto randomName = [&] {
+            std::string name = ascii();
+            const std::string& first = c.set[pick(c.set.size())];
+            const std::vector<std::string>& writing = writings[static_cast<size_t>(Writing(first))];
+            name += first;
+            for (size_t k = pick(4); k > 0; --k) name += writing[pick(writing.size())];
+            return name + ascii();
+        };
         Rates rates;
         // Files are made until enough of them read both ways.
         while (rates.both < 600 && rates.files < 1000000) {
             std::vector<std::string> names(1 + pick(3));
-            for (std::string& name : names) {
-                name = ascii();
-                // The first character from the whole set, the others in its writing.
-                const std::string& first = c.set[pick(c.set.size())];
-                const std::vector<std::string>& writing = writings[static_cast<size_t>(Writing(first))];
-                name += first;
-                for (size_t k = pick(4); k > 0; --k) name += writing[pick(writing.size())];
-                name += ascii();
-            }
+            for (std::string& name : names) name = randomName();
             const std::string file = ListFile(names);
             Count(EncodeText(file, cp), file, rates);
         }
         std::printf(
             "Exports of random names under %s: %d files, %d read both ways; read back as written with no "
-            "one to ask %.1f%%, the user asked %.1f%%\n",
-            c.locale, rates.files, rates.both, rates.Right(), rates.Asked());
+            "one to ask %.1f%%, the user asked %.1f%%, read wrongly with no question %d\n",
+            c.locale, rates.files, rates.both, rates.Right(), rates.Asked(), rates.wrong);
         EXPECT_GE(rates.both, 100) << "too few files read both ways to measure";
-        EXPECT_GE(rates.Right(), 95.0);
+        EXPECT_GE(rates.Right(), kRightFloor);
+        EXPECT_EQ(rates.wrong, 0) << "read wrongly with no question: " << rates.firstWrong;
+
+        // A file of ten random names seldom reads both ways as a whole: the
+        // longer files are made of names that each do once exported.
+        std::set<std::string> readingBoth;
+        for (int tries = 0; readingBoth.size() < kLongPool && tries < 2000000; ++tries) {
+            std::string name = randomName();
+            if (IsUtf8(EncodeText(name, cp))) readingBoth.insert(std::move(name));
+        }
+        const std::vector<std::string> pool(readingBoth.begin(), readingBoth.end());
+        ASSERT_GE(pool.size(), 20u);
+        std::vector<size_t> order = Indices(pool.size());
+        Rates longer;
+        for (int f = 0; f < kLongFiles; ++f) {
+            const std::string file = ListFile(Distinct(pool, order, 10 + pick(11), random));
+            Count(EncodeText(file, cp), file, longer);
+        }
+        std::printf(
+            "  files of 10 to 20 of %zu such names that each read both ways: %d files, %d read both ways; read "
+            "back as written with no one to ask %.1f%%, the user asked %.1f%%, read wrongly with no question %d\n",
+            pool.size(), longer.files, longer.both, longer.Right(), longer.Asked(), longer.wrong);
+        EXPECT_EQ(longer.wrong, 0) << "read wrongly with no question: " << longer.firstWrong;
+        EXPECT_GE(longer.both, 100) << "too few files read both ways to measure";
+        EXPECT_GE(longer.Right(), kRightFloor);
+        EXPECT_LE(longer.Asked(), kAskedCeiling) << "the first asked: " << longer.firstAsked;
     }
 }
 
-bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
+// The rates of the held-out part mean something only if none of its names is
+// one the rules were tuned on, and the exports of the double-byte sets only
+// if their files draw on many names.
+TEST(ReadingRates, HeldOutNamesAreApartAndTheDoubleByteExportsMany) {
+    for (const test::NameGroup& group : test::NameGroups()) {
+        SCOPED_TRACE(group.name);
+        const std::set<std::string> tuning(group.names.begin(), group.names.end());
+        EXPECT_EQ(tuning.size(), group.names.size()) << "a tuning name twice";
+        std::set<std::string> heldOut;
+        for (const std::string& n : group.heldOut) {
+            EXPECT_TRUE(heldOut.insert(n).second) << "held out twice: " << n;
+            EXPECT_FALSE(tuning.count(n)) << "in both parts: " << n;
+            const bool beyondAscii =
+                std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+            EXPECT_TRUE(IsUtf8(n) && beyondAscii) << n;
+        }
+        EXPECT_GE(group.heldOut.size(), 3000u);
+    }
+    const struct {
+        const char* group;
+        const char* locale;
+    } kOwn[] = {
+        {"chinese", "zh_CN.UTF-8"}, {"chinese", "zh_TW.UTF-8"}, {"japanese", "ja_JP.UTF-8"}, {"korean", "ko_KR.UTF-8"}};
+    for (const auto& own : kOwn) {
+        SCOPED_TRACE(std::string(own.group) + " " + own.locale);
+        test::ScopedLocale locale(own.locale);
+        const CodePage cp = SystemCodePage();
+        size_t exported = 0;
+        for (const test::NameGroup& group : test::NameGroups())
+            if (group.name == own.group)
+                for (const std::string& n : group.heldOut) exported += CanEncode(n, cp) && IsUtf8(EncodeText(n, cp));
+        EXPECT_GE(exported, 2000u) << "held-out names that read both ways once exported";
+    }
+}
 
 TEST(ReadingRates, FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow) {
     // One locale for each row of the code-page table.
     const char* const kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
                                     "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
                                     "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
-    // Files of these many names, and how many files of each length.
+    // Files of these many distinct names, and how many files of each length.
     const struct {
         size_t names;
         int files;
-    } kLengths[] = {{1, 300}, {2, 300}, {3, 300}, {5, 200}, {10, 200}, {50, 60}, {500, 12}};
-    constexpr size_t kAskedFrom = 10;    // names: from this length on, the question is rare
-    constexpr double kAskedCeiling = 5;  // per cent of the files that read both ways
-    std::printf("%-12s %-10s %-6s %5s | asked %% (wrong) by names:", "locale", "group", "file", "names");
+    } kLengths[] = {{1, 300}, {2, 300}, {3, 300}, {5, 200}, {10, 200}, {50, 100}, {500, 40}};
+    constexpr size_t kAskedFrom = 10;  // names: from this length on, the question is rare
+    // The two parts of each group's names, measured apart.
+    const struct {
+        const char* name;
+        std::vector<std::string> test::NameGroup::*names;
+    } kParts[] = {{"tuning", &test::NameGroup::names}, {"held-out", &test::NameGroup::heldOut}};
+    // Rows of each part short of a goal.
+    struct Shortfalls {
+        int rows = 0, wrong = 0, asked = 0;
+    } shortfalls[std::size(kParts)];
+
+    for (const test::NameGroup& group : test::NameGroups())
+        std::printf("%s: %zu names to tune on, %zu held out\n", group.name.c_str(), group.names.size(),
+                    group.heldOut.size());
+    std::printf("%-12s %-10s %-6s %-8s %5s | asked %% (wrong) by names:", "locale", "group", "file", "part", "pool");
     for (const auto& length : kLengths) std::printf(" %6zu", length.names);
     std::printf("\n");
     for (const char* name : kLocales) {
@@ -186,43 +297,72 @@ TEST(ReadingRates, FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow) {
         const CodePage cp = SystemCodePage();
         for (const test::NameGroup& group : test::NameGroups()) {
             if (!group.ownLocale.empty() && group.ownLocale != name) continue;
-            // Only files that read both ways are judged: they are made of the
-            // names that read both ways, in UTF-8 or as exported.
-            std::vector<std::string> inUtf8, exported;
-            std::string text;
-            for (const std::string& n : group.names) {
-                if (DecodeWholeBytes(n, cp, text)) inUtf8.push_back(n);
-                if (CanEncode(n, cp) && IsUtf8(EncodeText(n, cp))) exported.push_back(n);
-            }
-            for (const bool exports : {false, true}) {
-                const std::vector<std::string>& names = exports ? exported : inUtf8;
-                if (names.empty()) continue;
-                SCOPED_TRACE(std::string(name) + " " + group.name + (exports ? " exports" : " UTF-8"));
-                std::printf("%-12s %-10s %-6s %5zu |", name, group.name.c_str(), exports ? "export" : "UTF-8",
-                            names.size());
-                std::mt19937 random(70);
-                for (const auto& length : kLengths) {
-                    Rates rates;
-                    for (int f = 0; f < length.files; ++f) {
-                        std::vector<std::string> picked(length.names);
-                        for (std::string& p : picked) p = names[random() % names.size()];
-                        const std::string file = ListFile(picked);
-                        Count(exports ? EncodeText(file, cp) : file, file, rates);
-                    }
-                    std::printf(" %5.1f", rates.Asked());
-                    if (rates.wrong > 0) std::printf("(%d)", rates.wrong);
-                    EXPECT_EQ(rates.both, rates.files);
-                    EXPECT_EQ(rates.wrong, 0)
-                        << length.names << " names, read wrongly with no question: " << rates.firstWrong;
-                    if (length.names >= kAskedFrom) {
-                        EXPECT_LE(rates.Asked(), kAskedCeiling)
-                            << length.names << " names, the first asked: " << rates.firstAsked;
-                    }
+            for (size_t part = 0; part < std::size(kParts); ++part) {
+                // Only files that read both ways are judged: they are made of
+                // the names that read both ways, in UTF-8 or as exported.
+                std::vector<std::string> inUtf8, exported;
+                std::string text;
+                for (const std::string& n : group.*kParts[part].names) {
+                    if (DecodeWholeBytes(n, cp, text)) inUtf8.push_back(n);
+                    if (CanEncode(n, cp) && IsUtf8(EncodeText(n, cp))) exported.push_back(n);
                 }
-                std::printf("\n");
+                for (const bool exports : {false, true}) {
+                    const std::vector<std::string>& names = exports ? exported : inUtf8;
+                    if (names.empty()) continue;
+                    const char* form = exports ? "export" : "UTF-8";
+                    SCOPED_TRACE(std::string(name) + " " + group.name + " " + form + " " + kParts[part].name);
+                    std::mt19937 random(70);
+                    std::vector<size_t> order = Indices(names.size());
+                    std::vector<Rates> rates(std::size(kLengths));
+                    for (size_t l = 0; l < std::size(kLengths); ++l)
+                        for (int f = 0; f < kLengths[l].files; ++f) {
+                            const size_t count = std::min(kLengths[l].names, names.size());
+                            const std::string file = ListFile(Distinct(names, order, count, random));
+                            Count(exports ? EncodeText(file, cp) : file, file, rates[l]);
+                        }
+
+                    std::printf("%-12s %-10s %-6s %-8s %5zu |", name, group.name.c_str(), form, kParts[part].name,
+                                names.size());
+                    for (const Rates& r : rates) {
+                        std::printf(" %5.1f", r.Asked());
+                        if (r.wrong > 0) std::printf("(%d)", r.wrong);
+                    }
+                    // The lengths beyond the pool: their files hold all of it.
+                    size_t shortFrom = std::size(kLengths);
+                    while (shortFrom > 0 && kLengths[shortFrom - 1].names > names.size()) --shortFrom;
+                    if (shortFrom + 1 == std::size(kLengths))
+                        std::printf("  (a pool of %zu: the files of %zu names hold all %zu)", names.size(),
+                                    kLengths[shortFrom].names, names.size());
+                    else if (shortFrom < std::size(kLengths))
+                        std::printf("  (a pool of %zu: the files of %zu to %zu names hold all %zu)", names.size(),
+                                    kLengths[shortFrom].names, kLengths[std::size(kLengths) - 1].names, names.size());
+                    std::printf("\n");
+
+                    bool wrong = false, asked = false;
+                    for (size_t l = 0; l < std::size(kLengths); ++l) {
+                        const Rates& r = rates[l];
+                        const size_t count = std::min(kLengths[l].names, names.size());
+                        EXPECT_EQ(r.both, r.files);
+                        EXPECT_EQ(r.wrong, 0) << count << " names, read wrongly with no question: " << r.firstWrong;
+                        wrong |= r.wrong > 0;
+                        if (count >= kAskedFrom) {
+                            EXPECT_LE(r.Asked(), kAskedCeiling) << count << " names, the first asked: " << r.firstAsked;
+                            asked |= r.Asked() > kAskedCeiling;
+                        }
+                    }
+                    ++shortfalls[part].rows;
+                    shortfalls[part].wrong += wrong;
+                    shortfalls[part].asked += asked;
+                }
             }
         }
     }
+    for (size_t part = 0; part < std::size(kParts); ++part)
+        std::printf(
+            "%s part: %d rows; %d with a file read wrongly with no question, %d asked more than %.0f%% of the files "
+            "of %zu names or more\n",
+            kParts[part].name, shortfalls[part].rows, shortfalls[part].wrong, shortfalls[part].asked, kAskedCeiling,
+            kAskedFrom);
 }
 
 }  // namespace
