@@ -12,9 +12,10 @@
 //   canonical normalisation replaces and the locale's code page does not
 //   hold (U+037E for ";");
 // - a pair no typed name holds (kSure): letters of two alphabets side by
-//   side, but an ASCII capital before another alphabet's letter, a symbol beside a letter or mark beyond ASCII inside
-//   a word ("MÃ¼ller"), a CJK character right before "@" and the like, a
-//   lone half-width katakana between full-width characters ("繧ｸ繝ｧ");
+//   side (but an ASCII capital before another alphabet's letter); a symbol
+//   beside a letter or mark beyond ASCII inside a word ("MÃ¼ller"); a CJK
+//   character right before "@" and the like; a lone half-width katakana
+//   between full-width characters ("繧ｸ繝ｧ");
 // These two are sure signs (ReadingWeigher::Sure): a file of a few names is
 // taken without a question only on one of them.
 // - a word of two or more Latin letters beyond ASCII and none in ASCII
@@ -26,14 +27,13 @@
 //   no name holds (technical, box drawing, Braille, CJK radicals); a typed
 //   format character;
 // - odd (kOdd): an ASCII capital right before a letter of another alphabet
-//   (typed on the wrong keyboard layout, or for its look-alike: "HЕё"); a quote inside a word; a small
-//   Latin letter right before a
-//   capital, one of them beyond ASCII ("urÄŤenie"); a symbol beside a CJK
-//   character or an ASCII letter (not "®" or a unit after one); two signs
-//   beyond ASCII side by side; half-width katakana beside a full-width CJK
-//   character; a small letter beyond ASCII beside a CJK character ("β版" is
-//   written, though); a mark that does not compose with the letter before
-//   it;
+//   (typed on the wrong keyboard layout, or for its look-alike: "HЕё"); a
+//   quote inside a word; a small Latin letter right before a capital, one of
+//   them beyond ASCII ("urÄŤenie"); a symbol beside a CJK character or an
+//   ASCII letter (not "®" or a unit after one); two signs beyond ASCII side
+//   by side; half-width katakana beside a full-width CJK character; a small
+//   letter beyond ASCII beside a CJK character ("β版" is written, though); a
+//   mark shared by scripts that does not compose with the letter before it;
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);

@@ -254,6 +254,50 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
     }
 }
 
+// Twenty names that clearly read as UTF-8 and one GBK export among them:
+// taken as UTF-8 with no question, and the end of the run names the contrary
+// cell with its file, line and both readings. Where contrary cells are as
+// many as a few agreeing ones, the question shows a contrary cell, not the
+// first that reads differently.
+TEST_F(FileReadings, ContraryCellsAreNamedAtTheEndAndTheQuestionShowsTheDoubtfulCell) {
+    test::ScopedLocale locale("zh_CN.UTF-8");
+    const Cells accented = {"Zürich Nord", "Müller", "Gdańsk",   "Café Nord", "Besançon", "Tromsø", "Köln Hbf",
+                            "Málaga",      "Brașov", "Göteborg", "Pécs",      "Kraków",   "Noël",   "Åsa",
+                            "São Paulo",   "Jürgen", "Dvořák",   "Straße 2",  "Hôtel",    "Óbuda"};
+    const std::string gbk = EncodeText("訊號", CodePage::Gbk);
+    Cells texts = accented;
+    texts.push_back(gbk);
+    messages.canAsk = true;
+    BeginImportRun();
+    messages.Clear();
+    std::string path = Write("messages.csv", MessageFile(texts));
+    ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    EXPECT_TRUE(Messages().empty()) << Messages()[0];
+    EXPECT_EQ(MessageText(1), "Müller");
+    ReportReplacedCharacters();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(T(97304) + " 1\n" + path + ", " + T(98224) + " 22, \"" + T(11204) + "\": \"" + gbk +
+                                 "\"; " + T(97302) + " GBK: \"訊號\""),
+              std::string::npos)
+        << Messages()[0];
+
+    // Five names and two contrary cells: asked, the contrary cell shown.
+    texts.assign(accented.begin(), accented.begin() + 5);
+    texts.push_back(gbk);
+    texts.push_back(EncodeText("鏈結", CodePage::Gbk));
+    BeginImportRun();
+    messages.Clear();
+    path = Write("messages.csv", MessageFile(texts));
+    messages.QueueAnswer(MsgResult::Yes);
+    ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(T(97303) + " " + path + ", " + T(98224) + " "), std::string::npos) << Messages()[0];
+    EXPECT_EQ(Messages()[0].find(T(98224) + " 2,"), std::string::npos) << Messages()[0];
+    const bool contraryShown = Messages()[0].find("GBK: \"訊號\"") != std::string::npos ||
+                               Messages()[0].find("GBK: \"鏈結\"") != std::string::npos;
+    EXPECT_TRUE(contraryShown) << Messages()[0];
+}
+
 TEST_F(FileReadings, BytesThatAreNoCharacterOfTheReadingAreCountedAndTheFirstNamed) {
     const struct {
         const char* what;
