@@ -1,5 +1,7 @@
 #include "listio/reading_judgement.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -36,12 +38,58 @@ struct Scanning {
         for (size_t b = 0; b < charBytes.size(); ++b)
             charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
         for (const char c : {',', ';', '|', '\t', '\r', '\n'}) parts[static_cast<unsigned char>(c)] = true;
+        for (int b = 0; b < 0x80; ++b) alike[static_cast<size_t>(b)] = AlikeAsNeighbour(static_cast<uint8_t>(b));
+        markFirst = Utf8MarkLeads();
+        // No double-byte code page of the program holds a mark.
+        if (!doubleByte)
+            for (int b = 0x80; b < 0x100; ++b)
+                if (ClassOf(CodePageCharacter(cp, static_cast<uint8_t>(b), 0).c) & kMark)
+                    markFirst[static_cast<size_t>(b)] = true;
+    }
+    // What an ASCII byte beside a stretch is as far as the weighing goes: a
+    // small or a capital letter, a digit, a stop, a sign no name puts after a
+    // CJK character, or another; one byte of each stands for the rest.
+    static uint8_t AlikeAsNeighbour(uint8_t b) {
+        if (b >= 'a' && b <= 'z') return 'a';
+        if (b >= 'A' && b <= 'Z') return 'A';
+        if (b >= '0' && b <= '9') return '0';
+        if (b == '.') return '.';
+        if (ClassOf(b) & kNoCjkBefore) return '@';
+        return ' ';
+    }
+    // The lead bytes of UTF-8 whose characters may be marks, by their
+    // general category (four-byte ones all).
+    static std::array<bool, 256> Utf8MarkLeads() {
+        static const std::array<bool, 256> leads = [] {
+            std::array<bool, 256> t{};
+            for (int lead = 0xC2; lead < 0x100; ++lead) {
+                const int bits = lead < 0xE0 ? 6 : lead < 0xF0 ? 12 : 0;
+                if (bits == 0) {
+                    t[static_cast<size_t>(lead)] = true;
+                    continue;
+                }
+                const UChar32 first = (lead & (lead < 0xE0 ? 0x1F : 0x0F)) << bits;
+                for (UChar32 c = first; c < first + (1 << bits) && !t[static_cast<size_t>(lead)]; ++c)
+                    t[static_cast<size_t>(lead)] = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+            }
+            return t;
+        }();
+        return leads;
+    }
+    // The byte that stands for `b` beside the stretch that begins with
+    // `first` in the key of the table: its kind, but a letter a mark may
+    // stand on stays itself.
+    uint8_t Neighbour(uint8_t b, uint8_t first) const {
+        return markFirst[first] && (ClassOf(b) & kLetter) ? b : alike[b & 0x7F];
     }
     CodePage cp;
     bool doubleByte;
     uint32_t foreign;
     std::array<uint8_t, 256> charBytes{};
     std::array<bool, 256> parts{};
+    std::array<uint8_t, 128> alike{};
+    // Bytes beyond ASCII that may begin a mark in either reading.
+    std::array<bool, 256> markFirst{};
 };
 
 // Weighs the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
@@ -94,7 +142,8 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
 // Texts repeat down a list's columns (a city, a country, a group) and names
 // share their letters and the letters beside them: a stretch weighed once,
 // with its neighbours, is looked up in a table. A key is the stretch with
-// its neighbours, of up to 16 bytes, whole: its bytes and its length. What
+// its neighbours, of up to 16 bytes, whole: its bytes and its length, each
+// neighbour as a byte of its kind (Scanning::Neighbour). What
 // the cells need of the stretch is kept: how much lighter its UTF-8 reading
 // is, and which reading holds a sure sign.
 constexpr size_t kKeptStretch = 16;
@@ -103,6 +152,10 @@ struct StretchKey {
     uint64_t tail = 0;  // bytes 8 to 15, likewise
     uint32_t length = 0;
     bool operator==(const StretchKey&) const = default;
+    void Set(size_t at, uint8_t b) {
+        auto* word = reinterpret_cast<unsigned char*>(at < 8 ? &head : &tail);
+        word[at % 8] = b;
+    }
 };
 struct WeighedStretch {
     StretchKey key;  // length 0: none kept
@@ -144,7 +197,7 @@ uint64_t Mix(uint64_t h) {
 }
 
 uint64_t HashOf(const StretchKey& k) {
-    return Mix(k.head * 0x9E3779B97F4A7C15u ^ Mix(k.tail + 0xC2B2AE3D27D4EB4Fu * (k.length + 1)));
+    return Mix(k.head * 0x9E3779B97F4A7C15u + (k.tail ^ k.length) * 0xC2B2AE3D27D4EB4Fu);
 }
 
 // The cells seen, by what tells them apart: the stretches they hold, with
@@ -156,7 +209,7 @@ public:
         if (h == 0) h = 1;
         if (2 * (count_ + 1) > slots_.size()) Grow();
         const size_t mask = slots_.size() - 1;
-        for (size_t k = Mix(h) & mask;; k = (k + 1) & mask) {
+        for (size_t k = h & mask;; k = (k + 1) & mask) {
             if (slots_[k] == h) return false;
             if (slots_[k] == 0) {
                 slots_[k] = h;
@@ -196,12 +249,12 @@ public:
         lighterUtf8_ += lighterUtf8;
         utf8Sure_ = utf8Sure_ || utf8Sure;
         codePageSure_ = codePageSure_ || codePageSure;
-        signature_ = Mix(signature_ * 0x9E3779B97F4A7C15u + hash);
+        signature_ = std::rotl(signature_, 23) ^ hash;
     }
     void End() {
         if (!open_) return;
         open_ = false;
-        if (!seen_.Insert(signature_)) return;
+        if (!seen_.Insert(Mix(signature_))) return;
         const int64_t m = lighterUtf8_;
         // A sure sign in one reading alone favours the other surely.
         const bool sureUtf8 = codePageSure_ && !utf8Sure_ && m > 0;
@@ -296,7 +349,11 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             key = KeyOf(bytes + from, length, n - from);
             hash = HashOf(key);
             if (!weighed.empty()) {
-                kept = &weighed[hash >> shift];
+                // The neighbours weigh only by their kind: the table keeps a
+                // stretch beside each kind once ("ü" in "Müller" and "Süd").
+                key.Set(0, scan.Neighbour(bytes[start - 1], bytes[start]));
+                key.Set(length - 1, scan.alike[bytes[i] & 0x7F]);
+                kept = &weighed[HashOf(key) >> shift];
                 if (kept->key == key) {
                     cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, hash, start);
                     SkipToNextStretch();

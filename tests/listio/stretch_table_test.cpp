@@ -85,6 +85,10 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     std::vector<std::string> shared;
     for (const char* middle : {"", "é", "éé", "ü", "中", "x", "\xA9"})
         shared.push_back(std::string("中éééé") + middle + "ééééé");
+    // One stretch beside neighbours of every kind, a mark's letter among them.
+    for (const char* before : {"a", "e", "q", "Z", "5", ".", "@", " ", "-"})
+        for (const char* stretch : {"ü", "\u0301", "\u0308x", "½", "Ω", "中"})
+            shared.push_back(std::string(before) + stretch + before);
     for (const CodePage cp : pages) {
         SCOPED_TRACE(CodePageName(cp));
         ExpectSameJudgement(Lines(runs), cp);
@@ -110,7 +114,10 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
             // The same well-formed: whole characters only.
             std::string whole;
             for (size_t k = 0; k < n; ++k) {
-                static const char* const kPieces[] = {"é", "ĩ", "中", "α", "ж", "a", ",", "\r\n", "|", "Ω", "ß"};
+                // Marks that compose with some letters and not others, and
+                // neighbours of every kind.
+                static const char* const kPieces[] = {"é", "ĩ", "中", "α", "ж", "a", ",", "\r\n",   "|",      "Ω",
+                                                      "ß", "e", "q",  "5", ".", "@", "Z", "\u0301", "\u0308", "ẹ̀"};
                 whole += kPieces[random() % std::size(kPieces)];
             }
             ExpectSameJudgement(whole, cp);
