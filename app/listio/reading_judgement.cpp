@@ -302,10 +302,12 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t n = text.size();
     const Scanning scan(cp);
-    // A table to suit the text: a few hundred bytes need no more than 64
-    // entries, a file of 40,000 contacts 8192.
+    // A table to suit the text: an entry for every 32 bytes, from 64 for a
+    // few hundred bytes to 65,536 (2 MB) for a file of 40,000 contacts with
+    // varied names, whose stretches beside their kinds of neighbour are some
+    // 45,000.
     int bits = 6;
-    while (bits < 13 && (size_t{64} << bits) < n - firstHigh) ++bits;
+    while (bits < 16 && (size_t{32} << bits) < n - firstHigh) ++bits;
     std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
     const int shift = 64 - bits;
     CellTally cells(w);

@@ -84,6 +84,9 @@ int ReadingWeigher::Pair(uint32_t a, uint32_t b) const {
     // but an ASCII capital before another alphabet's letters, typed now and
     // then on the wrong keyboard layout or for its look-alike ("HЕё").
     if (alphaA && alphaB && alphaA != alphaB) return (a & kAscii) && (a & kCapital) ? kOdd : kSure;
+    // Letters, marks and plain ASCII alone, as most of a text is: only case
+    // and a word's start tell.
+    if (!((a | b) & (kCjk | kSymbol | kPunct | kNoCjkBefore | kHalfKana))) return CaseAndStart(a, b);
     const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
     // A lone half-width katakana between full-width characters: Windows-932
     // reads UTF-8's CJK characters so, a byte of each as one.
@@ -107,8 +110,15 @@ int ReadingWeigher::Pair(uint32_t a, uint32_t b) const {
     if ((a & kQuote) && betweenLetters) w += kOdd;
     if ((a & kDash) && betweenLetters) w += kLetterWeight;
     if ((b & kPunct) && (a & kCapital) && !(a & kAscii)) w += kWordStart;
+    return w + CaseAndStart(a, b);
+}
+
+// What `b` right after `a` weighs by case and by the start of a word of
+// another alphabet beyond ASCII.
+int ReadingWeigher::CaseAndStart(uint32_t a, uint32_t b) const {
+    const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
+    int w = 0;
     if ((a & kSmall) && (b & kCapital) && !(a & b & kAscii)) w += alphaB == kLatin ? kOdd : kLetterWeight;
-    // The first letter of a word of another alphabet beyond ASCII.
     if (alphaB && alphaB != kLatin && !alphaA)
         w += (foreign_ & (1u << (alphaB >> kAlphabetShift))) ? 3 * kWordStart : kWordStart;
     return w;

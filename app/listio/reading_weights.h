@@ -103,6 +103,7 @@ public:
 
 private:
     int Pair(uint32_t a, uint32_t b) const;
+    int CaseAndStart(uint32_t a, uint32_t b) const;
     void Sign(int w);
     // `bits` of `c`, the character after the last (0: none).
     void Word(uint32_t bits, int32_t c);
