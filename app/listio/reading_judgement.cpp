@@ -80,7 +80,8 @@ struct Scanning {
     // `first` in the key of the table: its kind, but a letter a mark may
     // stand on stays itself.
     uint8_t Neighbour(uint8_t b, uint8_t first) const {
-        return markFirst[first] && (ClassOf(b) & kLetter) ? b : alike[b & 0x7F];
+        const uint8_t kind = alike[b & 0x7F];
+        return markFirst[first] && (kind == 'a' || kind == 'A') ? b : kind;
     }
     CodePage cp;
     bool doubleByte;
@@ -96,12 +97,28 @@ struct Scanning {
 // bytes of the code page's characters) beside its ASCII neighbours.
 StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, const Scanning& scan) {
     StretchWeights s;
-    if (!IsWellFormedUtf8(std::string_view(reinterpret_cast<const char*>(bytes), end), start)) {
-        s.utf8Whole = false;
-        return s;
-    }
     const uint8_t before = start > 0 ? bytes[start - 1] : 0;
     const uint8_t after = end < n ? bytes[end] : 0;
+    // The UTF-8 reading first: it tells in the same walk whether the bytes
+    // are well-formed, and nothing else counts where they are not.
+    ReadingWeigher utf8(scan.foreign);
+    utf8.Begin(before);
+    for (size_t k = start; k < end;) {
+        size_t len = 1;
+        int32_t c = bytes[k];
+        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, len)) {
+            s.utf8Whole = false;
+            return s;
+        }
+        uint32_t bits = ClassOf(c);
+        // A character no input method gives, which the code page's own
+        // bytes would give only where it maps them so.
+        if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
+        // ASCII here is a trail byte of the code page's reading.
+        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
+        k += len;
+    }
+    utf8.End(after);
     ReadingWeigher inCp(scan.foreign);
     inCp.Begin(before);
     for (size_t i = start; i < end;) {
@@ -115,20 +132,6 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
         i += len;
     }
     inCp.End(after);
-    ReadingWeigher utf8(scan.foreign);
-    utf8.Begin(before);
-    for (size_t k = start; k < end;) {
-        size_t len = 1;
-        const int32_t c = bytes[k] < 0x80 ? bytes[k] : Utf8Character(bytes + k, len);
-        uint32_t bits = ClassOf(c);
-        // A character no input method gives, which the code page's own
-        // bytes would give only where it maps them so.
-        if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
-        // ASCII here is a trail byte of the code page's reading.
-        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
-        k += len;
-    }
-    utf8.End(after);
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
     // A UTF-8 reading the data file cannot hold is no file the program
@@ -204,6 +207,12 @@ uint64_t HashOf(const StretchKey& k) {
 // their neighbours. Open addressing; 0 marks an empty slot.
 class SeenCells {
 public:
+    // Room for about `expected` cells before the first growth.
+    explicit SeenCells(size_t expected) {
+        size_t size = 64;
+        while (size < 2 * expected) size *= 2;
+        slots_.assign(size, 0);
+    }
     // False where a cell of the same stretches was seen before.
     bool Insert(uint64_t h) {
         if (h == 0) h = 1;
@@ -236,7 +245,8 @@ private:
 // more evidence than one.
 class CellTally {
 public:
-    explicit CellTally(ReadingWeights& w) : w_(w) {}
+    // `expected`: about how many cells the text holds.
+    CellTally(ReadingWeights& w, size_t expected) : w_(w), seen_(expected) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
     void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, uint64_t hash, size_t at) {
         if (!open_) {
@@ -310,7 +320,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     while (bits < 16 && (size_t{32} << bits) < n - firstHigh) ++bits;
     std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
     const int shift = 64 - bits;
-    CellTally cells(w);
+    // A cell of a list file beyond ASCII takes some 64 bytes of its line.
+    CellTally cells(w, (n - firstHigh) / 64);
     size_t i = firstHigh;
     // From the end of a stretch to the first byte of the next: a separator
     // between them ends the cell. The nearest to the next is looked for, so a
@@ -349,13 +360,15 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         uint64_t hash = 0;
         if (start > 0 && i < n && length <= kKeptStretch) {
             key = KeyOf(bytes + from, length, n - from);
-            hash = HashOf(key);
+            // The neighbours weigh only by their kind: the table keeps a
+            // stretch beside each kind once ("ü" in "Müller" and "Süd"). The
+            // cell is told apart by the neighbours themselves.
+            key.Set(0, scan.Neighbour(bytes[start - 1], bytes[start]));
+            key.Set(length - 1, scan.alike[bytes[i] & 0x7F]);
+            const uint64_t kindHash = HashOf(key);
+            hash = kindHash + (uint64_t{bytes[start - 1]} << 8 | bytes[i]) * 0x9E3779B97F4A7C15u;
             if (!weighed.empty()) {
-                // The neighbours weigh only by their kind: the table keeps a
-                // stretch beside each kind once ("ü" in "Müller" and "Süd").
-                key.Set(0, scan.Neighbour(bytes[start - 1], bytes[start]));
-                key.Set(length - 1, scan.alike[bytes[i] & 0x7F]);
-                kept = &weighed[HashOf(key) >> shift];
+                kept = &weighed[kindHash >> shift];
                 if (kept->key == key) {
                     cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, hash, start);
                     SkipToNextStretch();

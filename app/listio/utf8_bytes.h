@@ -18,6 +18,11 @@ bool IsWellFormedUtf8(std::string_view bytes, size_t from = 0);
 // The UTF-8 character at the start of well-formed `s`, and its length.
 int32_t Utf8Character(const unsigned char* s, size_t& len);
 
+// The UTF-8 character at the start of `s`, of which `avail` bytes may be
+// read, and its length; false where its bytes are no well-formed character
+// (as IsWellFormedUtf8 tells).
+bool Utf8CharacterChecked(const unsigned char* s, size_t avail, int32_t& c, size_t& len);
+
 // Eight bytes from `p` as one word.
 inline uint64_t BytesWord(const unsigned char* p) {
     uint64_t w;
