@@ -379,17 +379,13 @@ int CjkLevel(int32_t c, CodePage cp) {
 
 }  // namespace
 
-uint32_t ClassOf(int32_t c) {
-    static std::array<std::atomic<uint32_t>, 0x10000> known{};
-    if (c > 0xFFFF) return Classify(c);
-    auto& slot = known[static_cast<size_t>(c)];
-    uint32_t bits = slot.load(std::memory_order_relaxed);
-    if (bits == 0) {
-        bits = Classify(c);
-        slot.store(bits, std::memory_order_relaxed);
-    }
+uint32_t ClassifyAndKeep(int32_t c) {
+    const uint32_t bits = Classify(c);
+    if (c >= 0 && c <= 0xFFFF) gKnownClasses[static_cast<size_t>(c)].store(bits, std::memory_order_relaxed);
     return bits;
 }
+
+std::atomic<uint32_t>* CodePageCharacters(CodePage cp) { return CodePageTable<std::atomic<uint32_t>>(cp); }
 
 CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
     auto& slot = CodePageTable<std::atomic<uint32_t>>(cp)[(lead << 8) | trail];

@@ -4,6 +4,8 @@
 // sets of the program's double-byte code pages.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/codepage.h"
@@ -57,8 +59,15 @@ inline constexpr int kAlphabetShift = 16;
 inline constexpr uint32_t kAlphabetMask = 7u << kAlphabetShift;
 inline constexpr uint32_t kLatin = 1u << kAlphabetShift;
 
-// The kinds of a character, looked up on first use.
-uint32_t ClassOf(int32_t c);
+// The kinds of a character, looked up on first use: the kinds found so far
+// of the Basic Multilingual Plane (0: not yet), and the look-up.
+inline std::array<std::atomic<uint32_t>, 0x10000> gKnownClasses{};
+uint32_t ClassifyAndKeep(int32_t c);
+inline uint32_t ClassOf(int32_t c) {
+    if (c >= 0 && c <= 0xFFFF)
+        if (const uint32_t bits = gKnownClasses[static_cast<size_t>(c)].load(std::memory_order_relaxed)) return bits;
+    return ClassifyAndKeep(c);
+}
 
 // What a CJK character weighs by how common it is, in the units of the
 // weighing (about two bits of how seldom people type it): kana; the Hangul of
@@ -80,6 +89,16 @@ struct CodePageChar {
     uint8_t level = 0;
 };
 CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail);
+
+// The characters of a code page found so far, by lead and trail byte
+// (0: not yet), for a walk that looks many up: the look-up without a call
+// where the character was found before.
+std::atomic<uint32_t>* CodePageCharacters(CodePage cp);
+inline CodePageChar CodePageCharacter(std::atomic<uint32_t>* found, CodePage cp, uint8_t lead, uint8_t trail) {
+    const uint32_t v = found[(lead << 8) | trail].load(std::memory_order_relaxed);
+    if (v == 0) return CodePageCharacter(cp, lead, trail);
+    return {static_cast<char16_t>(v & 0xFFFF), static_cast<uint8_t>(v >> 16)};
+}
 
 // What a CJK character of the UTF-8 reading weighs by how common it is under
 // a locale of `cp`.

@@ -19,22 +19,12 @@
 namespace vq {
 namespace {
 
-// The weights one stretch gives either reading, and whether each holds a
-// sure sign.
-struct StretchWeights {
-    int utf8 = 0;
-    int codePage = 0;
-    bool utf8Sure = false;
-    bool codePageSure = false;
-    bool whole = true;      // in the code page
-    bool utf8Whole = true;  // well-formed UTF-8
-};
-
 // How many bytes each first byte takes in a code page, and what parts the
 // names of a list file: the separators of cells and of a cell's members,
 // and line ends.
 struct Scanning {
-    explicit Scanning(CodePage page) : cp(page), doubleByte(IsDoubleByte(page)), foreign(ForeignAlphabets(page)) {
+    explicit Scanning(CodePage page)
+        : cp(page), doubleByte(IsDoubleByte(page)), foreign(ForeignAlphabets(page)), found(CodePageCharacters(page)) {
         for (size_t b = 0; b < charBytes.size(); ++b)
             charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
         for (const char c : {',', ';', '|', '\t', '\r', '\n'}) parts[static_cast<unsigned char>(c)] = true;
@@ -86,61 +76,13 @@ struct Scanning {
     CodePage cp;
     bool doubleByte;
     uint32_t foreign;
+    std::atomic<uint32_t>* found;
     std::array<uint8_t, 256> charBytes{};
     std::array<bool, 256> parts{};
     std::array<uint8_t, 128> alike{};
     // Bytes beyond ASCII that may begin a mark in either reading.
     std::array<bool, 256> markFirst{};
 };
-
-// Weighs the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
-// bytes of the code page's characters) beside its ASCII neighbours.
-StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, const Scanning& scan) {
-    StretchWeights s;
-    const uint8_t before = start > 0 ? bytes[start - 1] : 0;
-    const uint8_t after = end < n ? bytes[end] : 0;
-    // The UTF-8 reading first: it tells in the same walk whether the bytes
-    // are well-formed, and nothing else counts where they are not.
-    ReadingWeigher utf8(scan.foreign);
-    utf8.Begin(before);
-    for (size_t k = start; k < end;) {
-        size_t len = 1;
-        int32_t c = bytes[k];
-        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, len)) {
-            s.utf8Whole = false;
-            return s;
-        }
-        uint32_t bits = ClassOf(c);
-        // A character no input method gives, which the code page's own
-        // bytes would give only where it maps them so.
-        if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
-        // ASCII here is a trail byte of the code page's reading.
-        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
-        k += len;
-    }
-    utf8.End(after);
-    ReadingWeigher inCp(scan.foreign);
-    inCp.Begin(before);
-    for (size_t i = start; i < end;) {
-        const size_t len = scan.charBytes[bytes[i]];
-        const CodePageChar c = CodePageCharacter(scan.cp, bytes[i], len == 2 ? bytes[i + 1] : 0);
-        if (c.c == kNoCharacter) {
-            s.whole = false;
-            return s;
-        }
-        inCp.Next(c.c, ClassOf(c.c), c.level);
-        i += len;
-    }
-    inCp.End(after);
-    s.utf8 = utf8.Weight();
-    s.codePage = inCp.Weight();
-    // A UTF-8 reading the data file cannot hold is no file the program
-    // wrote, where the code page's reading could be.
-    if (utf8.Unheld() && !inCp.Unheld()) s.utf8 += kNotHeld;
-    s.utf8Sure = utf8.Sure();
-    s.codePageSure = inCp.Sure();
-    return s;
-}
 
 // Texts repeat down a list's columns (a city, a country, a group) and names
 // share their letters and the letters beside them: a stretch weighed once,
@@ -368,17 +310,24 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             const uint64_t kindHash = HashOf(key);
             hash = kindHash + (uint64_t{bytes[start - 1]} << 8 | bytes[i]) * 0x9E3779B97F4A7C15u;
             if (!weighed.empty()) {
-                kept = &weighed[kindHash >> shift];
-                if (kept->key == key) {
+                // Two places for each key: the second keeps what the first
+                // would push out.
+                WeighedStretch* pair = &weighed[(kindHash >> shift) & ~size_t{1}];
+                kept = pair[0].key == key ? &pair[0] : pair[1].key == key ? &pair[1] : nullptr;
+                if (kept) {
                     cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, hash, start);
                     SkipToNextStretch();
                     continue;
                 }
+                // The newer of the two goes first; the older moves aside.
+                pair[1] = pair[0];
+                kept = &pair[0];
             }
         } else {
             hash = XXH3_64bits(bytes + from, length);
         }
-        const StretchWeights s = WeighStretch(bytes, n, start, i, scan);
+        const StretchWeights s =
+            WeighStretch(bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data()});
         if (!s.utf8Whole) {
             w.utf8Whole = false;
             return w;

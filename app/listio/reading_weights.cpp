@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "listio/reading_characters.h"
+#include "listio/utf8_bytes.h"
 
 namespace vq {
 namespace {
@@ -31,6 +32,7 @@ void AddTo(int& sum, int w) { sum = std::min(sum + std::min(w, kMostWeight), kMo
 int ReadingWeigher::Weight() const { return levels_ + std::min(signs_, 2 * static_cast<int>(kNoOne)); }
 
 void ReadingWeigher::Sign(int w) {
+    if (w == 0) return;
     AddTo(signs_, w);
     if (w >= kSure) sure_ = true;
 }
@@ -141,6 +143,56 @@ void ReadingWeigher::Word(uint32_t bits, int32_t c) {
     letters_ = 0;
     asciiLetters_ = false;
     latinOnly_ = true;
+}
+
+// Weighs the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
+// bytes of the code page's characters) beside its ASCII neighbours.
+StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end,
+                            const StretchReading& scan) {
+    StretchWeights s;
+    const uint8_t before = start > 0 ? bytes[start - 1] : 0;
+    const uint8_t after = end < n ? bytes[end] : 0;
+    // The UTF-8 reading first: it tells in the same walk whether the bytes
+    // are well-formed, and nothing else counts where they are not.
+    ReadingWeigher utf8(scan.foreign);
+    utf8.Begin(before);
+    for (size_t k = start; k < end;) {
+        size_t len = 1;
+        int32_t c = bytes[k];
+        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, len)) {
+            s.utf8Whole = false;
+            return s;
+        }
+        uint32_t bits = ClassOf(c);
+        // A character no input method gives, which the code page's own
+        // bytes would give only where it maps them so.
+        if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
+        // ASCII here is a trail byte of the code page's reading.
+        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
+        k += len;
+    }
+    utf8.End(after);
+    ReadingWeigher inCp(scan.foreign);
+    inCp.Begin(before);
+    for (size_t i = start; i < end;) {
+        const size_t len = scan.charBytes[bytes[i]];
+        const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[i], len == 2 ? bytes[i + 1] : 0);
+        if (c.c == kNoCharacter) {
+            s.whole = false;
+            return s;
+        }
+        inCp.Next(c.c, ClassOf(c.c), c.level);
+        i += len;
+    }
+    inCp.End(after);
+    s.utf8 = utf8.Weight();
+    s.codePage = inCp.Weight();
+    // A UTF-8 reading the data file cannot hold is no file the program
+    // wrote, where the code page's reading could be.
+    if (utf8.Unheld() && !inCp.Unheld()) s.utf8 += kNotHeld;
+    s.utf8Sure = utf8.Sure();
+    s.codePageSure = inCp.Sure();
+    return s;
 }
 
 }  // namespace vq

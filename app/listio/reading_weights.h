@@ -58,7 +58,11 @@
 // weighs the more the more it holds.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+
+#include "platform/codepage.h"
 
 namespace vq {
 
@@ -122,5 +126,31 @@ private:
     bool asciiLetters_ = false;
     bool latinOnly_ = true;
 };
+
+// The weights one stretch gives either reading, and whether each holds a
+// sure sign.
+struct StretchWeights {
+    int utf8 = 0;
+    int codePage = 0;
+    bool utf8Sure = false;
+    bool codePageSure = false;
+    bool whole = true;      // in the code page
+    bool utf8Whole = true;  // well-formed UTF-8
+};
+
+// The code page a stretch is read in: its characters found so far
+// (CodePageCharacters), the alphabets seldom seen under it
+// (ForeignAlphabets), and how many bytes each first byte takes.
+struct StretchReading {
+    CodePage cp;
+    uint32_t foreign;
+    std::atomic<uint32_t>* found;
+    const uint8_t* charBytes;
+};
+
+// Weighs the stretch [start, end) of `bytes` (of `n`), bytes beyond ASCII and
+// the ASCII trail bytes of the code page's characters, beside its ASCII
+// neighbours, in both readings.
+StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end, const StretchReading& scan);
 
 }  // namespace vq

@@ -16,12 +16,39 @@ namespace vq {
 bool IsWellFormedUtf8(std::string_view bytes, size_t from = 0);
 
 // The UTF-8 character at the start of well-formed `s`, and its length.
-int32_t Utf8Character(const unsigned char* s, size_t& len);
+inline int32_t Utf8Character(const unsigned char* s, size_t& len) {
+    const unsigned char c = s[0];
+    len = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    int32_t v = c & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) v = (v << 6) | (s[k] & 0x3F);
+    return v;
+}
 
 // The UTF-8 character at the start of `s`, of which `avail` bytes may be
 // read, and its length; false where its bytes are no well-formed character
 // (as IsWellFormedUtf8 tells).
-bool Utf8CharacterChecked(const unsigned char* s, size_t avail, int32_t& c, size_t& len);
+inline bool Utf8CharacterChecked(const unsigned char* s, size_t avail, int32_t& c, size_t& len) {
+    const unsigned char lead = s[0];
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        len = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        len = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        len = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return false;
+    }
+    if (len > avail || s[1] < low || s[1] > high) return false;
+    for (size_t k = 2; k < len; ++k)
+        if ((s[k] & 0xC0) != 0x80) return false;
+    c = Utf8Character(s, len);
+    return true;
+}
 
 // Eight bytes from `p` as one word.
 inline uint64_t BytesWord(const unsigned char* p) {
