@@ -148,8 +148,8 @@ TEST(WeighedReadings, TheProgramsOwnExportsReadBackInTheirCodePage) {
 }
 
 // Files of one to three names whose every cell is a close call, or leans the
-// wrong way a little: read as written, or asked, never taken the other way
-// without a question.
+// wrong way by an ordinary margin: read as written, or asked, never taken the
+// other way without a question; both readings are text somebody could write.
 TEST(WeighedReadings, SmallFilesOfCloseCellsAreReadRightOrAsked) {
     const struct {
         const char* locale;
@@ -172,6 +172,39 @@ TEST(WeighedReadings, SmallFilesOfCloseCellsAreReadRightOrAsked) {
         {"zh_TW.UTF-8", {"50Ω", "1 kΩ"}, false},
         {"ja_JP.UTF-8", {"50Ω", "1 kΩ"}, false},
         {"zh_TW.UTF-8", {"α", "β", "γ"}, false},
+        // French ordinals with raised letters.
+        {"fr_FR.UTF-8", {"XIXᵉ"}, false},
+        {"fr_FR.UTF-8", {"IVᵉˢ"}, false},
+        {"fr_FR.UTF-8", {"ᵉ"}, false},
+        {"de_DE.UTF-8", {"XIXᵉ", "IVᵉˢ"}, false},
+        {"ja_JP.UTF-8", {"IVᵉˢ"}, false},
+        // A lone Vietnamese letter.
+        {"zh_CN.UTF-8", {"ĩ"}, false},
+        {"zh_TW.UTF-8", {"ĩ"}, false},
+        {"ja_JP.UTF-8", {"ĩ"}, false},
+        {"ko_KR.UTF-8", {"ĩ"}, false},
+        {"ko_KR.UTF-8", {"Kanal üç"}, false},
+        // Russian whose only Cyrillic words are one letter.
+        {"zh_CN.UTF-8", {"в 2005 г"}, false},
+        {"zh_CN.UTF-8", {"и в"}, false},
+        {"ja_JP.UTF-8", {"в 2005 г"}, false},
+        {"ja_JP.UTF-8", {"и в"}, false},
+        // The program's exports: a GB2312 word whose second character reads
+        // as the Greek question mark; Big5 names that read as a capital and
+        // accented small letters; Windows-932 names beginning with 魏;
+        // hanja that read as two Greek letters; a Chinese character and a
+        // letter whose UTF-8 reading the data file cannot hold; a Russian
+        // name that reads as a Latin letter and "Ÿ".
+        {"zh_CN.UTF-8", {"前途"}, true},
+        {"zh_CN.UTF-8", {"前途", "魏伟"}, true},
+        {"zh_TW.UTF-8", {"蘆藹艦"}, true},
+        {"zh_TW.UTF-8", {"罌纂耀"}, true},
+        {"ja_JP.UTF-8", {"魏三"}, true},
+        {"ja_JP.UTF-8", {"魏人", "魏信"}, true},
+        {"ko_KR.UTF-8", {"科課"}, true},
+        {"ko_KR.UTF-8", {"科過", "科顆"}, true},
+        {"zh_CN.UTF-8", {"么u"}, true},
+        {"ru_RU.UTF-8", {"HЕё"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
@@ -261,64 +294,6 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
     EXPECT_TRUE(r.bothLikely);
     EXPECT_TRUE(r.tookUtf8);
     EXPECT_GE(r.line, 7) << "the question shows a contrary cell, not the first";
-}
-
-// Classes of names that read plausibly both ways, one to three of them in a
-// file: read as written, or asked, never taken the other way with no
-// question.
-TEST(WeighedReadings, FewNamesThatReadBothWaysAreReadRightOrAsked) {
-    const struct {
-        const char* locale;
-        std::vector<std::string> names;
-        bool exported;  // written in the code page, else UTF-8
-    } cases[] = {
-        // French ordinals with raised letters.
-        {"fr_FR.UTF-8", {"XIXᵉ"}, false},
-        {"fr_FR.UTF-8", {"IVᵉˢ"}, false},
-        {"fr_FR.UTF-8", {"ᵉ"}, false},
-        {"de_DE.UTF-8", {"XIXᵉ", "IVᵉˢ"}, false},
-        {"ja_JP.UTF-8", {"IVᵉˢ"}, false},
-        // A lone Vietnamese letter.
-        {"zh_CN.UTF-8", {"ĩ"}, false},
-        {"zh_TW.UTF-8", {"ĩ"}, false},
-        {"ja_JP.UTF-8", {"ĩ"}, false},
-        {"ko_KR.UTF-8", {"ĩ"}, false},
-        {"ko_KR.UTF-8", {"Kanal üç"}, false},
-        // Russian whose only Cyrillic words are one letter.
-        {"zh_CN.UTF-8", {"в 2005 г"}, false},
-        {"zh_CN.UTF-8", {"и в"}, false},
-        {"ja_JP.UTF-8", {"в 2005 г"}, false},
-        {"ja_JP.UTF-8", {"и в"}, false},
-        // The program's exports: a GB2312 word whose second character reads
-        // as the Greek question mark; Big5 names that read as a capital and
-        // accented small letters; Windows-932 names beginning with 魏;
-        // hanja that read as two Greek letters; a Chinese character and a
-        // letter whose UTF-8 reading the data file cannot hold; a Russian
-        // name that reads as a Latin letter and "Ÿ".
-        {"zh_CN.UTF-8", {"前途"}, true},
-        {"zh_CN.UTF-8", {"前途", "魏伟"}, true},
-        {"zh_TW.UTF-8", {"蘆藹艦"}, true},
-        {"zh_TW.UTF-8", {"罌纂耀"}, true},
-        {"ja_JP.UTF-8", {"魏三"}, true},
-        {"ja_JP.UTF-8", {"魏人", "魏信"}, true},
-        {"ko_KR.UTF-8", {"科課"}, true},
-        {"ko_KR.UTF-8", {"科過", "科顆"}, true},
-        {"zh_CN.UTF-8", {"么u"}, true},
-        {"ru_RU.UTF-8", {"HЕё"}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
-        test::ScopedLocale locale(c.locale);
-        const std::string file = NameFile(c.names);
-        const std::string bytes = c.exported ? EncodeText(file, SystemCodePage()) : file;
-        ListFileReadings r;
-        const std::string read = DecodeListFileBytes(bytes, r);
-        if (!r.both) {
-            EXPECT_EQ(read, file) << "read one way only, and wrongly";
-            continue;
-        }
-        EXPECT_TRUE(read == file || r.bothLikely) << "taken the other way with no question: " << read;
-    }
 }
 
 // A few names are taken with no question where the other reading holds what
