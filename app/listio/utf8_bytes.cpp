@@ -10,9 +10,8 @@ bool IsWellFormedUtf8(std::string_view s, size_t from) {
             i = NextHighByte(bytes, n, i);
             continue;
         }
-        int32_t c = 0;
-        size_t len = 0;
-        if (!Utf8CharacterChecked(bytes + i, n - i, c, len)) return false;
+        const size_t len = Utf8SequenceLength(bytes + i, n - i);
+        if (len == 0) return false;
         i += len;
     }
     return true;

@@ -24,11 +24,11 @@ inline int32_t Utf8Character(const unsigned char* s, size_t& len) {
     return v;
 }
 
-// The UTF-8 character at the start of `s`, of which `avail` bytes may be
-// read, and its length; false where its bytes are no well-formed character
-// (as IsWellFormedUtf8 tells).
-inline bool Utf8CharacterChecked(const unsigned char* s, size_t avail, int32_t& c, size_t& len) {
+// The length of the well-formed UTF-8 character at the start of `s`, of
+// which `avail` bytes may be read, beyond ASCII; 0 where its bytes are none.
+inline size_t Utf8SequenceLength(const unsigned char* s, size_t avail) {
     const unsigned char lead = s[0];
+    size_t len = 0;
     unsigned char low = 0x80, high = 0xBF;  // range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
         len = 2;
@@ -41,11 +41,18 @@ inline bool Utf8CharacterChecked(const unsigned char* s, size_t avail, int32_t& 
         if (lead == 0xF0) low = 0x90;
         if (lead == 0xF4) high = 0x8F;
     } else {
-        return false;
+        return 0;
     }
-    if (len > avail || s[1] < low || s[1] > high) return false;
+    if (len > avail || s[1] < low || s[1] > high) return 0;
     for (size_t k = 2; k < len; ++k)
-        if ((s[k] & 0xC0) != 0x80) return false;
+        if ((s[k] & 0xC0) != 0x80) return 0;
+    return len;
+}
+
+// The UTF-8 character at the start of `s`, of which `avail` bytes may be
+// read, and its length; false where its bytes are no well-formed character.
+inline bool Utf8CharacterChecked(const unsigned char* s, size_t avail, int32_t& c, size_t& len) {
+    if (Utf8SequenceLength(s, avail) == 0) return false;
     c = Utf8Character(s, len);
     return true;
 }
