@@ -92,10 +92,11 @@ struct Scanning {
 // the cells need of the stretch is kept: how much lighter its UTF-8 reading
 // is, and which reading holds a sure sign.
 constexpr size_t kKeptStretch = 16;
+// Plain data, so that a table of them is made as zeros at once.
 struct StretchKey {
-    uint64_t head = 0;  // bytes 0 to 7, zero beyond the length
-    uint64_t tail = 0;  // bytes 8 to 15, likewise
-    uint32_t length = 0;
+    uint64_t head;  // bytes 0 to 7, zero beyond the length
+    uint64_t tail;  // bytes 8 to 15, likewise
+    uint32_t length;
     bool operator==(const StretchKey&) const = default;
     void Set(size_t at, uint8_t b) {
         auto* word = reinterpret_cast<unsigned char*>(at < 8 ? &head : &tail);
@@ -104,9 +105,9 @@ struct StretchKey {
 };
 struct WeighedStretch {
     StretchKey key;  // length 0: none kept
-    int32_t lighterUtf8 = 0;
-    bool utf8Sure = false;
-    bool codePageSure = false;
+    int32_t lighterUtf8;
+    bool utf8Sure;
+    bool codePageSure;
 };
 
 // The first `length` bytes of a word of eight from `p` (the rest zero).
@@ -120,7 +121,7 @@ uint64_t FirstBytes(const unsigned char* p, size_t length) {
 // The key of `length` bytes from `key` (at most kKeptStretch); `room`: the
 // bytes from `key` to the end of the text.
 StretchKey KeyOf(const unsigned char* key, size_t length, size_t room) {
-    StretchKey k;
+    StretchKey k{};
     k.length = static_cast<uint32_t>(length);
     if (room >= kKeptStretch && std::endian::native == std::endian::little) {
         // Whole words, masked: no byte beyond the key is read into it.
@@ -298,7 +299,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const size_t from = start > 0 ? start - 1 : 0;
         const size_t length = std::min(i + 1, n) - from;
         WeighedStretch* kept = nullptr;
-        StretchKey key;
+        StretchKey key{};
         uint64_t hash = 0;
         if (start > 0 && i < n && length <= kKeptStretch) {
             key = KeyOf(bytes + from, length, n - from);
