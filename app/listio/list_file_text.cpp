@@ -134,7 +134,8 @@ void FindFirstDifference(std::string_view bytes, size_t firstHigh, CodePage cp, 
 }
 
 // The cells that hold the bytes at `places` (ascending), as both readings
-// give them; one pass over the records.
+// give them, one for each place (line 0 where no record holds it); one pass
+// over the records.
 std::vector<ReadingCell> CellsAt(std::string_view bytes, const std::vector<size_t>& places, CodePage cp,
                                  bool tookUtf8) {
     std::vector<ReadingCell> out;
@@ -147,7 +148,10 @@ std::vector<ReadingCell> CellsAt(std::string_view bytes, const std::vector<size_
         const auto start = static_cast<size_t>(record.data() - bytes.data());
         bool read = false;
         for (; k < places.size() && places[k] < start + record.size(); ++k) {
-            if (places[k] < start) continue;
+            if (places[k] < start) {
+                out.emplace_back();
+                continue;
+            }
             if (!read) ReadRecordBothWays(record, cp, tookUtf8, both);
             read = true;
             SplitCsvLine(record.substr(0, places[k] - start), before);
@@ -217,17 +221,26 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
     readings.bothLikely = likelier.close;
     if (readings.tookUtf8 == likelier.utf8) {
         // The cells that favour the reading not taken, and in a close call
-        // the one that makes it doubtful; where a person chose the other
-        // reading, nothing more is told of it.
+        // the one that makes it doubtful, read in one pass; where a person
+        // chose the other reading, nothing more is told of it.
+        std::vector<size_t> places = likelier.contraryPlaces;
+        if (likelier.close) places.push_back(likelier.doubtful);
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        const std::vector<ReadingCell> cells = CellsAt(bytes, places, cp, readings.tookUtf8);
+        const auto at = [&](size_t place) {
+            const auto k = static_cast<size_t>(std::lower_bound(places.begin(), places.end(), place) - places.begin());
+            return k < cells.size() && cells[k].line > 0 ? &cells[k] : nullptr;
+        };
         readings.contrary = likelier.contrary;
-        readings.contraryCells = CellsAt(bytes, likelier.contraryPlaces, cp, readings.tookUtf8);
+        for (const size_t place : likelier.contraryPlaces)
+            if (const ReadingCell* c = at(place)) readings.contraryCells.push_back(*c);
         if (likelier.close) {
-            const std::vector<ReadingCell> doubtful = CellsAt(bytes, {likelier.doubtful}, cp, readings.tookUtf8);
-            if (!doubtful.empty()) {
-                readings.line = doubtful[0].line;
-                readings.cell = doubtful[0].cell;
-                readings.taken = doubtful[0].taken;
-                readings.other = doubtful[0].other;
+            if (const ReadingCell* c = at(likelier.doubtful)) {
+                readings.line = c->line;
+                readings.cell = c->cell;
+                readings.taken = c->taken;
+                readings.other = c->other;
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -214,16 +215,16 @@ bool NfcChanges(UChar32 c) {
     return U_SUCCESS(error) && !normal;
 }
 
-// Whether the data file's code page has bytes for a character beyond ASCII.
-bool InImage(UChar32 c) {
-    std::u16string units;
-    if (c > 0xFFFF) {
-        units = {static_cast<char16_t>(0xD7C0 + (c >> 10)), static_cast<char16_t>(0xDC00 | (c & 0x3FF))};
-    } else {
-        units = std::u16string(1, static_cast<char16_t>(c));
-    }
-    return CanEncode(Utf16ToUtf8(units), ImageCodePage());
+// One character as UTF-8.
+std::string Utf8Of(UChar32 c) {
+    char bytes[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, c);
+    return std::string(bytes, static_cast<size_t>(length));
 }
+
+// Whether the data file's code page has bytes for a character beyond ASCII.
+bool InImage(UChar32 c) { return CanEncode(Utf8Of(c), ImageCodePage()); }
 
 uint32_t Classify(UChar32 c) {
     uint32_t bits = kKnown;
@@ -425,7 +426,7 @@ bool UnheldCanonicalSingleton(int32_t c, CodePage cp) {
     auto& slot = CodePageTable<Held>(cp)[static_cast<size_t>(c)].v;
     uint8_t v = slot.load(std::memory_order_relaxed);
     if (v == 0) {
-        v = CanEncode(Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c))), cp) ? 1 : 2;
+        v = CanEncode(Utf8Of(c), cp) ? 1 : 2;
         slot.store(v, std::memory_order_relaxed);
     }
     return v == 2;
