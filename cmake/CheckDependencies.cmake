@@ -30,6 +30,12 @@ set(order_text "platform, datamodel, lists, datafile, radiolink, radioimage, "
                "then editors | settings | signalling | listio (never each other), then mainwindow")
 string(JOIN "" order_text ${order_text})
 
+# Inside a subsystem, folders of its core that depend one way too, lowest
+# first. The subsystem's own top files and its gui/ folder stand above them.
+# listio: reading a list file's bytes into text, then the column tables of
+# every kind, then the import run; export and the list-set transfer on top.
+set(inner_listio reading columns import)
+
 # What `sub` may include, for the message.
 function(allowed_for sub out)
   set(below "")
@@ -85,6 +91,11 @@ foreach(top IN ITEMS app tests)
     if(file MATCHES "^[^/]+/[^/]+/gui/")
       set(in_gui TRUE)
     endif()
+    # The rank of the file's inner folder (-1 outside one: its subsystem's top).
+    set(inner_rank -1)
+    if(top STREQUAL "app" AND DEFINED inner_${sub} AND file MATCHES "^app/[^/]+/([^/]+)/")
+      list(FIND inner_${sub} "${CMAKE_MATCH_1}" inner_rank)
+    endif()
     file(STRINGS ${VQ_SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
@@ -103,6 +114,19 @@ foreach(top IN ITEMS app tests)
         set(rule "${folder}/ has the rank of ${sub}/: editors, settings, signalling and listio never include each other")
       elseif(NOT in_gui AND target MATCHES "^[^/]+/gui/")
         set(rule "a core file includes no window code: gui/ headers belong to gui/ folders")
+      elseif(inner_rank GREATER -1 AND folder STREQUAL sub)
+        set(target_rank -1)
+        list(LENGTH inner_${sub} target_rank)
+        if(target MATCHES "^[^/]+/([^/]+)/")
+          list(FIND inner_${sub} "${CMAKE_MATCH_1}" found_rank)
+          if(found_rank GREATER -1)
+            set(target_rank ${found_rank})
+          endif()
+        endif()
+        if(target_rank GREATER inner_rank)
+          list(JOIN inner_${sub} ", " inner_text)
+          set(rule "inside ${sub}/ the folders depend one way (${inner_text}, then the top files and gui/)")
+        endif()
       endif()
       if(rule)
         line_of(${file} "${target}" at)

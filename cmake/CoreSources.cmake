@@ -19,8 +19,8 @@ add_library(vq_core STATIC ${VQ_CORE_SOURCES})
 # Weighing the two readings of a list file steps through every character
 # beyond ASCII of each new stretch: its rules are compiled to inline their
 # small steps into that walk.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/app/listio/reading_weights.cpp
-                            ${CMAKE_SOURCE_DIR}/app/listio/reading_judgement.cpp PROPERTIES COMPILE_OPTIONS -O3)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/app/listio/reading/reading_weights.cpp
+                            ${CMAKE_SOURCE_DIR}/app/listio/reading/reading_judgement.cpp PROPERTIES COMPILE_OPTIONS -O3)
 target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR}/app)
 # The alert tones play through ALSA (app/platform/tone_output.cpp).
 find_package(ALSA REQUIRED)
@@ -31,7 +31,7 @@ find_package(ICU REQUIRED COMPONENTS uc i18n)
 target_link_libraries(vq_core PUBLIC ICU::i18n ICU::uc)
 # The save's fingerprint of the digital contact list (app/datafile/
 # contact_sections.cpp) and the keys of a list file's long stretches
-# (app/listio/reading_judgement.cpp) use xxHash's header alone
+# (app/listio/reading/reading_judgement.cpp) use xxHash's header alone
 # (XXH_INLINE_ALL).
 find_path(XXHASH_INCLUDE_DIR xxhash.h REQUIRED)
 target_include_directories(vq_core PRIVATE ${XXHASH_INCLUDE_DIR})

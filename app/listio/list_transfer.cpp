@@ -2,11 +2,11 @@
 
 #include "datamodel/lang_text.h"
 #include "datamodel/progress.h"
-#include "listio/import_commit.h"
-#include "listio/import_conflicts.h"
-#include "listio/import_staging.h"
+#include "listio/columns/staged_lists.h"
+#include "listio/import/import_commit.h"
+#include "listio/import/import_conflicts.h"
+#include "listio/import/list_import.h"
 #include "listio/list_export.h"
-#include "listio/list_import.h"
 
 namespace vq {
 namespace {

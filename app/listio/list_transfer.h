@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "listio/list_kinds.h"
+#include "listio/columns/list_kinds.h"
 
 namespace vq {
 

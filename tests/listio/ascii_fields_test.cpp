@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "listio/import_conflicts.h"
-#include "listio/list_columns.h"
+#include "listio/columns/list_columns.h"
+#include "listio/import/import_conflicts.h"
 #include "listio_fixture.h"
 #include "support/scoped_locale.h"
 

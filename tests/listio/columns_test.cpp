@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "listio/column_cells.h"
-#include "listio/list_columns.h"
-#include "listio/list_file_text.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/list_columns.h"
+#include "listio/reading/list_file_text.h"
 #include "listio_fixture.h"
 #include "lists/record_lookups.h"
 #include "lists/value_formatters.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "listio/kind_tables.h"
-#include "listio/list_columns.h"
+#include "listio/columns/kind_tables.h"
+#include "listio/columns/list_columns.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
 

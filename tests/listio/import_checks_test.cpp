@@ -16,12 +16,12 @@
 #include "datamodel/band.h"
 #include "datamodel/conversions.h"
 #include "datamodel/field_rules.h"
-#include "listio/import_commit.h"
-#include "listio/import_conflicts.h"
-#include "listio/list_columns.h"
+#include "listio/columns/list_columns.h"
+#include "listio/import/import_commit.h"
+#include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
-#include "listio/list_file_text.h"
 #include "listio/list_transfer.h"
+#include "listio/reading/list_file_text.h"
 #include "listio_fixture.h"
 
 namespace vq {

@@ -1,7 +1,7 @@
 // Committing an import: the flagged kinds replace their lists, references
 // between lists follow by name, and only references the run can have changed
 // are looked up again; a failed commit leaves the document as it was.
-#include "listio/import_commit.h"
+#include "listio/import/import_commit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
 #include "list_fill.h"
-#include "listio/import_cost.h"
-#include "listio/import_refs.h"
-#include "listio/list_columns.h"
+#include "listio/columns/list_columns.h"
+#include "listio/import/import_cost.h"
+#include "listio/import/import_refs.h"
 #include "listio/list_export.h"
 #include "listio/list_transfer.h"
 #include "listio_fixture.h"

@@ -1,6 +1,6 @@
 // Conflicts met while a list file is read: a repeated number stops the run,
 // a repeated name asks once per run and then numbers or keeps the names.
-#include "listio/import_conflicts.h"
+#include "listio/import/import_conflicts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "listio/import_commit.h"
-#include "listio/list_columns.h"
-#include "listio/list_file_text.h"
+#include "listio/columns/list_columns.h"
+#include "listio/import/import_commit.h"
 #include "listio/list_transfer.h"
+#include "listio/reading/list_file_text.h"
 #include "listio_fixture.h"
 
 namespace vq {

@@ -14,8 +14,8 @@
 
 #include "consistent_set.h"
 #include "datafile/data_file.h"
-#include "listio/import_commit.h"
-#include "listio/import_conflicts.h"
+#include "listio/import/import_commit.h"
+#include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "consistent_set.h"
-#include "listio/column_cells.h"
-#include "listio/list_columns.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/list_columns.h"
 #include "listio/list_transfer.h"
 #include "listio_fixture.h"
 #include "lists/record_lookups.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "listio/import_conflicts.h"
-#include "listio/list_columns.h"
+#include "listio/columns/list_columns.h"
+#include "listio/import/import_conflicts.h"
 #include "listio/list_transfer.h"
 #include "listio_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "listio/list_set_file.h"
+#include "listio/columns/list_set_file.h"
 #include "listio_fixture.h"
 
 namespace vq {

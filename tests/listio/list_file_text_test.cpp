@@ -1,4 +1,4 @@
-#include "listio/list_file_text.h"
+#include "listio/reading/list_file_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "listio/list_import.h"
+#include "listio/import/list_import.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "datamodel/progress.h"
-#include "listio/list_columns.h"
+#include "listio/columns/list_columns.h"
+#include "listio/columns/list_set_file.h"
 #include "listio/list_export.h"
-#include "listio/list_set_file.h"
 #include "listio_fixture.h"
 
 namespace vq {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "listio/import_commit.h"
+#include "listio/import/import_commit.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
 #include "support/clear_lists.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "listio/import_commit.h"
-#include "listio/kind_tables.h"
-#include "listio/list_columns.h"
+#include "listio/columns/kind_tables.h"
+#include "listio/columns/list_columns.h"
+#include "listio/import/import_commit.h"
 #include "listio/list_export.h"
-#include "listio/list_file_text.h"
+#include "listio/reading/list_file_text.h"
 #include "listio_fixture.h"
 
 namespace vq {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "datafile/document_intake.h"
-#include "listio/import_commit.h"
-#include "listio/import_conflicts.h"
+#include "listio/import/import_commit.h"
+#include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
 

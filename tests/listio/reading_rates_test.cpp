@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "listio/list_file_text.h"
+#include "listio/reading/list_file_text.h"
 #include "platform/codepage.h"
 #include "support/name_corpus.h"
 #include "support/scoped_locale.h"

@@ -9,7 +9,7 @@
 
 #include "datamodel/codeplug.h"
 #include "listio/list_export.h"
-#include "listio/replaced_data_bytes.h"
+#include "listio/reading/replaced_data_bytes.h"
 #include "listio_fixture.h"
 #include "support/clear_lists.h"
 

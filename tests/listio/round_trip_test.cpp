@@ -8,7 +8,7 @@
 
 #include "datamodel/conversions.h"
 #include "list_fill.h"
-#include "listio/list_columns.h"
+#include "listio/columns/list_columns.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
 #include "lists/record_lookups.h"

@@ -10,10 +10,10 @@
 
 #include "consistent_set.h"
 #include "datamodel/progress.h"
-#include "listio/import_commit.h"
-#include "listio/import_conflicts.h"
+#include "listio/columns/list_set_file.h"
+#include "listio/import/import_commit.h"
+#include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
-#include "listio/list_set_file.h"
 #include "listio_fixture.h"
 
 namespace vq {

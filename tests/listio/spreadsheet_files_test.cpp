@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "listio/column_cells.h"
-#include "listio/list_columns.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/list_columns.h"
 #include "listio/list_transfer.h"
 #include "listio_fixture.h"
 

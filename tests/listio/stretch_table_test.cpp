@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "listio/list_file_text.h"
-#include "listio/reading_judgement.h"
+#include "listio/reading/list_file_text.h"
+#include "listio/reading/reading_judgement.h"
 #include "platform/codepage.h"
 #include "support/scoped_locale.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "listio/column_cells.h"
-#include "listio/list_columns.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/list_columns.h"
 #include "listio_fixture.h"
 #include "platform/ascii_form.h"
 

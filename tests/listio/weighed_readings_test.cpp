@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "listio/list_file_text.h"
-#include "listio/reading_characters.h"
+#include "listio/reading/list_file_text.h"
+#include "listio/reading/reading_characters.h"
 #include "support/scoped_locale.h"
 
 namespace vq {

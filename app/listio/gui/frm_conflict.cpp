@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "datamodel/gui/form_language.h"
-#include "listio/import_conflicts.h"
+#include "listio/import/import_conflicts.h"
 #include "platform/gui/twips.h"
 
 namespace vq {

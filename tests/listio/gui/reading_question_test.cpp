@@ -9,10 +9,10 @@
 
 #include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
+#include "listio/columns/list_kinds.h"
 #include "listio/gui/frm_import.h"
-#include "listio/import_conflicts.h"
-#include "listio/list_file_text.h"
-#include "listio/list_kinds.h"
+#include "listio/import/import_conflicts.h"
+#include "listio/reading/list_file_text.h"
 #include "lists/list_state.h"
 #include "platform/codepage.h"
 #include "platform/gui/qt_message_box.h"

@@ -1,0 +1,561 @@
+// The columns of channel list files.
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/kind_tables.h"
+#include "lists/record_lookups.h"
+#include "lists/value_formatters.h"
+
+namespace vq {
+namespace {
+
+enum ChannelColumnId : int16_t {
+    kNumber = 0,
+    kName = 1,
+    kRx = 2,
+    kTx = 3,
+    kType = 4,
+    kPower = 5,
+    kBandwidth = 6,
+    kRxTone = 7,
+    kTxTone = 8,
+    kContact = kChannelContactColumn,
+    kRadioId = kChannelRadioIdColumn,
+    kBusyLock = 11,
+    kSquelch = 12,
+    kSignalling = 13,
+    kDtmf = kChannelDtmfColumn,
+    kTwoTone = kChannelTwoToneColumn,
+    kFiveTone = kChannelFiveToneColumn,
+    kPttId = 17,
+    kColourCode = 18,
+    kSlot = 19,
+    kScanList = kChannelScanListColumn,
+    kGroupList = kChannelGroupListColumn,
+    kTxProhibit = 22,
+    kReverse = 23,
+    kTdma = 24,
+    kTdmaAdaptive = 25,
+    kEncryptType = 26,
+    kEncryptKey = 27,
+    kCallConfirm = 28,
+    kTalkAround = 29,
+    kLoneWorker = 30,
+    kUserTone = 31,
+    kContactNumber = 32,
+    kTwoToneDecode = 33,
+    kContactCallType = 34,
+    kRanging = 35,
+    kDirectMode = 36,
+    // Beyond the classic layout: files without it keep the cleared value.
+    kRelay = 37,
+};
+
+constexpr int32_t kOff = 20050;
+constexpr int32_t kOn = 20085;
+constexpr int16_t kUserToneDefault = 2511;
+constexpr int32_t kNoTone = 10050;
+// What a channel names for no scan list or group list.
+constexpr int32_t kNoListText = 20089;
+
+// Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
+// digital family (bit 0 set) has the digital busy-lock texts.
+constexpr CodeText kTypes[] = {{0, 20053}, {2, 20055}, {3, 20056}, {1, 20054}};
+// The power texts of the channel editor's list, so a file names the power a
+// channel has. Each table also names the value an unknown text reads as, so
+// that the import can say what it took.
+constexpr CodeText kPowers[] = {{0, 20156}, {1, 20157}, {2, 20158}, {3, 20159}};
+constexpr CodeText kBandwidths[] = {{1, 20062}, {0, 20061}};
+constexpr CodeText kDigitalBusyLocks[] = {{1, 20083}, {2, 20084}, {3, 20088}};
+constexpr CodeText kAnalogBusyLocks[] = {{1, 20066}, {2, 20067}};
+constexpr CodeText kBusyLocksRead[] = {{0, kOff},  {0, 20082}, {1, 20066}, {1, 20083},
+                                       {2, 20067}, {2, 20084}, {3, 20088}};
+constexpr CodeText kSquelchModes[] = {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}, {0, 20068}};
+constexpr CodeText kSignallings[] = {{1, 20063}, {2, 20064}, {3, 20065}, {0, kOff}};
+constexpr CodeText kPttIds[] = {{1, 20073}, {2, 20074}, {3, 20075}, {0, kOff}};
+constexpr CodeText kSwitches[] = {{1, kOn}, {0, kOff}};
+constexpr CodeText kEncryptTypes[] = {{1, 20087}, {0, 20086}};
+
+const ChannelRecord& Working(int32_t i) { return WorkingData().Channels[static_cast<size_t>(i)]; }
+ChannelRecord& Staged(ImportRowTarget& t) { return t.staging.Channels[static_cast<size_t>(t.index)]; }
+ChannelRefCells& Refs(ImportRowTarget& t) { return t.staging.ChannelRefs[static_cast<size_t>(t.index)]; }
+
+std::string Coded(int id, int value, int extra) {
+    switch (id) {
+        case kType: return CodedText(kTypes, value, 20054);
+        case kPower: return CodedText(kPowers, value, 20156);
+        case kBandwidth: return CodedText(kBandwidths, value, 20061);
+        case kBusyLock:
+            return (extra & 1) ? CodedText(kDigitalBusyLocks, value, 20082) : CodedText(kAnalogBusyLocks, value, kOff);
+        case kSquelch: return CodedText(kSquelchModes, value, 20068);
+        case kSignalling: return CodedText(kSignallings, value, kOff);
+        case kPttId: return CodedText(kPttIds, value, kOff);
+        case kSlot: return value == 1 ? "2" : "1";
+        case kTxProhibit:
+        case kReverse:
+        case kTdma:
+        case kTdmaAdaptive:
+        case kCallConfirm:
+        case kTalkAround:
+        case kLoneWorker:
+        case kRanging:
+        case kDirectMode:
+        case kRelay: return CodedText(kSwitches, value, kOff);
+        case kEncryptType: return CodedText(kEncryptTypes, value, 20086);
+        case kEncryptKey: return value != 0 ? std::to_string(value) : CellText(kOff);
+        default: return {};
+    }
+}
+
+// A user tone in Hz as the channel keeps it (tenths of Hz).
+int16_t UserTone(std::string_view text) {
+    double hz = 0;
+    RangedNumber(text, kUserToneLowest, kUserToneHighest, hz);
+    return static_cast<int16_t>(RoundHalfEven(hz * 10));
+}
+
+// A tone cell: a number is a CTCSS tone (a listed one, else the user tone);
+// "D" and three octal digits a DCS code, inverted when it ends in "I";
+// anything else no tone.
+void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
+    ChannelRecord& c = Staged(t);
+    int16_t& type = receive ? c.Dec_Type : c.Enc_Type;
+    int16_t& ctcss = receive ? c.Dec_CTCSS : c.Enc_CTCSS;
+    int16_t& dcs = receive ? c.Dec_DCS : c.Enc_DCS;
+    const std::string text = TrimAndCutNul(cell);
+    double v = 0;
+    if (CellNumber(text, v)) {
+        type = 1;
+        dcs = 0;
+        const std::string shown = FormatFixed(v, 1);
+        for (size_t k = 0; k < kCtcssToneTexts.size(); ++k)
+            if (shown == kCtcssToneTexts[k]) {
+                ctcss = static_cast<int16_t>(k);
+                return;
+            }
+        // Any other tone is the user tone, within what the editor takes.
+        ctcss = static_cast<int16_t>(kCtcssToneTexts.size());
+        c.Define_CTCSS = UserTone(text);
+        return;
+    }
+    if (!text.empty() && text[0] == 'D') {
+        type = 2;
+        ctcss = 0;
+        // "D", three octal digits, and "N" or "I" when anything follows.
+        if (text.size() < 4 || !IsInAlphabet(std::string_view(text).substr(1, 3), "01234567"))
+            throw ListCellError("D000N - D777I");
+        dcs = static_cast<int16_t>((text[1] - '0') * 64 + (text[2] - '0') * 8 + (text[3] - '0'));
+        if (text.back() == 'I') dcs = static_cast<int16_t>(dcs + 512);
+        return;
+    }
+    // Empty or the export's text for no tone; any other text is no tone
+    // the channel can hold.
+    if (text.empty()) NoteEmptyCell(CellText(kNoTone));
+    if (!text.empty() && !IsCellText(text, kNoTone))
+        throw NumberCellError(
+            text, RangeText(kUserToneLowest, kUserToneHighest) + ", D000N - D777I, " + CellText(kNoTone), false);
+    type = 0;
+    ctcss = 0;
+    dcs = 0;
+}
+
+// A code number column: the file counts from 1, the channel from 0; an
+// empty cell gives the first code.
+int16_t CodeIndex(std::string_view cell, WholeRange numbers) {
+    int32_t n = 0;
+    if (RangedWhole(cell, numbers, n)) return static_cast<int16_t>(n - 1);
+    NoteEmptyCell("1");
+    return 0;
+}
+
+// A number column whose empty cell gives 0, which the export writes as
+// `zero`.
+int16_t NumberOrZero(std::string_view cell, WholeRange range, const std::string& zero) {
+    int32_t n = 0;
+    if (RangedWhole(cell, range, n)) return static_cast<int16_t>(n);
+    NoteEmptyCell(zero);
+    return 0;
+}
+
+int16_t SwitchValue(std::string_view cell) { return CodedValue(kSwitches, TrimAndCutNul(cell), 0); }
+
+// The transmit frequency becomes direction and offset against the row's
+// receive frequency; equal frequencies give no offset at all.
+void FinishRow(ImportRowTarget& t) {
+    if (!t.hasTx) return;
+    ChannelRecord& c = Staged(t);
+    // In 10 Hz steps, the resolution of the file's frequencies.
+    const double offset = RoundHalfEven((t.tx - c.RX_Fre) * 100000.0) / 100000.0;
+    if (offset > 0) {
+        c.Offset_Dir = 1;
+        c.Offset_Fre = offset;
+    } else if (offset < 0) {
+        c.Offset_Dir = 2;
+        c.Offset_Fre = -offset;
+    } else {
+        c.Offset_Dir = 0;
+        c.Offset_Fre = 0;
+    }
+}
+
+// A channel in use whose row left a cell empty gets what the channel editor
+// gives a new channel, and the report says so: the template's name and
+// receive frequency, and transmission on the receive frequency (told only
+// for an empty cell: a file without the column means it). Where the band does
+// not let the channel have that frequency, the cell is refused.
+void CheckRow(ImportRowTarget& t) {
+    ChannelRecord& c = Staged(t);
+    if (!IsUsed(c.Valid)) return;
+    if (!t.Given(kName)) NoteFilledCell(kName, FieldText(c.Name));
+    if (!t.Given(kRx)) {
+        if (!IsInBand(c.RX_Fre, true)) throw ListCellError(BandRangesText(true), kRx);
+        NoteFilledCell(kRx, FormatFreqMHz(c.RX_Fre));
+    }
+    if (t.hasTx) return;
+    if (!IsInBand(c.RX_Fre, false)) throw ListCellError(BandRangesText(false), kTx);
+    c.Offset_Dir = 0;
+    c.Offset_Fre = 0;
+    if (t.Present(kTx)) NoteFilledCell(kTx, FormatFreqMHz(c.RX_Fre));
+}
+
+using R = ImportRowTarget;
+using V = std::string_view;
+
+const ListColumn kColumns[] = {
+    {kNumber, LangCaption(10000), {}, false, -1, [](int32_t i) { return std::to_string(i + 1); }},
+    {kName,
+     LangCaption(20001),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(Working(i).Name); },
+     [](R& t, V cell) {
+         // An empty name keeps the template's (CheckRow says so).
+         const std::string name = TrimAndCutNul(cell);
+         if (!name.empty()) StoreCellText(Staged(t).Name, name, false, false);
+         Staged(t).Valid = 1;
+     }},
+    {kRx,
+     LangCaption(20010),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFreqMHz(Working(i).RX_Fre); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (BandFrequency(cell, true, v)) Staged(t).RX_Fre = v;
+     }},
+    {kTx,
+     LangCaption(10002),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatTxFreqVar(Working(i)); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (!BandFrequency(cell, false, v)) return;
+         t.hasTx = true;
+         t.tx = v;
+     }},
+    {kType,
+     LangCaption(20020),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kType, Working(i).CH_Type, 0); },
+     [](R& t, V cell) { Staged(t).CH_Type = CodedValue(kTypes, TrimAndCutNul(cell), 1); }},
+    {kPower,
+     LangCaption(20021),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kPower, Working(i).Power, 0); },
+     [](R& t, V cell) { Staged(t).Power = CodedValue(kPowers, TrimAndCutNul(cell), 0); }},
+    {kBandwidth,
+     LangCaption(20022),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kBandwidth, Working(i).Band_Width, 0); },
+     [](R& t, V cell) { Staged(t).Band_Width = CodedValue(kBandwidths, TrimAndCutNul(cell), 0); }},
+    {kRxTone,
+     LangCaption(20023),
+     {},
+     false,
+     -1,
+     [](int32_t i) {
+         const ChannelRecord& c = Working(i);
+         return FormatToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS);
+     },
+     [](R& t, V cell) { StoreTone(t, cell, true); }},
+    {kTxTone,
+     LangCaption(20024),
+     {},
+     false,
+     -1,
+     [](int32_t i) {
+         const ChannelRecord& c = Working(i);
+         return FormatToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS);
+     },
+     [](R& t, V cell) { StoreTone(t, cell, false); }},
+    {kContact,
+     LangCaption(20025),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return GetContactName(Working(i).Call_ID_Index); },
+     [](R& t, V cell) { Refs(t).contactName = TrimAndCutNul(cell); }},
+    {kContactCallType,
+     JoinedCaption(20025, " ", 20521),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return GetContactCallTypeText(Working(i).Call_ID_Index); },
+     [](R& t, V cell) { Refs(t).contactCallType = CallTypeFromText(TrimAndCutNul(cell), CellText); }},
+    {kContactNumber,
+     JoinedCaption(20025, " ", 20510),
+     {},
+     true,
+     -1,
+     [](int32_t i) { return std::to_string(GetContactNumber(Working(i).Call_ID_Index)); },
+     [](R& t, V cell) {
+         int32_t n = 0;
+         if (RangedWhole(cell, kRadioIdsOrNone, n)) Refs(t).contactNumber = n;
+     }},
+    {kRadioId,
+     LangCaption(20026),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return GetRadioIdName(Working(i).Own_ID); },
+     [](R& t, V cell) { Refs(t).radioIdName = TrimAndCutNul(cell); }},
+    {kBusyLock,
+     JoinedCaption(20027, "/", 20081),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kBusyLock, Working(i).RepLock, Working(i).CH_Type); },
+     [](R& t, V cell) {
+         const std::string text = TrimAndCutNul(cell);
+         // The texts of no lock differ by the channel's type.
+         if (text.empty()) NoteEmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
+         Staged(t).RepLock = text.empty() ? int16_t{0} : CodedValue(kBusyLocksRead, text, 0);
+     }},
+    {kSquelch,
+     LangCaption(20028),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kSquelch, Working(i).SQLCON, 0); },
+     [](R& t, V cell) { Staged(t).SQLCON = CodedValue(kSquelchModes, TrimAndCutNul(cell), 0); }},
+    {kSignalling,
+     LangCaption(20029),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kSignalling, Working(i).RPGA, 0); },
+     [](R& t, V cell) { Staged(t).RPGA = CodedValue(kSignallings, TrimAndCutNul(cell), 0); }},
+    {kDtmf,
+     LangCaption(20030),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(Working(i).DTMFCode + 1); },
+     [](R& t, V cell) { Staged(t).DTMFCode = CodeIndex(cell, kDtmfCodeNumbers); }},
+    {kTwoTone,
+     LangCaption(20031),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(Working(i).RPGRCODE_2T + 1); },
+     [](R& t, V cell) { Staged(t).RPGRCODE_2T = CodeIndex(cell, kTwoToneCodeNumbers); }},
+    {kFiveTone,
+     LangCaption(20032),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(Working(i).RPGRCODE_5T + 1); },
+     [](R& t, V cell) { Staged(t).RPGRCODE_5T = CodeIndex(cell, kFiveToneCodeNumbers); }},
+    {kPttId,
+     LangCaption(20033),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kPttId, Working(i).Ptt_ID, 0); },
+     [](R& t, V cell) { Staged(t).Ptt_ID = CodedValue(kPttIds, TrimAndCutNul(cell), 0); }},
+    {kColourCode,
+     LangCaption(20034),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(Working(i).CC); },
+     [](R& t, V cell) { Staged(t).CC = NumberOrZero(cell, kColourCodes, "0"); }},
+    {kSlot,
+     LangCaption(20035),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kSlot, Working(i).Slot, 0); },
+     [](R& t, V cell) {
+         // The file numbers the slots 1 and 2, the channel 0 and 1.
+         int32_t n = 0;
+         Staged(t).Slot = RangedWhole(cell, kTimeSlotNumbers, n) ? static_cast<int16_t>(n - 1) : 0;
+         if (n == 0) NoteEmptyCell("1");
+     }},
+    {kScanList,
+     LangCaption(20036),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return GetScanListName(Working(i).ScanList); },
+     [](R& t, V cell) {
+         Refs(t).scanListName = ReferenceCell(cell, {kNoListText});
+         if (Refs(t).scanListName.empty()) NoteEmptyCell(CellText(kNoListText));
+     }},
+    {kGroupList,
+     LangCaption(20037),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return GetGroupListName(Working(i).GroupID); },
+     [](R& t, V cell) {
+         Refs(t).groupListName = ReferenceCell(cell, {kNoListText});
+         if (Refs(t).groupListName.empty()) NoteEmptyCell(CellText(kNoListText));
+     }},
+    {kTxProhibit,
+     LangCaption(20040),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kTxProhibit, Working(i).TX_Forbid, 0); },
+     [](R& t, V cell) { Staged(t).TX_Forbid = SwitchValue(cell); }},
+    {kReverse,
+     LangCaption(20041),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kReverse, Working(i).Reverse, 0); },
+     [](R& t, V cell) { Staged(t).Reverse = SwitchValue(cell); }},
+    {kTdma,
+     LangCaption(20042),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kTdma, Working(i).TDMA, 0); },
+     [](R& t, V cell) { Staged(t).TDMA = SwitchValue(cell); }},
+    {kTdmaAdaptive,
+     LangCaption(20043),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kTdmaAdaptive, Working(i).TDMA_Adaptive, 0); },
+     [](R& t, V cell) { Staged(t).TDMA_Adaptive = SwitchValue(cell); }},
+    {kEncryptType,
+     LangCaption(20039),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kEncryptType, Working(i).Encrypt_Type, 0); },
+     [](R& t, V cell) { Staged(t).Encrypt_Type = CodedValue(kEncryptTypes, TrimAndCutNul(cell), 0); }},
+    {kEncryptKey,
+     LangCaption(20045),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kEncryptKey, Working(i).EMG_Key, 0); },
+     [](R& t, V cell) {
+         // The export writes "Off" for no key.
+         const std::string text = TrimAndCutNul(cell);
+         Staged(t).EMG_Key = IsCellText(text, kOff) ? 0 : NumberOrZero(text, kEncryptionKeyNumbers, CellText(kOff));
+     }},
+    {kCallConfirm,
+     LangCaption(20046),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kCallConfirm, Working(i).Call_Confirm, 0); },
+     [](R& t, V cell) { Staged(t).Call_Confirm = SwitchValue(cell); }},
+    {kTalkAround,
+     LangCaption(20047),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kTalkAround, Working(i).Talk_Around, 0); },
+     [](R& t, V cell) { Staged(t).Talk_Around = SwitchValue(cell); }},
+    {kLoneWorker,
+     LangCaption(20048),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kLoneWorker, Working(i).Lone_Work, 0); },
+     [](R& t, V cell) { Staged(t).Lone_Work = SwitchValue(cell); }},
+    {kUserTone,
+     LangCaption(20002),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFixed(Working(i).Define_CTCSS / 10.0, 1); },
+     [](R& t, V cell) {
+         const std::string text = TrimAndCutNul(cell);
+         // A channel read from a radio can hold no user tone at all; its
+         // export writes 0, which must import back as it was.
+         double hz = -1;
+         if (CellNumber(text, hz) && hz == 0) {
+             Staged(t).Define_CTCSS = 0;
+             return;
+         }
+         if (text.empty()) NoteEmptyCell(FormatFixed(kUserToneDefault / 10.0, 1));
+         Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text);
+     }},
+    {kTwoToneDecode,
+     LangCaption(20099),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(Working(i).R2ToneDecGroup); },
+     [](R& t, V cell) {
+         // An empty cell keeps the cleared value, as in every numeric column.
+         int32_t n = 0;
+         if (RangedWhole(cell, kTwoToneDecodeNumbers, n))
+             Staged(t).R2ToneDecGroup = static_cast<int16_t>(n);
+         else
+             NoteEmptyCell(std::to_string(Staged(t).R2ToneDecGroup));
+     }},
+    {kRanging,
+     LangCaption(20049),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kRanging, Working(i).Ranging, 0); },
+     [](R& t, V cell) { Staged(t).Ranging = static_cast<uint8_t>(SwitchValue(cell)); }},
+    {kDirectMode,
+     LangCaption(19900),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kDirectMode, Working(i).Direct_Mode, 0); },
+     [](R& t, V cell) { Staged(t).Direct_Mode = static_cast<uint8_t>(SwitchValue(cell)); }},
+    // The relay switch has no column in the classic layout, so a round trip
+    // through such a file would clear it; it follows that layout's columns.
+    {kRelay,
+     LangCaption(20044),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return Coded(kRelay, Working(i).Relay, 0); },
+     [](R& t, V cell) { Staged(t).Relay = SwitchValue(cell); }},
+};
+
+}  // namespace
+
+const ListKindColumns kChannelColumns{
+    .columns = kColumns,
+    .hasRow = [](int32_t i) { return IsUsed(Working(i).Valid); },
+    .codedText = Coded,
+    .finishRow = FinishRow,
+    .checkRow = CheckRow,
+};
+
+}  // namespace vq

@@ -1,0 +1,208 @@
+// The columns of five-tone, two-tone and DTMF code list files, and the
+// five-tone standard names those files use.
+#include <array>
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "datamodel/field_characters.h"
+#include "datamodel/fixed_text.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/kind_tables.h"
+#include "lists/record_lookups.h"
+
+namespace vq {
+namespace {
+
+using R = ImportRowTarget;
+using V = std::string_view;
+
+constexpr int32_t kUserStandardText = 3102;
+constexpr std::array<const char*, 15> kStandardNames = {"ZVEI1",       "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
+                                                        "PDZVEI",      "CCIR1", "CCIR2", "PCCIR", "EEA",
+                                                        "EURO SIGNAL", "NATEL", "MODAT", "CCITT", "EIA"};
+
+// The period of a code whose cell is empty, in milliseconds.
+constexpr uint8_t kDefaultFilePeriod = 70;
+
+std::string Number(int32_t i) { return std::to_string(i + 1); }
+
+// A code cell: up to `width` tone digits of `field` (a five-tone code may end
+// in the own-ID token, as the program's own codes do), else the file fails.
+std::string CodeCell(V cell, size_t width, CodeField field) {
+    std::string code = TrimAndCutNul(cell);
+    if (code.size() > width || !TakesCode(std::string_view(code), field))
+        throw ListCellError(DigitsText(width, "0-9, A-F"));
+    return code;
+}
+
+// ---- Five-tone codes ----
+
+const FiveToneCode& WorkingFive(int32_t i) {
+    return WorkingData().RadioSettings.FiveTone.Tone_Codes[static_cast<size_t>(i)];
+}
+FiveToneCode& StagedFive(R& t) { return t.staging.FiveToneCodes[static_cast<size_t>(t.index)]; }
+
+std::string FiveCoded(int id, int value, int) { return id == 2 ? FiveToneStandardName(value) : std::string(); }
+
+const ListColumn kFiveToneTable[] = {
+    {0, OptionCaption(60053), {}, false, -1, Number},
+    {1,
+     OptionCaption(60079),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingFive(i).Code); },
+     [](R& t, V cell) {
+         FiveToneCode& c = StagedFive(t);
+         const std::string code = CodeCell(cell, decltype(c.Code)::kLength, CodeField::FiveToneCode);
+         c.Code.Set(code);
+         c.Code_Len = static_cast<uint8_t>(code.size());
+         c.Valid = code.empty() ? 0 : 1;
+     }},
+    {2,
+     OptionCaption(60061),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FiveCoded(2, WorkingFive(i).Standard, 0); },
+     [](R& t, V cell) {
+         const std::string name = TrimAndCutNul(cell);
+         const int standard = FiveToneStandardIndex(name);
+         if (name.empty())
+             NoteEmptyCell(FiveToneStandardName(standard));
+         else if (FiveToneStandardName(standard) != name)
+             NoteUnknownChoice(name, FiveToneStandardName(standard));
+         StagedFive(t).Standard = static_cast<uint8_t>(standard);
+     }},
+    {3,
+     OptionCaption(60080),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(WorkingFive(i).Period); },
+     [](R& t, V cell) {
+         // An empty cell gives the default period; any other a period the
+         // editor offers, or the file fails.
+         int32_t period = 0;
+         if (!RangedWhole(cell, kFiveTonePeriods, period)) {
+             period = kDefaultFilePeriod;
+             NoteEmptyCell(std::to_string(period));
+         }
+         StagedFive(t).Period = static_cast<uint8_t>(period);
+     }},
+    {4,
+     OptionCaption(60305),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingFive(i).Text); },
+     [](R& t, V cell) { StoreCellText(StagedFive(t).Text, TrimAndCutNul(cell), false, false); }},
+};
+
+// ---- Two-tone codes ----
+
+const TwoToneCode& WorkingTwo(int32_t i) {
+    return WorkingData().RadioSettings.TwoTone.Tone_Codes[static_cast<size_t>(i)];
+}
+TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>(t.index)]; }
+
+// A second tone: 0 (or an empty cell) is none, as the editor leaves a code
+// of one tone and the export writes it; any other a tone the editor takes.
+double SecondTone(V cell) {
+    const std::string text = TrimAndCutNul(cell);
+    double v = 0;
+    if (text.empty()) NoteEmptyCell(FormatFixed(0.0, 1));
+    if (text.empty() || (CellNumber(text, v) && v == 0)) return 0.0;
+    const auto takes = [] { return "0, " + RangeText(kLowestTwoTone, kHighestTwoTone); };
+    if (!CellNumber(text, v)) throw NumberCellError(text, takes(), false);
+    if (!(v >= kLowestTwoTone && v <= kHighestTwoTone)) throw ListCellError(takes());
+    return v;
+}
+
+const ListColumn kTwoToneTable[] = {
+    {0, OptionCaption(60053), {}, false, -1, Number},
+    {1,
+     OptionCaption(60054),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_A, 1); },
+     [](R& t, V cell) {
+         // The first tone puts the code in use; an empty cell leaves it free.
+         double v = 0;
+         if (RangedNumber(cell, kLowestTwoTone, kHighestTwoTone, v)) {
+             StagedTwo(t).Tone_A = v;
+             StagedTwo(t).Valid = 1;
+         } else {
+             StagedTwo(t).Valid = 0;
+         }
+     }},
+    {2,
+     OptionCaption(60055),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_B, 1); },
+     [](R& t, V cell) { StagedTwo(t).Tone_B = SecondTone(cell); }},
+    {3,
+     OptionCaption(60304),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingTwo(i).Name); },
+     [](R& t, V cell) { StoreCellText(StagedTwo(t).Name, TrimAndCutNul(cell), false, false); }},
+};
+
+// ---- DTMF codes ----
+
+const DtmfCode& WorkingDtmf(int32_t i) { return WorkingData().RadioSettings.Dtmf.Dtmf_Codes[static_cast<size_t>(i)]; }
+
+const ListColumn kDtmfTable[] = {
+    {0, LangCaption(20030), {}, false, -1, Number},
+    {1,
+     LangCaption(1602),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return LeftOfTrimmed(FieldText(WorkingDtmf(i).Code), WorkingDtmf(i).Code_Len); },
+     [](R& t, V cell) {
+         DtmfCode& c = t.staging.DtmfCodes[static_cast<size_t>(t.index)];
+         const std::string code = CodeCell(cell, decltype(c.Code)::kLength, CodeField::DtmfCode);
+         c.Code.Set(code);
+         c.Code_Len = static_cast<int16_t>(code.size());
+     }},
+};
+
+}  // namespace
+
+std::string FiveToneStandardName(int number) {
+    if (number >= 0 && number < static_cast<int>(kStandardNames.size()))
+        return kStandardNames[static_cast<size_t>(number)];
+    return number == 15 ? CellText(kUserStandardText) : std::string();
+}
+
+int FiveToneStandardIndex(std::string_view name) {
+    const std::string n = TrimFixedString(name);
+    for (size_t k = 0; k < kStandardNames.size(); ++k)
+        if (n == kStandardNames[k]) return static_cast<int>(k);
+    return n == CellText(kUserStandardText) ? 15 : 0;
+}
+
+const ListKindColumns kFiveToneCodeColumns{
+    kFiveToneTable,
+    [](int32_t i) { return IsUsed(WorkingFive(i).Valid); },
+    FiveCoded,
+};
+
+const ListKindColumns kTwoToneCodeColumns{
+    kTwoToneTable,
+    [](int32_t i) { return IsUsed(WorkingTwo(i).Valid); },
+};
+
+const ListKindColumns kDtmfCodeColumns{
+    kDtmfTable,
+    [](int32_t i) { return WorkingDtmf(i).Code_Len >= 1; },
+};
+
+}  // namespace vq

@@ -1,0 +1,32 @@
+// The column tables of the list kinds, each defined beside its columns and
+// plugged into the table of list_columns.cpp.
+#pragma once
+
+#include "listio/columns/list_columns.h"
+
+namespace vq {
+
+extern const ListKindColumns kChannelColumns;
+extern const ListKindColumns kRadioIdColumns;
+extern const ListKindColumns kAddressBookColumns;
+extern const ListKindColumns kContactColumns;
+extern const ListKindColumns kDigitalContactColumns;
+extern const ListKindColumns kPresetMessageColumns;
+extern const ListKindColumns kFmChannelColumns;
+extern const ListKindColumns kRepeaterOffsetColumns;
+extern const ListKindColumns kRoamChannelColumns;
+extern const ListKindColumns kFiveToneCodeColumns;
+extern const ListKindColumns kTwoToneCodeColumns;
+extern const ListKindColumns kDtmfCodeColumns;
+extern const ListKindColumns kQuickCallColumns;
+extern const ListKindColumns kStatusMessageColumns;
+extern const ListKindColumns kOneKeyColumns;
+extern const ListKindColumns kZoneColumns;
+extern const ListKindColumns kScanListColumns;
+extern const ListKindColumns kGroupListColumns;
+
+// Whether the group-list file being read has one column per member (its
+// header line holds language text 11515); set by every group-list header.
+bool& GroupMembersByColumn();
+
+}  // namespace vq

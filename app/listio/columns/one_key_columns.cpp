@@ -1,0 +1,233 @@
+// The columns of quick call, status message and one-touch key list files.
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/kind_tables.h"
+#include "lists/record_lookups.h"
+
+namespace vq {
+namespace {
+
+using R = ImportRowTarget;
+using V = std::string_view;
+
+constexpr int32_t kNone = 30350;
+
+std::string Number(int32_t i) { return std::to_string(i + 1); }
+
+// A number column whose export writes `noneKey` for 0; empty: 0.
+int16_t NumberOrZero(V cell, WholeRange range, int32_t noneKey = 0) {
+    const std::string text = TrimAndCutNul(cell);
+    if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
+    int32_t n = 0;
+    if (RangedWhole(text, range, n)) return static_cast<int16_t>(n);
+    NoteEmptyCell(noneKey != 0 ? CellText(noneKey) : "0");
+    return 0;
+}
+
+const OneKeySettings& WorkingKeys() { return WorkingData().RadioSettings.OneKey; }
+
+// ---- Quick calls ----
+
+constexpr CodeText kCallTypes[] = {{1, 30351}, {2, 30352}, {3, 30353}, {0, kNone}};
+
+const QuickCall& WorkingCall(int32_t i) { return WorkingKeys().Quick_Calls[static_cast<size_t>(i)]; }
+QuickCall& StagedCall(R& t) { return t.staging.QuickCalls[static_cast<size_t>(t.index)]; }
+
+std::string CallCoded(int id, int value, int) {
+    if (id == 1) return CodedText(kCallTypes, value, kNone);
+    if (id == 2) return value != 0 ? std::to_string(value) : CellText(kNone);
+    return {};
+}
+
+const ListColumn kQuickCallTable[] = {
+    {0, LangCaption(30310), {}, false, -1, Number},
+    {1,
+     LangCaption(30311),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return CallCoded(1, WorkingCall(i).QC_Type, 0); },
+     [](R& t, V cell) { StagedCall(t).QC_Type = CodedValue(kCallTypes, TrimAndCutNul(cell), 0); }},
+    {kQuickCallCodeColumn,
+     LangCaption(30312),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return CallCoded(2, WorkingCall(i).QC_Code, 0); },
+     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(cell, kQuickCallCodeNumbers, kNone); }},
+};
+
+// ---- Status messages ----
+
+const StatusMessage& WorkingStatus(int32_t i) { return WorkingKeys().Status_Messages[static_cast<size_t>(i)]; }
+
+const ListColumn kStatusTable[] = {
+    {0, LangCaption(30320), {}, false, -1, Number},
+    {1,
+     LangCaption(30321),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingStatus(i).Text); },
+     [](R& t, V cell) {
+         StatusMessage& s = t.staging.StatusMessages[static_cast<size_t>(t.index)];
+         const std::string text = TrimAndCutNul(cell);
+         StoreCellText(s.Text, text, false, false);
+         s.Valid = text.empty() ? 0 : 1;
+     }},
+};
+
+// ---- One-touch keys ----
+
+enum OneKeyColumnId : int16_t {
+    kKey = 0,
+    kState = 1,
+    kFunction = 2,
+    kTargetKind = 3,
+    kTarget = kOneKeyTargetColumn,
+    kMode = 5,
+    kParameter = 6,
+    kTargetRadioId = 7,
+    kTargetCallType = 8,
+};
+
+constexpr int32_t kFirstFunctionText = 30370;
+constexpr int kFunctionCount = 13;
+constexpr CodeText kStates[] = {{0, 30354}, {1, 30355}};
+constexpr CodeText kTargetKinds[] = {{1, 30356}, {2, 30357}, {0, kNone}};
+constexpr CodeText kModes[] = {{1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361}, {6, 30362}, {0, kNone}};
+
+const OneKeyEntry& WorkingKey(int32_t i) { return WorkingKeys().One_Keys[static_cast<size_t>(i)]; }
+OneKeyEntry& StagedKey(R& t) { return t.staging.OneKeys[static_cast<size_t>(t.index)]; }
+OneKeyRef& StagedRef(R& t) { return t.staging.OneKeyRefs[static_cast<size_t>(t.index)]; }
+
+std::string KeyCoded(int id, int value, int) {
+    switch (id) {
+        case kState: return CodedText(kStates, value, 30355);
+        case kFunction:
+            return value >= 1 && value <= kFunctionCount ? CellText(kFirstFunctionText - 1 + value) : CellText(kNone);
+        case kTargetKind: return CodedText(kTargetKinds, value, kNone);
+        case kMode: return CodedText(kModes, value, kNone);
+        default: return {};
+    }
+}
+
+// A quick call that is set up, or the name of a contact; the none text
+// otherwise (a quick-call target beyond the four calls included).
+std::string TargetText(const OneKeyEntry& e) {
+    if (e.Key_Choice == 1 && e.Contact_No >= 1 && e.Contact_No <= kQuickCallCount) {
+        if (WorkingCall(e.Contact_No - 1).QC_Type > 0) return "QuickCall " + std::to_string(e.Contact_No);
+        return CellText(kNone);
+    }
+    if (e.Key_Choice == 2 && e.Contact_No > 0) return GetContactName(e.Contact_No - 1);
+    return CellText(kNone);
+}
+
+const ListColumn kOneKeyTable[] = {
+    {kKey, LangCaption(30330), {}, false, -1, Number},
+    {kState,
+     LangCaption(30331),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return KeyCoded(kState, WorkingKey(i).Key_Setting1, 0); },
+     [](R& t, V cell) { StagedKey(t).Key_Setting1 = CodedValue(kStates, TrimAndCutNul(cell), 1); }},
+    {kFunction,
+     LangCaption(30332),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return KeyCoded(kFunction, WorkingKey(i).Key_Setting2, 0); },
+     [](R& t, V cell) {
+         // A text that names no function keeps the key's default.
+         const std::string text = TrimAndCutNul(cell);
+         for (int f = 1; f <= kFunctionCount; ++f)
+             if (IsCellText(text, kFirstFunctionText - 1 + f)) {
+                 StagedKey(t).Key_Setting2 = static_cast<int16_t>(f);
+                 return;
+             }
+         if (text.empty())
+             NoteEmptyCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
+         else if (!IsCellText(text, kNone))
+             NoteUnknownChoice(text, KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
+     }},
+    {kTargetKind,
+     LangCaption(30333),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return KeyCoded(kTargetKind, WorkingKey(i).Key_Choice, 0); },
+     [](R& t, V cell) { StagedKey(t).Key_Choice = CodedValue(kTargetKinds, TrimAndCutNul(cell), 0); }},
+    {kTarget,
+     LangCaption(30334),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return TargetText(WorkingKey(i)); },
+     [](R& t, V cell) {
+         // An empty target names none.
+         StagedRef(t).text = ReferenceCell(cell, {kNone});
+         if (StagedRef(t).text.empty()) NoteEmptyCell(CellText(kNone));
+     }},
+    {kTargetCallType,
+     JoinedCaption(30334, " ", 20521),
+     {},
+     false,
+     -1,
+     [](int32_t i) {
+         const OneKeyEntry& e = WorkingKey(i);
+         return e.Key_Choice == 2 && e.Contact_No > 0 ? GetContactCallTypeText(e.Contact_No - 1) : std::string();
+     },
+     [](R& t, V cell) { StagedRef(t).callType = CallTypeFromText(TrimAndCutNul(cell), CellText); }},
+    {kTargetRadioId,
+     JoinedCaption(30334, " ", 20510),
+     {},
+     true,
+     -1,
+     [](int32_t i) {
+         const OneKeyEntry& e = WorkingKey(i);
+         return e.Key_Choice == 2 ? std::to_string(GetContactNumber(e.Contact_No - 1)) : std::string();
+     },
+     [](R& t, V cell) {
+         int32_t n = 0;
+         if (RangedWhole(cell, kRadioIdsOrNone, n)) StagedRef(t).radioId = n;
+     }},
+    {kMode,
+     LangCaption(30335),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return KeyCoded(kMode, WorkingKey(i).Call_Kind, 0); },
+     [](R& t, V cell) { StagedKey(t).Call_Kind = CodedValue(kModes, TrimAndCutNul(cell), 0); }},
+    {kParameter,
+     LangCaption(30336),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return std::to_string(WorkingKey(i).Msg_Ref); },
+     [](R& t, V cell) { StagedKey(t).Msg_Ref = NumberOrZero(cell, kKeyMessageNumbers); }},
+};
+
+}  // namespace
+
+const ListKindColumns kQuickCallColumns{
+    kQuickCallTable,
+    [](int32_t) { return true; },
+    CallCoded,
+};
+
+const ListKindColumns kStatusMessageColumns{
+    kStatusTable,
+    [](int32_t i) { return IsUsed(WorkingStatus(i).Valid); },
+};
+
+const ListKindColumns kOneKeyColumns{
+    kOneKeyTable,
+    [](int32_t) { return true; },
+    KeyCoded,
+};
+
+}  // namespace vq

@@ -1,0 +1,228 @@
+// The columns of preset message, FM channel, repeater offset and roaming
+// channel list files.
+#include <string>
+
+#include "datamodel/codeplug.h"
+#include "datamodel/conversions.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/kind_tables.h"
+#include "lists/value_formatters.h"
+
+namespace vq {
+namespace {
+
+using R = ImportRowTarget;
+using V = std::string_view;
+
+std::string Number(int32_t i) { return std::to_string(i + 1); }
+
+// ---- Preset messages ----
+
+const MessageRecord& WorkingMessage(int32_t i) { return WorkingData().PresetMessages[static_cast<size_t>(i)]; }
+
+const ListColumn kMessageTable[] = {
+    {0, LangCaption(11200), {}, false, -1, Number},
+    {1,
+     LangCaption(11204),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingMessage(i).Text); },
+     [](R& t, V cell) {
+         MessageRecord& m = t.staging.PresetMessages[static_cast<size_t>(t.index)];
+         const std::string text = TrimAndCutNul(cell);
+         StoreCellText(m.Text, text, false, true);
+         m.Valid = text.empty() ? 0 : 1;
+     }},
+};
+
+// ---- FM channels ----
+
+constexpr CodeText kScanFlags[] = {{0, 21350}, {1, 21351}};
+
+const FmChannel& WorkingFm(int32_t i) { return WorkingData().FmChannels[static_cast<size_t>(i)]; }
+FmChannel& StagedFm(R& t) { return t.staging.FmChannels[static_cast<size_t>(t.index)]; }
+
+std::string FmCoded(int id, int value, int) { return id == 2 ? CodedText(kScanFlags, value, 21351) : std::string(); }
+
+const ListColumn kFmTable[] = {
+    {0, LangCaption(11300), {}, false, -1, Number},
+    {1,
+     LangCaption(11301),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFixed(WorkingFm(i).Fre, 3); },
+     [](R& t, V cell) {
+         FmChannel& f = StagedFm(t);
+         double v = 0;
+         if (RangedNumber(cell, FmLowLimit, FmHighLimit, v)) {
+             f.Fre = v;
+             f.Valid = 1;
+         } else {
+             f.Valid = 0;
+         }
+     }},
+    {2,
+     LangCaption(11302),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FmCoded(2, WorkingFm(i).Scan, 0); },
+     [](R& t, V cell) { StagedFm(t).Scan = CodedValue(kScanFlags, TrimAndCutNul(cell), 1); }},
+};
+
+// ---- Automatic repeater offsets ----
+
+double WorkingOffset(int32_t i) { return WorkingData().AutoRepeaterOffsets[static_cast<size_t>(i)].Offset_Fre; }
+
+// An offset cell: a plain number of MHz, or a number followed by the unit
+// the export writes (" KHz", " MHz"), which is taken in the file's 10 Hz
+// resolution.
+bool ReadOffset(std::string_view text, double& mhz) {
+    if (CellNumber(text, mhz)) return true;
+    if (text.size() < 3) return false;
+    const std::string_view unit = text.substr(text.size() - 3);
+    double scale = 0;
+    if (unit == "KHz" || unit == "kHz")
+        scale = 0.001;
+    else if (unit == "MHz")
+        scale = 1.0;
+    else
+        return false;
+    double v = 0;
+    if (!CellNumber(text.substr(0, text.size() - 3), v)) return false;
+    mhz = RoundHalfEven(v * scale * 100000.0) / 100000.0;
+    return true;
+}
+
+const ListColumn kOffsetTable[] = {
+    {0, LangCaption(11800), {}, false, -1, Number},
+    {1,
+     LangCaption(11801),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFreqUnit(WorkingOffset(i)); },
+     [](R& t, V cell) {
+         const std::string text = TrimAndCutNul(cell);
+         if (text.empty()) return;
+         // 0 is no offset; any other offset lies within what the editor takes.
+         double v = 0;
+         const auto takes = [] { return RangeText(kSmallestRepeaterOffset, kLargestRepeaterOffset); };
+         if (!ReadOffset(text, v)) throw NumberCellError(text, takes(), false);
+         if (v != 0 && !(v >= kSmallestRepeaterOffset && v <= kLargestRepeaterOffset)) throw ListCellError(takes());
+         t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre = v;
+     }},
+};
+
+// ---- Roaming channels ----
+
+constexpr int32_t kFollowChannel = 11912;
+constexpr CodeText kSlots[] = {{0, 11910}, {1, 11911}, {2, 11912}};
+
+const RoamChannel& WorkingRoam(int32_t i) { return WorkingData().RoamChannels[static_cast<size_t>(i)]; }
+RoamChannel& StagedRoam(R& t) { return t.staging.RoamChannels[static_cast<size_t>(t.index)]; }
+
+const ListColumn kRoamTable[] = {
+    {0, LangCaption(11900), {}, false, -1, Number},
+    {1,
+     LangCaption(11901),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).RX_Fre); },
+     [](R& t, V cell) {
+         // The roaming editor checks both frequencies against the receive
+         // ranges.
+         double v = 0;
+         if (!BandFrequency(cell, true, v)) return;
+         StagedRoam(t).RX_Fre = v;
+         StagedRoam(t).Valid = 1;
+     }},
+    {2,
+     LangCaption(11902),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).TX_Fre); },
+     [](R& t, V cell) {
+         double v = 0;
+         if (BandFrequency(cell, true, v)) StagedRoam(t).TX_Fre = v;
+     }},
+    {3,
+     LangCaption(11903),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatColourCode(WorkingRoam(i).CC); },
+     [](R& t, V cell) {
+         const std::string text = TrimAndCutNul(cell);
+         int32_t n = 0;
+         if (IsCellText(text, kFollowChannel))
+             StagedRoam(t).CC = 16;
+         else if (RangedWhole(text, kRoamColourCodes, n))
+             StagedRoam(t).CC = static_cast<uint8_t>(n);
+         else
+             NoteEmptyCell(FormatColourCode(StagedRoam(t).CC));
+     }},
+    {4,
+     LangCaption(11904),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FormatTimeSlot(WorkingRoam(i).Slot); },
+     [](R& t, V cell) {
+         // A text that names no slot keeps the slot staged.
+         const std::string text = TrimAndCutNul(cell);
+         for (const CodeText& c : kSlots)
+             if (IsCellText(text, c.key)) {
+                 StagedRoam(t).Slot = static_cast<uint8_t>(c.value);
+                 return;
+             }
+         if (text.empty())
+             NoteEmptyCell(FormatTimeSlot(StagedRoam(t).Slot));
+         else
+             NoteUnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
+     }},
+    // The name keeps leading blanks: the cell is taken as it stands.
+    {5,
+     LangCaption(11905),
+     {},
+     false,
+     -1,
+     [](int32_t i) { return FieldText(WorkingRoam(i).Name); },
+     [](R& t, V cell) { StoreCellText(StagedRoam(t).Name, cell, false, false); }},
+};
+
+}  // namespace
+
+const ListKindColumns kPresetMessageColumns{
+    kMessageTable,
+    [](int32_t i) { return IsUsed(WorkingMessage(i).Valid); },
+};
+
+const ListKindColumns kFmChannelColumns{
+    kFmTable,
+    [](int32_t i) { return IsUsed(WorkingFm(i).Valid); },
+    FmCoded,
+};
+
+const ListKindColumns kRepeaterOffsetColumns{
+    kOffsetTable,
+    [](int32_t i) { return !FormatFreqUnit(WorkingOffset(i)).empty(); },
+};
+
+// The roaming editor gives a new entry no transmit frequency, so a row in use
+// without one is refused.
+void CheckRoamRow(R& t) {
+    if (IsUsed(StagedRoam(t).Valid) && !t.Given(2)) throw ListCellError(BandRangesText(true), 2);
+}
+
+const ListKindColumns kRoamChannelColumns{
+    .columns = kRoamTable,
+    .hasRow = [](int32_t i) { return IsUsed(WorkingRoam(i).Valid); },
+    .checkRow = CheckRoamRow,
+};
+
+}  // namespace vq

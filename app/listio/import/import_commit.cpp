@@ -1,0 +1,703 @@
+#include "listio/import/import_commit.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "datafile/scratch_document.h"
+#include "datamodel/conversions.h"
+#include "datamodel/lang_text.h"
+#include "listio/columns/column_cells.h"
+#include "listio/columns/kind_tables.h"
+#include "listio/columns/list_kinds.h"
+#include "listio/columns/staged_lists.h"
+#include "listio/import/import_cost.h"
+#include "listio/import/import_refs.h"
+#include "listio/import/list_import.h"
+#include "lists/list_checks.h"
+#include "lists/list_state.h"
+#include "lists/list_text_cache.h"
+#include "lists/record_lookups.h"
+#include "lists/reference_upkeep.h"
+#include "lists/value_formatters.h"
+#include "platform/message_box.h"
+
+namespace vq {
+namespace {
+
+constexpr int32_t kCommitFailedText = 98232;
+constexpr int32_t kNoTargetText = 30350;
+// The captions of the settings that select a zone or a repeater offset.
+constexpr int32_t kUpperZoneText = 30122;
+constexpr int32_t kLowerZoneText = 30168;
+constexpr int32_t kPriorityZoneAText = 39100;
+constexpr int32_t kPriorityZoneBText = 39101;
+constexpr int32_t kUhfOffsetText = 30197;
+constexpr int32_t kVhfOffsetText = 30198;
+constexpr size_t kNameBytes = 16;
+constexpr size_t kGroupListNameBytes = 35;
+
+RememberedSelections g_remembered;
+int g_faultStep = 0;
+
+bool Imported(int kind) { return ImportedKindFlags[static_cast<size_t>(kind)]; }
+
+bool NamesMayRepeat() { return SameName > 0; }
+
+// Whether a reference cell names an entry at all: not empty and none of the
+// texts that stand for no entry.
+bool NamesEntry(std::string_view name, std::initializer_list<std::string> noEntry = {}) {
+    const std::string trimmed = TrimFixedString(name);
+    if (trimmed.empty()) return false;
+    for (const std::string& t : noEntry)
+        if (trimmed == TrimFixedString(t)) return false;
+    return true;
+}
+
+// A name a list file gave, as the list it names would have stored it.
+// Names taken from the document itself are compared as they stand.
+std::string FileName(const std::string& name, bool fromFile, bool asciiOnly, size_t bytes) {
+    return fromFile ? Utf16ToUtf8(FittedText(name, asciiOnly, bytes)) : name;
+}
+
+// A VFO entry stays when the channel file had no row for it; it then keeps
+// its references as the lists the run did not import do.
+bool IsKeptVfo(size_t i) {
+    return i >= static_cast<size_t>(kMemoryChannelCount) && Imported(kPortChannels) &&
+           !IsUsed(Staging().Channels[i].Valid);
+}
+
+void CaptureChannel(ChannelRefCells& r, const ChannelRecord& c, const Codeplug& cp) {
+    r.contactName = GetContactName(c.Call_ID_Index, cp);
+    r.contactCallType = GetContactCallType(c.Call_ID_Index, cp);
+    r.contactNumber = GetContactNumber(c.Call_ID_Index, cp);
+    r.radioIdName = GetRadioIdName(c.Own_ID, cp);
+    r.scanListName = GetScanListName(c.ScanList, cp);
+    r.groupListName = GetGroupListName(c.GroupID, cp);
+}
+
+ChannelRef CaptureChannelRef(int32_t n, std::string name, const Codeplug& cp) {
+    return ChannelRef{std::move(name), GetChannelRx(n, cp), GetChannelTx(n, cp)};
+}
+
+// Members from places 0 to count - 1 only: a stale place beyond the count
+// is no member.
+template <typename Record, size_t N>
+void CaptureMembers(const Record& r, int capacity, std::array<ChannelRef, N>& refs, const Codeplug& cp) {
+    const int count = std::clamp<int>(r.Member_Count, 0, capacity);
+    for (int j = 0; j < count; ++j)
+        refs[static_cast<size_t>(2 + j)] = CaptureChannelRef(r.Members[j], GetChannelName(r.Members[j], "", cp), cp);
+}
+
+// Every staged entry over the document's entry of the same index (the
+// staging of some lists leaves out their last, fixed entry).
+template <typename Staged, typename Working>
+void CopyEntries(const Staged& from, Working& to) {
+    std::copy(std::begin(from), std::end(from), std::begin(to));
+}
+
+// The Contacts file leaves out the texts whose extended switch is off: a row
+// that replaces the same contact (same radio ID and call type at that
+// number) keeps the texts the contact holds, which the user never saw in the
+// file; any other row has them cleared.
+void CommitContacts(const ImportStaging& s, Codeplug& cp) {
+    const uint8_t kept = s.ContactTextsNotInFile;
+    for (size_t i = 0; i < cp.Contacts.size(); ++i) {
+        const ContactRecord& staged = s.Contacts[i];
+        ContactRecord& live = cp.Contacts[i];
+        const bool same = kept != 0 && IsUsed(staged.Valid) && IsUsed(live.Valid) && staged.Radio_ID == live.Radio_ID &&
+                          staged.Call_Type == live.Call_Type;
+        if (!same) {
+            live = staged;
+            continue;
+        }
+        ContactRecord next = staged;
+        // By switch: 0 city, 1 call sign, 2 state, 3 country, 4 remarks.
+        if (kept & 1) next.City = live.City;
+        if (kept & 2) next.Call_Sign = live.Call_Sign;
+        if (kept & 4) next.State = live.State;
+        if (kept & 8) next.Country = live.Country;
+        if (kept & 16) next.Remarks = live.Remarks;
+        live = next;
+    }
+}
+
+// A reference whose file had no frequency cells for it (a file written with
+// SameName off): under SameName it is found by its name alone, as the file
+// meant it, rather than lost.
+bool WithoutFrequencies(const ChannelRef& ref) { return ref.rx < 0 && ref.tx < 0; }
+
+// Looks a member list up from its references 2 onwards: under SameName by
+// name and both frequencies (a reference with only one of them is skipped;
+// one with neither is found by name), else by name. Found channels fill places 0, 1, ... in order; `values` (a scan
+// list's member flags) move with their members. Returns the count; `missed`
+// gets the places of the members that found no channel.
+template <size_t N>
+int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const std::array<ChannelRef, N>& refs,
+                          bool fromFile, const RefLookups& lookups, std::vector<int>& missed) {
+    int count = 0;
+    missed.clear();
+    for (int k = 0; k < capacity; ++k) {
+        const ChannelRef& ref = refs[static_cast<size_t>(2 + k)];
+        const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
+        if (TrimFixedString(name).empty()) continue;
+        int32_t channel = -1;
+        if (!NamesMayRepeat() || WithoutFrequencies(ref))
+            channel = lookups.FindChannelByName(name);
+        else if (ref.rx > 0 && ref.tx > 0)
+            channel = lookups.FindChannel(name, ref.rx, ref.tx);
+        if (channel < 0) {
+            missed.push_back(k);
+            continue;
+        }
+        if (values) values[count] = values[k];
+        members[count++] = static_cast<int16_t>(channel);
+    }
+    return count;
+}
+
+// Group-list members from their names (and radio IDs under SameName; a
+// member without one is found by name). Returns the count; `missed` gets the
+// places of the members that found no group-call contact (a repeat of a
+// member found loses nothing and is no miss).
+int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool fromFile, const RefLookups& lookups,
+                          std::vector<int>& missed) {
+    int count = 0;
+    missed.clear();
+    for (size_t k = 0; k < refs.names.size(); ++k) {
+        const std::string name = FileName(refs.names[k], fromFile, true, kNameBytes);
+        if (TrimFixedString(name).empty()) continue;
+        const int32_t contact = NamesMayRepeat() && refs.numbers[k] >= 0
+                                    ? lookups.FindGroupContactByNumber(name, refs.numbers[k])
+                                    : lookups.FindGroupContact(name);
+        if (contact < 0) missed.push_back(static_cast<int>(k));
+        if (contact < 0 || std::find(g.Members, g.Members + count, contact) != g.Members + count) continue;
+        g.Members[count++] = contact;
+    }
+    g.Member_Count = static_cast<int16_t>(count);
+    return count;
+}
+
+// The members of group list `index` that named no contact, or the whole list
+// when it was in use and none did (it then goes out of use; a list the run
+// did not take stays in use without members, so only its members are
+// named). A file of one column per member gives member k a column of its
+// own.
+void NoteMissedContacts(size_t index, bool wasUsed, int count, const std::vector<int>& missed, bool fromFile,
+                        const GroupListRecord& g) {
+    const ImportStaging& s = Staging();
+    const auto row = static_cast<int32_t>(index + 1);
+    if (fromFile && wasUsed && count == 0) {
+        NoteDroppedList(kPortGroupLists, row, fromFile, FieldText(g.Name), s.GroupMemberCells[index].names);
+        return;
+    }
+    const bool byColumn = fromFile && GroupMembersByColumn() && !s.GroupMemberCells[index].given;
+    for (int k : missed)
+        NoteLostReference(kPortGroupLists, row,
+                          static_cast<int16_t>(byColumn ? kMemberNamesColumn + k : kMemberNamesColumn), fromFile,
+                          s.GroupMembers[index].names[static_cast<size_t>(k)]);
+}
+
+void ResolveChannels(Codeplug& cp) {
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    const std::string noScanList = GetScanListName(255, cp);
+    const std::string noGroupList = GetGroupListName(0, cp);
+    for (size_t i = 0; i < cp.Channels.size(); ++i) {
+        ChannelRecord& c = cp.Channels[i];
+        if (!IsUsed(c.Valid)) continue;
+        const bool fromFile = Imported(kPortChannels) && !IsKeptVfo(i);
+        const ChannelRefCells& r = s.ChannelRefs[i];
+        const auto row = static_cast<int32_t>(i + 1);
+        bool found = true;
+        if (fromFile || Imported(kPortContacts)) {
+            const std::string name = FileName(r.contactName, fromFile, true, kNameBytes);
+            c.Call_ID_Index =
+                lookups.LookupContact(name, 0, 1, NamesMayRepeat() ? r.contactNumber : -1, r.contactCallType, &found);
+            if (!found && NamesEntry(name))
+                NoteLostReference(kPortChannels, row, kChannelContactColumn, fromFile, r.contactName);
+            else if (fromFile && !NamesEntry(name))
+                NoteFilledReference(kPortChannels, row, kChannelContactColumn, GetContactName(c.Call_ID_Index, cp));
+        }
+        if (fromFile || Imported(kPortRadioIds)) {
+            const std::string name = FileName(r.radioIdName, fromFile, false, kNameBytes);
+            c.Own_ID = static_cast<int16_t>(lookups.FindRadioId(name, 0, &found));
+            if (!found && NamesEntry(name))
+                NoteLostReference(kPortChannels, row, kChannelRadioIdColumn, fromFile, r.radioIdName);
+            else if (fromFile && !NamesEntry(name))
+                NoteFilledReference(kPortChannels, row, kChannelRadioIdColumn, GetRadioIdName(c.Own_ID, cp));
+        }
+        // A code that is not in use moves to the first code in use.
+        auto code = [&](int16_t& ref, int32_t fixed, int16_t column) {
+            if (fixed != ref) NoteLostReference(kPortChannels, row, column, fromFile, std::to_string(ref + 1));
+            ref = static_cast<int16_t>(fixed);
+        };
+        if (fromFile || Imported(kPortDtmfCodes)) code(c.DTMFCode, FixDtmfRef(c.DTMFCode, 0, cp), kChannelDtmfColumn);
+        if (fromFile || Imported(kPortTwoToneCodes))
+            code(c.RPGRCODE_2T, FixTwoToneRef(c.RPGRCODE_2T, 0, cp), kChannelTwoToneColumn);
+        if (fromFile || Imported(kPortFiveToneCodes))
+            code(c.RPGRCODE_5T, FixFiveToneRef(c.RPGRCODE_5T, 0, cp), kChannelFiveToneColumn);
+        if (fromFile || Imported(kPortScanLists)) {
+            const std::string name = FileName(r.scanListName, fromFile, false, kNameBytes);
+            int32_t list = lookups.FindScanList(name, -1);
+            if (list < 0) {
+                if (NamesEntry(name, {noScanList}))
+                    NoteLostReference(kPortChannels, row, kChannelScanListColumn, fromFile, r.scanListName);
+                list = 255;
+            }
+            c.ScanList = static_cast<int16_t>(list);
+        }
+        if (fromFile || Imported(kPortGroupLists)) {
+            const std::string name = FileName(r.groupListName, fromFile, false, kGroupListNameBytes);
+            int32_t list = lookups.FindGroupList(name, -1);
+            if (list < 0) {
+                if (NamesEntry(name, {noGroupList}))
+                    NoteLostReference(kPortChannels, row, kChannelGroupListColumn, fromFile, r.groupListName);
+                list = 0;
+            }
+            c.GroupID = static_cast<int16_t>(list);
+        }
+    }
+}
+
+// The members that named no channel, or the whole list when none did (it
+// then goes out of use).
+template <size_t N>
+void NoteMissedMembers(int kind, size_t index, int count, const std::array<ChannelRef, N>& refs,
+                       const std::vector<int>& missed, bool fromFile, const std::string& name,
+                       const MemberCells& cells) {
+    const auto row = static_cast<int32_t>(index + 1);
+    if (count == 0) {
+        NoteDroppedList(kind, row, fromFile, name, cells.names);
+        return;
+    }
+    for (int k : missed)
+        NoteLostReference(kind, row, kMemberNamesColumn, fromFile, refs[static_cast<size_t>(2 + k)].name);
+}
+
+void ResolveZones(Codeplug& cp) {
+    const bool fromFile = Imported(kPortZones);
+    if (!fromFile && !Imported(kPortChannels)) return;
+    const ImportStaging& s = Staging();
+    RefLookups lookups(cp);
+    std::array<bool, kZoneCount> dropped{};
+    bool anyDropped = false;
+    std::vector<int> missed;
+    for (size_t z = 0; z < cp.Zones.size(); ++z) {
+        ZoneRecord& zone = cp.Zones[z];
+        if (!IsUsed(zone.Valid)) continue;
+        const auto& refs = s.ZoneChannelRefs[z];
+        const int count =
+            ResolveChannelMembers(zone.Members, nullptr, kZoneMemberCount, refs, fromFile, lookups, missed);
+        if (count == 0 || !missed.empty())
+            NoteMissedMembers(kPortZones, z, count, refs, missed, fromFile, FieldText(zone.Name), s.ZoneMemberCells[z]);
+        if (count == 0) {
+            zone.Valid = 0;
+            dropped[z] = true;
+            anyDropped = true;
+            continue;
+        }
+        zone.Member_Count = static_cast<int16_t>(count);
+        // A current channel that is no member falls back to channel 1.
+        auto current = [&](const ChannelRef& ref, int16_t column) {
+            const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
+            int32_t found = NamesMayRepeat() && !WithoutFrequencies(ref)
+                                ? FindZoneMemberChannel(zone, name, ref.rx, ref.tx, -1, cp)
+                                : FindZoneMemberByName(zone, name, -1, cp);
+            if (found < 0) {
+                if (NamesEntry(name))
+                    NoteLostReference(kPortZones, static_cast<int32_t>(z + 1), column, fromFile, ref.name);
+                else if (fromFile)
+                    NoteFilledReference(kPortZones, static_cast<int32_t>(z + 1), column, GetChannelName(0, "", cp));
+                found = 0;
+            }
+            return static_cast<int16_t>(found);
+        };
+        zone.Cur_CH = current(refs[0], kZoneChannelColumn);
+        zone.Cur_Sub_CH = current(refs[1], kZoneSubChannelColumn);
+    }
+    OptionRecord& o = cp.RadioSettings.Options;
+    // A selected zone of the files is found by the name it had; one that
+    // went out of use moves on (UpdateZoneRefs).
+    auto selected = [&](int16_t& zone, const std::string& name, int32_t caption) {
+        if (fromFile) {
+            const int32_t found = lookups.FindZone(name, -1);
+            if (found < 0 && NamesEntry(name)) NoteLostSetting(ListLangText(caption), name);
+            zone = static_cast<int16_t>(std::max(found, 0));
+        } else if (zone >= 0 && zone < kZoneCount && dropped[static_cast<size_t>(zone)]) {
+            NoteLostSetting(ListLangText(caption), FieldText(cp.Zones[static_cast<size_t>(zone)].Name));
+        }
+    };
+    if (fromFile) lookups.Forget(RefLookups::kZones);
+    selected(o.Zone_A, g_remembered.zoneA, kUpperZoneText);
+    selected(o.Zone_B, g_remembered.zoneB, kLowerZoneText);
+    for (auto [choice, caption] :
+         {std::pair{o.Priority_Zone_A, kPriorityZoneAText}, std::pair{o.Priority_Zone_B, kPriorityZoneBText}})
+        if (choice != 0 && choice <= kZoneCount && dropped[choice - 1u])
+            NoteLostSetting(ListLangText(caption), FieldText(cp.Zones[choice - 1u].Name));
+    if (anyDropped) UpdateZoneRefs(cp);
+}
+
+// A priority channel from its reference; a name that finds no channel is
+// noted as the place `column` of the list.
+int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& lookups, const Codeplug& cp,
+                        size_t list, int16_t column) {
+    const std::string name = TrimFixedString(FileName(ref.name, fromFile, false, kNameBytes));
+    if (name == TrimFixedString(GetChannelRefText(0, "", cp))) return 0;
+    if (name == TrimFixedString(GetChannelRefText(1, "", cp))) return 1;
+    // A channel that is gone leaves no priority channel.
+    int32_t value = 0;
+    if (NamesMayRepeat() && !WithoutFrequencies(ref)) {
+        value = lookups.FindPriorityChannel(name, ref.rx, ref.tx);
+    } else {
+        const int32_t found = lookups.FindSelectedChannelByName(name, -1);
+        value = found >= 0 ? found + 2 : 0;
+    }
+    if (value == 0 && !name.empty())
+        NoteLostReference(kPortScanLists, static_cast<int32_t>(list + 1), column, fromFile, ref.name);
+    else if (value == 0 && fromFile)
+        NoteFilledReference(kPortScanLists, static_cast<int32_t>(list + 1), column, GetChannelRefText(0, "", cp));
+    return static_cast<int16_t>(value);
+}
+
+void ResolveScanLists(Codeplug& cp) {
+    const bool fromFile = Imported(kPortScanLists);
+    if (!fromFile && !Imported(kPortChannels)) return;
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    std::array<bool, kScanListCount> dropped{};
+    bool anyDropped = false;
+    std::vector<int> missed;
+    for (size_t i = 0; i < cp.ScanLists.size(); ++i) {
+        ScanListRecord& list = cp.ScanLists[i];
+        if (!IsUsed(list.Valid)) continue;
+        const auto& refs = s.ScanChannelRefs[i];
+        const int count =
+            ResolveChannelMembers(list.Members, list.Member_Flags, kScanMemberCount, refs, fromFile, lookups, missed);
+        if (count == 0 || !missed.empty())
+            NoteMissedMembers(kPortScanLists, i, count, refs, missed, fromFile, FieldText(list.Name),
+                              s.ScanMemberCells[i]);
+        if (count == 0) {
+            list.Valid = 0;
+            dropped[i] = true;
+            anyDropped = true;
+            continue;
+        }
+        list.Member_Count = static_cast<int16_t>(count);
+        list.Priority_CH1 = ResolvePriority(refs[0], fromFile, lookups, cp, i, kScanPriorityColumn);
+        list.Priority_CH2 = ResolvePriority(refs[1], fromFile, lookups, cp, i, kScanSecondPriorityColumn);
+    }
+    if (!anyDropped) return;
+    // Channels naming a scan list that went out of use name none.
+    for (size_t i = 0; i < cp.Channels.size(); ++i) {
+        const ChannelRecord& c = cp.Channels[i];
+        if (!IsUsed(c.Valid) || c.ScanList < 0 || c.ScanList >= kScanListCount ||
+            !dropped[static_cast<size_t>(c.ScanList)])
+            continue;
+        const bool channelFromFile = Imported(kPortChannels) && !IsKeptVfo(i);
+        NoteLostReference(kPortChannels, static_cast<int32_t>(i + 1), kChannelScanListColumn, channelFromFile,
+                          channelFromFile ? s.ChannelRefs[i].scanListName
+                                          : FieldText(cp.ScanLists[static_cast<size_t>(c.ScanList)].Name));
+    }
+    UpdateScanListRefs(cp);
+}
+
+void ResolveGroupLists(Codeplug& cp) {
+    const bool fromFile = Imported(kPortGroupLists);
+    if (!fromFile && !Imported(kPortContacts)) return;
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    std::vector<int> missed;
+    for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
+        GroupListRecord& g = cp.GroupLists[i];
+        if (!IsUsed(g.Valid)) continue;
+        const int count = ResolveContactMembers(g, s.GroupMembers[i], fromFile, lookups, missed);
+        // The lists of the files were named as their members were first
+        // looked up.
+        if (!fromFile) NoteMissedContacts(i, true, count, missed, false, g);
+    }
+}
+
+void ResolveQuickCalls(Codeplug& cp) {
+    const bool fromFile = Imported(kPortQuickCalls);
+    auto& calls = cp.RadioSettings.OneKey.Quick_Calls;
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        QuickCall& q = calls[i];
+        const int16_t before = q.QC_Code;
+        if (q.QC_Type == 1 && (fromFile || Imported(kPortDtmfCodes)))
+            q.QC_Code = static_cast<int16_t>(IsDtmfIndexValid(q.QC_Code, cp));
+        else if (q.QC_Type == 2 && (fromFile || Imported(kPortTwoToneCodes)))
+            q.QC_Code = static_cast<int16_t>(IsTwoToneIndexValid(q.QC_Code, cp));
+        else if (q.QC_Type == 3 && (fromFile || Imported(kPortFiveToneCodes)))
+            q.QC_Code = static_cast<int16_t>(IsFiveToneIndexValid(q.QC_Code, cp));
+        // A code that is not in use leaves the call none.
+        if (q.QC_Code != before)
+            NoteLostReference(kPortQuickCalls, static_cast<int32_t>(i + 1), kQuickCallCodeColumn, fromFile,
+                              std::to_string(before));
+    }
+}
+
+// "QuickCall n" names quick call n (1 to 4); anything else none.
+int32_t QuickCallTarget(const std::string& text) {
+    static constexpr std::string_view kWord = "QuickCall";
+    double v = 0;
+    if (text.size() <= 10 || text.compare(0, kWord.size(), kWord) != 0 || !CellNumber(text.substr(10), v)) return 0;
+    if (v < 0 || v > kQuickCallCount) return 0;
+    return static_cast<int32_t>(RoundHalfEven(v));
+}
+
+void ResolveOneKeys(Codeplug& cp) {
+    const bool fromFile = Imported(kPortOneKeys);
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    for (size_t k = 0; k < kOneKeyCount; ++k) {
+        OneKeyEntry& e = cp.RadioSettings.OneKey.One_Keys[k];
+        const bool quickCall = e.Key_Choice == 1;
+        const bool contact = e.Key_Choice == kContactCallKey;
+        if (!fromFile && !(quickCall && Imported(kPortQuickCalls)) && !(contact && Imported(kPortContacts))) continue;
+        const OneKeyRef& r = s.OneKeyRefs[k];
+        int32_t target = 0;
+        std::string name;
+        if (quickCall) {
+            name = TrimFixedString(r.text);
+            target = QuickCallTarget(name);
+        } else if (contact) {
+            name = FileName(r.text, fromFile, true, kNameBytes);
+            target = lookups.LookupContact(name, -1, 0, NamesMayRepeat() ? r.radioId : -1, r.callType) + 1;
+        }
+        // A target that names nothing the key can call leaves it none.
+        if (target == 0 && NamesEntry(name, {ListLangText(kNoTargetText)}))
+            NoteLostReference(kPortOneKeys, static_cast<int32_t>(k + 1), kOneKeyTargetColumn, fromFile, r.text);
+        e.Contact_No = target;
+    }
+}
+
+void ResolveOffsets(Codeplug& cp) {
+    if (!Imported(kPortRepeaterOffsets)) return;
+    OptionRecord& o = cp.RadioSettings.Options;
+    // A selection that named no offset stays as it was; one whose offset
+    // the files lack names none.
+    auto selected = [&](uint8_t& ref, double offset, int32_t caption) {
+        if (offset < 0.001) return;
+        ref = static_cast<uint8_t>(FindOffsetByValue(offset, cp));
+        if (ref == 0) NoteLostSetting(ListLangText(caption), FormatFreqUnit(offset));
+    };
+    selected(o.Auto_Rep_Offset_UHF, g_remembered.offsetA, kUhfOffsetText);
+    selected(o.Auto_Rep_Offset_VHF, g_remembered.offsetB, kVhfOffsetText);
+}
+
+double OffsetOf(uint8_t ref, const Codeplug& cp) {
+    if (ref < 1 || ref > kAutoRepeaterOffsetCount) return 0.0;
+    return cp.AutoRepeaterOffsets[static_cast<size_t>(ref - 1)].Offset_Fre;
+}
+
+}  // namespace
+
+RememberedSelections& Remembered() { return g_remembered; }
+
+void SetCommitFaultForTest(int step) { g_faultStep = step; }
+
+void CaptureRefNames(int kind, const Codeplug& cp) {
+    ImportStaging& s = Staging();
+    switch (kind) {
+        case kPortChannels:
+            for (size_t i = 0; i < cp.Channels.size(); ++i)
+                if (IsUsed(cp.Channels[i].Valid)) CaptureChannel(s.ChannelRefs[i], cp.Channels[i], cp);
+            break;
+        case kPortZones:
+            for (size_t z = 0; z < cp.Zones.size(); ++z) {
+                const ZoneRecord& zone = cp.Zones[z];
+                if (!IsUsed(zone.Valid)) continue;
+                auto& refs = s.ZoneChannelRefs[z];
+                CaptureMembers(zone, kZoneMemberCount, refs, cp);
+                refs[0] = CaptureChannelRef(zone.Cur_CH, GetChannelName(zone.Cur_CH, "", cp), cp);
+                refs[1] = CaptureChannelRef(zone.Cur_Sub_CH, GetChannelName(zone.Cur_Sub_CH, "", cp), cp);
+            }
+            break;
+        case kPortScanLists:
+            for (size_t i = 0; i < cp.ScanLists.size(); ++i) {
+                const ScanListRecord& list = cp.ScanLists[i];
+                if (!IsUsed(list.Valid)) continue;
+                auto& refs = s.ScanChannelRefs[i];
+                CaptureMembers(list, kScanMemberCount, refs, cp);
+                refs[0] = CaptureChannelRef(list.Priority_CH1 - 2, GetChannelRefText(list.Priority_CH1, "", cp), cp);
+                refs[1] = CaptureChannelRef(list.Priority_CH2 - 2, GetChannelRefText(list.Priority_CH2, "", cp), cp);
+            }
+            break;
+        case kPortGroupLists:
+            for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
+                const GroupListRecord& g = cp.GroupLists[i];
+                if (!IsUsed(g.Valid)) continue;
+                GroupMemberRefs& refs = s.GroupMembers[i];
+                const int count = std::clamp<int>(g.Member_Count, 0, kGroupMemberCount);
+                for (int j = 0; j < count; ++j) {
+                    refs.names[static_cast<size_t>(j)] = GetContactName(g.Members[j], cp);
+                    refs.numbers[static_cast<size_t>(j)] = GetContactNumber(g.Members[j], cp);
+                }
+            }
+            break;
+        case kPortOneKeys: {
+            const OneKeySettings& keys = cp.RadioSettings.OneKey;
+            for (size_t k = 0; k < kOneKeyCount; ++k) {
+                const OneKeyEntry& e = keys.One_Keys[k];
+                OneKeyRef& r = s.OneKeyRefs[k];
+                r.text = ListLangText(kNoTargetText);
+                if (e.Contact_No <= 0) continue;
+                if (e.Key_Choice == 1 && e.Contact_No <= kQuickCallCount &&
+                    keys.Quick_Calls[static_cast<size_t>(e.Contact_No - 1)].QC_Type > 0) {
+                    r.text = "QuickCall " + std::to_string(e.Contact_No);
+                } else if (e.Key_Choice == kContactCallKey) {
+                    r.text = GetContactName(e.Contact_No - 1, cp);
+                    r.callType = GetContactCallType(e.Contact_No - 1, cp);
+                    r.radioId = GetContactNumber(e.Contact_No - 1, cp);
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void CommitStaging(int kind, Codeplug& cp) {
+    ImportStaging& s = Staging();
+    RadioSettingsRecord& rs = cp.RadioSettings;
+    switch (kind) {
+        case kPortChannels:
+            std::copy(s.Channels.begin(), s.Channels.begin() + kMemoryChannelCount, cp.Channels.begin());
+            for (size_t i = kMemoryChannelCount; i < cp.Channels.size(); ++i) {
+                if (IsUsed(s.Channels[i].Valid))
+                    cp.Channels[i] = s.Channels[i];
+                else if (IsUsed(cp.Channels[i].Valid))
+                    CaptureChannel(s.ChannelRefs[i], cp.Channels[i], cp);
+            }
+            break;
+        case kPortRadioIds: CopyEntries(s.RadioIds, cp.RadioIds); break;
+        case kPortZones:
+            g_remembered.zoneA = GetZoneName(rs.Options.Zone_A, cp);
+            g_remembered.zoneB = GetZoneName(rs.Options.Zone_B, cp);
+            CopyEntries(s.Zones, cp.Zones);
+            break;
+        case kPortScanLists: CopyEntries(s.ScanLists, cp.ScanLists); break;
+        case kPortAddressBook: CopyEntries(s.AddressBook, cp.AddressBook); break;
+        case kPortContacts: CommitContacts(s, cp); break;
+        case kPortPresetMessages: CopyEntries(s.PresetMessages, cp.PresetMessages); break;
+        // The FM VFO entry stays.
+        case kPortFmChannels: CopyEntries(s.FmChannels, cp.FmChannels); break;
+        case kPortGroupLists: CopyEntries(s.GroupLists, cp.GroupLists); break;
+        case kPortFiveToneCodes: CopyEntries(s.FiveToneCodes, rs.FiveTone.Tone_Codes); break;
+        case kPortTwoToneCodes: CopyEntries(s.TwoToneCodes, rs.TwoTone.Tone_Codes); break;
+        case kPortDtmfCodes: CopyEntries(s.DtmfCodes, rs.Dtmf.Dtmf_Codes); break;
+        case kPortQuickCalls: CopyEntries(s.QuickCalls, rs.OneKey.Quick_Calls); break;
+        case kPortStatusMessages: CopyEntries(s.StatusMessages, rs.OneKey.Status_Messages); break;
+        case kPortOneKeys: CopyEntries(s.OneKeys, rs.OneKey.One_Keys); break;
+        case kPortDigitalContacts: CopyEntries(s.DigitalContacts, cp.DigitalContactList); break;
+        case kPortRepeaterOffsets:
+            g_remembered.offsetA = OffsetOf(rs.Options.Auto_Rep_Offset_UHF, cp);
+            g_remembered.offsetB = OffsetOf(rs.Options.Auto_Rep_Offset_VHF, cp);
+            CopyEntries(s.AutoRepeaterOffsets, cp.AutoRepeaterOffsets);
+            break;
+        case kPortRoamChannels: CopyEntries(s.RoamChannels, cp.RoamChannels); break;
+        default: break;
+    }
+}
+
+void ResolveGroupMembers(int kind, Codeplug& cp) {
+    if (kind != kPortGroupLists) return;
+    const ImportStaging& s = Staging();
+    const RefLookups lookups(cp);
+    std::vector<int> missed;
+    for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
+        GroupListRecord& g = cp.GroupLists[i];
+        // A row that named a list without members left it out of use; it
+        // goes as a list none of whose members is found does.
+        const bool wasUsed = IsUsed(g.Valid) || !g.Name.Trimmed().empty();
+        const int count = ResolveContactMembers(g, s.GroupMembers[i], Imported(kPortGroupLists), lookups, missed);
+        if (!missed.empty() || (wasUsed && count == 0))
+            NoteMissedContacts(i, wasUsed, count, missed, Imported(kPortGroupLists), g);
+        g.Valid = count > 0 ? 1 : 0;
+    }
+}
+
+void ResolveImportRefs(int kind, Codeplug& cp) {
+    switch (kind) {
+        case kPortChannels: ResolveChannels(cp); break;
+        case kPortZones: ResolveZones(cp); break;
+        case kPortScanLists: ResolveScanLists(cp); break;
+        case kPortGroupLists: ResolveGroupLists(cp); break;
+        case kPortQuickCalls: ResolveQuickCalls(cp); break;
+        case kPortOneKeys: ResolveOneKeys(cp); break;
+        case kPortRepeaterOffsets: ResolveOffsets(cp); break;
+        default: break;
+    }
+}
+
+CommitOutcome CommitImport() {
+    bool any = false;
+    for (bool f : ImportedKindFlags) any = any || f;
+    if (!any) {
+        ReportReplacedCharacters();
+        return CommitOutcome::Committed;
+    }
+    const RememberedSelections before = g_remembered;
+    Codeplug* doc = nullptr;
+    try {
+        doc = ScratchCopyOf(WorkingData());
+        if (!doc) throw std::bad_alloc();
+        ScopedListTextCache texts;
+        int steps = 0;
+        auto step = [&] {
+            if (g_faultStep > 0 && ++steps >= g_faultStep) throw std::bad_alloc();
+        };
+        for (int kind = 0; kind < kListPortKindCount; ++kind)
+            if (!Imported(kind)) {
+                CaptureRefNames(kind, *doc);
+                step();
+            }
+        for (int kind = 0; kind < kListPortKindCount; ++kind)
+            if (Imported(kind)) {
+                CommitStaging(kind, *doc);
+                step();
+            }
+        for (int kind = 0; kind < kListPortKindCount; ++kind)
+            if (Imported(kind)) {
+                ResolveGroupMembers(kind, *doc);
+                step();
+            }
+        for (int kind = 0; kind < kListPortKindCount; ++kind) {
+            ResolveImportRefs(kind, *doc);
+            step();
+        }
+        RemoveDuplicateMembers(*doc);
+        step();
+    } catch (const std::exception&) {
+        g_remembered = before;
+        // Nothing of the run was taken: there is nothing else to tell.
+        ForgetImportNotes();
+        MsgBox(GetLangText(kCommitFailedText), MsgButtons::Ok, MsgIcon::Exclamation);
+        return CommitOutcome::Failed;
+    }
+    // What the files' cells became and what the commit will drop or could
+    // not find opens the question, whose No leaves all of it untaken; with
+    // no one to ask it is told on its own before the commit takes effect.
+    const std::string report = TakeImportReport();
+    // The question reads the built copy, so what it tells is what Yes gives.
+    if (CanAskQuestions()) {
+        std::string question = ImportCostQuestion(WorkOutImportCost(WorkingData(), *doc));
+        if (!report.empty()) question = report + "\n\n" + question;
+        if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+            g_remembered = before;
+            return CommitOutcome::Declined;
+        }
+    } else if (!report.empty()) {
+        MsgBox(report);
+    }
+    SwapCodeplug(*doc, WorkingData());
+    return CommitOutcome::Committed;
+}
+
+bool FinishImport() { return CommitImport() == CommitOutcome::Committed; }
+
+}  // namespace vq

@@ -1,0 +1,382 @@
+#include "listio/reading/reading_judgement.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+#include "listio/reading/reading_characters.h"
+#include "listio/reading/reading_weights.h"
+#include "listio/reading/utf8_bytes.h"
+
+namespace vq {
+namespace {
+
+// How many bytes each first byte takes in a code page, and what parts the
+// names of a list file: the separators of cells and of a cell's members,
+// and line ends.
+struct Scanning {
+    explicit Scanning(CodePage page)
+        : cp(page), doubleByte(IsDoubleByte(page)), foreign(ForeignAlphabets(page)), found(CodePageCharacters(page)) {
+        for (size_t b = 0; b < charBytes.size(); ++b)
+            charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
+        for (const char c : {',', ';', '|', '\t', '\r', '\n'}) parts[static_cast<unsigned char>(c)] = true;
+        for (int b = 0; b < 0x80; ++b) alike[static_cast<size_t>(b)] = AlikeAsNeighbour(static_cast<uint8_t>(b));
+        markFirst = Utf8MarkLeads();
+        // No double-byte code page of the program holds a mark.
+        if (!doubleByte)
+            for (int b = 0x80; b < 0x100; ++b)
+                if (ClassOf(CodePageCharacter(cp, static_cast<uint8_t>(b), 0).c) & kMark)
+                    markFirst[static_cast<size_t>(b)] = true;
+    }
+    // What an ASCII byte beside a stretch is as far as the weighing goes: a
+    // small or a capital letter, a digit, a stop, a sign no name puts after a
+    // CJK character, or another; one byte of each stands for the rest.
+    static uint8_t AlikeAsNeighbour(uint8_t b) {
+        if (b >= 'a' && b <= 'z') return 'a';
+        if (b >= 'A' && b <= 'Z') return 'A';
+        if (b >= '0' && b <= '9') return '0';
+        if (b == '.') return '.';
+        if (ClassOf(b) & kNoCjkBefore) return '@';
+        return ' ';
+    }
+    // The lead bytes of UTF-8 whose characters may be marks, by their
+    // general category (four-byte ones all).
+    static std::array<bool, 256> Utf8MarkLeads() {
+        static const std::array<bool, 256> leads = [] {
+            std::array<bool, 256> t{};
+            for (int lead = 0xC2; lead < 0x100; ++lead) {
+                const int bits = lead < 0xE0 ? 6 : lead < 0xF0 ? 12 : 0;
+                if (bits == 0) {
+                    t[static_cast<size_t>(lead)] = true;
+                    continue;
+                }
+                const UChar32 first = (lead & (lead < 0xE0 ? 0x1F : 0x0F)) << bits;
+                for (UChar32 c = first; c < first + (1 << bits) && !t[static_cast<size_t>(lead)]; ++c)
+                    t[static_cast<size_t>(lead)] = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+            }
+            return t;
+        }();
+        return leads;
+    }
+    // The byte that stands for `b` beside the stretch that begins with
+    // `first` in the key of the table: its kind, but a letter a mark may
+    // stand on stays itself.
+    uint8_t Neighbour(uint8_t b, uint8_t first) const {
+        const uint8_t kind = alike[b & 0x7F];
+        return markFirst[first] && (kind == 'a' || kind == 'A') ? b : kind;
+    }
+    CodePage cp;
+    bool doubleByte;
+    uint32_t foreign;
+    std::atomic<uint32_t>* found;
+    std::array<uint8_t, 256> charBytes{};
+    std::array<bool, 256> parts{};
+    std::array<uint8_t, 128> alike{};
+    // Bytes beyond ASCII that may begin a mark in either reading.
+    std::array<bool, 256> markFirst{};
+};
+
+// Texts repeat down a list's columns (a city, a country, a group) and names
+// share their letters and the letters beside them: a stretch weighed once,
+// with its neighbours, is looked up in a table. A key is the stretch with
+// its neighbours, of up to 16 bytes, whole: its bytes and its length, each
+// neighbour as a byte of its kind (Scanning::Neighbour). What
+// the cells need of the stretch is kept: how much lighter its UTF-8 reading
+// is, and which reading holds a sure sign.
+constexpr size_t kKeptStretch = 16;
+// Plain data, so that a table of them is made as zeros at once.
+struct StretchKey {
+    uint64_t head;  // bytes 0 to 7, zero beyond the length
+    uint64_t tail;  // bytes 8 to 15, likewise
+    uint32_t length;
+    bool operator==(const StretchKey&) const = default;
+    void Set(size_t at, uint8_t b) {
+        auto* word = reinterpret_cast<unsigned char*>(at < 8 ? &head : &tail);
+        word[at % 8] = b;
+    }
+};
+struct WeighedStretch {
+    StretchKey key;  // length 0: none kept
+    int32_t lighterUtf8;
+    bool utf8Sure;
+    bool codePageSure;
+};
+
+// The first `length` bytes of a word of eight from `p` (the rest zero).
+uint64_t FirstBytes(const unsigned char* p, size_t length) {
+    if (length >= 8) return BytesWord(p);
+    uint64_t w = 0;
+    std::memcpy(&w, p, length);
+    return w;
+}
+
+// The key of `length` bytes from `key` (at most kKeptStretch); `room`: the
+// bytes from `key` to the end of the text.
+StretchKey KeyOf(const unsigned char* key, size_t length, size_t room) {
+    StretchKey k{};
+    k.length = static_cast<uint32_t>(length);
+    if (room >= kKeptStretch && std::endian::native == std::endian::little) {
+        // Whole words, masked: no byte beyond the key is read into it.
+        const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
+        k.head = BytesWord(key) & low(length);
+        k.tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
+        return k;
+    }
+    k.head = FirstBytes(key, std::min<size_t>(length, 8));
+    k.tail = length > 8 ? FirstBytes(key + 8, length - 8) : 0;
+    return k;
+}
+
+uint64_t Mix(uint64_t h) {
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93u;
+    h ^= h >> 32;
+    return h;
+}
+
+uint64_t HashOf(const StretchKey& k) {
+    return Mix(k.head * 0x9E3779B97F4A7C15u + (k.tail ^ k.length) * 0xC2B2AE3D27D4EB4Fu);
+}
+
+// The cells seen, by what tells them apart: the stretches they hold, with
+// their neighbours. Open addressing; 0 marks an empty slot.
+class SeenCells {
+public:
+    // Room for about `expected` cells before the first growth.
+    explicit SeenCells(size_t expected) {
+        size_t size = 64;
+        while (size < 2 * expected) size *= 2;
+        slots_.assign(size, 0);
+    }
+    // False where a cell of the same stretches was seen before.
+    bool Insert(uint64_t h) {
+        if (h == 0) h = 1;
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        const size_t mask = slots_.size() - 1;
+        for (size_t k = h & mask;; k = (k + 1) & mask) {
+            if (slots_[k] == h) return false;
+            if (slots_[k] == 0) {
+                slots_[k] = h;
+                ++count_;
+                return true;
+            }
+        }
+    }
+
+private:
+    void Grow() {
+        std::vector<uint64_t> old(std::max<size_t>(64, 2 * slots_.size()), 0);
+        old.swap(slots_);
+        count_ = 0;
+        for (const uint64_t h : old)
+            if (h) Insert(h);
+    }
+    std::vector<uint64_t> slots_;
+    size_t count_ = 0;
+};
+
+// The cells of a file, judged one by one as their stretches are weighed.
+// A cell counts once, however often it repeats: a repeated name gives no
+// more evidence than one.
+class CellTally {
+public:
+    // `expected`: about how many cells the text holds.
+    CellTally(ReadingWeights& w, size_t expected) : w_(w), seen_(expected) {}
+    // A stretch of the cell, its key's hash, and the byte it begins at.
+    void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, uint64_t hash, size_t at) {
+        if (!open_) {
+            open_ = true;
+            at_ = at;
+            signature_ = 0x8F1BBCDCCA62C1D6u;
+            utf8Sure_ = codePageSure_ = false;
+            lighterUtf8_ = 0;
+        }
+        lighterUtf8_ += lighterUtf8;
+        utf8Sure_ = utf8Sure_ || utf8Sure;
+        codePageSure_ = codePageSure_ || codePageSure;
+        signature_ = std::rotl(signature_, 23) ^ hash;
+    }
+    void End() {
+        if (!open_) return;
+        open_ = false;
+        if (!seen_.Insert(Mix(signature_))) return;
+        const int64_t m = lighterUtf8_;
+        // A sure sign in one reading alone favours the other surely.
+        const bool sureUtf8 = codePageSure_ && !utf8Sure_ && m > 0;
+        const bool sureCodePage = utf8Sure_ && !codePageSure_ && m < 0;
+        const bool clearlyUtf8 = sureUtf8 || m >= kClearlyLighter;
+        const bool clearlyCodePage = sureCodePage || m <= -kClearlyLighter;
+        Favour(w_.utf8, clearlyUtf8, sureUtf8);
+        if (sureUtf8 || m >= kClearlyLighterThanExport) ++w_.utf8BeyondExports;
+        Favour(w_.codePage, clearlyCodePage, sureCodePage);
+        if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+        w_.lean += std::clamp<int64_t>(m, -kClearlyLighter, kClearlyLighter);
+        if (w_.cells++ == 0 || m < lowest_) {
+            lowest_ = m;
+            w_.furthestToCodePage = at_;
+        }
+        if (w_.cells == 1 || m > highest_) {
+            highest_ = m;
+            w_.furthestToUtf8 = at_;
+        }
+    }
+
+private:
+    void Favour(CellsFavouring& f, bool clear, bool sure) {
+        if (!clear) return;
+        if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) f.firstPlaces.push_back(at_);
+        if (sure) ++f.sure;
+    }
+
+    ReadingWeights& w_;
+    SeenCells seen_;
+    bool open_ = false;
+    size_t at_ = 0;
+    uint64_t signature_ = 0;
+    int64_t lighterUtf8_ = 0;
+    bool utf8Sure_ = false;
+    bool codePageSure_ = false;
+    int64_t lowest_ = 0;
+    int64_t highest_ = 0;
+};
+
+}  // namespace
+
+ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage cp, StretchTable table) {
+    ReadingWeights w;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    const Scanning scan(cp);
+    // A table to suit the text: an entry for every 32 bytes, from 64 for a
+    // few hundred bytes to 65,536 (2 MB) for a file of 40,000 contacts with
+    // varied names, whose stretches beside their kinds of neighbour are some
+    // 45,000.
+    int bits = 6;
+    while (bits < 16 && (size_t{32} << bits) < n - firstHigh) ++bits;
+    std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
+    const int shift = 64 - bits;
+    // A cell of a list file beyond ASCII takes some 64 bytes of its line.
+    CellTally cells(w, (n - firstHigh) / 64);
+    size_t i = firstHigh;
+    // From the end of a stretch to the first byte of the next: a separator
+    // between them ends the cell. The nearest to the next is looked for, so a
+    // gap costs no more than the text between it and the next stretch.
+    const auto SkipToNextStretch = [&] {
+        const size_t next = NextHighByte(bytes, n, i);
+        for (size_t k = next; k > i; --k)
+            if (scan.parts[bytes[k - 1]]) {
+                cells.End();
+                break;
+            }
+        i = next;
+    };
+    while (i < n) {
+        // A stretch from a byte beyond ASCII to the next ASCII byte that
+        // begins a character of the code page; both readings have a
+        // character boundary at either end (a trail byte of the code page
+        // may be ASCII).
+        const size_t start = i;
+        if (scan.doubleByte) {
+            while (i < n && bytes[i] >= 0x80) i += scan.charBytes[bytes[i]];
+        } else {
+            i = NextAsciiByte(bytes, n, i);
+        }
+        if (i > n) {
+            w.codePageWhole = false;
+            w.utf8Whole = IsWellFormedUtf8(text, start);
+            return w;
+        }
+        // The stretch with its neighbours, as far as the text has them; the
+        // table keeps those that have both.
+        const size_t from = start > 0 ? start - 1 : 0;
+        const size_t length = std::min(i + 1, n) - from;
+        WeighedStretch* kept = nullptr;
+        StretchKey key{};
+        uint64_t hash = 0;
+        if (start > 0 && i < n && length <= kKeptStretch) {
+            key = KeyOf(bytes + from, length, n - from);
+            // The neighbours weigh only by their kind: the table keeps a
+            // stretch beside each kind once ("ü" in "Müller" and "Süd"). The
+            // cell is told apart by the neighbours themselves.
+            key.Set(0, scan.Neighbour(bytes[start - 1], bytes[start]));
+            key.Set(length - 1, scan.alike[bytes[i] & 0x7F]);
+            const uint64_t kindHash = HashOf(key);
+            hash = kindHash + (uint64_t{bytes[start - 1]} << 8 | bytes[i]) * 0x9E3779B97F4A7C15u;
+            if (!weighed.empty()) {
+                // Two places for each key: the second keeps what the first
+                // would push out.
+                WeighedStretch* pair = &weighed[(kindHash >> shift) & ~size_t{1}];
+                kept = pair[0].key == key ? &pair[0] : pair[1].key == key ? &pair[1] : nullptr;
+                if (kept) {
+                    cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, hash, start);
+                    SkipToNextStretch();
+                    continue;
+                }
+                // The newer of the two goes first; the older moves aside.
+                pair[1] = pair[0];
+                kept = &pair[0];
+            }
+        } else {
+            hash = XXH3_64bits(bytes + from, length);
+        }
+        const StretchWeights s =
+            WeighStretch(bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data()});
+        if (!s.utf8Whole) {
+            w.utf8Whole = false;
+            return w;
+        }
+        if (!s.whole) {
+            w.codePageWhole = false;
+            w.utf8Whole = IsWellFormedUtf8(text, i);
+            return w;
+        }
+        const int32_t lighterUtf8 = s.codePage - s.utf8;
+        if (kept) *kept = {key, lighterUtf8, s.utf8Sure, s.codePageSure};
+        cells.Add(lighterUtf8, s.utf8Sure, s.codePageSure, hash, start);
+        SkipToNextStretch();
+    }
+    cells.End();
+    return w;
+}
+
+ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
+    ReadingChoice choice;
+    const bool fewUnderDoubleByte = w.cells <= kFewCells && IsDoubleByte(cp);
+    // The program writes its list files in the code page: under a
+    // double-byte one, where a few cells are a close call, its own export is
+    // the likelier unless UTF-8 is lighter than its characters read as
+    // UTF-8 make letters people write.
+    const int64_t forUtf8 =
+        fewUnderDoubleByte ? w.utf8BeyondExports + (kSureCellEvidence - 1) * w.utf8.sure : w.utf8.Evidence();
+    const int64_t forCodePage = w.codePage.Evidence();
+    // The likelier reading: the one more evidence favours; where both have
+    // as much, a double-byte code page's (its own characters read as UTF-8
+    // make letters people write too), or under a single-byte one the one the
+    // cells lean towards, UTF-8 where they lean neither way.
+    choice.utf8 = forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0;
+    const CellsFavouring& taken = choice.utf8 ? w.utf8 : w.codePage;
+    const CellsFavouring& other = choice.utf8 ? w.codePage : w.utf8;
+    const int64_t evidence = taken.Evidence(), against = other.Evidence();
+    // Contrary cells count one each, sure or not: a file of many names
+    // with a few of another encoding among them is still the many's.
+    if (w.cells <= kFewCells)
+        choice.close = !(taken.sure > 0 && other.clear == 0);
+    else if (against == 0)
+        choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence);
+    else
+        choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
+    choice.doubtful = choice.utf8 ? w.furthestToCodePage : w.furthestToUtf8;
+    choice.contrary = other.clear;
+    choice.contraryPlaces = other.firstPlaces;
+    return choice;
+}
+
+}  // namespace vq
