@@ -32,6 +32,7 @@
 #include "listio/consistent_set.h"
 #include "listio/import/import_commit.h"
 #include "listio/import/import_conflicts.h"
+#include "listio/import/import_report.h"
 #include "listio/import/list_import.h"
 #include "listio/list_export.h"
 #include "lists/list_state.h"
@@ -87,8 +88,9 @@ BENCHMARK(BM_PlainWriteSameBytes)->Unit(benchmark::kMillisecond);
 void BM_ImportDigitalContacts(benchmark::State& state) {
     Shared();
     ExportToFile(kPortDigitalContacts, ContactFile());
+    ImportRun run;
     for (auto _ : state) {
-        ImportFromFile(kPortDigitalContacts, ContactFile());
+        ImportFromFile(run, kPortDigitalContacts, ContactFile());
         if (!ImportedKindFlags[kPortDigitalContacts]) state.SkipWithError("import failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
@@ -114,12 +116,13 @@ void BM_ImportDigitalContactsFromUtf8(benchmark::State& state) {
         test::WriteFile(p, f);
         return p;
     }();
+    ImportRun run;
     for (auto _ : state) {
-        ImportFromFile(kPortDigitalContacts, path);
+        ImportFromFile(run, kPortDigitalContacts, path);
         if (!ImportedKindFlags[kPortDigitalContacts] ||
             !IsUsed(Staging().DigitalContacts[kDigitalContactCount - 1].Valid))
             state.SkipWithError("import failed");
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
     }
     if (Staging().DigitalContacts[0].Name.Str() != "Munchen 0") state.SkipWithError("not read as UTF-8");
     Shared().messages.Clear();
@@ -364,8 +367,9 @@ bool ImportTwoWayFile(const std::string& path, NameVariety variety) {
     };
     static const std::string secondVaried = second(NameVariety::Varied), secondFew = second(NameVariety::FewStretches),
                              secondNamesOnly = second(NameVariety::VariedNamesOnly);
-    ImportFromFile(kPortDigitalContacts, path);
-    ReportReplacedCharacters();
+    ImportRun run;
+    ImportFromFile(run, kPortDigitalContacts, path);
+    ReportImportNotes(run);
     Shared().messages.Clear();
     return ImportedKindFlags[kPortDigitalContacts] && IsUsed(Staging().DigitalContacts[kTwoWayContacts - 1].Valid) &&
            Staging().DigitalContacts[1].Name.Str() == (variety == NameVariety::Varied         ? secondVaried
@@ -496,11 +500,12 @@ void BM_ImportBothContactListsAndCommit(benchmark::State& state) {
     if (!ExportToFile(kPortContacts, contacts) || !ExportToFile(kPortDigitalContacts, ContactFile()))
         state.SkipWithError("export failed");
     for (auto _ : state) {
-        BeginCheckedImportRun();
+        ImportRun run = BeginCheckedImportRun();
         const bool read =
-            ImportFromFile(kPortContacts, contacts) && ImportFromFile(kPortDigitalContacts, ContactFile());
-        ReportReplacedCharacters();
-        if (!read || !ImportedKindFlags[kPortContacts] || !ImportedKindFlags[kPortDigitalContacts] || !FinishImport())
+            ImportFromFile(run, kPortContacts, contacts) && ImportFromFile(run, kPortDigitalContacts, ContactFile());
+        ReportImportNotes(run);
+        if (!read || !ImportedKindFlags[kPortContacts] || !ImportedKindFlags[kPortDigitalContacts] ||
+            !FinishImport(run))
             state.SkipWithError("import failed");
     }
     if (!Shared().messages.Texts().empty()) state.SkipWithError(Shared().messages.Texts()[0].c_str());
@@ -522,10 +527,10 @@ void BM_ImportHugeCellOfUnknownCharacters(benchmark::State& state) {
     const std::string path = Shared().folder.File("huge-cell.csv");
     test::WriteFile(path, "\"" + GetLangText(20001) + "\",\"" + GetLangText(20010) + "\"\r\n\"" + name + "\",430\r\n");
     for (auto _ : state) {
-        BeginImportRun();
-        ImportFromFile(kPortChannels, path);
+        ImportRun run = BeginImportRun();
+        ImportFromFile(run, kPortChannels, path);
         if (!ImportedKindFlags[kPortChannels]) state.SkipWithError("import failed");
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
     }
     Shared().messages.Clear();
 }

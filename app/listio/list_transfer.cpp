@@ -5,6 +5,7 @@
 #include "listio/columns/staged_lists.h"
 #include "listio/import/import_commit.h"
 #include "listio/import/import_conflicts.h"
+#include "listio/import/import_report.h"
 #include "listio/import/list_import.h"
 #include "listio/list_export.h"
 
@@ -26,15 +27,15 @@ std::string FileListText(int32_t key, const std::vector<std::string>& files) {
 
 // The end of a run whose files were all read: the commit, which tells what
 // the files and the commit changed before it asks.
-ImportRunResult Commit(bool anyFile) {
+ImportRunResult Commit(ImportRun& run, bool anyFile) {
     ImportRunResult result;
-    result.failedFiles = FailedImportFiles();
+    result.failedFiles = run.failedFiles;
     bool taken = false;
     for (bool f : ImportedKindFlags) taken = taken || f;
     result.tookNothing = anyFile && !taken;
-    if (!anyFile) ReportReplacedCharacters();
+    if (!anyFile) ReportImportNotes(run);
     if (anyFile) {
-        const CommitOutcome commit = CommitImport();
+        const CommitOutcome commit = CommitImport(run);
         if (commit != CommitOutcome::Committed) {
             result.outcome = commit == CommitOutcome::Declined ? ImportOutcome::Declined : ImportOutcome::CommitFailed;
             return result;
@@ -53,7 +54,7 @@ std::string BoxFileName(std::string_view box) {
 }
 
 ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
-    BeginCheckedImportRun();
+    ImportRun run = BeginCheckedImportRun();
     ResetProgress();
     bool anyFile = false;
     for (int kind = 0; kind < kListPortKindCount; ++kind)
@@ -66,20 +67,20 @@ ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
         const std::string name = BoxFileName(boxes[static_cast<size_t>(kind)]);
         if (name.empty()) continue;
         const int32_t stage = ProgressStage;
-        if (!ImportFromFile(kind, name)) {
+        if (!ImportFromFile(run, kind, name)) {
             EndShow_Progress();
-            return ImportRunResult{ImportOutcome::Stopped, FailedImportFiles()};
+            return ImportRunResult{ImportOutcome::Stopped, run.failedFiles};
         }
         if (ProgressShown && ProgressStage == stage) NextProgressStage();
     }
     EndShow_Progress();
-    return Commit(anyFile);
+    return Commit(run, anyFile);
 }
 
 ImportRunResult RunListImport(const std::string& listPath) {
-    BeginCheckedImportRun();
-    if (!ImportFromFileList(listPath)) return ImportRunResult{ImportOutcome::Stopped, FailedImportFiles()};
-    return Commit(true);
+    ImportRun run = BeginCheckedImportRun();
+    if (!ImportFromFileList(run, listPath)) return ImportRunResult{ImportOutcome::Stopped, run.failedFiles};
+    return Commit(run, true);
 }
 
 std::string ImportResultText(const ImportRunResult& result) {

@@ -48,14 +48,14 @@ TEST_F(AsciiFields, EveryAsciiFieldOfEveryKindNamesTheLettersItMadeAscii) {
     for (const int kind : {kPortContacts, kPortDigitalContacts})
         for (const auto& c : columns) {
             SCOPED_TRACE(std::to_string(kind) + " " + c.caption);
-            BeginImportRun();
+            run = BeginImportRun();
             messages.Clear();
             // In Windows-1252, as a spreadsheet of this locale writes it: one
             // reading only.
             const std::string text = Line({T(10500), "Radio ID", c.caption}) + Line({"1", "1001", "Zoë"}) +
                                      Line({"2", "1002", "Plain"}) + Line({"3", "1003", "Ærø"});
             const std::string path = Write("contacts.csv", EncodeText(text, CodePage::Windows1252));
-            ASSERT_TRUE(ImportFromFile(kind, path));
+            ASSERT_TRUE(ImportFromFile(run, kind, path));
             ASSERT_TRUE(Taken(kind));
             const auto held = [&](size_t i) {
                 const ContactRecord& r = Staged(kind, i);
@@ -63,7 +63,7 @@ TEST_F(AsciiFields, EveryAsciiFieldOfEveryKindNamesTheLettersItMadeAscii) {
             };
             EXPECT_EQ(held(0), "Zoe");
             EXPECT_EQ(held(2), "Aero");
-            ReportReplacedCharacters();
+            ReportImportNotes(run);
             EXPECT_EQ(Messages(), Cells{LettersPart(2, path, 2, c.caption, "Zoë", "Zoe")});
         }
 }
@@ -75,12 +75,12 @@ TEST_F(AsciiFields, ARenamedRepeatedNameIsNamedToo) {
         Write("contacts.csv",
               EncodeText(Line({T(10500), "Radio ID", "Name"}) + Line({"1", "1001", "Zoë"}) + Line({"2", "1002", "Zoë"}),
                          CodePage::Windows1252));
-    BeginCheckedImportRun();
-    ASSERT_TRUE(ImportFromFile(kPortContacts, path));
+    run = BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(run, kPortContacts, path));
     EXPECT_EQ(Staging().Contacts[0].Name.Str(), "Zoe");
     EXPECT_NE(Staging().Contacts[1].Name.Str(), "Zoe");
     messages.Clear();
-    ReportReplacedCharacters();
+    ReportImportNotes(run);
     EXPECT_EQ(Messages(), Cells{LettersPart(2, path, 2, "Name", "Zoë", "Zoe")});
 }
 
@@ -99,11 +99,11 @@ TEST_F(AsciiFields, TheReadingQuestionShowsWhatTheFieldHoldsInEachReading) {
     for (const auto& c : cases)
         for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
             SCOPED_TRACE(c.what);
-            BeginImportRun();
+            run = BeginImportRun();
             messages.Clear();
             messages.QueueAnswer(answer);
             const std::string path = Write("contacts.csv", c.file);
-            ASSERT_TRUE(ImportFromFile(c.kind, path));
+            ASSERT_TRUE(ImportFromFile(run, c.kind, path));
             ASSERT_EQ(Messages().size(), 1u);
             const std::string q = Messages()[0];
             const std::string utf8 = "UTF-8: \"Ý Lan\" " + T(97421) + " \"Y Lan\"";

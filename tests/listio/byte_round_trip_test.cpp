@@ -130,10 +130,10 @@ protected:
         BuildDefaultListEntries();
         const std::string list = folder.File("set.LST");
         ASSERT_TRUE(ExportToFileList(list));
-        BeginCheckedImportRun();
-        ASSERT_TRUE(ImportFromFileList(list));
-        ReportReplacedCharacters();
-        ASSERT_TRUE(FinishImport());
+        run = BeginCheckedImportRun();
+        ASSERT_TRUE(ImportFromFileList(run, list));
+        ReportImportNotes(run);
+        ASSERT_TRUE(FinishImport(run));
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
     }
     static void ExpectSameBytes(const std::string& before, const std::string& after) {
@@ -199,9 +199,9 @@ TEST_F(ByteRoundTrip, ContactTextsWhoseSwitchIsOffStayWithTheSameContact) {
     d.Contacts[0].Radio_ID += 1;
     d.Contacts[1].Call_Type = static_cast<int16_t>((d.Contacts[1].Call_Type + 1) % 3);
     d.Contacts[2].City.Set("Elsewhere");
-    BeginCheckedImportRun();
-    ASSERT_TRUE(ImportFromFile(kPortContacts, path));
-    ASSERT_TRUE(FinishImport());
+    run = BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(run, kPortContacts, path));
+    ASSERT_TRUE(FinishImport(run));
     EXPECT_EQ(d.Contacts[0].City.Str(), "");
     EXPECT_EQ(d.Contacts[0].Remarks.Str(), "");
     EXPECT_EQ(d.Contacts[0].State.Str(), first.State.Str());
@@ -261,13 +261,13 @@ TEST_F(ByteRoundTrip, EveryKindExportedUnderOneLanguageReadsUnderEachOther) {
         }
         SetSystemCodePage(k.imported.cp);
         SelectLanguage(k.imported.language);
-        BeginCheckedImportRun();
+        run = BeginCheckedImportRun();
         for (int kind = 0; kind < kListPortKindCount; ++kind) {
-            ASSERT_TRUE(ImportFromFile(kind, files[static_cast<size_t>(kind)])) << kind;
+            ASSERT_TRUE(ImportFromFile(run, kind, files[static_cast<size_t>(kind)])) << kind;
             EXPECT_TRUE(Taken(kind)) << kind;
         }
-        ReportReplacedCharacters();
-        ASSERT_TRUE(FinishImport());
+        ReportImportNotes(run);
+        ASSERT_TRUE(FinishImport(run));
         EXPECT_EQ(Messages(), std::vector<std::string>());
         messages.Clear();
         PutBackExempt(*original, WorkingData());

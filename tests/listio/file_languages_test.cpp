@@ -63,12 +63,12 @@ TEST_F(FileLanguages, TheLanguageThatKnowsTheMostCaptionsReadsTheFile) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const std::string path = Write("kind" + std::to_string(k.kind) + ".csv", Written(2, CodePage::Gbk, k.lines));
-        ASSERT_TRUE(ImportFromFile(k.kind, path));
+        ASSERT_TRUE(ImportFromFile(run, k.kind, path));
         EXPECT_TRUE(Taken(k.kind));
         EXPECT_EQ(Messages(), Cells());
         if (!k.ignored.empty()) named.emplace_back(path, k.ignored);
     }
-    EXPECT_EQ(IgnoredColumns(), named);
+    EXPECT_EQ(run.Notes().ignoredColumns, named);
     // The choice cell read in the file's language, the members by their
     // captions of it.
     EXPECT_EQ(Staging().Channels[0].CH_Type, 2);
@@ -77,7 +77,7 @@ TEST_F(FileLanguages, TheLanguageThatKnowsTheMostCaptionsReadsTheFile) {
 
     // A channel file given for the contacts is no contact file in any
     // language: refused in the current one's words, as before.
-    BeginImportRun();
+    run = BeginImportRun();
     messages.Clear();
     const std::string lines = Written(2, CodePage::Gbk, {{"#10000", "#20001", "#20010"}, {"1", "A", "430"}});
     ASSERT_TRUE(Import(kPortContacts, lines));

@@ -91,11 +91,11 @@ TEST_F(FileReadings, TheProgramsOwnExportsReadBackWhereTheirBytesAreAlsoUtf8) {
         }
 
         test::ClearLists(WorkingData());
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
-        for (size_t k = 0; k < std::size(kKinds); ++k) ASSERT_TRUE(ImportFromFile(kKinds[k], paths[k]));
+        for (size_t k = 0; k < std::size(kKinds); ++k) ASSERT_TRUE(ImportFromFile(run, kKinds[k], paths[k]));
         // The commit ends the run with its report, which is the only message.
-        ASSERT_TRUE(FinishImport());
+        ASSERT_TRUE(FinishImport(run));
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(d.Channels[i].Name.Str(), c.names[i]) << "channel " << i + 1;
         EXPECT_EQ(d.Zones[0].Name.Str(), c.names[3]);
         ASSERT_EQ(d.Zones[0].Member_Count, 3);
@@ -139,13 +139,13 @@ TEST_F(FileReadings, TheReportNamesTheReadingTakenAndTheFirstCellAsTheOtherWould
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::ScopedLocale locale(c.locale);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         const std::string text = MessageFile(c.texts);
         const std::string path = Write("messages.csv", c.utf8 ? text : EncodeText(text, SystemCodePage()));
-        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         for (size_t i = 0; i < c.read.size(); ++i) EXPECT_EQ(MessageText(i), c.read[i]) << i;
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
         if (c.report.empty()) {
             EXPECT_TRUE(Messages().empty()) << Messages()[0];
             continue;
@@ -167,7 +167,7 @@ TEST_F(FileReadings, AFileWithAUtf16MarkReadsAsUtf16AndATabSeparatedOneIsRefused
         test::ScopedLocale scoped(locale);
         for (bool bigEndian : {false, true}) {
             SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
-            BeginImportRun();
+            run = BeginImportRun();
             messages.Clear();
             ASSERT_TRUE(Import(kPortPresetMessages, Utf16Bytes(MessageFile(texts), bigEndian)));
             ASSERT_TRUE(Taken(kPortPresetMessages));
@@ -177,10 +177,10 @@ TEST_F(FileReadings, AFileWithAUtf16MarkReadsAsUtf16AndATabSeparatedOneIsRefused
         }
     }
     // A spreadsheet's "Unicode text": tabs between the cells.
-    BeginImportRun();
+    run = BeginImportRun();
     messages.Clear();
     const std::string path = Write("unicode.txt", Utf16Bytes(T(11200) + "\t" + T(11204) + "\r\n1\tMüller\r\n", false));
-    EXPECT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    EXPECT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
     EXPECT_FALSE(Taken(kPortPresetMessages));
     EXPECT_EQ(Messages(), Cells{T(98228) + " " + T(98234) + " (ImportFromFileError---6--" + path + ")\n" + path + ", " +
                                 T(98224) + " 1\n" + T(98229)});
@@ -211,7 +211,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
         SCOPED_TRACE(c.what);
         test::ScopedLocale locale(c.locale);
         messages.canAsk = c.canAsk;
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         // An earlier file of the same list was taken: the question comes
         // while its rows are still the staged ones.
@@ -222,7 +222,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
         std::string stagedWhenAsked;
         messages.beforeAnswer = [&](const std::string&) { stagedWhenAsked = MessageText(0); };
         messages.QueueAnswer(c.answer);
-        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         messages.beforeAnswer = nullptr;
         EXPECT_EQ(MessageText(0), "AB");
         EXPECT_EQ(MessageText(1), c.read);
@@ -244,7 +244,7 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
         }
         // The end of the run names the reading only where no one chose it.
         messages.Clear();
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
         if (asked) {
             EXPECT_TRUE(Messages().empty()) << Messages()[0];
         } else {
@@ -268,13 +268,13 @@ TEST_F(FileReadings, ContraryCellsAreNamedAtTheEndAndTheQuestionShowsTheDoubtful
     Cells texts = accented;
     texts.push_back(gbk);
     messages.canAsk = true;
-    BeginImportRun();
+    run = BeginImportRun();
     messages.Clear();
     std::string path = Write("messages.csv", MessageFile(texts));
-    ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
     EXPECT_TRUE(Messages().empty()) << Messages()[0];
     EXPECT_EQ(MessageText(1), "Müller");
-    ReportReplacedCharacters();
+    ReportImportNotes(run);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find(T(97304) + " 1\n" + path + ", " + T(98224) + " 22, \"" + T(11204) + "\": \"" + gbk +
                                  "\"; " + T(97302) + " GBK: \"訊號\""),
@@ -285,11 +285,11 @@ TEST_F(FileReadings, ContraryCellsAreNamedAtTheEndAndTheQuestionShowsTheDoubtful
     texts.assign(accented.begin(), accented.begin() + 5);
     texts.push_back(gbk);
     texts.push_back(EncodeText("鏈結", CodePage::Gbk));
-    BeginImportRun();
+    run = BeginImportRun();
     messages.Clear();
     path = Write("messages.csv", MessageFile(texts));
     messages.QueueAnswer(MsgResult::Yes);
-    ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].find(T(97303) + " " + path + ", " + T(98224) + " "), std::string::npos) << Messages()[0];
     EXPECT_EQ(Messages()[0].find(T(98224) + " 2,"), std::string::npos) << Messages()[0];
@@ -353,7 +353,7 @@ TEST_F(FileReadings, BytesThatAreNoCharacterOfTheReadingAreCountedAndTheFirstNam
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::ScopedLocale locale(c.locale);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         std::string bytes = MessageFile(c.texts);
         if (c.utf16) {
@@ -372,10 +372,10 @@ TEST_F(FileReadings, BytesThatAreNoCharacterOfTheReadingAreCountedAndTheFirstNam
             bytes = out + c.tail;
         }
         const std::string path = Write("messages.csv", bytes);
-        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         for (size_t i = 0; i < c.read.size(); ++i) EXPECT_EQ(MessageText(i), c.read[i]) << i;
         EXPECT_TRUE(Messages().empty()) << Messages()[0];
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages()[0], T(97315) + " " + std::to_string(c.replaced) + "\n" + T(98223) + " " + path + ", " +
                                      T(98224) + " " + std::to_string(c.line) + ", \"" + T(11204) + "\"; " + T(97302) +

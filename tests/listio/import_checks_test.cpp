@@ -207,7 +207,8 @@ TEST_F(ImportChecks, ARefusalNamesFiveCellsAndCountsTheRest) {
     std::string file = Line({T(20001), T(20010), T(20034)});
     for (int i = 1; i <= 4; ++i) file += Line({"C" + std::to_string(i), "abc", std::to_string(15 + i)});
     const std::string path = folder.File("list.csv");
-    ASSERT_EQ(Run(kPortChannels, file).outcome, ImportOutcome::Stopped);
+    const ImportRunResult result = Run(kPortChannels, file);
+    ASSERT_EQ(result.outcome, ImportOutcome::Stopped);
     ASSERT_EQ(Messages().size(), 1u);
     const std::string where = path + ", " + T(98224) + " ";
     const std::string rx = "\"" + T(20010) + "\": \"abc\"; " + T(98281) + " 400 - 480 MHz, 136 - 174 MHz";
@@ -216,7 +217,7 @@ TEST_F(ImportChecks, ARefusalNamesFiveCellsAndCountsTheRest) {
                                  where + "2, " + cc + "16\"; " + T(98281) + " 0 - 15\n" + where + "3, " + rx + "\n" +
                                  where + "3, " + cc + "17\"; " + T(98281) + " 0 - 15\n" + where + "4, " + rx + "\n" +
                                  T(98282) + " 3");
-    EXPECT_EQ(FailedImportFiles(), std::vector<std::string>{path});
+    EXPECT_EQ(result.failedFiles, std::vector<std::string>{path});
 }
 
 TEST_F(ImportChecks, AFileOfAnotherListIsRefusedInWordsAndChangesNothing) {

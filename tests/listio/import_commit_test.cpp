@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "datamodel/lang_text.h"
 #include "list_fill.h"
 #include "listio/columns/list_columns.h"
+#include "listio/import/commit_steps.h"
 #include "listio/import/import_cost.h"
 #include "listio/import/import_refs.h"
 #include "listio/list_export.h"
@@ -29,6 +31,19 @@
 namespace vq {
 namespace {
 
+// The commit fails as an exhausted memory would once it has done this many
+// steps (0: never).
+int g_failAfterSteps = 0;
+
+}  // namespace
+
+// The commit's own does nothing; this one stands in for it in these tests.
+void AfterCommitStep(int steps) {
+    if (g_failAfterSteps > 0 && steps >= g_failAfterSteps) throw std::bad_alloc();
+}
+
+namespace {
+
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class Commit : public test::ListIoTest {
@@ -39,7 +54,7 @@ protected:
         Remembered() = RememberedSelections{};
     }
     void TearDown() override {
-        SetCommitFaultForTest(0);
+        g_failAfterSteps = 0;
         SetCopyFaultForTest(false);
         test::ListIoTest::TearDown();
     }
@@ -71,13 +86,13 @@ protected:
     }
     // Runs the commit and expects it to succeed.
     void Finish() {
-        ASSERT_TRUE(FinishImport());
+        ASSERT_TRUE(FinishImport(run));
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
     }
     // The same, where the commit tells what it dropped or could not find:
     // the end-of-run report is the one message.
     void FinishTelling(const std::string& report) {
-        ASSERT_TRUE(FinishImport());
+        ASSERT_TRUE(FinishImport(run));
         EXPECT_EQ(Messages(), std::vector<std::string>{report});
         messages.Clear();
     }
@@ -256,7 +271,7 @@ TEST_F(Commit, ScanListPriorityChannels) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name + " " + std::to_string(k.sameName));
         SameName = k.sameName;
-        BeginImportRun();
+        run = BeginImportRun();
         ScanListRecord& s = S().ScanLists[0];
         s.Valid = 1;
         s.Name.Set("Scan");
@@ -283,7 +298,7 @@ TEST_F(Commit, OneTouchQuickCallTargets) {
     } cases[] = {{"QuickCall 3", 3}, {"QuickCall 5", 0}, {"QuickCall 4 ", 4}, {"QuickCall 2.5", 2},
                  {"QuickCall3", 0},  {"QuickCall x", 0}, {"QuickCall -1", 0}, {"Quickcall 1", 0}};
     for (const Case& k : cases) {
-        BeginImportRun();
+        run = BeginImportRun();
         S().OneKeys[0].Key_Choice = 1;
         S().OneKeyRefs[0].text = k.text;
         Flag(kPortOneKeys);
@@ -316,7 +331,7 @@ TEST_F(Commit, SignallingCodeReferencesFallBackToCodesInUse) {
     EXPECT_EQ(W().Channels[0].RPGRCODE_2T, 2);
 
     rs.FiveTone.Tone_Codes[1].Valid = 0;
-    BeginImportRun();
+    run = BeginImportRun();
     StageChannel(0, "A", 430);
     S().Channels[0].RPGRCODE_5T = 7;
     Flag(kPortChannels);
@@ -378,7 +393,7 @@ TEST_F(Commit, ChannelFileWithoutVfoRowsKeepsTheVfosAndTheirReferences) {
     EXPECT_EQ(W().Channels[0].Call_ID_Index, 0);
 
     // With the contacts imported too, the VFO's contact follows its name.
-    BeginImportRun();
+    run = BeginImportRun();
     StageChannel(0, "A", 430);
     Flag(kPortChannels);
     SetContact(S().Contacts[0], "B", 20, 1);
@@ -433,25 +448,25 @@ TEST_F(CommitFull, AFailedCommitLeavesWorkingDataAsItWas) {
     const std::string path = folder.File("channels.csv");
     ASSERT_TRUE(ExportToFile(kPortChannels, path));
     const auto before = std::make_unique<Codeplug>(W());
-    BeginImportRun();
-    ASSERT_TRUE(ImportFromFile(kPortChannels, path));
+    run = BeginImportRun();
+    ASSERT_TRUE(ImportFromFile(run, kPortChannels, path));
     for (size_t i = 0; i < S().Channels.size(); i += 3) S().Channels[i].Valid = 0;
     ASSERT_TRUE(Taken(kPortChannels));
     messages.Clear();
 
     SetCopyFaultForTest(true);
-    EXPECT_FALSE(FinishImport());
+    EXPECT_FALSE(FinishImport(run));
     SetCopyFaultForTest(false);
     EXPECT_TRUE(W() == *before);
     for (int step : {1, 17, 18, 19, 25, 37}) {
-        SetCommitFaultForTest(step);
-        EXPECT_FALSE(FinishImport()) << step;
+        g_failAfterSteps = step;
+        EXPECT_FALSE(FinishImport(run)) << step;
         ASSERT_TRUE(W() == *before) << "fault after step " << step;
     }
     EXPECT_EQ(Messages(), std::vector<std::string>(7, T(98232)));
-    SetCommitFaultForTest(0);
+    g_failAfterSteps = 0;
     messages.Clear();
-    ASSERT_TRUE(FinishImport());
+    ASSERT_TRUE(FinishImport(run));
     // Only the commit that took effect tells what lost its channel.
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Holds(Messages()[0], T(97132) + " ")) << Messages()[0];
@@ -767,14 +782,14 @@ TEST_F(Cost, AContactImportCostsChannelsTheirContactAndGroupListsTheirMembers) {
     // The report of the seven channels whose contact is gone opens the
     // question.
     messages.QueueAnswer(MsgResult::No);
-    ASSERT_EQ(CommitImport(), CommitOutcome::Declined);
+    ASSERT_EQ(CommitImport(run), CommitOutcome::Declined);
     ASSERT_TRUE(W() == *before);
     ASSERT_EQ(Messages().size(), 1u);
     const std::string question = Messages()[0];
     // Seven channels, and Ben in both group lists.
     EXPECT_TRUE(question.starts_with(Lost(9, kPortChannels, 1, T(20025), "Ben") + "\n\n" + T(98300))) << question;
     messages.QueueAnswer(MsgResult::Yes);
-    ASSERT_EQ(CommitImport(), CommitOutcome::Committed);
+    ASSERT_EQ(CommitImport(run), CommitOutcome::Committed);
     const ImportCost cost = WorkOutImportCost(*before, W());
     ASSERT_EQ(cost.kinds.size(), 1u);
     EXPECT_EQ(cost.kinds[0].kind, kPortContacts);
@@ -867,7 +882,7 @@ TEST_F(Cost, ARunThatTookNoFileSaysNothingWasImported) {
 TEST_F(Cost, WithoutAPersonToAskTheCommitRunsAsBefore) {
     SetContact(S().Contacts[0], "Ann", 1, 0);
     Flag(kPortContacts);
-    EXPECT_EQ(CommitImport(), CommitOutcome::Committed);
+    EXPECT_EQ(CommitImport(run), CommitOutcome::Committed);
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(W().Contacts[0].Name.Str(), "Ann");
 }

@@ -24,7 +24,7 @@ class Conflict : public test::ListIoTest {
 protected:
     void SetUp() override {
         test::ListIoTest::SetUp();
-        BeginCheckedImportRun();
+        run = BeginCheckedImportRun();
     }
     // A channel file of the names, one row each.
     std::string Channels(const Cells& names) {
@@ -95,7 +95,7 @@ TEST_F(Conflict, NumberedNames) {
     SetSystemCodePage(CodePage::Gbk);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        BeginCheckedImportRun();
+        run = BeginCheckedImportRun();
         ASSERT_TRUE(Import(kPortChannels, Channels(k.staged)));
         EXPECT_EQ(RenameForImport(kPortChannels, k.name), k.want);
     }
@@ -137,21 +137,21 @@ TEST_F(Conflict, EveryCellCutOrChangedToFitItsFieldIsCountedAlsoWhenItsNameIsNum
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        BeginCheckedImportRun();
+        run = BeginCheckedImportRun();
         messages.Clear();
         messages.QueueAnswer(MsgResult::Yes);
         messages.QueueAnswer(MsgResult::Yes);
         const std::string path = Write("channels.csv", Channels(k.names));
-        ASSERT_TRUE(ImportFromFile(kPortChannels, path));
+        ASSERT_TRUE(ImportFromFile(run, kPortChannels, path));
         ASSERT_EQ(Lines().size(), k.names.size() - 1);
-        const ReplacedCharacterTally& tally = ReplacedCharacters();
-        EXPECT_EQ(tally.cutCells, k.cut);
-        EXPECT_EQ(tally.characters, k.replaced);
+        const ImportNotes& tally = run.Notes();
+        EXPECT_EQ(tally.cutCells.count, k.cut);
+        EXPECT_EQ(tally.replacedCharacters.count, k.replaced);
         if (k.cut == 0) continue;
         // The first is named by its place and its column, whichever cell it is.
-        EXPECT_EQ(tally.firstCutFile, path);
-        EXPECT_EQ(tally.firstCutLine, k.firstLine);
-        EXPECT_EQ(tally.firstCutCaption, T(20001));
+        EXPECT_EQ(tally.cutCells.file, path);
+        EXPECT_EQ(tally.cutCells.line, k.firstLine);
+        EXPECT_EQ(tally.cutCells.caption, T(20001));
     }
 }
 
@@ -193,11 +193,11 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
 
 TEST_F(Conflict, RepeatedNamesOfOtherListsAreNoConflict) {
     for (int kind : {4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17})
-        for (int id = 0; id < 12; ++id) EXPECT_EQ(CheckImportConflict(kind, 2, id, "1"), kNoConflict) << kind;
+        for (int id = 0; id < 12; ++id) EXPECT_EQ(CheckImportConflict(run, kind, 2, id, "1"), kNoConflict) << kind;
     // A number cell that is no number is not compared (the file then fails
     // on that cell).
     EXPECT_FALSE(Import(kPortRadioIds, Line({T(10100), T(10101), T(10103)}) + Line({"1", "x", "A"})));
-    EXPECT_EQ(CheckImportConflict(kPortRadioIds, 2, 1, "x"), kNoConflict);
+    EXPECT_EQ(CheckImportConflict(run, kPortRadioIds, 2, 1, "x"), kNoConflict);
     EXPECT_TRUE(Lines().empty());
 }
 

@@ -160,19 +160,19 @@ TEST_F(ImportFuzz, MutatedExportsNeitherCrashNorCorrupt) {
                 WorkingData() = *original;
                 messages.Clear();
                 const std::string path = Write(c.name, Mutate(corpus, c.bytes, m));
-                BeginCheckedImportRun();
-                if (!ImportFromFile(c.kind, path)) {
+                run = BeginCheckedImportRun();
+                if (!ImportFromFile(run, c.kind, path)) {
                     // Stopped by a cell or a conflict: nothing is committed.
                     ++stopped;
                     EXPECT_TRUE(WorkingData() == *original);
                     continue;
                 }
-                ReportReplacedCharacters();
+                ReportImportNotes(run);
                 if (!ImportedKindFlags[static_cast<size_t>(c.kind)]) {
                     ++refused;
                     EXPECT_FALSE(messages.Texts().empty());
                 }
-                if (!FinishImport()) {
+                if (!FinishImport(run)) {
                     EXPECT_TRUE(WorkingData() == *original);
                     continue;
                 }

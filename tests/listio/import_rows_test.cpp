@@ -111,14 +111,14 @@ TEST_F(ImportRows, CellsThatNoCaptionNamesAreNamedAndTheRowKeepsTheOthers) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         const std::string path = Write(k.name, k.file);
-        ASSERT_TRUE(ImportFromFile(k.kind, path));
+        ASSERT_TRUE(ImportFromFile(run, k.kind, path));
         ASSERT_TRUE(Taken(k.kind)) << (Messages().empty() ? "" : Messages()[0]);
         EXPECT_EQ(k.taken(), k.expected);
         EXPECT_TRUE(Messages().empty()) << Messages()[0];
-        const std::string report = TakeImportReport();
+        const std::string report = TakeImportReport(run);
         EXPECT_EQ(report, k.count == 0 ? std::string() : Uncaptioned(k.count, path, k.line, k.cell, k.text));
     }
 }
@@ -144,10 +144,10 @@ TEST_F(ImportRows, RowsAreBlamedOnSemicolonsOrTabsOnlyWhereTheySplitIntoTheHeade
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         const std::string path = Write("list.csv", MessageFile(k.rows));
-        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         if (!k.separator.empty()) {
             EXPECT_FALSE(Taken(kPortPresetMessages));
             EXPECT_EQ(Messages(), Cells{SeparatorRefusal(kPortPresetMessages, path, 2, k.separator)});
@@ -156,7 +156,7 @@ TEST_F(ImportRows, RowsAreBlamedOnSemicolonsOrTabsOnlyWhereTheySplitIntoTheHeade
         EXPECT_TRUE(Taken(kPortPresetMessages));
         EXPECT_TRUE(Messages().empty()) << Messages()[0];
         EXPECT_EQ(MessageText(0), k.text);
-        EXPECT_EQ(TakeImportReport(), k.beyond.empty() ? std::string() : Uncaptioned(1, path, 2, 3, k.beyond));
+        EXPECT_EQ(TakeImportReport(run), k.beyond.empty() ? std::string() : Uncaptioned(1, path, 2, 3, k.beyond));
     }
 }
 

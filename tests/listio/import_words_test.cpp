@@ -52,12 +52,12 @@ TEST_F(ImportWords, CharactersMadeQuestionMarksAreNamedWithTheirColumnAndText) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind);
-        BeginImportRun();
+        run = BeginImportRun();
         std::string file = Line(k.header);
         for (const Cells& row : k.rows) file += Line(row);
         const std::string path = Write("list.csv", file);
-        ASSERT_TRUE(ImportFromFile(k.kind, path));
-        const std::string report = TakeImportReport();
+        ASSERT_TRUE(ImportFromFile(run, k.kind, path));
+        const std::string report = TakeImportReport(run);
         const std::string named = T(98222) + " " + std::to_string(k.count) + "\n" + T(98223) + " " +
                                   Place(path, 3, k.caption) + ": \"" + k.text + "\" " + T(97421) + " \"" + k.held +
                                   "\"";
@@ -80,7 +80,7 @@ TEST_F(ImportWords, NoListOfTheImportCarriesTheMenuMark) {
 }
 
 TEST_F(ImportWords, TheConflictListNamesTheLinesOfBothRows) {
-    BeginCheckedImportRun();
+    run = BeginCheckedImportRun();
     messages.QueueAnswer(MsgResult::Yes);
     messages.QueueAnswer(MsgResult::No);
     // Rows placed by number: the lines are the file's, not the entries'.
@@ -107,13 +107,13 @@ TEST_F(ImportWords, TheRepeatedNameQuestionNamesTheFileBothLinesAndTheName) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        BeginCheckedImportRun();
+        run = BeginCheckedImportRun();
         messages.Clear();
         messages.QueueAnswer(MsgResult::No);
         std::string file = Line({T(20001), T(20010)});
         for (size_t i = 0; i < k.names.size(); ++i) file += Line({k.names[i], std::to_string(430 + i)});
         const std::string path = Write("channels.csv", file);
-        EXPECT_FALSE(ImportFromFile(kPortChannels, path));
+        EXPECT_FALSE(ImportFromFile(run, kPortChannels, path));
         const std::string place =
             path + ", " + T(98224) + " 3 " + T(97105) + " " + T(98224) + " 2: \"" + k.stored + "\"" + k.cells;
         EXPECT_EQ(Messages(), Cells{T(99008) + "\n" + place + "\n" + T(99010)});

@@ -35,7 +35,7 @@ TEST_F(ListImport, LinesEndInCrLfCrOrLfAndAFileMayBeUtf8) {
         bool utf8;
     } cases[] = {{"\r\n", false}, {"\n", false}, {"\r", false}, {"\r\n", true}};
     for (const Case& k : cases) {
-        BeginImportRun();
+        run = BeginImportRun();
         std::string file = MessageFile({"1,\"Zoë says \"\"hi\"\"\"", "", "3,last"}, k.end);
         file = k.utf8 ? "\xEF\xBB\xBF" + file : EncodeText(file, CodePage::Windows1252);
         ASSERT_TRUE(Import(kPortPresetMessages, file));
@@ -76,7 +76,7 @@ TEST_F(ListImport, RowsBeyondTheListAreLeftOutAndTheUserIsTold) {
     std::string file = "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n";
     for (int i = 1; i <= 5000; ++i) file += std::to_string(i) + ",C" + std::to_string(i) + "\r\n";
     const std::string path = Write("channels.csv", file);
-    ASSERT_TRUE(ImportFromFile(kPortChannels, path));
+    ASSERT_TRUE(ImportFromFile(run, kPortChannels, path));
     EXPECT_TRUE(Taken(kPortChannels));
     EXPECT_EQ(S().Channels[4001].Name.Str(), "C4002");
     EXPECT_EQ(S().Channels[4001].Valid, 1);
@@ -87,7 +87,7 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     const std::string header = "\"" + T(10100) + "\",\"" + T(10101) + "\",\"" + T(10103) + "\"\r\n";
     const std::string path = Write("ids.csv", header + "1,100,Base\r\n\r\n2,16777216,Far\r\n");
     // A cell its field cannot hold ends the run.
-    EXPECT_FALSE(ImportFromFile(kPortRadioIds, path));
+    EXPECT_FALSE(ImportFromFile(run, kPortRadioIds, path));
     EXPECT_FALSE(Taken(kPortRadioIds));
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "");
@@ -99,7 +99,7 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     messages.Clear();
     ASSERT_TRUE(Import(kPortRadioIds, header + "1,100,Base\r\n", "good.csv"));
     ASSERT_TRUE(Taken(kPortRadioIds));
-    ASSERT_TRUE(ImportFromFile(kPortRadioIds, folder.File("missing.csv")));
+    ASSERT_TRUE(ImportFromFile(run, kPortRadioIds, folder.File("missing.csv")));
     EXPECT_FALSE(Taken(kPortRadioIds));
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
     EXPECT_EQ(Messages(),
@@ -108,15 +108,15 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
 
     messages.Clear();
     const std::string unknown = Write("unknown.csv", "\"what\",\"ever\"\r\n1,2\r\n");
-    ASSERT_TRUE(ImportFromFile(kPortChannels, unknown));
-    ASSERT_TRUE(ImportFromFile(18, unknown));
+    ASSERT_TRUE(ImportFromFile(run, kPortChannels, unknown));
+    ASSERT_TRUE(ImportFromFile(run, 18, unknown));
     EXPECT_FALSE(Taken(kPortChannels));
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0].rfind(T(98285), 0), 0u) << Messages()[0];
     EXPECT_NE(Messages()[0].find("ImportFromFileError---0--" + unknown), std::string::npos);
     EXPECT_EQ(Messages()[1], T(98295) + " (ImportFromFileError---18--" + unknown + ")");
     // Each file not taken is named once.
-    EXPECT_EQ(FailedImportFiles(), (std::vector<std::string>{path, folder.File("missing.csv"), unknown}));
+    EXPECT_EQ(run.failedFiles, (std::vector<std::string>{path, folder.File("missing.csv"), unknown}));
 }
 
 TEST_F(ListImport, HeaderColumnsAreFoundByCaptionWhereverTheyStand) {
@@ -143,10 +143,10 @@ TEST_F(ListImport, ContactFilesWithoutHeaderReadSevenColumns) {
     EXPECT_EQ(S().DigitalContacts[1].Name.Str(), "Bob");
 
     // A line over 10,000 characters: the whole file in seven-field records.
-    BeginImportRun();
+    run = BeginImportRun();
     const std::string longRemark(10001, 'r');
     ASSERT_TRUE(Import(kPortDigitalContacts, "2001,C1,Ann,A,B,C," + longRemark + ",extra\n\n2002,C2,Ben,,,,\n"));
-    EXPECT_TRUE(SevenColumnMode);
+    EXPECT_TRUE(run.SevenColumnMode);
     EXPECT_EQ(S().DigitalContacts[0].Radio_ID, 2001);
     EXPECT_EQ(S().DigitalContacts[0].Remarks.Str(), std::string(16, 'r'));
     EXPECT_EQ(S().DigitalContacts[1].Name.Str(), "Ben");
@@ -167,11 +167,11 @@ TEST_F(ListImport, ContactPagesReadRecordsBetweenBreaks) {
     EXPECT_EQ(S().Contacts[1].Name.Str(), "Second");
     EXPECT_EQ(S().Contacts[2].Valid, 0);
 
-    BeginImportRun();
+    run = BeginImportRun();
     std::string wide = "\"" + T(10500) + "\",Radio ID,Name<br/>1";
     for (int i = 0; i < 100; ++i) wide += ",x";
     const std::string path = Write("wide.cgi", wide + "<br/>");
-    ASSERT_TRUE(ImportFromFile(kPortContacts, path));
+    ASSERT_TRUE(ImportFromFile(run, kPortContacts, path));
     EXPECT_FALSE(Taken(kPortContacts));
     EXPECT_EQ(Messages(),
               std::vector<std::string>{T(98294) + " (ImportFromFileError---5--" + path + ")\n" + T(98221) + " 1"});
@@ -179,12 +179,12 @@ TEST_F(ListImport, ContactPagesReadRecordsBetweenBreaks) {
 
 TEST_F(ListImport, ARowCheckCanStopTheRun) {
     std::vector<int32_t> rows;
-    SetImportRowCheck([&](int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells) {
+    run.rowCheck = [&](ImportRun&, int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells) {
         rows.push_back(row);
         EXPECT_EQ(ids.size(), cells.size());
         if (cells[1] == "rename") cells[1] = "renamed";
         return cells[1] != "stop";
-    });
+    };
     EXPECT_TRUE(Import(kPortPresetMessages, MessageFile({"1,rename", "2,keep"})));
     EXPECT_EQ(MessageText(0), "renamed");
     EXPECT_FALSE(Import(kPortPresetMessages, MessageFile({"1,a", "2,stop", "3,b"})));
@@ -208,17 +208,17 @@ TEST_F(ListImport, ListSetFilesRoundTripFromAnotherFolder) {
     EXPECT_EQ(test::ReadFile(listPath), expected);
 
     ListFileEntries.clear();
-    ASSERT_TRUE(ImportFromFileList(listPath));
+    ASSERT_TRUE(ImportFromFileList(run, listPath));
     EXPECT_EQ(ListFileEntries.size(), 18u);
     EXPECT_EQ(MessageText(4), "five");
     for (int kind : {0, 1, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17}) EXPECT_TRUE(Taken(kind)) << kind;
     EXPECT_FALSE(ProgressShown);
 
     messages.Clear();
-    EXPECT_FALSE(ImportFromFileList(Write("empty.LST", "0\r\n1,\"x.csv\"\r\n")));
+    EXPECT_FALSE(ImportFromFileList(run, Write("empty.LST", "0\r\n1,\"x.csv\"\r\n")));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_FALSE(ImportFromFileList(Write("short.LST", "2\r\n1,\"x.csv\"\r\n")));
-    EXPECT_FALSE(ImportFromFileList(Write("bad.LST", "1\r\nx,\"x.csv\"\r\n")));
+    EXPECT_FALSE(ImportFromFileList(run, Write("short.LST", "2\r\n1,\"x.csv\"\r\n")));
+    EXPECT_FALSE(ImportFromFileList(run, Write("bad.LST", "1\r\nx,\"x.csv\"\r\n")));
     const std::string damaged = T(98296) + " (ImportFromFileListError)\n";
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{damaged + folder.File("short.LST"), damaged + folder.File("bad.LST")}));

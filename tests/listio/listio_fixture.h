@@ -15,6 +15,7 @@
 #include "datamodel/lang_text.h"
 #include "listio/columns/list_kinds.h"
 #include "listio/columns/staged_lists.h"
+#include "listio/import/import_report.h"
 #include "listio/import/list_import.h"
 #include "listio/reading/list_file_text.h"
 #include "lists/list_state.h"
@@ -45,11 +46,11 @@ protected:
         SameName = 0;
         ExtendedSwitches.fill(0);
         InitAllData();
-        BeginImportRun();
+        run = BeginImportRun();
     }
     void TearDown() override {
         SetWriteFaultHook(nullptr);
-        SetImportRowCheck(nullptr);
+        run.rowCheck = nullptr;
         SameName = 0;
         ExtendedSwitches.fill(0);
         ResetSystemCodePage();
@@ -63,7 +64,7 @@ protected:
     }
     // Writes the file and imports it for `kind`.
     bool Import(int kind, const std::string& bytes, const std::string& name = "list.csv") {
-        return ImportFromFile(kind, Write(name, bytes));
+        return ImportFromFile(run, kind, Write(name, bytes));
     }
     bool Taken(int kind) const { return ImportedKindFlags[static_cast<size_t>(kind)]; }
     std::vector<std::string> Messages() const { return messages.Texts(); }
@@ -71,6 +72,8 @@ protected:
 
     TempProgramFolder folder;
     ScopedRecordingMessages messages;
+    // The run the test's imports go into (begun afresh for each test).
+    ImportRun run;
 };
 
 }  // namespace vq::test

@@ -104,12 +104,12 @@ TEST_F(LocaleCodePage, ListFilesInTheLocalesCodePageImportWholeAndExportToTheSam
         for (const char* utf8 : {"", "\xEF\xBB\xBF"}) {
             SCOPED_TRACE(*utf8 ? "UTF-8 with its mark" : "the locale's code page");
             test::ClearLists(WorkingData());
-            BeginImportRun();
+            run = BeginImportRun();
             for (size_t k = 0; k < std::size(kKinds); ++k) {
                 const std::string text = *utf8 ? utf8 + DecodeBytes(files[k], CodePageForLocale(c.locale)) : files[k];
-                ASSERT_TRUE(ImportFromFile(kKinds[k], Write("in.csv", text)));
+                ASSERT_TRUE(ImportFromFile(run, kKinds[k], Write("in.csv", text)));
             }
-            ASSERT_TRUE(FinishImport());
+            ASSERT_TRUE(FinishImport(run));
             EXPECT_TRUE(Messages().empty()) << Messages()[0];
             ExpectImported(c.names);
             for (size_t k = 0; k < std::size(kKinds); ++k) {
@@ -119,11 +119,11 @@ TEST_F(LocaleCodePage, ListFilesInTheLocalesCodePageImportWholeAndExportToTheSam
         }
         // Without its mark, a file of well-formed UTF-8 is UTF-8 all the same.
         test::ClearLists(WorkingData());
-        BeginImportRun();
+        run = BeginImportRun();
         const std::string utf8 = DecodeBytes(files[2], CodePageForLocale(c.locale));
         messages.Clear();
-        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, Write("in.csv", utf8)));
-        ASSERT_TRUE(FinishImport());
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, Write("in.csv", utf8)));
+        ASSERT_TRUE(FinishImport(run));
         EXPECT_EQ(WorkingData().PresetMessages[0].Text.Str(), c.names[4]);
         // Where its bytes also read in the code page, the run's report says
         // that UTF-8 was taken.

@@ -89,7 +89,7 @@ TEST_F(MemberColumns, MoreMembersThanTheListTakesFailTheFile) {
         // The run ends on the cell.
         ASSERT_FALSE(Import(kind, head + Line({"1", "Full", names})));
         EXPECT_FALSE(Taken(kind)) << kind;
-        EXPECT_EQ(FailedImportFiles().back(), folder.File("list.csv"));
+        EXPECT_EQ(run.failedFiles.back(), folder.File("list.csv"));
         EXPECT_EQ(S().Zones[0].Valid + S().ScanLists[0].Valid, 0);
     }
 }
@@ -119,7 +119,7 @@ TEST_F(MemberColumns, ScanListCodedValuesBothWays) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         EXPECT_EQ(CodedValueText(kPortScanLists, k.id, k.value, 0), k.text);
-        ImportCell(kPortScanLists, 4, k.id, " " + k.text + " ");
+        ImportCell(run.notes, kPortScanLists, 4, k.id, " " + k.text + " ");
         const ScanListRecord& s = S().ScanLists[3];
         EXPECT_EQ(k.id == 3 ? s.Scan_Mode : k.id == 4 ? s.Priority_Mode : s.Return_CH, k.value);
     }
@@ -128,7 +128,7 @@ TEST_F(MemberColumns, ScanListCodedValuesBothWays) {
     EXPECT_EQ(CodedValueText(kPortScanLists, 7, 9, 0), T(2432));
     EXPECT_EQ(CodedValueText(kPortScanLists, 4, 7, 0), T(2430));
     EXPECT_EQ(CodedValueText(kPortScanLists, 8, 1, 0), "");
-    for (int id : {3, 4, 7}) ImportCell(kPortScanLists, 4, id, "Priority9");
+    for (int id : {3, 4, 7}) ImportCell(run.notes, kPortScanLists, 4, id, "Priority9");
     EXPECT_EQ(S().ScanLists[3].Scan_Mode + S().ScanLists[3].Priority_Mode + S().ScanLists[3].Return_CH, 0);
 }
 
@@ -142,18 +142,18 @@ TEST_F(MemberColumns, ScanListTimingsInTenthsAndOneOutOfRangeFailsTheFile) {
     EXPECT_EQ(s.TX_Resume, 30);
     // Beyond the field's byte of tenths, or no number.
     for (const char* bad : {"-0.1", "25.6", "x", "1e999"}) {
-        BeginImportRun();
+        run = BeginImportRun();
         EXPECT_FALSE(Import(kPortScanLists, head + Line({"1", "Scan", "", bad}))) << bad;
     }
 
     W().ScanLists[7].Valid = 1;
     W().ScanLists[7].Name.Set("Kept");
     const auto before = std::make_unique<Codeplug>(WorkingData());
-    BeginImportRun();
+    run = BeginImportRun();
     ASSERT_FALSE(Import(kPortScanLists, head + Line({"1", "Scan", "", "25.6"})));
     EXPECT_FALSE(Taken(kPortScanLists));
     EXPECT_EQ(S().ScanLists[0].Valid, 0);
-    EXPECT_TRUE(FinishImport());
+    EXPECT_TRUE(FinishImport(run));
     EXPECT_TRUE(WorkingData() == *before);
 }
 
@@ -228,7 +228,7 @@ TEST_F(MemberColumns, SameNameZoneFileReadWithoutSameNameKeepsItsKnownColumns) {
     ASSERT_TRUE(ExportToFile(kPortZones, path));
     EXPECT_EQ(Split(BuildExportHeader(kPortZones)).size(), 11u);
     SameName = 0;
-    ASSERT_TRUE(ImportFromFile(kPortZones, path));
+    ASSERT_TRUE(ImportFromFile(run, kPortZones, path));
     const auto& refs = S().ZoneChannelRefs[0];
     EXPECT_EQ(refs[0], (ChannelRef{"B", 431, 431}));
     EXPECT_EQ(refs[1], (ChannelRef{"A", 430, 430}));

@@ -35,10 +35,10 @@ TEST_F(MendedCodes, ExportedListsImportBackAsTheyWereKept) {
             const std::string path = folder.File("codes.csv");
             ASSERT_TRUE(ExportToFile(kind, path));
             messages.Clear();
-            BeginCheckedImportRun();
-            ASSERT_EQ(ImportFromFile(kind, path), taken);
+            run = BeginCheckedImportRun();
+            ASSERT_EQ(ImportFromFile(run, kind, path), taken);
             if (!taken) continue;
-            ASSERT_TRUE(FinishImport());
+            ASSERT_TRUE(FinishImport(run));
             EXPECT_TRUE(Messages().empty()) << Messages()[0];
         }
     };
@@ -70,9 +70,9 @@ TEST_F(MendedCodes, AFiveToneCodeEndingInTheOwnIdTokenImportsBack) {
     ASSERT_TRUE(ExportToFile(kPortFiveToneCodes, path));
     five = FiveToneCode{};
     messages.Clear();
-    BeginCheckedImportRun();
-    ASSERT_TRUE(ImportFromFile(kPortFiveToneCodes, path));
-    ASSERT_TRUE(FinishImport());
+    run = BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(run, kPortFiveToneCodes, path));
+    ASSERT_TRUE(FinishImport(run));
     EXPECT_TRUE(Messages().empty()) << Messages()[0];
     EXPECT_EQ(five.Code.Str(), "12ESelfID");
     EXPECT_EQ(five.Code_Len, 9);
@@ -81,8 +81,8 @@ TEST_F(MendedCodes, AFiveToneCodeEndingInTheOwnIdTokenImportsBack) {
         SCOPED_TRACE(code);
         five.Code.Set(code);
         ASSERT_TRUE(ExportToFile(kPortFiveToneCodes, path));
-        BeginCheckedImportRun();
-        EXPECT_FALSE(ImportFromFile(kPortFiveToneCodes, path));
+        run = BeginCheckedImportRun();
+        EXPECT_FALSE(ImportFromFile(run, kPortFiveToneCodes, path));
     }
 }
 

@@ -57,9 +57,15 @@ const std::vector<Road>& Roads() {
     static const std::vector<Road> roads = {
         {"data file", kMaxDataFileBytes, "at most 64 MB", [](const std::string& p) { return LoadDataFile(p, true); }},
         {"contact list file", kMaxListFileBytes, "at most 128 MB",
-         [](const std::string& p) { return ImportFromFile(kPortContacts, p) && ContactsTaken(); }},
+         [](const std::string& p) {
+             ImportRun run = BeginImportRun();
+             return ImportFromFile(run, kPortContacts, p) && ContactsTaken();
+         }},
         {"list-set file", kMaxListSetFileBytes, "at most 1 MB",
-         [](const std::string& p) { return ImportFromFileList(p); }},
+         [](const std::string& p) {
+             ImportRun run = BeginImportRun();
+             return ImportFromFileList(run, p);
+         }},
     };
     return roads;
 }
@@ -117,7 +123,7 @@ TEST_F(NamedFilesTest, FilesThatAreNoneOfTheirKindAreRefusedInWordsAtOnce) {
         for (const Case& c : cases) {
             const std::string what = std::string(road.name) + ": " + c.path;
             messages.Clear();
-            BeginImportRun();
+            run = BeginImportRun();
             const auto start = std::chrono::steady_clock::now();
             EXPECT_FALSE(road.nameFile(c.path)) << what;
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << what;

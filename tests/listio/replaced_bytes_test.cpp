@@ -52,17 +52,17 @@ TEST_F(ReplacedBytes, ADataCellsBytesAreCountedUnderAHeaderOfAnyLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetSystemCodePage(c.read);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         SelectLanguage(c.language);
         std::string bytes = EncodeText(Line({T(11200), T(11204)}), c.written);
         SelectLanguage(1);
         bytes += Line({"1", "Hi"}) + "\"2\",\"AB\xFF" + "C\"\r\n";
         const std::string path = Write("messages.csv", bytes);
-        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         ASSERT_TRUE(Taken(kPortPresetMessages));
         EXPECT_EQ(Staging().PresetMessages[1].Text.Str(), "AB?C");
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
         EXPECT_EQ(Messages(), Cells{BytesPart(1, path, 3, ReadAs(c.language, 11204, c.written, c.read), c.read)});
     }
 }
@@ -95,15 +95,15 @@ TEST_F(ReplacedBytes, TheChoiceTextsOfTheProgramsOwnFileFromAnotherLocaleAreNotC
     ListFileReadings readings;
     DecodeListFileBytes(bytes, readings);
     ASSERT_GT(readings.replacedAfterFirst, 3u);
-    BeginImportRun();
+    run = BeginImportRun();
     messages.Clear();
     const std::string path = Write("channels.csv", bytes);
-    ASSERT_TRUE(ImportFromFile(kPortChannels, path));
+    ASSERT_TRUE(ImportFromFile(run, kPortChannels, path));
     ASSERT_TRUE(Taken(kPortChannels));
     EXPECT_EQ(Staging().Channels[1].Name.Str(), "Ch2?");
     // The choices read as written.
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Staging().Channels[i].Power, d.Channels[i].Power) << i;
-    ReportReplacedCharacters();
+    ReportImportNotes(run);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], BytesPart(1, path, 3, ReadAs(3, 20001, CodePage::Big5, CodePage::Gbk), CodePage::Gbk));
 }

@@ -61,7 +61,7 @@ protected:
         // Only the entries the files keep are in use: smaller exports, and
         // fresh channel names are found at once.
         test::FillConsistentSet(d, false, kRowsKept);
-        BeginImportRun();
+        run = BeginImportRun();
         cleared_ = std::make_unique<ImportStaging>(Staging());
     }
 
@@ -155,7 +155,7 @@ TEST_F(Robustness, DamagedFilesReadSafelyAndFailedOnesLeaveNothing) {
             messages.Clear();
             // False only for cells the fields cannot hold (no row check is
             // set), and then the file is not taken.
-            const bool read = ImportFromFile(kind, path);
+            const bool read = ImportFromFile(run, kind, path);
             if (read && Taken(kind)) {
                 ++taken;
                 continue;
@@ -182,7 +182,7 @@ TEST_F(Robustness, DamagedListSetFiles) {
         else
             file[static_cast<size_t>(rng_()) % file.size()] = "\",\r\n0-9x\xFF"[rng_() % 9];
         messages.Clear();
-        ImportFromFileList(Write("set.LST", file));
+        ImportFromFileList(run, Write("set.LST", file));
         EXPECT_FALSE(ProgressShown);
     }
 }

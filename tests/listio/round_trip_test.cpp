@@ -31,10 +31,10 @@ protected:
         ASSERT_TRUE(ExportToFile(kind, path)) << kind;
         // The import clears the kind's staging when it recognises the header.
         ImportedKindFlags[static_cast<size_t>(kind)] = false;
-        ASSERT_TRUE(ImportFromFile(kind, path)) << kind;
+        ASSERT_TRUE(ImportFromFile(run, kind, path)) << kind;
         ASSERT_TRUE(Taken(kind)) << kind;
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
-        EXPECT_EQ(ReplacedCharacters().characters, 0);
+        EXPECT_EQ(run.Notes().replacedCharacters.count, 0);
     }
     const Codeplug& W() { return WorkingData(); }
     const ImportStaging& S() { return Staging(); }

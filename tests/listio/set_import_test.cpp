@@ -67,10 +67,10 @@ protected:
     }
     // A run through the list-set file; true when it was committed.
     bool ImportSet(const std::string& list) {
-        BeginCheckedImportRun();
-        if (!ImportFromFileList(list)) return false;
-        ReportReplacedCharacters();
-        return FinishImport();
+        run = BeginCheckedImportRun();
+        if (!ImportFromFileList(run, list)) return false;
+        ReportImportNotes(run);
+        return FinishImport(run);
     }
 };
 
@@ -122,9 +122,9 @@ TEST_F(SetImport, AMemberNameThatChannelsShareFindsTheFirstOfThemUnderSameName) 
     }
     const std::string zones = Write("zones.csv", "\"" + T(10200) + "\",\"" + T(20211) + "\",\"" + T(20202) + "\",\"" +
                                                      T(20221) + "\"\r\n1,Z,Twin|Solo|Twin,Solo\r\n");
-    BeginCheckedImportRun();
-    ASSERT_TRUE(ImportFromFile(kPortZones, zones));
-    ASSERT_TRUE(FinishImport());
+    run = BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(run, kPortZones, zones));
+    ASSERT_TRUE(FinishImport(run));
     const ZoneRecord& z = WorkingData().Zones[0];
     ASSERT_TRUE(IsUsed(z.Valid));
     ASSERT_EQ(z.Member_Count, 2);
@@ -178,9 +178,9 @@ TEST_F(SetImport, DamagedSetsImportOrLeaveWhatFailedAsItWas) {
             ++stopped;
             EXPECT_TRUE(WorkingData() == *pristine);
             EXPECT_FALSE(Messages().empty());
-        } else if (!FailedImportFiles().empty()) {
+        } else if (!run.failedFiles.empty()) {
             ++failed;
-            EXPECT_EQ(FailedImportFiles(), std::vector<std::string>{path});
+            EXPECT_EQ(run.failedFiles, std::vector<std::string>{path});
             EXPECT_FALSE(Messages().empty());
             EXPECT_TRUE(SameList(ListFileEntries[k].kind, WorkingData(), *pristine));
         } else {

@@ -74,20 +74,20 @@ TEST_F(SpreadsheetFiles, AQuotedCellHoldsItsLineBreaksAndEachBecomesOneBlank) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         const std::string path = Write("messages.csv", MessageFile(k.rows));
-        ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         ASSERT_TRUE(Taken(kPortPresetMessages));
         for (size_t i = 0; i < k.texts.size(); ++i) {
             EXPECT_EQ(MessageText(i), k.texts[i]) << i;
-            EXPECT_EQ(ImportLineOfRow(kPortPresetMessages, static_cast<int32_t>(i + 1)), k.lines[i]) << i;
+            EXPECT_EQ(ImportLineOfRow(run, kPortPresetMessages, static_cast<int32_t>(i + 1)), k.lines[i]) << i;
         }
         // No row beyond the spreadsheet's.
         EXPECT_EQ(Used(k.texts.size()), 0);
         EXPECT_TRUE(Messages().empty());
         // The end of the run names them with the other changed texts.
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
         EXPECT_EQ(Messages(), Cells{T(98226) + " " + std::to_string(k.breaks) + "\n" + T(98223) + " " +
                                     Place(path, k.firstLine, T(k.column ? 11204 : 11200))});
     }
@@ -107,12 +107,12 @@ TEST_F(SpreadsheetFiles, LineBreaksAreToldBesideReplacedCharactersAndAFileNotTak
     // The code page (Windows-1252) lacks the Chinese characters.
     const std::string path = Write("messages.csv", MessageFile("\"1\",\"Zo\xC3\xAB \xE4\xB8\xAD\"\r\n"
                                                                "\"2\",\"one\ntwo\"\r\n"));
-    ASSERT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
     // A refused file's breaks are not counted.
     ASSERT_FALSE(Import(kPortFmChannels,
                         "\"" + T(11300) + "\",\"" + T(11301) + "\"\r\n\"1\",\"8\n7\"\r\n\"2\",\"x\"\r\n", "fm.csv"));
     messages.Clear();
-    ReportReplacedCharacters();
+    ReportImportNotes(run);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(Holds(Messages()[0], T(98222) + " ")) << Messages()[0];
     EXPECT_TRUE(Holds(Messages()[0], "\n\n" + T(98226) + " 1\n" + T(98223) + " " + Place(path, 3, T(11204))))
@@ -132,21 +132,21 @@ TEST_F(SpreadsheetFiles, AQuoteLeftOpenRefusesTheFileNamingWhereTheCellBegan) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         const std::string path = Write("messages.csv", MessageFile(k.rows));
-        EXPECT_TRUE(ImportFromFile(kPortPresetMessages, path));
+        EXPECT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         EXPECT_FALSE(Taken(kPortPresetMessages));
         EXPECT_EQ(Used(0), 0);
-        EXPECT_EQ(FailedImportFiles(), Cells{path});
+        EXPECT_EQ(run.failedFiles, Cells{path});
         EXPECT_EQ(Messages(), Cells{T(98227) + " (ImportFromFileError---6--" + path + ")\n" + T(98235) + " " +
                                     Place(path, k.line, k.caption)});
     }
     // An open quote in the header line: no column is known yet.
-    BeginImportRun();
+    run = BeginImportRun();
     messages.Clear();
     const std::string path = Write("header.csv", "\"" + T(11200) + "\",\"" + T(11204) + "\r\n1,one\r\n");
-    EXPECT_TRUE(ImportFromFile(kPortPresetMessages, path));
+    EXPECT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
     EXPECT_FALSE(Taken(kPortPresetMessages));
     EXPECT_EQ(Messages(), Cells{T(98227) + " (ImportFromFileError---6--" + path + ")\n" + T(98235) + " " + path + ", " +
                                 T(98224) + " 1"});
@@ -168,7 +168,7 @@ TEST_F(SpreadsheetFiles, QuotesNoSpreadsheetWritesReadAsBefore) {
     EXPECT_EQ(MessageText(5), "six");
     EXPECT_EQ(Used(6), 0);
     EXPECT_TRUE(Messages().empty());
-    ReportReplacedCharacters();
+    ReportImportNotes(run);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -200,10 +200,10 @@ TEST_F(SpreadsheetFiles, NumbersWithADecimalCommaOrThousandsSeparatorsAreRefused
     for (const Case& k : cases) {
         const std::string& cell = k.cells.back();
         SCOPED_TRACE("kind " + std::to_string(k.kind) + " \"" + cell + "\"");
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         const std::string path = Write("list.csv", Line(k.captions) + Line(k.cells));
-        EXPECT_FALSE(ImportFromFile(k.kind, path));
+        EXPECT_FALSE(ImportFromFile(run, k.kind, path));
         EXPECT_FALSE(Taken(k.kind));
         ASSERT_EQ(Messages().size(), 1u);
         const std::string why = k.reason.empty() ? std::string() : k.reason + " \"" + k.plain + "\"; ";
@@ -215,7 +215,7 @@ TEST_F(SpreadsheetFiles, NumbersWithADecimalCommaOrThousandsSeparatorsAreRefused
         }
     }
     // Numbers as list files write them still read, "1.000" as one.
-    BeginImportRun();
+    run = BeginImportRun();
     ASSERT_TRUE(Import(kPortRadioIds, Line({T(10101), T(10103)}) + Line({"1.000", "One"}) + Line({"7690297", "Big"})));
     EXPECT_EQ(Staging().RadioIds[0].Radio_ID, 1);
     EXPECT_EQ(Staging().RadioIds[1].Radio_ID, 7690297);
@@ -242,12 +242,12 @@ TEST_F(SpreadsheetFiles, CellsSeparatedBySemicolonsOrTabsAreRefusedNamingTheSepa
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         const std::string path = Write("sep.csv", k.file);
-        EXPECT_TRUE(ImportFromFile(k.kind, path));
+        EXPECT_TRUE(ImportFromFile(run, k.kind, path));
         EXPECT_FALSE(Taken(k.kind));
-        EXPECT_EQ(FailedImportFiles(), Cells{path});
+        EXPECT_EQ(run.failedFiles, Cells{path});
         EXPECT_EQ(Messages(),
                   Cells{T(98228) + " " + k.separator + " (ImportFromFileError---" + std::to_string(k.kind) + "--" +
                         path + ")\n" + path + ", " + T(98224) + " " + std::to_string(k.line) + "\n" + T(98229)});
@@ -272,7 +272,7 @@ TEST_F(SpreadsheetFiles, RowsSeparatedBySemicolonsOrTabsUnderAHeaderOfCommasRefu
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const auto before = std::make_unique<Codeplug>(WorkingData());
-        BeginImportRun();
+        run = BeginImportRun();
         messages.Clear();
         ListFileBoxes boxes;
         const std::string path = Write("sep.csv", k.file);

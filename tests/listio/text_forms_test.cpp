@@ -36,9 +36,9 @@ TEST_F(TextForms, AUtf8FileWithoutAMarkIsReadAsUtf8AndLettersTakeTheirAsciiForm)
                                                "Dorde",   "Aeroskobing",     "??"};
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Name(i), expected[i]) << kNames[i];
     // Two characters had no form: two, however many bytes they took.
-    EXPECT_EQ(ReplacedCharacters().characters, 2);
-    EXPECT_EQ(ReplacedCharacters().firstLine, 8);
-    ReportReplacedCharacters();
+    EXPECT_EQ(run.Notes().replacedCharacters.count, 2);
+    EXPECT_EQ(run.Notes().replacedCharacters.line, 8);
+    ReportImportNotes(run);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].substr(0, T(98222).size() + 2), T(98222) + " 2");
 }
@@ -51,7 +51,7 @@ TEST_F(TextForms, FilesInTheSystemCodePageReadAsBefore) {
     EXPECT_EQ(Name(1), "Francois Muller");
     EXPECT_EQ(Name(2), "Oystein");
     EXPECT_EQ(Name(3), "Aeroskobing");
-    EXPECT_EQ(ReplacedCharacters().characters, 0);
+    EXPECT_EQ(run.Notes().replacedCharacters.count, 0);
     // Channel names hold what the code page holds, from either encoding.
     const std::string channels =
         "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n1,Zoë Müller,430\r\n";
@@ -67,7 +67,7 @@ TEST_F(TextForms, FilesInTheSystemCodePageReadAsBefore) {
         ASSERT_TRUE(Import(kPortChannels, bytes));
         EXPECT_EQ(Staging().Channels[0].Name.Str(), "中文信道");
     }
-    EXPECT_EQ(ReplacedCharacters().characters, 0);
+    EXPECT_EQ(run.Notes().replacedCharacters.count, 0);
 }
 
 // Code 127 is a 7-bit code, but the data file writes "?" in its place: a
@@ -83,17 +83,17 @@ TEST_F(TextForms, Code127InAContactTextBecomesTheQuestionMarkTheDataFileHolds) {
     EXPECT_EQ(Name(0), "A?B");
     EXPECT_EQ(Name(1), "x\x01y");
     EXPECT_EQ(Name(2), "Zoe?");
-    EXPECT_EQ(ReplacedCharacters().characters, 2);
-    EXPECT_EQ(ReplacedCharacters().firstLine, 2);
-    ImportCell(kPortRadioIds, 1, 2, "R\x7F\x01");
+    EXPECT_EQ(run.Notes().replacedCharacters.count, 2);
+    EXPECT_EQ(run.Notes().replacedCharacters.line, 2);
+    ImportCell(run.notes, kPortRadioIds, 1, 2, "R\x7F\x01");
     EXPECT_EQ(Staging().RadioIds[0].Name.Str(), "R\x7F\x01");
 }
 
 TEST_F(TextForms, ACodePageFieldTakesOneQuestionMarkPerCharacter) {
     // Windows-1252 lacks these; each becomes one "?", whatever its bytes.
-    ImportCell(kPortRadioIds, 1, 2, "Łódź 中文 😀");
+    ImportCell(run.notes, kPortRadioIds, 1, 2, "Łódź 中文 😀");
     EXPECT_EQ(Staging().RadioIds[0].Name.Str(), "?ód? ?? ?");
-    EXPECT_EQ(ReplacedCharacters().characters, 5);
+    EXPECT_EQ(run.Notes().replacedCharacters.count, 5);
 }
 
 TEST(AsciiForm, LettersOfLatinScriptsAndWhatHasNoForm) {

@@ -152,7 +152,7 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
     }
     // Empty or the export's text for no tone; any other text is no tone
     // the channel can hold.
-    if (text.empty()) NoteEmptyCell(CellText(kNoTone));
+    if (text.empty()) t.notes.EmptyCell(CellText(kNoTone));
     if (!text.empty() && !IsCellText(text, kNoTone))
         throw NumberCellError(
             text, RangeText(kUserToneLowest, kUserToneHighest) + ", D000N - D777I, " + CellText(kNoTone), false);
@@ -163,23 +163,25 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
 
 // A code number column: the file counts from 1, the channel from 0; an
 // empty cell gives the first code.
-int16_t CodeIndex(std::string_view cell, WholeRange numbers) {
+int16_t CodeIndex(CellNotes& notes, std::string_view cell, WholeRange numbers) {
     int32_t n = 0;
     if (RangedWhole(cell, numbers, n)) return static_cast<int16_t>(n - 1);
-    NoteEmptyCell("1");
+    notes.EmptyCell("1");
     return 0;
 }
 
 // A number column whose empty cell gives 0, which the export writes as
 // `zero`.
-int16_t NumberOrZero(std::string_view cell, WholeRange range, const std::string& zero) {
+int16_t NumberOrZero(CellNotes& notes, std::string_view cell, WholeRange range, const std::string& zero) {
     int32_t n = 0;
     if (RangedWhole(cell, range, n)) return static_cast<int16_t>(n);
-    NoteEmptyCell(zero);
+    notes.EmptyCell(zero);
     return 0;
 }
 
-int16_t SwitchValue(std::string_view cell) { return CodedValue(kSwitches, TrimAndCutNul(cell), 0); }
+int16_t SwitchValue(CellNotes& notes, std::string_view cell) {
+    return CodedValue(notes, kSwitches, TrimAndCutNul(cell), 0);
+}
 
 // The transmit frequency becomes direction and offset against the row's
 // receive frequency; equal frequencies give no offset at all.
@@ -208,16 +210,16 @@ void FinishRow(ImportRowTarget& t) {
 void CheckRow(ImportRowTarget& t) {
     ChannelRecord& c = Staged(t);
     if (!IsUsed(c.Valid)) return;
-    if (!t.Given(kName)) NoteFilledCell(kName, FieldText(c.Name));
+    if (!t.Given(kName)) t.notes.FilledCell(kName, FieldText(c.Name));
     if (!t.Given(kRx)) {
         if (!IsInBand(c.RX_Fre, true)) throw ListCellError(BandRangesText(true), kRx);
-        NoteFilledCell(kRx, FormatFreqMHz(c.RX_Fre));
+        t.notes.FilledCell(kRx, FormatFreqMHz(c.RX_Fre));
     }
     if (t.hasTx) return;
     if (!IsInBand(c.RX_Fre, false)) throw ListCellError(BandRangesText(false), kTx);
     c.Offset_Dir = 0;
     c.Offset_Fre = 0;
-    if (t.Present(kTx)) NoteFilledCell(kTx, FormatFreqMHz(c.RX_Fre));
+    if (t.Present(kTx)) t.notes.FilledCell(kTx, FormatFreqMHz(c.RX_Fre));
 }
 
 using R = ImportRowTarget;
@@ -234,7 +236,7 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          // An empty name keeps the template's (CheckRow says so).
          const std::string name = TrimAndCutNul(cell);
-         if (!name.empty()) StoreCellText(Staged(t).Name, name, false, false);
+         if (!name.empty()) StoreCellText(t.notes, Staged(t).Name, name, false, false);
          Staged(t).Valid = 1;
      }},
     {kRx,
@@ -265,21 +267,21 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kType, Working(i).CH_Type, 0); },
-     [](R& t, V cell) { Staged(t).CH_Type = CodedValue(kTypes, TrimAndCutNul(cell), 1); }},
+     [](R& t, V cell) { Staged(t).CH_Type = CodedValue(t.notes, kTypes, TrimAndCutNul(cell), 1); }},
     {kPower,
      LangCaption(20021),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kPower, Working(i).Power, 0); },
-     [](R& t, V cell) { Staged(t).Power = CodedValue(kPowers, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Power = CodedValue(t.notes, kPowers, TrimAndCutNul(cell), 0); }},
     {kBandwidth,
      LangCaption(20022),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kBandwidth, Working(i).Band_Width, 0); },
-     [](R& t, V cell) { Staged(t).Band_Width = CodedValue(kBandwidths, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Band_Width = CodedValue(t.notes, kBandwidths, TrimAndCutNul(cell), 0); }},
     {kRxTone,
      LangCaption(20023),
      {},
@@ -340,8 +342,8 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          const std::string text = TrimAndCutNul(cell);
          // The texts of no lock differ by the channel's type.
-         if (text.empty()) NoteEmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
-         Staged(t).RepLock = text.empty() ? int16_t{0} : CodedValue(kBusyLocksRead, text, 0);
+         if (text.empty()) t.notes.EmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
+         Staged(t).RepLock = text.empty() ? int16_t{0} : CodedValue(t.notes, kBusyLocksRead, text, 0);
      }},
     {kSquelch,
      LangCaption(20028),
@@ -349,49 +351,49 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kSquelch, Working(i).SQLCON, 0); },
-     [](R& t, V cell) { Staged(t).SQLCON = CodedValue(kSquelchModes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).SQLCON = CodedValue(t.notes, kSquelchModes, TrimAndCutNul(cell), 0); }},
     {kSignalling,
      LangCaption(20029),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kSignalling, Working(i).RPGA, 0); },
-     [](R& t, V cell) { Staged(t).RPGA = CodedValue(kSignallings, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).RPGA = CodedValue(t.notes, kSignallings, TrimAndCutNul(cell), 0); }},
     {kDtmf,
      LangCaption(20030),
      {},
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).DTMFCode + 1); },
-     [](R& t, V cell) { Staged(t).DTMFCode = CodeIndex(cell, kDtmfCodeNumbers); }},
+     [](R& t, V cell) { Staged(t).DTMFCode = CodeIndex(t.notes, cell, kDtmfCodeNumbers); }},
     {kTwoTone,
      LangCaption(20031),
      {},
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).RPGRCODE_2T + 1); },
-     [](R& t, V cell) { Staged(t).RPGRCODE_2T = CodeIndex(cell, kTwoToneCodeNumbers); }},
+     [](R& t, V cell) { Staged(t).RPGRCODE_2T = CodeIndex(t.notes, cell, kTwoToneCodeNumbers); }},
     {kFiveTone,
      LangCaption(20032),
      {},
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).RPGRCODE_5T + 1); },
-     [](R& t, V cell) { Staged(t).RPGRCODE_5T = CodeIndex(cell, kFiveToneCodeNumbers); }},
+     [](R& t, V cell) { Staged(t).RPGRCODE_5T = CodeIndex(t.notes, cell, kFiveToneCodeNumbers); }},
     {kPttId,
      LangCaption(20033),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kPttId, Working(i).Ptt_ID, 0); },
-     [](R& t, V cell) { Staged(t).Ptt_ID = CodedValue(kPttIds, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Ptt_ID = CodedValue(t.notes, kPttIds, TrimAndCutNul(cell), 0); }},
     {kColourCode,
      LangCaption(20034),
      {},
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).CC); },
-     [](R& t, V cell) { Staged(t).CC = NumberOrZero(cell, kColourCodes, "0"); }},
+     [](R& t, V cell) { Staged(t).CC = NumberOrZero(t.notes, cell, kColourCodes, "0"); }},
     {kSlot,
      LangCaption(20035),
      {},
@@ -402,7 +404,7 @@ const ListColumn kColumns[] = {
          // The file numbers the slots 1 and 2, the channel 0 and 1.
          int32_t n = 0;
          Staged(t).Slot = RangedWhole(cell, kTimeSlotNumbers, n) ? static_cast<int16_t>(n - 1) : 0;
-         if (n == 0) NoteEmptyCell("1");
+         if (n == 0) t.notes.EmptyCell("1");
      }},
     {kScanList,
      LangCaption(20036),
@@ -412,7 +414,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return GetScanListName(Working(i).ScanList); },
      [](R& t, V cell) {
          Refs(t).scanListName = ReferenceCell(cell, {kNoListText});
-         if (Refs(t).scanListName.empty()) NoteEmptyCell(CellText(kNoListText));
+         if (Refs(t).scanListName.empty()) t.notes.EmptyCell(CellText(kNoListText));
      }},
     {kGroupList,
      LangCaption(20037),
@@ -422,7 +424,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return GetGroupListName(Working(i).GroupID); },
      [](R& t, V cell) {
          Refs(t).groupListName = ReferenceCell(cell, {kNoListText});
-         if (Refs(t).groupListName.empty()) NoteEmptyCell(CellText(kNoListText));
+         if (Refs(t).groupListName.empty()) t.notes.EmptyCell(CellText(kNoListText));
      }},
     {kTxProhibit,
      LangCaption(20040),
@@ -430,35 +432,35 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kTxProhibit, Working(i).TX_Forbid, 0); },
-     [](R& t, V cell) { Staged(t).TX_Forbid = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).TX_Forbid = SwitchValue(t.notes, cell); }},
     {kReverse,
      LangCaption(20041),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kReverse, Working(i).Reverse, 0); },
-     [](R& t, V cell) { Staged(t).Reverse = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).Reverse = SwitchValue(t.notes, cell); }},
     {kTdma,
      LangCaption(20042),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kTdma, Working(i).TDMA, 0); },
-     [](R& t, V cell) { Staged(t).TDMA = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).TDMA = SwitchValue(t.notes, cell); }},
     {kTdmaAdaptive,
      LangCaption(20043),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kTdmaAdaptive, Working(i).TDMA_Adaptive, 0); },
-     [](R& t, V cell) { Staged(t).TDMA_Adaptive = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).TDMA_Adaptive = SwitchValue(t.notes, cell); }},
     {kEncryptType,
      LangCaption(20039),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kEncryptType, Working(i).Encrypt_Type, 0); },
-     [](R& t, V cell) { Staged(t).Encrypt_Type = CodedValue(kEncryptTypes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Encrypt_Type = CodedValue(t.notes, kEncryptTypes, TrimAndCutNul(cell), 0); }},
     {kEncryptKey,
      LangCaption(20045),
      {},
@@ -468,7 +470,8 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          // The export writes "Off" for no key.
          const std::string text = TrimAndCutNul(cell);
-         Staged(t).EMG_Key = IsCellText(text, kOff) ? 0 : NumberOrZero(text, kEncryptionKeyNumbers, CellText(kOff));
+         Staged(t).EMG_Key =
+             IsCellText(text, kOff) ? 0 : NumberOrZero(t.notes, text, kEncryptionKeyNumbers, CellText(kOff));
      }},
     {kCallConfirm,
      LangCaption(20046),
@@ -476,21 +479,21 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kCallConfirm, Working(i).Call_Confirm, 0); },
-     [](R& t, V cell) { Staged(t).Call_Confirm = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).Call_Confirm = SwitchValue(t.notes, cell); }},
     {kTalkAround,
      LangCaption(20047),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kTalkAround, Working(i).Talk_Around, 0); },
-     [](R& t, V cell) { Staged(t).Talk_Around = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).Talk_Around = SwitchValue(t.notes, cell); }},
     {kLoneWorker,
      LangCaption(20048),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kLoneWorker, Working(i).Lone_Work, 0); },
-     [](R& t, V cell) { Staged(t).Lone_Work = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).Lone_Work = SwitchValue(t.notes, cell); }},
     {kUserTone,
      LangCaption(20002),
      {},
@@ -506,7 +509,7 @@ const ListColumn kColumns[] = {
              Staged(t).Define_CTCSS = 0;
              return;
          }
-         if (text.empty()) NoteEmptyCell(FormatFixed(kUserToneDefault / 10.0, 1));
+         if (text.empty()) t.notes.EmptyCell(FormatFixed(kUserToneDefault / 10.0, 1));
          Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text);
      }},
     {kTwoToneDecode,
@@ -521,7 +524,7 @@ const ListColumn kColumns[] = {
          if (RangedWhole(cell, kTwoToneDecodeNumbers, n))
              Staged(t).R2ToneDecGroup = static_cast<int16_t>(n);
          else
-             NoteEmptyCell(std::to_string(Staged(t).R2ToneDecGroup));
+             t.notes.EmptyCell(std::to_string(Staged(t).R2ToneDecGroup));
      }},
     {kRanging,
      LangCaption(20049),
@@ -529,14 +532,14 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kRanging, Working(i).Ranging, 0); },
-     [](R& t, V cell) { Staged(t).Ranging = static_cast<uint8_t>(SwitchValue(cell)); }},
+     [](R& t, V cell) { Staged(t).Ranging = static_cast<uint8_t>(SwitchValue(t.notes, cell)); }},
     {kDirectMode,
      LangCaption(19900),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kDirectMode, Working(i).Direct_Mode, 0); },
-     [](R& t, V cell) { Staged(t).Direct_Mode = static_cast<uint8_t>(SwitchValue(cell)); }},
+     [](R& t, V cell) { Staged(t).Direct_Mode = static_cast<uint8_t>(SwitchValue(t.notes, cell)); }},
     // The relay switch has no column in the classic layout, so a round trip
     // through such a file would clear it; it follows that layout's columns.
     {kRelay,
@@ -545,7 +548,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kRelay, Working(i).Relay, 0); },
-     [](R& t, V cell) { Staged(t).Relay = SwitchValue(cell); }},
+     [](R& t, V cell) { Staged(t).Relay = SwitchValue(t.notes, cell); }},
 };
 
 }  // namespace

@@ -70,9 +70,9 @@ const ListColumn kFiveToneTable[] = {
          const std::string name = TrimAndCutNul(cell);
          const int standard = FiveToneStandardIndex(name);
          if (name.empty())
-             NoteEmptyCell(FiveToneStandardName(standard));
+             t.notes.EmptyCell(FiveToneStandardName(standard));
          else if (FiveToneStandardName(standard) != name)
-             NoteUnknownChoice(name, FiveToneStandardName(standard));
+             t.notes.UnknownChoice(name, FiveToneStandardName(standard));
          StagedFive(t).Standard = static_cast<uint8_t>(standard);
      }},
     {3,
@@ -87,7 +87,7 @@ const ListColumn kFiveToneTable[] = {
          int32_t period = 0;
          if (!RangedWhole(cell, kFiveTonePeriods, period)) {
              period = kDefaultFilePeriod;
-             NoteEmptyCell(std::to_string(period));
+             t.notes.EmptyCell(std::to_string(period));
          }
          StagedFive(t).Period = static_cast<uint8_t>(period);
      }},
@@ -97,7 +97,7 @@ const ListColumn kFiveToneTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingFive(i).Text); },
-     [](R& t, V cell) { StoreCellText(StagedFive(t).Text, TrimAndCutNul(cell), false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedFive(t).Text, TrimAndCutNul(cell), false, false); }},
 };
 
 // ---- Two-tone codes ----
@@ -109,10 +109,10 @@ TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>
 
 // A second tone: 0 (or an empty cell) is none, as the editor leaves a code
 // of one tone and the export writes it; any other a tone the editor takes.
-double SecondTone(V cell) {
+double SecondTone(CellNotes& notes, V cell) {
     const std::string text = TrimAndCutNul(cell);
     double v = 0;
-    if (text.empty()) NoteEmptyCell(FormatFixed(0.0, 1));
+    if (text.empty()) notes.EmptyCell(FormatFixed(0.0, 1));
     if (text.empty() || (CellNumber(text, v) && v == 0)) return 0.0;
     const auto takes = [] { return "0, " + RangeText(kLowestTwoTone, kHighestTwoTone); };
     if (!CellNumber(text, v)) throw NumberCellError(text, takes(), false);
@@ -144,14 +144,14 @@ const ListColumn kTwoToneTable[] = {
      false,
      -1,
      [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_B, 1); },
-     [](R& t, V cell) { StagedTwo(t).Tone_B = SecondTone(cell); }},
+     [](R& t, V cell) { StagedTwo(t).Tone_B = SecondTone(t.notes, cell); }},
     {3,
      OptionCaption(60304),
      {},
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingTwo(i).Name); },
-     [](R& t, V cell) { StoreCellText(StagedTwo(t).Name, TrimAndCutNul(cell), false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedTwo(t).Name, TrimAndCutNul(cell), false, false); }},
 };
 
 // ---- DTMF codes ----

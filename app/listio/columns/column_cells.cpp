@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "datamodel/conversions.h"
-#include "listio/import/import_run.h"
 #include "listio/reading/file_language.h"
 #include "lists/list_text_cache.h"
 #include "platform/ascii_form.h"
@@ -249,22 +248,14 @@ std::u16string Fit(std::string_view text, bool asciiOnly, size_t bytes, size_t& 
 
 }  // namespace
 
-std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes) {
+std::u16string StorableText(CellNotes& notes, std::string_view text, bool asciiOnly, size_t bytes) {
     size_t replaced = 0;
     bool cut = false, letters = false;
     std::string_view part;
     std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters, part);
-    if (replaced > 0) NoteReplacedCharacters(replaced, part, t);
-    if (cut) NoteCutCell();
-    if (letters) {
-        // Every text cell of a large contact file may pass: once the first
-        // is named, the others are only counted.
-        int32_t& count = g_run.tally.asciiLetters.count;
-        if (count > 0)
-            ++count;
-        else
-            NoteAsciiLetters(part, t);
-    }
+    if (replaced > 0) notes.ReplacedCharacters(replaced, part, t);
+    if (cut) notes.CutCell();
+    if (letters) notes.AsciiLetters(part, t);
     return t;
 }
 
@@ -275,14 +266,14 @@ std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes) {
     return Fit(text, asciiOnly, bytes, replaced, cut, letters, part);
 }
 
-void NoteFittedCell(std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId) {
+void NoteFittedCell(CellNotes& notes, std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId) {
     size_t replaced = 0;
     bool cut = false, letters = false;
     std::string_view part;
     const std::u16string t = Fit(text, asciiOnly, bytes, replaced, cut, letters, part);
-    if (replaced > 0) NoteReplacedCharacters(columnId, replaced, part, t);
-    if (cut) NoteCutCell(columnId);
-    if (letters) NoteAsciiLetters(columnId, part, t);
+    if (replaced > 0) notes.ReplacedCharacters(replaced, part, t, columnId);
+    if (cut) notes.CutCell(columnId);
+    if (letters) notes.AsciiLetters(part, t, columnId);
 }
 
 std::vector<std::string> SplitMemberCell(std::string_view cell) {
@@ -302,13 +293,13 @@ std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherK
     return ListLangText(otherKey);
 }
 
-int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other) {
+int16_t CodedValue(CellNotes& notes, std::span<const CodeText> codes, std::string_view cell, int16_t other) {
     for (const CodeText& c : codes)
         if (IsCellText(cell, c.key)) return c.value;
     if (cell.empty())
-        NoteEmptyCell(CodedText(codes, other, 0));
+        notes.EmptyCell(CodedText(codes, other, 0));
     else
-        NoteUnknownChoice(cell, CodedText(codes, other, 0));
+        notes.UnknownChoice(cell, CodedText(codes, other, 0));
     return other;
 }
 

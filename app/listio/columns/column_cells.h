@@ -14,6 +14,7 @@
 
 #include "datamodel/field_rules.h"
 #include "datamodel/fixed_text.h"
+#include "listio/columns/cell_notes.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -67,30 +68,6 @@ int16_t ToInteger(double value);
 int32_t ToLong(double value);
 uint8_t ToByte(double value);
 
-// Counts characters of a cell that were replaced by "?" (`cell` the text,
-// `held` what its field holds), or a cell that was cut to its field (defined
-// by the import's report, which knows the file, line and column).
-void NoteReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held);
-void NoteCutCell();
-// The same for a cell of column `columnId` of the row being checked.
-void NoteReplacedCharacters(int16_t columnId, size_t count, std::string_view cell, std::u16string_view held);
-void NoteCutCell(int16_t columnId);
-// Counts a choice cell whose text its column does not know, with the text of
-// the value the column took instead.
-void NoteUnknownChoice(std::string_view cell, const std::string& taken);
-// Counts an empty cell (or a missing column) of a row in use that took the
-// value the editor gives a new entry: the column's id and that value's text.
-void NoteFilledCell(int16_t columnId, const std::string& value);
-// The same for the empty cell being stored, whose field took `value` (the
-// text the list's files write for it): counted once the row turns out to be
-// in use, as a row left out is named as such.
-void NoteEmptyCell(const std::string& value);
-// Counts a cell of a field of plain ASCII whose letters took their nearest
-// ASCII form, with the text the field holds; the second for a cell of column
-// `columnId` of the row being checked.
-void NoteAsciiLetters(std::string_view cell, std::u16string_view held);
-void NoteAsciiLetters(int16_t columnId, std::string_view cell, std::u16string_view held);
-
 // ---- Numeric columns ----
 // A numeric cell is empty (the staged value stays as the caller decides), a
 // number within its field, or refused with ListCellError: a text that is no
@@ -107,8 +84,9 @@ bool RangedWhole(std::string_view cell, WholeRange range, int32_t& value);
 bool BandFrequency(std::string_view cell, bool receive, double& mhz);
 
 // The text as the data file holds it (characters replaced, cut to `bytes`
-// bytes of the system code page at a character boundary), as UTF-16.
-std::u16string StorableText(std::string_view text, bool asciiOnly, size_t bytes);
+// bytes of the system code page at a character boundary), as UTF-16; what
+// was replaced or cut is noted.
+std::u16string StorableText(CellNotes& notes, std::string_view text, bool asciiOnly, size_t bytes);
 
 // The same text without counting it as a changed cell: what a field of
 // `bytes` bytes would hold, for comparing a cell with stored names and
@@ -119,13 +97,13 @@ std::u16string FittedText(std::string_view text, bool asciiOnly, size_t bytes);
 // naming column `columnId` of the row being checked: for a cell that the
 // check replaces by a text that fits (a repeated name numbered), so that the
 // change is counted all the same.
-void NoteFittedCell(std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId);
+void NoteFittedCell(CellNotes& notes, std::string_view text, bool asciiOnly, size_t bytes, int16_t columnId);
 
 // Stores a cell into a fixed text field, cut to the field's width in bytes;
 // `withNul` adds one NUL behind a text shorter than the field.
 template <std::size_t N>
-void StoreCellText(FixedText<N>& field, std::string_view text, bool asciiOnly, bool withNul) {
-    std::u16string t = StorableText(text, asciiOnly, N);
+void StoreCellText(CellNotes& notes, FixedText<N>& field, std::string_view text, bool asciiOnly, bool withNul) {
+    std::u16string t = StorableText(notes, text, asciiOnly, N);
     if (withNul) t.push_back(u'\0');
     field.SetU16(t);
 }
@@ -139,8 +117,8 @@ struct CodeText {
 std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherKey);
 // The value of the first pair whose text equals the cell, else `other`; a
 // cell that equals no text is counted with the text of `other`'s pair, as
-// an empty cell (NoteEmptyCell) or an unknown choice (NoteUnknownChoice).
-int16_t CodedValue(std::span<const CodeText> codes, std::string_view cell, int16_t other);
+// an empty cell or an unknown choice.
+int16_t CodedValue(CellNotes& notes, std::span<const CodeText> codes, std::string_view cell, int16_t other);
 
 // The parts of a "|"-joined cell, each trimmed and cut at a NUL; empty parts
 // keep their places.

@@ -59,7 +59,7 @@ const ListColumn kRadioIdTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingRadioId(i).Name); },
-     [](R& t, V cell) { StoreCellText(StagedRadioId(t).Name, TrimAndCutNul(cell), false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedRadioId(t).Name, TrimAndCutNul(cell), false, false); }},
 };
 
 // ---- Address book ----
@@ -88,7 +88,7 @@ const ListColumn kAddressBookTable[] = {
          if (number.size() > decltype(a.Number)::kLength ||
              !IsInAlphabet(number, CharactersOf(CodeField::AddressBookNumber).allowed))
              throw ListCellError(DigitsText(decltype(a.Number)::kLength));
-         StoreCellText(a.Number, number, false, true);
+         StoreCellText(t.notes, a.Number, number, false, true);
          a.Number_Len = static_cast<int16_t>(number.size());
          a.Valid = 1;
      }},
@@ -98,7 +98,7 @@ const ListColumn kAddressBookTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingEntry(i).Name); },
-     [](R& t, V cell) { StoreCellText(StagedEntry(t).Name, TrimAndCutNul(cell), false, true); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedEntry(t).Name, TrimAndCutNul(cell), false, true); }},
 };
 
 // ---- Contacts ----
@@ -132,8 +132,8 @@ std::string ContactCoded(int id, int value, int extra) {
 
 // Contact texts travel to the radio as 7-bit text.
 template <std::size_t N>
-void StoreContactText(FixedText<N>& field, V cell) {
-    StoreCellText(field, TrimAndCutNul(cell), true, true);
+void StoreContactText(CellNotes& notes, FixedText<N>& field, V cell) {
+    StoreCellText(notes, field, TrimAndCutNul(cell), true, true);
 }
 
 // The width of a contact text field, as its column tells it.
@@ -154,25 +154,30 @@ struct ContactTable {
              c.Valid = StoreContactId(cell, c.Radio_ID) ? 1 : 0;
          }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Call_Sign, cell); },
+         [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Call_Sign, cell); },
          AsciiBytes(&ContactRecord::Call_Sign)},
         {3, FixedCaption("Name"), LangCaption(10503), false, -1, [](int32_t i) { return FieldText(W(i).Name); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Name, cell); }, AsciiBytes(&ContactRecord::Name)},
+         [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Name, cell); },
+         AsciiBytes(&ContactRecord::Name)},
         {4, FixedCaption("City"), LangCaption(10504), false, 0, [](int32_t i) { return FieldText(W(i).City); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).City, cell); }, AsciiBytes(&ContactRecord::City)},
+         [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).City, cell); },
+         AsciiBytes(&ContactRecord::City)},
         {5, FixedCaption("State"), LangCaption(10507), false, 2, [](int32_t i) { return FieldText(W(i).State); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).State, cell); }, AsciiBytes(&ContactRecord::State)},
+         [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).State, cell); },
+         AsciiBytes(&ContactRecord::State)},
         {6, FixedCaption("Country"), LangCaption(10508), false, 3, [](int32_t i) { return FieldText(W(i).Country); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Country, cell); }, AsciiBytes(&ContactRecord::Country)},
+         [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Country, cell); },
+         AsciiBytes(&ContactRecord::Country)},
         {7, FixedCaption("Remarks"), LangCaption(10509), false, 4, [](int32_t i) { return FieldText(W(i).Remarks); },
-         [](R& t, V cell) { StoreContactText(StagedContact(t).Remarks, cell); }, AsciiBytes(&ContactRecord::Remarks)},
+         [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Remarks, cell); },
+         AsciiBytes(&ContactRecord::Remarks)},
         {8,
          LangCaption(10505),
          {},
          false,
          -1,
          [](int32_t i) { return ContactCoded(8, W(i).Call_Type, 0); },
-         [](R& t, V cell) { StagedContact(t).Call_Type = CodedValue(kCallTypes, TrimAndCutNul(cell), 0); }},
+         [](R& t, V cell) { StagedContact(t).Call_Type = CodedValue(t.notes, kCallTypes, TrimAndCutNul(cell), 0); }},
         {9,
          LangCaption(10502),
          {},
@@ -190,7 +195,7 @@ struct ContactTable {
              else if (friendText || IsCellText(text, kNoticeOnline) || text == "Online Tips")
                  c.Ring_Flag = 2;
              else
-                 c.Ring_Flag = static_cast<int16_t>(CodedValue(kNoticeNoneText, text, 0));
+                 c.Ring_Flag = static_cast<int16_t>(CodedValue(t.notes, kNoticeNoneText, text, 0));
              if (t.kind == kPortDigitalContacts) c.Friend = friendText && c.Ring_Flag == 2 ? 1 : 0;
          }},
     };

@@ -152,7 +152,7 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             false,
             -1,
             [](int32_t i) { return FieldText(WorkingGroup(i).Name); },
-            [](R& r, V cell) { StoreCellText(StagedGroup(r).Name, TrimAndCutNul(cell), false, false); }};
+            [](R& r, V cell) { StoreCellText(r.notes, StagedGroup(r).Name, TrimAndCutNul(cell), false, false); }};
     t[2] = {2,
             LangCaption(11503),
             {},

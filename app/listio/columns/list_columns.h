@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "listio/columns/cell_notes.h"
 #include "listio/columns/staged_lists.h"
 
 namespace vq {
@@ -46,6 +47,8 @@ constexpr Caption JoinedCaption(int32_t a, const char* join, int32_t b) {
 // leaves for its end.
 struct ImportRowTarget {
     ImportStaging& staging;
+    // What storing the row's cells changed or filled, at the cell's place.
+    CellNotes& notes;
     int kind = 0;
     int32_t index = 0;  // 0-based entry: row - 1
     // Channels: the transmit cell, turned into direction and offset once the
@@ -138,9 +141,10 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
 std::string KindName(int kind);
 
 // Stores one cell of `row` (1-based) into the staging as the column `id`
-// says. Throws ListCellError when the list cannot take the cell. An empty
-// cell that took a value is not told: the cell is of no file's row.
-void ImportCell(int kind, int32_t row, int id, std::string_view cell);
+// says, noting what it changed in `notes`. Throws ListCellError when the list
+// cannot take the cell. An empty cell that took a value is not told: the
+// cell is of no file's row.
+void ImportCell(CellNotes& notes, int kind, int32_t row, int id, std::string_view cell);
 // The header line of an export, each caption quoted, comma-separated.
 std::string BuildExportHeader(int kind);
 // The line of entry n (1-based) of WorkingData; "" for an entry without a row.

@@ -18,12 +18,12 @@ constexpr int32_t kNone = 30350;
 std::string Number(int32_t i) { return std::to_string(i + 1); }
 
 // A number column whose export writes `noneKey` for 0; empty: 0.
-int16_t NumberOrZero(V cell, WholeRange range, int32_t noneKey = 0) {
+int16_t NumberOrZero(CellNotes& notes, V cell, WholeRange range, int32_t noneKey = 0) {
     const std::string text = TrimAndCutNul(cell);
     if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
     int32_t n = 0;
     if (RangedWhole(text, range, n)) return static_cast<int16_t>(n);
-    NoteEmptyCell(noneKey != 0 ? CellText(noneKey) : "0");
+    notes.EmptyCell(noneKey != 0 ? CellText(noneKey) : "0");
     return 0;
 }
 
@@ -50,14 +50,14 @@ const ListColumn kQuickCallTable[] = {
      false,
      -1,
      [](int32_t i) { return CallCoded(1, WorkingCall(i).QC_Type, 0); },
-     [](R& t, V cell) { StagedCall(t).QC_Type = CodedValue(kCallTypes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { StagedCall(t).QC_Type = CodedValue(t.notes, kCallTypes, TrimAndCutNul(cell), 0); }},
     {kQuickCallCodeColumn,
      LangCaption(30312),
      {},
      false,
      -1,
      [](int32_t i) { return CallCoded(2, WorkingCall(i).QC_Code, 0); },
-     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(cell, kQuickCallCodeNumbers, kNone); }},
+     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(t.notes, cell, kQuickCallCodeNumbers, kNone); }},
 };
 
 // ---- Status messages ----
@@ -75,7 +75,7 @@ const ListColumn kStatusTable[] = {
      [](R& t, V cell) {
          StatusMessage& s = t.staging.StatusMessages[static_cast<size_t>(t.index)];
          const std::string text = TrimAndCutNul(cell);
-         StoreCellText(s.Text, text, false, false);
+         StoreCellText(t.notes, s.Text, text, false, false);
          s.Valid = text.empty() ? 0 : 1;
      }},
 };
@@ -134,7 +134,7 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return KeyCoded(kState, WorkingKey(i).Key_Setting1, 0); },
-     [](R& t, V cell) { StagedKey(t).Key_Setting1 = CodedValue(kStates, TrimAndCutNul(cell), 1); }},
+     [](R& t, V cell) { StagedKey(t).Key_Setting1 = CodedValue(t.notes, kStates, TrimAndCutNul(cell), 1); }},
     {kFunction,
      LangCaption(30332),
      {},
@@ -150,9 +150,9 @@ const ListColumn kOneKeyTable[] = {
                  return;
              }
          if (text.empty())
-             NoteEmptyCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
+             t.notes.EmptyCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
          else if (!IsCellText(text, kNone))
-             NoteUnknownChoice(text, KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
+             t.notes.UnknownChoice(text, KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
      }},
     {kTargetKind,
      LangCaption(30333),
@@ -160,7 +160,7 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return KeyCoded(kTargetKind, WorkingKey(i).Key_Choice, 0); },
-     [](R& t, V cell) { StagedKey(t).Key_Choice = CodedValue(kTargetKinds, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { StagedKey(t).Key_Choice = CodedValue(t.notes, kTargetKinds, TrimAndCutNul(cell), 0); }},
     {kTarget,
      LangCaption(30334),
      {},
@@ -170,7 +170,7 @@ const ListColumn kOneKeyTable[] = {
      [](R& t, V cell) {
          // An empty target names none.
          StagedRef(t).text = ReferenceCell(cell, {kNone});
-         if (StagedRef(t).text.empty()) NoteEmptyCell(CellText(kNone));
+         if (StagedRef(t).text.empty()) t.notes.EmptyCell(CellText(kNone));
      }},
     {kTargetCallType,
      JoinedCaption(30334, " ", 20521),
@@ -201,14 +201,14 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return KeyCoded(kMode, WorkingKey(i).Call_Kind, 0); },
-     [](R& t, V cell) { StagedKey(t).Call_Kind = CodedValue(kModes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { StagedKey(t).Call_Kind = CodedValue(t.notes, kModes, TrimAndCutNul(cell), 0); }},
     {kParameter,
      LangCaption(30336),
      {},
      false,
      -1,
      [](int32_t i) { return std::to_string(WorkingKey(i).Msg_Ref); },
-     [](R& t, V cell) { StagedKey(t).Msg_Ref = NumberOrZero(cell, kKeyMessageNumbers); }},
+     [](R& t, V cell) { StagedKey(t).Msg_Ref = NumberOrZero(t.notes, cell, kKeyMessageNumbers); }},
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ const ListColumn kMessageTable[] = {
      [](R& t, V cell) {
          MessageRecord& m = t.staging.PresetMessages[static_cast<size_t>(t.index)];
          const std::string text = TrimAndCutNul(cell);
-         StoreCellText(m.Text, text, false, true);
+         StoreCellText(t.notes, m.Text, text, false, true);
          m.Valid = text.empty() ? 0 : 1;
      }},
 };
@@ -69,7 +69,7 @@ const ListColumn kFmTable[] = {
      false,
      -1,
      [](int32_t i) { return FmCoded(2, WorkingFm(i).Scan, 0); },
-     [](R& t, V cell) { StagedFm(t).Scan = CodedValue(kScanFlags, TrimAndCutNul(cell), 1); }},
+     [](R& t, V cell) { StagedFm(t).Scan = CodedValue(t.notes, kScanFlags, TrimAndCutNul(cell), 1); }},
 };
 
 // ---- Automatic repeater offsets ----
@@ -164,7 +164,7 @@ const ListColumn kRoamTable[] = {
          else if (RangedWhole(text, kRoamColourCodes, n))
              StagedRoam(t).CC = static_cast<uint8_t>(n);
          else
-             NoteEmptyCell(FormatColourCode(StagedRoam(t).CC));
+             t.notes.EmptyCell(FormatColourCode(StagedRoam(t).CC));
      }},
     {4,
      LangCaption(11904),
@@ -181,9 +181,9 @@ const ListColumn kRoamTable[] = {
                  return;
              }
          if (text.empty())
-             NoteEmptyCell(FormatTimeSlot(StagedRoam(t).Slot));
+             t.notes.EmptyCell(FormatTimeSlot(StagedRoam(t).Slot));
          else
-             NoteUnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
+             t.notes.UnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
      }},
     // The name keeps leading blanks: the cell is taken as it stands.
     {5,
@@ -192,7 +192,7 @@ const ListColumn kRoamTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingRoam(i).Name); },
-     [](R& t, V cell) { StoreCellText(StagedRoam(t).Name, cell, false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedRoam(t).Name, cell, false, false); }},
 };
 
 }  // namespace

@@ -103,7 +103,7 @@ const ListColumn kZoneTable[] = {
      [](int32_t i) { return FieldText(WorkingZone(i).Name); },
      [](R& t, V cell) {
          const std::string text = TrimAndCutNul(cell);
-         StoreCellText(StagedZone(t).Name, text, false, false);
+         StoreCellText(t.notes, StagedZone(t).Name, text, false, false);
          StagedZone(t).Valid = text.empty() ? 0 : 1;
      }},
     {kMemberNamesColumn,
@@ -222,14 +222,14 @@ std::string ReturnChannelText(int value) {
 
 // The first value in first..last whose text is the cell, else 0 (whose text
 // is known too; any other text is counted as unknown).
-uint8_t ValueOfText(V cell, int first, int last, std::string (*text)(int)) {
+uint8_t ValueOfText(CellNotes& notes, V cell, int first, int last, std::string (*text)(int)) {
     const std::string t = TrimAndCutNul(cell);
     for (int v = first; v <= last; ++v)
         if (text(v) == t) return static_cast<uint8_t>(v);
     if (t.empty())
-        NoteEmptyCell(text(0));
+        notes.EmptyCell(text(0));
     else if (t != text(0))
-        NoteUnknownChoice(t, text(0));
+        notes.UnknownChoice(t, text(0));
     return 0;
 }
 
@@ -263,10 +263,10 @@ std::string PriorityTx(int16_t value) { return value >= 2 ? GetChannelTxText(val
 std::string TimingText(uint8_t tenths) { return FormatFixed(tenths / 10.0, 1); }
 // Within what the data file holds (a byte of tenths): a radio may hold
 // timings the editor does not offer, and its files must read back.
-void StoreTiming(V cell, uint8_t& into) {
+void StoreTiming(CellNotes& notes, V cell, uint8_t& into) {
     double seconds = 0;
     if (!RangedNumber(cell, 0, 25.5, seconds)) {
-        NoteEmptyCell(TimingText(into));
+        notes.EmptyCell(TimingText(into));
         return;
     }
     into = static_cast<uint8_t>(RoundHalfEven(seconds * 10));
@@ -288,7 +288,7 @@ const ListColumn kScanTable[] = {
      [](int32_t i) { return FieldText(WorkingScan(i).Name); },
      [](R& t, V cell) {
          const std::string text = TrimAndCutNul(cell);
-         StoreCellText(StagedScan(t).Name, text, false, false);
+         StoreCellText(t.notes, StagedScan(t).Name, text, false, false);
          StagedScan(t).Valid = text.empty() ? 0 : 1;
      }},
     {kMemberNamesColumn,
@@ -328,7 +328,7 @@ const ListColumn kScanTable[] = {
      -1,
      [](int32_t i) { return ScanCoded(kScanOption, WorkingScan(i).Scan_Mode, 0); },
      [](R& t, V cell) {
-         StagedScan(t).Scan_Mode = ValueOfText(cell, 1, 1, [](int v) { return ScanCoded(kScanOption, v, 0); });
+         StagedScan(t).Scan_Mode = ValueOfText(t.notes, cell, 1, 1, [](int v) { return ScanCoded(kScanOption, v, 0); });
      }},
     {kPriorityMode,
      LangCaption(2403),
@@ -336,7 +336,7 @@ const ListColumn kScanTable[] = {
      false,
      -1,
      [](int32_t i) { return ScanCoded(kPriorityMode, WorkingScan(i).Priority_Mode, 0); },
-     [](R& t, V cell) { StagedScan(t).Priority_Mode = ValueOfText(cell, 1, 3, PriorityModeText); }},
+     [](R& t, V cell) { StagedScan(t).Priority_Mode = ValueOfText(t.notes, cell, 1, 3, PriorityModeText); }},
     {kScanPriorityColumn,
      LangCaption(2404),
      {},
@@ -389,35 +389,35 @@ const ListColumn kScanTable[] = {
      false,
      -1,
      [](int32_t i) { return ScanCoded(kReturnChannel, WorkingScan(i).Return_CH, 0); },
-     [](R& t, V cell) { StagedScan(t).Return_CH = ValueOfText(cell, 0, 7, ReturnChannelText); }},
+     [](R& t, V cell) { StagedScan(t).Return_CH = ValueOfText(t.notes, cell, 0, 7, ReturnChannelText); }},
     {8,
      LangCaption(2407),
      {},
      false,
      -1,
      [](int32_t i) { return TimingText(WorkingScan(i).Back_Scan_A); },
-     [](R& t, V cell) { StoreTiming(cell, StagedScan(t).Back_Scan_A); }},
+     [](R& t, V cell) { StoreTiming(t.notes, cell, StagedScan(t).Back_Scan_A); }},
     {9,
      LangCaption(2408),
      {},
      false,
      -1,
      [](int32_t i) { return TimingText(WorkingScan(i).Back_Scan_B); },
-     [](R& t, V cell) { StoreTiming(cell, StagedScan(t).Back_Scan_B); }},
+     [](R& t, V cell) { StoreTiming(t.notes, cell, StagedScan(t).Back_Scan_B); }},
     {10,
      LangCaption(2409),
      {},
      false,
      -1,
      [](int32_t i) { return TimingText(WorkingScan(i).RX_Resume); },
-     [](R& t, V cell) { StoreTiming(cell, StagedScan(t).RX_Resume); }},
+     [](R& t, V cell) { StoreTiming(t.notes, cell, StagedScan(t).RX_Resume); }},
     {11,
      LangCaption(2410),
      {},
      false,
      -1,
      [](int32_t i) { return TimingText(WorkingScan(i).TX_Resume); },
-     [](R& t, V cell) { StoreTiming(cell, StagedScan(t).TX_Resume); }},
+     [](R& t, V cell) { StoreTiming(t.notes, cell, StagedScan(t).TX_Resume); }},
 };
 
 }  // namespace

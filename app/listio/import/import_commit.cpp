@@ -14,8 +14,10 @@
 #include "listio/columns/kind_tables.h"
 #include "listio/columns/list_kinds.h"
 #include "listio/columns/staged_lists.h"
+#include "listio/import/commit_steps.h"
 #include "listio/import/import_cost.h"
 #include "listio/import/import_refs.h"
+#include "listio/import/import_report.h"
 #include "listio/import/list_import.h"
 #include "lists/list_checks.h"
 #include "lists/list_state.h"
@@ -41,7 +43,6 @@ constexpr size_t kNameBytes = 16;
 constexpr size_t kGroupListNameBytes = 35;
 
 RememberedSelections g_remembered;
-int g_faultStep = 0;
 
 bool Imported(int kind) { return ImportedKindFlags[static_cast<size_t>(kind)]; }
 
@@ -186,22 +187,22 @@ int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool 
 // did not take stays in use without members, so only its members are
 // named). A file of one column per member gives member k a column of its
 // own.
-void NoteMissedContacts(size_t index, bool wasUsed, int count, const std::vector<int>& missed, bool fromFile,
-                        const GroupListRecord& g) {
+void NoteMissedContacts(ImportRun& run, size_t index, bool wasUsed, int count, const std::vector<int>& missed,
+                        bool fromFile, const GroupListRecord& g) {
     const ImportStaging& s = Staging();
     const auto row = static_cast<int32_t>(index + 1);
     if (fromFile && wasUsed && count == 0) {
-        NoteDroppedList(kPortGroupLists, row, fromFile, FieldText(g.Name), s.GroupMemberCells[index].names);
+        NoteDroppedList(run, kPortGroupLists, row, fromFile, FieldText(g.Name), s.GroupMemberCells[index].names);
         return;
     }
     const bool byColumn = fromFile && GroupMembersByColumn() && !s.GroupMemberCells[index].given;
     for (int k : missed)
-        NoteLostReference(kPortGroupLists, row,
+        NoteLostReference(run, kPortGroupLists, row,
                           static_cast<int16_t>(byColumn ? kMemberNamesColumn + k : kMemberNamesColumn), fromFile,
                           s.GroupMembers[index].names[static_cast<size_t>(k)]);
 }
 
-void ResolveChannels(Codeplug& cp) {
+void ResolveChannels(ImportRun& run, Codeplug& cp) {
     const ImportStaging& s = Staging();
     const RefLookups lookups(cp);
     const std::string noScanList = GetScanListName(255, cp);
@@ -218,21 +219,22 @@ void ResolveChannels(Codeplug& cp) {
             c.Call_ID_Index =
                 lookups.LookupContact(name, 0, 1, NamesMayRepeat() ? r.contactNumber : -1, r.contactCallType, &found);
             if (!found && NamesEntry(name))
-                NoteLostReference(kPortChannels, row, kChannelContactColumn, fromFile, r.contactName);
+                NoteLostReference(run, kPortChannels, row, kChannelContactColumn, fromFile, r.contactName);
             else if (fromFile && !NamesEntry(name))
-                NoteFilledReference(kPortChannels, row, kChannelContactColumn, GetContactName(c.Call_ID_Index, cp));
+                NoteFilledReference(run, kPortChannels, row, kChannelContactColumn,
+                                    GetContactName(c.Call_ID_Index, cp));
         }
         if (fromFile || Imported(kPortRadioIds)) {
             const std::string name = FileName(r.radioIdName, fromFile, false, kNameBytes);
             c.Own_ID = static_cast<int16_t>(lookups.FindRadioId(name, 0, &found));
             if (!found && NamesEntry(name))
-                NoteLostReference(kPortChannels, row, kChannelRadioIdColumn, fromFile, r.radioIdName);
+                NoteLostReference(run, kPortChannels, row, kChannelRadioIdColumn, fromFile, r.radioIdName);
             else if (fromFile && !NamesEntry(name))
-                NoteFilledReference(kPortChannels, row, kChannelRadioIdColumn, GetRadioIdName(c.Own_ID, cp));
+                NoteFilledReference(run, kPortChannels, row, kChannelRadioIdColumn, GetRadioIdName(c.Own_ID, cp));
         }
         // A code that is not in use moves to the first code in use.
         auto code = [&](int16_t& ref, int32_t fixed, int16_t column) {
-            if (fixed != ref) NoteLostReference(kPortChannels, row, column, fromFile, std::to_string(ref + 1));
+            if (fixed != ref) NoteLostReference(run, kPortChannels, row, column, fromFile, std::to_string(ref + 1));
             ref = static_cast<int16_t>(fixed);
         };
         if (fromFile || Imported(kPortDtmfCodes)) code(c.DTMFCode, FixDtmfRef(c.DTMFCode, 0, cp), kChannelDtmfColumn);
@@ -245,7 +247,7 @@ void ResolveChannels(Codeplug& cp) {
             int32_t list = lookups.FindScanList(name, -1);
             if (list < 0) {
                 if (NamesEntry(name, {noScanList}))
-                    NoteLostReference(kPortChannels, row, kChannelScanListColumn, fromFile, r.scanListName);
+                    NoteLostReference(run, kPortChannels, row, kChannelScanListColumn, fromFile, r.scanListName);
                 list = 255;
             }
             c.ScanList = static_cast<int16_t>(list);
@@ -255,7 +257,7 @@ void ResolveChannels(Codeplug& cp) {
             int32_t list = lookups.FindGroupList(name, -1);
             if (list < 0) {
                 if (NamesEntry(name, {noGroupList}))
-                    NoteLostReference(kPortChannels, row, kChannelGroupListColumn, fromFile, r.groupListName);
+                    NoteLostReference(run, kPortChannels, row, kChannelGroupListColumn, fromFile, r.groupListName);
                 list = 0;
             }
             c.GroupID = static_cast<int16_t>(list);
@@ -266,19 +268,19 @@ void ResolveChannels(Codeplug& cp) {
 // The members that named no channel, or the whole list when none did (it
 // then goes out of use).
 template <size_t N>
-void NoteMissedMembers(int kind, size_t index, int count, const std::array<ChannelRef, N>& refs,
+void NoteMissedMembers(ImportRun& run, int kind, size_t index, int count, const std::array<ChannelRef, N>& refs,
                        const std::vector<int>& missed, bool fromFile, const std::string& name,
                        const MemberCells& cells) {
     const auto row = static_cast<int32_t>(index + 1);
     if (count == 0) {
-        NoteDroppedList(kind, row, fromFile, name, cells.names);
+        NoteDroppedList(run, kind, row, fromFile, name, cells.names);
         return;
     }
     for (int k : missed)
-        NoteLostReference(kind, row, kMemberNamesColumn, fromFile, refs[static_cast<size_t>(2 + k)].name);
+        NoteLostReference(run, kind, row, kMemberNamesColumn, fromFile, refs[static_cast<size_t>(2 + k)].name);
 }
 
-void ResolveZones(Codeplug& cp) {
+void ResolveZones(ImportRun& run, Codeplug& cp) {
     const bool fromFile = Imported(kPortZones);
     if (!fromFile && !Imported(kPortChannels)) return;
     const ImportStaging& s = Staging();
@@ -293,7 +295,8 @@ void ResolveZones(Codeplug& cp) {
         const int count =
             ResolveChannelMembers(zone.Members, nullptr, kZoneMemberCount, refs, fromFile, lookups, missed);
         if (count == 0 || !missed.empty())
-            NoteMissedMembers(kPortZones, z, count, refs, missed, fromFile, FieldText(zone.Name), s.ZoneMemberCells[z]);
+            NoteMissedMembers(run, kPortZones, z, count, refs, missed, fromFile, FieldText(zone.Name),
+                              s.ZoneMemberCells[z]);
         if (count == 0) {
             zone.Valid = 0;
             dropped[z] = true;
@@ -309,9 +312,10 @@ void ResolveZones(Codeplug& cp) {
                                 : FindZoneMemberByName(zone, name, -1, cp);
             if (found < 0) {
                 if (NamesEntry(name))
-                    NoteLostReference(kPortZones, static_cast<int32_t>(z + 1), column, fromFile, ref.name);
+                    NoteLostReference(run, kPortZones, static_cast<int32_t>(z + 1), column, fromFile, ref.name);
                 else if (fromFile)
-                    NoteFilledReference(kPortZones, static_cast<int32_t>(z + 1), column, GetChannelName(0, "", cp));
+                    NoteFilledReference(run, kPortZones, static_cast<int32_t>(z + 1), column,
+                                        GetChannelName(0, "", cp));
                 found = 0;
             }
             return static_cast<int16_t>(found);
@@ -325,10 +329,10 @@ void ResolveZones(Codeplug& cp) {
     auto selected = [&](int16_t& zone, const std::string& name, int32_t caption) {
         if (fromFile) {
             const int32_t found = lookups.FindZone(name, -1);
-            if (found < 0 && NamesEntry(name)) NoteLostSetting(ListLangText(caption), name);
+            if (found < 0 && NamesEntry(name)) NoteLostSetting(run, ListLangText(caption), name);
             zone = static_cast<int16_t>(std::max(found, 0));
         } else if (zone >= 0 && zone < kZoneCount && dropped[static_cast<size_t>(zone)]) {
-            NoteLostSetting(ListLangText(caption), FieldText(cp.Zones[static_cast<size_t>(zone)].Name));
+            NoteLostSetting(run, ListLangText(caption), FieldText(cp.Zones[static_cast<size_t>(zone)].Name));
         }
     };
     if (fromFile) lookups.Forget(RefLookups::kZones);
@@ -337,14 +341,14 @@ void ResolveZones(Codeplug& cp) {
     for (auto [choice, caption] :
          {std::pair{o.Priority_Zone_A, kPriorityZoneAText}, std::pair{o.Priority_Zone_B, kPriorityZoneBText}})
         if (choice != 0 && choice <= kZoneCount && dropped[choice - 1u])
-            NoteLostSetting(ListLangText(caption), FieldText(cp.Zones[choice - 1u].Name));
+            NoteLostSetting(run, ListLangText(caption), FieldText(cp.Zones[choice - 1u].Name));
     if (anyDropped) UpdateZoneRefs(cp);
 }
 
 // A priority channel from its reference; a name that finds no channel is
 // noted as the place `column` of the list.
-int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& lookups, const Codeplug& cp,
-                        size_t list, int16_t column) {
+int16_t ResolvePriority(ImportRun& run, const ChannelRef& ref, bool fromFile, const RefLookups& lookups,
+                        const Codeplug& cp, size_t list, int16_t column) {
     const std::string name = TrimFixedString(FileName(ref.name, fromFile, false, kNameBytes));
     if (name == TrimFixedString(GetChannelRefText(0, "", cp))) return 0;
     if (name == TrimFixedString(GetChannelRefText(1, "", cp))) return 1;
@@ -357,13 +361,13 @@ int16_t ResolvePriority(const ChannelRef& ref, bool fromFile, const RefLookups& 
         value = found >= 0 ? found + 2 : 0;
     }
     if (value == 0 && !name.empty())
-        NoteLostReference(kPortScanLists, static_cast<int32_t>(list + 1), column, fromFile, ref.name);
+        NoteLostReference(run, kPortScanLists, static_cast<int32_t>(list + 1), column, fromFile, ref.name);
     else if (value == 0 && fromFile)
-        NoteFilledReference(kPortScanLists, static_cast<int32_t>(list + 1), column, GetChannelRefText(0, "", cp));
+        NoteFilledReference(run, kPortScanLists, static_cast<int32_t>(list + 1), column, GetChannelRefText(0, "", cp));
     return static_cast<int16_t>(value);
 }
 
-void ResolveScanLists(Codeplug& cp) {
+void ResolveScanLists(ImportRun& run, Codeplug& cp) {
     const bool fromFile = Imported(kPortScanLists);
     if (!fromFile && !Imported(kPortChannels)) return;
     const ImportStaging& s = Staging();
@@ -378,7 +382,7 @@ void ResolveScanLists(Codeplug& cp) {
         const int count =
             ResolveChannelMembers(list.Members, list.Member_Flags, kScanMemberCount, refs, fromFile, lookups, missed);
         if (count == 0 || !missed.empty())
-            NoteMissedMembers(kPortScanLists, i, count, refs, missed, fromFile, FieldText(list.Name),
+            NoteMissedMembers(run, kPortScanLists, i, count, refs, missed, fromFile, FieldText(list.Name),
                               s.ScanMemberCells[i]);
         if (count == 0) {
             list.Valid = 0;
@@ -387,8 +391,8 @@ void ResolveScanLists(Codeplug& cp) {
             continue;
         }
         list.Member_Count = static_cast<int16_t>(count);
-        list.Priority_CH1 = ResolvePriority(refs[0], fromFile, lookups, cp, i, kScanPriorityColumn);
-        list.Priority_CH2 = ResolvePriority(refs[1], fromFile, lookups, cp, i, kScanSecondPriorityColumn);
+        list.Priority_CH1 = ResolvePriority(run, refs[0], fromFile, lookups, cp, i, kScanPriorityColumn);
+        list.Priority_CH2 = ResolvePriority(run, refs[1], fromFile, lookups, cp, i, kScanSecondPriorityColumn);
     }
     if (!anyDropped) return;
     // Channels naming a scan list that went out of use name none.
@@ -398,14 +402,14 @@ void ResolveScanLists(Codeplug& cp) {
             !dropped[static_cast<size_t>(c.ScanList)])
             continue;
         const bool channelFromFile = Imported(kPortChannels) && !IsKeptVfo(i);
-        NoteLostReference(kPortChannels, static_cast<int32_t>(i + 1), kChannelScanListColumn, channelFromFile,
+        NoteLostReference(run, kPortChannels, static_cast<int32_t>(i + 1), kChannelScanListColumn, channelFromFile,
                           channelFromFile ? s.ChannelRefs[i].scanListName
                                           : FieldText(cp.ScanLists[static_cast<size_t>(c.ScanList)].Name));
     }
     UpdateScanListRefs(cp);
 }
 
-void ResolveGroupLists(Codeplug& cp) {
+void ResolveGroupLists(ImportRun& run, Codeplug& cp) {
     const bool fromFile = Imported(kPortGroupLists);
     if (!fromFile && !Imported(kPortContacts)) return;
     const ImportStaging& s = Staging();
@@ -417,11 +421,11 @@ void ResolveGroupLists(Codeplug& cp) {
         const int count = ResolveContactMembers(g, s.GroupMembers[i], fromFile, lookups, missed);
         // The lists of the files were named as their members were first
         // looked up.
-        if (!fromFile) NoteMissedContacts(i, true, count, missed, false, g);
+        if (!fromFile) NoteMissedContacts(run, i, true, count, missed, false, g);
     }
 }
 
-void ResolveQuickCalls(Codeplug& cp) {
+void ResolveQuickCalls(ImportRun& run, Codeplug& cp) {
     const bool fromFile = Imported(kPortQuickCalls);
     auto& calls = cp.RadioSettings.OneKey.Quick_Calls;
     for (size_t i = 0; i < std::size(calls); ++i) {
@@ -435,7 +439,7 @@ void ResolveQuickCalls(Codeplug& cp) {
             q.QC_Code = static_cast<int16_t>(IsFiveToneIndexValid(q.QC_Code, cp));
         // A code that is not in use leaves the call none.
         if (q.QC_Code != before)
-            NoteLostReference(kPortQuickCalls, static_cast<int32_t>(i + 1), kQuickCallCodeColumn, fromFile,
+            NoteLostReference(run, kPortQuickCalls, static_cast<int32_t>(i + 1), kQuickCallCodeColumn, fromFile,
                               std::to_string(before));
     }
 }
@@ -449,7 +453,7 @@ int32_t QuickCallTarget(const std::string& text) {
     return static_cast<int32_t>(RoundHalfEven(v));
 }
 
-void ResolveOneKeys(Codeplug& cp) {
+void ResolveOneKeys(ImportRun& run, Codeplug& cp) {
     const bool fromFile = Imported(kPortOneKeys);
     const ImportStaging& s = Staging();
     const RefLookups lookups(cp);
@@ -470,12 +474,12 @@ void ResolveOneKeys(Codeplug& cp) {
         }
         // A target that names nothing the key can call leaves it none.
         if (target == 0 && NamesEntry(name, {ListLangText(kNoTargetText)}))
-            NoteLostReference(kPortOneKeys, static_cast<int32_t>(k + 1), kOneKeyTargetColumn, fromFile, r.text);
+            NoteLostReference(run, kPortOneKeys, static_cast<int32_t>(k + 1), kOneKeyTargetColumn, fromFile, r.text);
         e.Contact_No = target;
     }
 }
 
-void ResolveOffsets(Codeplug& cp) {
+void ResolveOffsets(ImportRun& run, Codeplug& cp) {
     if (!Imported(kPortRepeaterOffsets)) return;
     OptionRecord& o = cp.RadioSettings.Options;
     // A selection that named no offset stays as it was; one whose offset
@@ -483,7 +487,7 @@ void ResolveOffsets(Codeplug& cp) {
     auto selected = [&](uint8_t& ref, double offset, int32_t caption) {
         if (offset < 0.001) return;
         ref = static_cast<uint8_t>(FindOffsetByValue(offset, cp));
-        if (ref == 0) NoteLostSetting(ListLangText(caption), FormatFreqUnit(offset));
+        if (ref == 0) NoteLostSetting(run, ListLangText(caption), FormatFreqUnit(offset));
     };
     selected(o.Auto_Rep_Offset_UHF, g_remembered.offsetA, kUhfOffsetText);
     selected(o.Auto_Rep_Offset_VHF, g_remembered.offsetB, kVhfOffsetText);
@@ -497,8 +501,6 @@ double OffsetOf(uint8_t ref, const Codeplug& cp) {
 }  // namespace
 
 RememberedSelections& Remembered() { return g_remembered; }
-
-void SetCommitFaultForTest(int step) { g_faultStep = step; }
 
 void CaptureRefNames(int kind, const Codeplug& cp) {
     ImportStaging& s = Staging();
@@ -604,7 +606,7 @@ void CommitStaging(int kind, Codeplug& cp) {
     }
 }
 
-void ResolveGroupMembers(int kind, Codeplug& cp) {
+void ResolveGroupMembers(ImportRun& run, int kind, Codeplug& cp) {
     if (kind != kPortGroupLists) return;
     const ImportStaging& s = Staging();
     const RefLookups lookups(cp);
@@ -616,29 +618,29 @@ void ResolveGroupMembers(int kind, Codeplug& cp) {
         const bool wasUsed = IsUsed(g.Valid) || !g.Name.Trimmed().empty();
         const int count = ResolveContactMembers(g, s.GroupMembers[i], Imported(kPortGroupLists), lookups, missed);
         if (!missed.empty() || (wasUsed && count == 0))
-            NoteMissedContacts(i, wasUsed, count, missed, Imported(kPortGroupLists), g);
+            NoteMissedContacts(run, i, wasUsed, count, missed, Imported(kPortGroupLists), g);
         g.Valid = count > 0 ? 1 : 0;
     }
 }
 
-void ResolveImportRefs(int kind, Codeplug& cp) {
+void ResolveImportRefs(ImportRun& run, int kind, Codeplug& cp) {
     switch (kind) {
-        case kPortChannels: ResolveChannels(cp); break;
-        case kPortZones: ResolveZones(cp); break;
-        case kPortScanLists: ResolveScanLists(cp); break;
-        case kPortGroupLists: ResolveGroupLists(cp); break;
-        case kPortQuickCalls: ResolveQuickCalls(cp); break;
-        case kPortOneKeys: ResolveOneKeys(cp); break;
-        case kPortRepeaterOffsets: ResolveOffsets(cp); break;
+        case kPortChannels: ResolveChannels(run, cp); break;
+        case kPortZones: ResolveZones(run, cp); break;
+        case kPortScanLists: ResolveScanLists(run, cp); break;
+        case kPortGroupLists: ResolveGroupLists(run, cp); break;
+        case kPortQuickCalls: ResolveQuickCalls(run, cp); break;
+        case kPortOneKeys: ResolveOneKeys(run, cp); break;
+        case kPortRepeaterOffsets: ResolveOffsets(run, cp); break;
         default: break;
     }
 }
 
-CommitOutcome CommitImport() {
+CommitOutcome CommitImport(ImportRun& run) {
     bool any = false;
     for (bool f : ImportedKindFlags) any = any || f;
     if (!any) {
-        ReportReplacedCharacters();
+        ReportImportNotes(run);
         return CommitOutcome::Committed;
     }
     const RememberedSelections before = g_remembered;
@@ -648,9 +650,7 @@ CommitOutcome CommitImport() {
         if (!doc) throw std::bad_alloc();
         ScopedListTextCache texts;
         int steps = 0;
-        auto step = [&] {
-            if (g_faultStep > 0 && ++steps >= g_faultStep) throw std::bad_alloc();
-        };
+        auto step = [&] { AfterCommitStep(++steps); };
         for (int kind = 0; kind < kListPortKindCount; ++kind)
             if (!Imported(kind)) {
                 CaptureRefNames(kind, *doc);
@@ -663,11 +663,11 @@ CommitOutcome CommitImport() {
             }
         for (int kind = 0; kind < kListPortKindCount; ++kind)
             if (Imported(kind)) {
-                ResolveGroupMembers(kind, *doc);
+                ResolveGroupMembers(run, kind, *doc);
                 step();
             }
         for (int kind = 0; kind < kListPortKindCount; ++kind) {
-            ResolveImportRefs(kind, *doc);
+            ResolveImportRefs(run, kind, *doc);
             step();
         }
         RemoveDuplicateMembers(*doc);
@@ -675,14 +675,14 @@ CommitOutcome CommitImport() {
     } catch (const std::exception&) {
         g_remembered = before;
         // Nothing of the run was taken: there is nothing else to tell.
-        ForgetImportNotes();
+        ForgetImportNotes(run);
         MsgBox(GetLangText(kCommitFailedText), MsgButtons::Ok, MsgIcon::Exclamation);
         return CommitOutcome::Failed;
     }
     // What the files' cells became and what the commit will drop or could
     // not find opens the question, whose No leaves all of it untaken; with
     // no one to ask it is told on its own before the commit takes effect.
-    const std::string report = TakeImportReport();
+    const std::string report = TakeImportReport(run);
     // The question reads the built copy, so what it tells is what Yes gives.
     if (CanAskQuestions()) {
         std::string question = ImportCostQuestion(WorkOutImportCost(WorkingData(), *doc));
@@ -698,6 +698,6 @@ CommitOutcome CommitImport() {
     return CommitOutcome::Committed;
 }
 
-bool FinishImport() { return CommitImport() == CommitOutcome::Committed; }
+bool FinishImport(ImportRun& run) { return CommitImport(run) == CommitOutcome::Committed; }
 
 }  // namespace vq

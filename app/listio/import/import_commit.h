@@ -12,6 +12,7 @@
 #include <string>
 
 #include "datamodel/codeplug.h"
+#include "listio/import/import_run.h"
 
 namespace vq {
 
@@ -28,7 +29,8 @@ enum class CommitOutcome {
     Declined,   // the user answered No to the question: nothing changed
     Failed,     // the commit failed (after a message): nothing changed
 };
-// Commits the kinds of ImportedKindFlags into WorkingData. When a person can
+// Commits the kinds of ImportedKindFlags into WorkingData, telling what the
+// run noted. When a person can
 // answer, the commit is built first and the question of what it replaces and
 // costs is put before it takes effect. The end-of-run report of the import
 // (TakeImportReport, with the lists the commit will drop and the references
@@ -36,24 +38,22 @@ enum class CommitOutcome {
 // leaves all it tells untaken; with no one to ask it is shown on its own
 // just before the commit takes effect. Nothing flagged: nothing changes,
 // and nothing is asked.
-CommitOutcome CommitImport();
+CommitOutcome CommitImport(ImportRun& run);
 // CommitImport, true when committed.
-bool FinishImport();
+bool FinishImport(ImportRun& run);
 
 // The steps, on the document being committed. Each ignores a kind it has no
-// case for; the resolving steps read ImportedKindFlags.
+// case for; the resolving steps read ImportedKindFlags and note in the run
+// what they drop or cannot find. After each step the commit calls
+// AfterCommitStep (commit_steps.h).
 // The side table of a kind the run did not import, from its live records.
 void CaptureRefNames(int kind, const Codeplug& cp);
 // The kind's staging over the document's entries.
 void CommitStaging(int kind, Codeplug& cp);
 // Group-list members from their names (kind 8 only); a group list none of
 // whose members is found goes out of use.
-void ResolveGroupMembers(int kind, Codeplug& cp);
+void ResolveGroupMembers(ImportRun& run, int kind, Codeplug& cp);
 // The references held by the kind's entries.
-void ResolveImportRefs(int kind, Codeplug& cp);
-
-// Test seam: the commit fails as an exhausted memory would after `step`
-// steps (0: never).
-void SetCommitFaultForTest(int step);
+void ResolveImportRefs(ImportRun& run, int kind, Codeplug& cp);
 
 }  // namespace vq

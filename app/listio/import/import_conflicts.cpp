@@ -12,6 +12,7 @@
 #include "listio/columns/list_columns.h"
 #include "listio/columns/list_kinds.h"
 #include "listio/columns/staged_lists.h"
+#include "listio/import/import_texts.h"
 #include "listio/import/list_import.h"
 #include "lists/list_state.h"
 #include "lists/list_text_cache.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int32_t kConflictText = 99006;  // + code
 constexpr int kNameBytes = 16;
-constexpr int32_t kLineWord = 98224;
-constexpr int32_t kRepeatsText = 97105;
 constexpr int kCallTypeColumn = 8;
 
 ConflictState g_state;
@@ -203,14 +202,14 @@ std::string RepeatedValue(int kind, int callType, int32_t number) {
 // Where the repeated number is: the file, the line of this row and of the
 // earlier one (staged entry `earlier`), and the value; a contact of another
 // call type names the earlier one's too.
-std::string RepeatedRowText(int kind, int32_t earlier, int32_t number, std::span<const int16_t> ids,
-                            std::span<const std::string> cells) {
+std::string RepeatedRowText(const ImportRun& run, int kind, int32_t earlier, int32_t number,
+                            std::span<const int16_t> ids, std::span<const std::string> cells) {
     int callType = 0;
     for (size_t i = 0; i < cells.size() && i < ids.size(); ++i)
         if (ids[i] == kCallTypeColumn) callType = std::max(0, CallTypeFromText(TrimAndCutNul(cells[i]), CellText));
-    const std::string line = ListLangText(kLineWord) + " ";
-    const std::string earlierLine = line + std::to_string(ImportLineOfRow(kind, earlier + 1));
-    std::string text = CurrentImportFile() + ", " + line + std::to_string(CurrentImportLine()) + " " +
+    const std::string line = ListLangText(kLineWordText) + " ";
+    const std::string earlierLine = line + std::to_string(ImportLineOfRow(run, kind, earlier + 1));
+    std::string text = run.notes.file + ", " + line + std::to_string(run.notes.line) + " " +
                        ListLangText(kRepeatsText) + " " + earlierLine + ": " + RepeatedValue(kind, callType, number);
     if (kind == kPortContacts) {
         const int earlierType = Staging().Contacts[static_cast<size_t>(earlier)].Call_Type;
@@ -222,16 +221,16 @@ std::string RepeatedRowText(int kind, int32_t earlier, int32_t number, std::span
 // Where the repeated name is: the file, the line of this row and of the
 // earlier one, and the name as the list stores it; where the cells write it
 // otherwise (cut to the field, characters made "?"), how each does.
-std::string RepeatedNameText(int kind, std::string_view cell) {
+std::string RepeatedNameText(const ImportRun& run, int kind, std::string_view cell) {
     const std::string text = TrimAndCutNul(cell);
     const std::u16string stored = FieldName(kind, text);
     const int32_t earlier = Keys(kind).FirstWithName(stored);
-    const std::string line = ListLangText(kLineWord) + " ";
-    const std::string thisLine = line + std::to_string(CurrentImportLine());
-    const std::string earlierLine = line + std::to_string(ImportLineOfRow(kind, earlier + 1));
+    const std::string line = ListLangText(kLineWordText) + " ";
+    const std::string thisLine = line + std::to_string(run.notes.line);
+    const std::string earlierLine = line + std::to_string(ImportLineOfRow(run, kind, earlier + 1));
     const std::string name = Utf16ToUtf8(stored);
-    std::string t = CurrentImportFile() + ", " + thisLine + " " + ListLangText(kRepeatsText) + " " + earlierLine +
-                    ": \"" + name + "\"";
+    std::string t =
+        run.notes.file + ", " + thisLine + " " + ListLangText(kRepeatsText) + " " + earlierLine + ": \"" + name + "\"";
     const std::string earlierCell = Keys(kind).NameCell(earlier);
     if (text != name || earlierCell != name)
         t += " (" + thisLine + ": \"" + text + "\", " + earlierLine + ": \"" + earlierCell + "\")";
@@ -251,13 +250,14 @@ ConflictState& Conflicts() { return g_state; }
 
 void ResetConflicts() { g_state = ConflictState{}; }
 
-void BeginCheckedImportRun() {
+ImportRun BeginCheckedImportRun() {
     ResetConflicts();
-    BeginImportRun();
-    SetImportRowCheck(CheckImportRow);
+    ImportRun run = BeginImportRun();
+    run.rowCheck = CheckImportRow;
+    return run;
 }
 
-int CheckImportConflict(int kind, int32_t row, int columnId, std::string_view cellText) {
+int CheckImportConflict(const ImportRun& run, int kind, int32_t row, int columnId, std::string_view cellText) {
     if (!IsListPortKind(kind)) return kNoConflict;
     const Compared what = WhatIsCompared(kind, columnId);
     if (what == Compared::Nothing) return kNoConflict;
@@ -276,7 +276,7 @@ int CheckImportConflict(int kind, int32_t row, int columnId, std::string_view ce
         code = kSameName;
     }
     if (index < 0) return kNoConflict;
-    AddConflictLine(FormatConflictLine(code, kind, CurrentImportLine(), ImportLineOfRow(kind, index + 1), text));
+    AddConflictLine(FormatConflictLine(code, kind, run.notes.line, ImportLineOfRow(run, kind, index + 1), text));
     return code;
 }
 
@@ -290,7 +290,7 @@ std::string ConflictMessage(int code) {
 }
 
 std::string FormatConflictLine(int code, int kind, int32_t line, int32_t earlierLine, std::string_view text) {
-    const std::string lineWord = ListLangText(kLineWord) + " ";
+    const std::string lineWord = ListLangText(kLineWordText) + " ";
     return ListLangText(kConflictText + code) + "," + KindName(kind) + ":" + std::string(text) + "(" + lineWord +
            std::to_string(line) + "," + lineWord + std::to_string(earlierLine) + ")";
 }
@@ -347,11 +347,11 @@ std::string NumberedName(int kind, std::string_view name, int digits, int number
     }
 }
 
-bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells) {
+bool CheckImportRow(ImportRun& run, int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells) {
     // The row checked before was stored since: take it in first.
     if (StagedNameLength(kind) > 0) Keys(kind).Sync(kind);
     for (size_t i = 0; i < cells.size() && i < ids.size(); ++i) {
-        const int code = CheckImportConflict(kind, row, ids[i], cells[i]);
+        const int code = CheckImportConflict(run, kind, row, ids[i], cells[i]);
         if (code == kSameNumber) {
             g_state.stop = true;
             int32_t number = 0;
@@ -359,14 +359,14 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
             const int32_t earlier = Keys(kind).FirstWithNumber(number);
             // The run ends here: the progress window goes before the message.
             EndShow_Progress();
-            MsgBox(ConflictMessage(kSameNumber) + "\n" + RepeatedRowText(kind, earlier, number, ids, cells),
+            MsgBox(ConflictMessage(kSameNumber) + "\n" + RepeatedRowText(run, kind, earlier, number, ids, cells),
                    MsgButtons::Ok, MsgIcon::Exclamation);
             return false;
         }
         if (code != kSameName) continue;
         if (!g_state.renameAsked) {
             g_state.renameAsked = true;
-            const std::string place = RepeatedNameText(kind, cells[i]);
+            const std::string place = RepeatedNameText(run, kind, cells[i]);
             if (MsgBox(QuestionText(kSameName, place), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
                 return false;
             g_state.renameChoice =
@@ -375,7 +375,7 @@ bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::sp
         if (g_state.renameChoice == 1) {
             // The numbered name fits its field: what fitting the cell
             // changed is counted here, as storing it would have.
-            NoteFittedCell(TrimAndCutNul(cells[i]), AsciiNames(kind), kNameBytes, ids[i]);
+            NoteFittedCell(run.notes, TrimAndCutNul(cells[i]), AsciiNames(kind), kNameBytes, ids[i]);
             cells[i] = RenameForImport(kind, cells[i]);
         }
     }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "listio/import/import_run.h"
+
 namespace vq {
 
 // Conflict codes: none, same number, same name; kAskRename only asks
@@ -33,13 +35,13 @@ ConflictState& Conflicts();
 
 // Empties the list and forgets the answers: the start of a run.
 void ResetConflicts();
-// The start of a run with the conflict check: ResetConflicts, BeginImportRun
-// and CheckImportRow installed as the row check.
-void BeginCheckedImportRun();
+// The start of a run with the conflict check: ResetConflicts, and the run of
+// BeginImportRun with CheckImportRow as its row check.
+ImportRun BeginCheckedImportRun();
 
 // The conflict code of one cell of row `row` (1-based) of `kind`; lists a
 // line for codes 1 and 2.
-int CheckImportConflict(int kind, int32_t row, int columnId, std::string_view cellText);
+int CheckImportConflict(const ImportRun& run, int kind, int32_t row, int columnId, std::string_view cellText);
 // The message of a code (1 and 2 the conflicts, 3 the rename question).
 std::string ConflictMessage(int code);
 // "<conflict>,<list>:<text>(<line word> <line>,<line word> <earlier line>)":
@@ -64,6 +66,6 @@ int StagedNameLength(int kind);
 // The row check of the import driver: checks every cell in order, shows the
 // messages and questions, numbers repeated names when so answered; false
 // stops the run.
-bool CheckImportRow(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells);
+bool CheckImportRow(ImportRun& run, int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells);
 
 }  // namespace vq

@@ -1,22 +1,27 @@
-// What one run of the list import keeps between its files: where the cell
-// being stored comes from, what the run will tell at its end, and where each
-// kind's rows stood in their file. The driver fills it; the notes of the
-// column tables and the commit, and the report, read it. Kept in one place
-// so that no part keeps a copy of its own.
+// One run of the list import: what it keeps between its files and its
+// commit. Whoever runs an import owns the run (BeginImportRun gives it) and
+// hands it to each step; nothing of it outlives the run.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "listio/columns/cell_notes.h"
 #include "listio/columns/list_kinds.h"
-#include "listio/import/import_report.h"
-#include "listio/import/list_import.h"
 
 namespace vq {
+
+struct ImportRun;
+
+// The check every row of kinds other than 15 passes before it is stored,
+// with the column ids of its cells; it may rewrite cells, and false stops the
+// run. Without one every row passes.
+using ImportRowCheck = std::function<bool(ImportRun& run, int kind, int32_t row, std::span<const int16_t> ids,
+                                          std::span<std::string> cells)>;
 
 // Per kind taken from a file of the run: the file, per staged row the line
 // that staged it, and per column id the caption the file's header gave it
@@ -27,34 +32,24 @@ struct KindPlaces {
     std::vector<std::string> captions;
 };
 
-// The empty cells of the row being stored whose fields took a value: how
-// many, and the first one's caption and value.
-struct EmptyCells {
-    int32_t count = 0;
-    std::string caption;
-    std::string value;
-};
-
-struct ImportRunState {
+struct ImportRun {
     ImportRowCheck rowCheck;
-    ReplacedCharacterTally tally;
+    // What the run will tell at its end, and the file, line and column of
+    // the cell being stored (after a file: its last line).
+    CellNotes notes;
+    // The files of the run that were not taken (unreadable, damaged or
+    // refused), in the order tried.
     std::vector<std::string> failedFiles;
-    // Per file of the run: the header captions its kind does not know.
-    std::vector<std::pair<std::string, std::vector<std::string>>> ignoredColumns;
-    // Where the cell being stored comes from, for the tally.
-    std::string file;
-    int32_t line = 0;
-    // The caption of the column being stored; null outside a cell.
-    const std::string* caption = nullptr;
-    // The caption of a column id in the file being read ("" outside a row).
-    std::function<std::string(int)> captionOfId;
-    // The cell being stored was counted as cut.
-    bool cellCut = false;
-    EmptyCells emptyCells;
     std::array<KindPlaces, kListPortKindCount> places;
+    // True while a kind-15 file is read in fixed seven-column records (a
+    // headerless contact file).
+    bool SevenColumnMode = false;
+
+    const ImportNotes& Notes() const { return notes.told; }
 };
 
-// The run in progress (BeginImportRun starts it afresh).
-extern ImportRunState g_run;
+// The line of the file that staged `row` (1-based) of the kind (0 when none
+// did).
+int32_t ImportLineOfRow(const ImportRun& run, int kind, int32_t row);
 
 }  // namespace vq

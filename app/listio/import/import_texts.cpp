@@ -6,7 +6,6 @@
 namespace vq {
 namespace {
 
-constexpr int32_t kLineWordText = 98224;
 // The most characters of a text that a message quotes.
 constexpr size_t kQuotedCharacters = 200;
 

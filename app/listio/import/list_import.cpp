@@ -19,7 +19,6 @@
 #include "listio/columns/staged_lists.h"
 #include "listio/import/import_report.h"
 #include "listio/import/import_rows.h"
-#include "listio/import/import_run.h"
 #include "listio/import/import_texts.h"
 #include "listio/import/read_list_file.h"
 #include "listio/reading/file_language.h"
@@ -63,9 +62,9 @@ constexpr size_t kNamedCells = 5;
 constexpr size_t kLongContactLine = 10000;
 
 // A file the run did not take, named once however many steps refused it.
-void NoteFailedFile(const std::string& fileName) {
-    if (g_run.failedFiles.empty() || g_run.failedFiles.back() != fileName) g_run.failedFiles.push_back(fileName);
-    std::erase_if(g_run.ignoredColumns, [&](const auto& f) { return f.first == fileName; });
+void NoteFailedFile(ImportRun& run, const std::string& fileName) {
+    if (run.failedFiles.empty() || run.failedFiles.back() != fileName) run.failedFiles.push_back(fileName);
+    std::erase_if(run.notes.told.ignoredColumns, [&](const auto& f) { return f.first == fileName; });
 }
 
 // A refused file ends the progress window's work when no file follows it
@@ -126,8 +125,10 @@ enum class Outcome { Read, SevenColumns, Refused, Stopped };
 
 class FileImport {
 public:
-    FileImport(int kind, const std::string& fileName)
-        : kind_(kind),
+    FileImport(ImportRun& run, int kind, const std::string& fileName)
+        : run_(run),
+          notes_(run.notes),
+          kind_(kind),
           fileName_(fileName),
           limit_(GetListRowLimit(kind)),
           columns_(KindColumns(kind)),
@@ -170,15 +171,16 @@ private:
     // Cells that no caption of the header names are not read: a text that
     // held an unquoted comma, or a column the header lacks.
     void NoteUncaptionedCells(const std::vector<std::string>& cells);
-    static void NoteUncaptionedCell(size_t position, std::string_view cell);
+    void NoteUncaptionedCell(size_t position, std::string_view cell);
     void StepProgress();
     std::string CaptionOfId(int id) const;
     // While it lives, a note of a column id names the column's caption.
     struct CaptionScope {
-        explicit CaptionScope(const FileImport* f) {
-            g_run.captionOfId = [f](int id) { return f->CaptionOfId(id); };
+        explicit CaptionScope(const FileImport* f) : notes(f->notes_) {
+            notes.captionOfId = [f](int id) { return f->CaptionOfId(id); };
         }
-        ~CaptionScope() { g_run.captionOfId = nullptr; }
+        ~CaptionScope() { notes.captionOfId = nullptr; }
+        CellNotes& notes;
         CaptionScope(const CaptionScope&) = delete;
         CaptionScope& operator=(const CaptionScope&) = delete;
     };
@@ -229,6 +231,8 @@ private:
     bool NoteDataBytesApart(std::string_view text, bool afterHeader,
                             const std::function<std::string(size_t)>& captionOf);
 
+    ImportRun& run_;
+    CellNotes& notes_;
     int kind_;
     const std::string& fileName_;
     int32_t limit_;
@@ -298,7 +302,7 @@ void FileImport::SetSevenColumnMap() {
 void FileImport::TakeKind() {
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = true;
-    KindPlaces& places = g_run.places[static_cast<size_t>(kind_)];
+    KindPlaces& places = run_.places[static_cast<size_t>(kind_)];
     places.file = fileName_;
     places.rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
     places.captions.clear();
@@ -333,14 +337,17 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
 }
 
 void FileImport::PlaceRow(int32_t row, const std::vector<std::string>& cells) {
-    std::vector<int32_t>& lines = g_run.places[static_cast<size_t>(kind_)].rowLines;
+    std::vector<int32_t>& lines = run_.places[static_cast<size_t>(kind_)].rowLines;
     if (row < 1 || static_cast<size_t>(row) > lines.size()) return;
     int32_t& line = lines[static_cast<size_t>(row - 1)];
-    if (line > 0) {
-        NotedCells& noted = g_run.tally.repeatedRows;
-        Note(noted, std::string(), noted.count == 0 ? RowNumberText(row, cells) : std::string(), std::to_string(line));
-    }
-    line = g_run.line;
+    if (line > 0)
+        CountNote(notes_.told.repeatedRows, 1, [&](NotedCells& noted) {
+            noted.file = notes_.file;
+            noted.line = notes_.line;
+            noted.text = RowNumberText(row, cells);
+            noted.value = std::to_string(line);
+        });
+    line = notes_.line;
 }
 
 std::string FileImport::RowNumberText(int32_t row, const std::vector<std::string>& cells) const {
@@ -351,12 +358,15 @@ std::string FileImport::RowNumberText(int32_t row, const std::vector<std::string
 void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
     const int16_t column = EmptyEntryColumn(kind_, ids_, cells);
     if (column < 0) return;
-    NotedCells& noted = g_run.tally.leftOutRows;
-    std::vector<std::string> held;
-    if (noted.count == 0)
+    CountNote(notes_.told.leftOutRows, 1, [&](NotedCells& noted) {
+        std::vector<std::string> held;
         for (const std::string& c : cells)
             if (!IsEmptyCell(c)) held.push_back(TrimAndCutNul(c));
-    Note(noted, CaptionOfId(column), QuotedList(held), std::string());
+        noted.file = notes_.file;
+        noted.line = notes_.line;
+        noted.caption = CaptionOfId(column);
+        noted.text = QuotedList(held);
+    });
 }
 
 void FileImport::NoteUncaptionedCells(const std::vector<std::string>& cells) {
@@ -372,28 +382,28 @@ void FileImport::NoteUncaptionedCells(const std::vector<std::string>& cells) {
 }
 
 void FileImport::NoteUncaptionedCell(size_t position, std::string_view cell) {
-    Note(g_run.tally.uncaptionedCells, std::string(), TrimAndCutNul(cell), std::to_string(position + 1));
+    notes_.Note(&ImportNotes::uncaptionedCells, std::string(), TrimAndCutNul(cell), std::to_string(position + 1));
 }
 
 void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) {
     // Every cell is tried, so one pass names every cell the file must mend.
-    ImportRowTarget target{staging_, kind_, row - 1};
+    ImportRowTarget target{staging_, notes_, kind_, row - 1};
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
         target.present |= uint64_t{1} << (ids_[i] & 63);
         if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
-        g_run.caption = &captions_[i];
-        g_run.cellCut = false;
-        if (mayHoldNul_ && LosesTextAtNul(cells[i])) NoteCutCell();
+        notes_.caption = &captions_[i];
+        notes_.cellCut = false;
+        if (mayHoldNul_ && LosesTextAtNul(cells[i])) notes_.CutCell();
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
-            NoteProblem({g_run.line, captions_[i], TrimAndCutNul(cells[i]), e.what(), e.reason});
+            NoteProblem({notes_.line, captions_[i], TrimAndCutNul(cells[i]), e.what(), e.reason});
         }
     }
-    g_run.caption = nullptr;
-    g_run.cellCut = false;
+    notes_.caption = nullptr;
+    notes_.cellCut = false;
     if (columns_) {
         // A check of the whole row names the column it found empty.
         const CaptionScope scope(this);
@@ -402,12 +412,12 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
             try {
                 step(target);
             } catch (const ListCellError& e) {
-                NoteProblem({g_run.line, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(), e.what(),
-                             e.reason});
+                NoteProblem({notes_.line, e.column >= 0 ? CaptionOfId(e.column) : std::string(), std::string(),
+                             e.what(), e.reason});
             }
         }
     }
-    if (g_run.emptyCells.count > 0) TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
+    if (notes_.emptyCells.count > 0) notes_.TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
 }
 
 HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {
@@ -445,7 +455,7 @@ bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::s
         // the user must mend first.
         const char separator = !match.identified && match.betterKind < 0 ? ForeignSeparator(line) : 0;
         if (separator != 0)
-            RefuseSeparator(separator, g_run.line);
+            RefuseSeparator(separator, notes_.line);
         else
             RefuseHeader(match, cells);
         return false;
@@ -454,7 +464,7 @@ bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::s
     std::vector<std::string> unknown;
     for (size_t i = 0; i < ids_.size(); ++i)
         if (ids_[i] < 0 && !captions_[i].empty()) unknown.push_back(captions_[i]);
-    if (!unknown.empty()) g_run.ignoredColumns.emplace_back(fileName_, std::move(unknown));
+    if (!unknown.empty()) notes_.told.ignoredColumns.emplace_back(fileName_, std::move(unknown));
     TakeKind();
     if (kind_ == kPortContacts && columns_)
         for (const ListColumn& c : columns_->columns)
@@ -567,10 +577,10 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
             break;
         }
     if (row < 1) row = counter;
-    if (kind_ != kPortDigitalContacts && g_run.rowCheck) {
+    if (kind_ != kPortDigitalContacts && run_.rowCheck) {
         // A cell the check changes is named by its column.
         const CaptionScope scope(this);
-        if (!g_run.rowCheck(kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells)) return false;
+        if (!run_.rowCheck(run_, kind_, row, std::span<const int16_t>(ids_.data(), cells.size()), cells)) return false;
     }
     Store(row, cells);
     return true;
@@ -583,7 +593,7 @@ bool FileImport::ImportCsvRow(int32_t counter) {
 void FileImport::BlankCellBreaks(std::vector<std::string>& cells) {
     const size_t n = std::min(cells.size(), ids_.size());
     for (size_t i = 0; i < n; ++i)
-        if (ids_[i] >= 0) NoteLineBreaks(BlankLineBreaks(cells[i]), captions_[i]);
+        if (ids_[i] >= 0) notes_.Note(&ImportNotes::lineBreaks, captions_[i], {}, {}, BlankLineBreaks(cells[i]));
 }
 
 Outcome FileImport::ReadCsv(std::string_view text) {
@@ -592,7 +602,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
     while (records.Next(ImportCells)) {
         const std::string_view record = records.Record();
         if (record.empty()) continue;
-        g_run.line = records.Line();
+        notes_.line = records.Line();
         // A quote left open ran to the end of the file: nothing of it can be
         // told apart.
         if (records.OpenQuoteLine() > 0 && counter <= limit_) {
@@ -628,7 +638,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         // row asks a question.
         if (ids_.size() > 1 && (ImportCells.cells.size() != ids_.size() || NumberCellHoldsSeparator(ImportCells.cells)))
             if (const char separator = RowSeparator(record, ImportCells.cells); separator != 0) {
-                RefuseSeparator(separator, g_run.line);
+                RefuseSeparator(separator, notes_.line);
                 return Outcome::Refused;
             }
         if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
@@ -652,10 +662,10 @@ Outcome FileImport::ReadPage(std::string_view text) {
     constexpr std::string_view kBreak = "<br/>";
     while (!fields.AtEnd()) {
         std::string field = fields.Next();
-        g_run.line = fields.Line();
+        notes_.line = fields.Line();
         if (cells.size() >= static_cast<size_t>(kMaxCsvCells)) {
             EndProgressBeforeRefusal();
-            MsgBox(RefusalText(kWideRecordText, "ImportFromFileError---", kind_, fileName_) + LineText(g_run.line));
+            MsgBox(RefusalText(kWideRecordText, "ImportFromFileError---", kind_, fileName_) + LineText(notes_.line));
             return Outcome::Refused;
         }
         const size_t cut = field.find(kBreak);
@@ -719,7 +729,7 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             ++count;
         } while (!lineEnded);
         cells.resize(kSevenColumns);
-        g_run.line = line;
+        notes_.line = line;
         if (AllCellsEmpty(cells)) continue;
         if (counter == 1 && !headerSeen && !IsSevenFieldRecord(cells)) {
             // A first line whose radio ID is no number is a header: the
@@ -745,7 +755,7 @@ void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::
     // The file is not taken at all.
     ClearImportList(kind_);
     ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-    NoteFailedFile(fileName_);
+    NoteFailedFile(run_, fileName_);
     EndProgressBeforeRefusal();
     MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()) +
            (why.empty() ? std::string() : "\n" + fileName_ + ": " + std::string(why)));
@@ -758,12 +768,12 @@ bool FileImport::Run() {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
-    const ReplacedCharacterTally before = g_run.tally;
-    g_run.file = fileName_;
+    const ImportNotes before = notes_.told;
+    notes_.file = fileName_;
     try {
         Outcome outcome = page ? ReadPage(text) : ReadCsv(text);
         if (outcome == Outcome::SevenColumns) {
-            SevenColumnMode = true;
+            run_.SevenColumnMode = true;
             rowsLeftOut_ = false;
             problems_.clear();
             problemCount_ = 0;
@@ -774,13 +784,13 @@ bool FileImport::Run() {
             // Nothing of this file is taken.
             ClearImportList(kind_);
             ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-            NoteFailedFile(fileName_);
-            g_run.tally = before;
+            NoteFailedFile(run_, fileName_);
+            notes_.told = before;
             return true;
         }
     } catch (const ListCellError&) {
-        g_run.tally = before;
-        Fail(kRefusedCellsText, "ImportFromFileErrorr---", g_run.line);
+        notes_.told = before;
+        Fail(kRefusedCellsText, "ImportFromFileErrorr---", notes_.line);
         return true;
     }
     if (!problems_.empty()) {
@@ -788,8 +798,8 @@ bool FileImport::Run() {
         // ends, so nothing of it is committed.
         ClearImportList(kind_);
         ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-        NoteFailedFile(fileName_);
-        g_run.tally = before;
+        NoteFailedFile(run_, fileName_);
+        notes_.told = before;
         RefuseCells();
         return false;
     }
@@ -798,18 +808,19 @@ bool FileImport::Run() {
     const auto captionOf = [&](size_t cell) {
         return !page && cell < captions_.size() ? captions_[cell] : std::string();
     };
-    NoteReadings(fileName_, readings_, captionOf);
+    NoteReadings(notes_.told, fileName_, readings_, captionOf);
     // A header's captions are matched on their own, also another language's
     // whose bytes this code page has no character for: only what follows the
     // header counts.
     const ListFileReadings& r = readings_;
-    const bool afterHeader = !page && !SevenColumnMode;
+    const bool afterHeader = !page && !run_.SevenColumnMode;
     if (!otherLocale_ || !NoteDataBytesApart(text, afterHeader, captionOf)) {
         if (afterHeader)
-            NoteReplacedBytes(fileName_, r.replacedAfterFirst, r.replacedAfterFirstLine,
+            NoteReplacedBytes(notes_.told, fileName_, r.replacedAfterFirst, r.replacedAfterFirstLine,
                               captionOf(r.replacedAfterFirstCell), r.replacedReading);
         else
-            NoteReplacedBytes(fileName_, r.replaced, r.replacedLine, captionOf(r.replacedCell), r.replacedReading);
+            NoteReplacedBytes(notes_.told, fileName_, r.replaced, r.replacedLine, captionOf(r.replacedCell),
+                              r.replacedReading);
     }
     if (rowsLeftOut_) MsgBox(GetLangText(kRowsLeftOutText) + "\n" + fileName_);
     return true;
@@ -832,33 +843,23 @@ bool FileImport::NoteDataBytesApart(std::string_view text, bool afterHeader,
         !ReadUserFile(fileName_, kMaxListFileBytes, bytes, fault) ||
         !CountReplacedDataBytes(bytes, text, SystemCodePage(), afterHeader, language_->TextsWithReplacedBytes(), data))
         return false;
-    NoteReplacedBytes(fileName_, data.count, data.line, captionOf(data.cell), r.replacedReading);
+    NoteReplacedBytes(notes_.told, fileName_, data.count, data.line, captionOf(data.cell), r.replacedReading);
     return true;
 }
 
 }  // namespace
 
-const std::string& CurrentImportFile() { return g_run.file; }
-
-int32_t CurrentImportLine() { return g_run.line; }
-
-int32_t ImportLineOfRow(int kind, int32_t row) {
+int32_t ImportLineOfRow(const ImportRun& run, int kind, int32_t row) {
     if (!IsListPortKind(kind)) return 0;
-    const std::vector<int32_t>& lines = g_run.places[static_cast<size_t>(kind)].rowLines;
+    const std::vector<int32_t>& lines = run.places[static_cast<size_t>(kind)].rowLines;
     if (row < 1 || static_cast<size_t>(row) > lines.size()) return 0;
     return lines[static_cast<size_t>(row - 1)];
 }
 
-void BeginImportRun() {
+ImportRun BeginImportRun() {
     ClearAllStaging();
-    g_run.places.fill(KindPlaces{});
-    ForgetImportNotes();
-    g_run.failedFiles.clear();
+    return ImportRun{};
 }
-
-const std::vector<std::string>& FailedImportFiles() { return g_run.failedFiles; }
-
-void SetImportRowCheck(ImportRowCheck check) { g_run.rowCheck = std::move(check); }
 
 int32_t RowNumberFromText(int kind, std::string_view text) {
     const std::string t = TrimAndCutNul(text);
@@ -873,28 +874,29 @@ int32_t RowNumberFromText(int kind, std::string_view text) {
     return row >= 1 ? static_cast<int32_t>(row) : -1;
 }
 
-bool ImportFromFile(int kind, const std::string& fileName) {
-    SevenColumnMode = false;
+bool ImportFromFile(ImportRun& run, int kind, const std::string& fileName) {
+    run.SevenColumnMode = false;
     if (GetListRowLimit(kind) < 0) {
         EndProgressBeforeRefusal();
         MsgBox(RefusalText(kNoSuchListText, "ImportFromFileError---", kind, fileName));
-        NoteFailedFile(fileName);
+        NoteFailedFile(run, fileName);
         return true;
     }
     ScopedListTextCache texts;
-    FileImport file(kind, fileName);
+    FileImport file(run, kind, fileName);
     return file.Run();
 }
 
-bool ImportFromFileList(const std::string& listPath) {
+bool ImportFromFileList(ImportRun& run, const std::string& listPath) {
     std::string text;
     ListFileReadings readings;
     if (FileReadFault fault; !ReadListFile(listPath, kMaxListSetFileBytes, text, fault, readings, -1)) {
         MsgBox(ListSetRefusal(listPath) + ": " + FileReadFaultReason(fault));
         return false;
     }
-    NoteReadings(listPath, readings, [](size_t) { return std::string(); });
-    NoteReplacedBytes(listPath, readings.replaced, readings.replacedLine, std::string(), readings.replacedReading);
+    NoteReadings(run.notes.told, listPath, readings, [](size_t) { return std::string(); });
+    NoteReplacedBytes(run.notes.told, listPath, readings.replaced, readings.replacedLine, std::string(),
+                      readings.replacedReading);
     FieldReader fields(text);
     int32_t count = 0;
     if (!NumberTextToLong(fields.Next(), count)) {
@@ -917,7 +919,7 @@ bool ImportFromFileList(const std::string& listPath) {
     ShowProgress(GetLangText(kImportProgressText));
     for (const ListFileEntry& e : entries) {
         const int32_t stage = ProgressStage;
-        if (!ImportFromFile(e.kind, ListSetMemberPath(listPath, e.fileName))) {
+        if (!ImportFromFile(run, e.kind, ListSetMemberPath(listPath, e.fileName))) {
             EndShow_Progress();
             return false;
         }

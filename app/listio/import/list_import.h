@@ -2,9 +2,9 @@
 // staging of one list kind, and list-set files (".LST") kind by kind. The
 // document is never touched; a run ends with a commit of the kinds it took.
 //
-// A run: BeginImportRun, then ImportFromFile for each chosen file (or
-// ImportFromFileList), and when every call returned true the commit of the
-// flagged kinds, which ends with ReportReplacedCharacters.
+// A run: BeginImportRun gives it, then ImportFromFile for each chosen file
+// (or ImportFromFileList), and when every call returned true the commit of
+// the flagged kinds, which ends by telling what the run noted.
 //
 // A file without a byte-order mark that reads likely both as UTF-8 and in the
 // system code page is read as a person chooses, asked before anything of it
@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "listio/import/import_report.h"
+#include "listio/import/import_run.h"
 #include "platform/user_file.h"
 
 namespace vq {
@@ -39,44 +39,23 @@ namespace vq {
 inline constexpr uint64_t kMaxListFileBytes = 128 * kMegabyte;
 inline constexpr uint64_t kMaxListSetFileBytes = 1 * kMegabyte;
 
-// True while a kind-15 file is read in fixed seven-column records (a
-// headerless contact file).
-inline bool SevenColumnMode = false;
-
-// Clears every kind's staging and flag, the tally of replaced characters and
-// the list of files not taken.
-void BeginImportRun();
-// The files of the run that were not taken (unreadable, damaged or refused),
-// in the order tried.
-const std::vector<std::string>& FailedImportFiles();
+// Gives a run that begins afresh: every kind's staging cleared and
+// unflagged, nothing noted, no file failed.
+ImportRun BeginImportRun();
 
 // Imports one file into the staging of `kind`. False when the row check
 // stopped the run or a cell was refused; true otherwise, also after another
 // failure it reported.
-bool ImportFromFile(int kind, const std::string& fileName);
+bool ImportFromFile(ImportRun& run, int kind, const std::string& fileName);
 // Imports every entry of a list-set file in file order, with the progress
 // window. False when the file is empty, unreadable or damaged (reported as
 // "ImportFromFileListError", an empty one silently) or a file's import
 // returned false.
-bool ImportFromFileList(const std::string& listPath);
+bool ImportFromFileList(ImportRun& run, const std::string& listPath);
 
 // The row (1-based) that a row-number cell names; -1 when it names none (not
 // a number, above the kind's row limit, 0 or below; one-touch keys: no key
 // name), so that the line counter places the row.
 int32_t RowNumberFromText(int kind, std::string_view text);
-
-// The check every row of kinds other than 15 passes before it is stored,
-// with the column ids of its cells; it may rewrite cells, and false stops the
-// run. Without one every row passes.
-using ImportRowCheck =
-    std::function<bool(int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells)>;
-void SetImportRowCheck(ImportRowCheck check);
-
-// The file being imported and the line being read (after a file: its last),
-// and the line of the file that staged `row` (1-based) of the kind (0 when
-// none did).
-const std::string& CurrentImportFile();
-int32_t CurrentImportLine();
-int32_t ImportLineOfRow(int kind, int32_t row);
 
 }  // namespace vq

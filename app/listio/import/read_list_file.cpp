@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kBothLikelyText = 97310;
 constexpr int32_t kReadAsText = 97311;
-constexpr int32_t kFieldHoldsText = 97421;
 
 // A list or list-set file's text, read and decoded in `reading`; a memory
 // that cannot hold it is a refusal like any other.

@@ -71,10 +71,7 @@ private slots:
         SameName = 0;
         ResetConflicts();
     }
-    void cleanup() {
-        SetImportRowCheck(nullptr);
-        delete environment;
-    }
+    void cleanup() { delete environment; }
 
     void importPickersOfferTheirFilesAndACancelKeepsTheBox() {
         Frm_Import window;

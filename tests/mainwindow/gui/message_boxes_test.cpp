@@ -17,10 +17,10 @@
 #include "datamodel/gui/frm_show_progress.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/progress.h"
+#include "listio/columns/list_kinds.h"
 #include "listio/gui/frm_import.h"
-#include "listio/import_conflicts.h"
-#include "listio/list_import.h"
-#include "listio/list_kinds.h"
+#include "listio/import/import_conflicts.h"
+#include "listio/import/list_import.h"
 #include "lists/list_state.h"
 #include "platform/gui/qt_message_box.h"
 #include "radiolink/gui/frm_comm_obj.h"
@@ -278,7 +278,6 @@ private slots:
             const std::vector<std::string> shown = environment->messages.Texts();
             QVERIFY2(!shown.empty() && shown[0].rfind(T(c.message), 0) == 0, c.name);
             QVERIFY2(!progressShown[0], c.name);
-            SetImportRowCheck(nullptr);
         }
     }
 };

@@ -1,0 +1,84 @@
+#include "listio/columns/cell_notes.h"
+
+#include "platform/codepage.h"
+
+namespace vq {
+
+std::string CellNotes::CaptionOf(int16_t columnId) const {
+    if (columnId < 0) return caption ? *caption : std::string();
+    return captionOfId ? captionOfId(columnId) : std::string();
+}
+
+void CellNotes::Note(NotedCells ImportNotes::*sort, std::string caption, std::string_view text, std::string_view value,
+                     size_t count) {
+    CountNote(told.*sort, count, [&](NotedCells& noted) {
+        noted.file = file;
+        noted.line = line;
+        noted.caption = std::move(caption);
+        noted.text = std::string(text);
+        noted.value = std::string(value);
+    });
+}
+
+void CellNotes::ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId) {
+    // The field's text is made for the first cell alone.
+    CountNote(told.replacedCharacters, count, [&](NotedCells& noted) {
+        noted.file = file;
+        noted.line = line;
+        noted.caption = CaptionOf(columnId);
+        noted.text = std::string(cell);
+        noted.value = Utf16ToUtf8(held);
+    });
+}
+
+void CellNotes::CutCell(int16_t columnId) {
+    if (columnId < 0) {
+        // A cell already cut at a NUL is one cut cell, whatever its field
+        // cuts.
+        if (cellCut) return;
+        cellCut = true;
+    }
+    Note(&ImportNotes::cutCells, CaptionOf(columnId), {}, {});
+}
+
+void CellNotes::AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId) {
+    // Every text cell of a large contact file may pass here: only the first
+    // one's texts are made.
+    CountNote(told.asciiLetters, 1, [&](NotedCells& noted) {
+        noted.file = file;
+        noted.line = line;
+        noted.caption = CaptionOf(columnId);
+        noted.text = std::string(cell);
+        noted.value = Utf16ToUtf8(held);
+    });
+}
+
+void CellNotes::UnknownChoice(std::string_view cell, std::string_view taken) {
+    Note(&ImportNotes::unknownChoices, CaptionOf(-1), cell, taken);
+}
+
+void CellNotes::FilledCell(int16_t columnId, std::string_view value) {
+    Note(&ImportNotes::filledCells, CaptionOf(columnId), {}, value);
+}
+
+void CellNotes::EmptyCell(std::string_view value) {
+    // What the list's files write as nothing is what the cell held.
+    if (value.empty()) return;
+    if (emptyCells.count++ > 0) return;
+    emptyCells.caption = CaptionOf(-1);
+    emptyCells.value = std::string(value);
+}
+
+void CellNotes::TellEmptyCells(bool rowInUse) {
+    if (rowInUse && emptyCells.count > 0)
+        CountNote(told.filledCells, static_cast<size_t>(emptyCells.count), [&](NotedCells& noted) {
+            noted.file = file;
+            noted.line = line;
+            noted.caption = std::move(emptyCells.caption);
+            noted.text.clear();
+            noted.value = std::move(emptyCells.value);
+        });
+    emptyCells = EmptyCells{};
+}
+
+}  // namespace vq

@@ -1,0 +1,166 @@
+// What an import tells at its end, noted as it goes: the cells, rows and
+// references it took otherwise than its files hold them, and the columns it
+// did not read. The column tables note the cell being stored, the driver the
+// rows and files, the commit the references; the import's report turns the
+// notes into one message.
+//
+// Every sort of note is counted by one rule (CountNote): the first of a sort
+// names its place and texts, the others only add to its count, so a file of
+// many such cells makes the texts of one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vq {
+
+// Notes of one sort: how many, and where the first was, its text and the
+// value it took.
+struct NotedCells {
+    int64_t count = 0;
+    std::string file;
+    int32_t line = 0;
+    std::string caption;
+    std::string text;
+    std::string value;
+};
+
+// Adds `count` notes to a sort; for the first of them, `name` fills in its
+// place and texts (it is not called for the others).
+template <typename Name>
+void CountNote(NotedCells& noted, size_t count, Name&& name) {
+    if (count == 0) return;
+    if (noted.count == 0) name(noted);
+    noted.count += static_cast<int64_t>(count);
+}
+
+// A cell of a file read two ways, as each reading gives it.
+struct ReadingNoteCell {
+    int32_t line = 0;
+    std::string caption;
+    std::string takenText;
+    std::string otherText;
+};
+
+// A file whose bytes read both as UTF-8 and in the system code page, with
+// different texts: the reading taken and the other ("UTF-8" or the code
+// page's name); the cell shown, which is the one that makes the file
+// doubtful where no one could be asked (`doubtful`), else the first that
+// differs; and the cells that favour the other reading, though far more
+// favour the one taken: how many, and the first.
+struct ReadingNote {
+    std::string file;
+    std::string taken;
+    std::string other;
+    bool doubtful = false;
+    ReadingNoteCell shown;
+    int64_t contrary = 0;
+    std::vector<ReadingNoteCell> contraryCells;
+};
+
+// Everything a run tells at its end, by sort.
+struct ImportNotes {
+    // Characters the data file cannot hold, replaced by "?" (`text` the
+    // first cell, `value` what its field holds).
+    NotedCells replacedCharacters;
+    // Cells of fields of plain ASCII whose letters took their nearest ASCII
+    // form (`value` what the field holds).
+    NotedCells asciiLetters;
+    // Byte sequences that were no character of their file's reading and
+    // became "?" (`value` the reading).
+    NotedCells replacedBytes;
+    // Line breaks inside quoted cells that became blanks.
+    NotedCells lineBreaks;
+    // Files read one of two ways.
+    std::vector<ReadingNote> readings;
+    // Cells whose text was cut to its field (bytes of the code page, or 7-bit
+    // characters).
+    NotedCells cutCells;
+    // Choice cells whose text the column does not know (`value` the value
+    // taken instead).
+    NotedCells unknownChoices;
+    // Empty cells of rows in use, and references, that took a new entry's
+    // value (`value` that value's text).
+    NotedCells filledCells;
+    // Rows of the files: those that held cells no caption of their header
+    // names, which were not read (`text` the first such cell, `value` its
+    // 1-based place in the row); those left out because the cell that puts
+    // an entry in use is empty (`caption` that column's, `text` the cells
+    // the row held, quoted); those that filled an entry an earlier row of
+    // their file filled, and replaced it (`text` the entry's number as the
+    // row gives it, `value` the earlier row's line).
+    NotedCells uncaptionedCells;
+    NotedCells leftOutRows;
+    NotedCells repeatedRows;
+    // Zones and scan lists that the commit took out of use because none of
+    // their members names a channel (`value` the list's name, `text` its
+    // members cell), and references that name no entry and took the value
+    // the list gives a reference that names none (`text` the name). `file`
+    // names the list and entry instead, with `line` 0, where the entry came
+    // from the document rather than from a file of the run.
+    NotedCells droppedLists;
+    NotedCells lostReferences;
+    // Per file: the header captions its list does not know (the columns were
+    // not read).
+    std::vector<std::pair<std::string, std::vector<std::string>>> ignoredColumns;
+};
+
+// The empty cells of the row being stored whose fields took a value: how
+// many, and the first one's caption and value.
+struct EmptyCells {
+    int64_t count = 0;
+    std::string caption;
+    std::string value;
+};
+
+// What the column tables note while a row is stored, and where: the run's
+// notes, and the file, line and column of the cell being stored, which the
+// import driver keeps up to date.
+struct CellNotes {
+    ImportNotes told;
+    std::string file;
+    int32_t line = 0;
+    // The caption of the column being stored; null outside a cell.
+    const std::string* caption = nullptr;
+    // The caption of a column id in the file being read (null outside a
+    // row): a check of the whole row names the column it concerns.
+    std::function<std::string(int)> captionOfId;
+    // The cell being stored was counted as cut.
+    bool cellCut = false;
+    EmptyCells emptyCells;
+
+    // The caption of column `columnId` of the row, or of the cell being
+    // stored for -1.
+    std::string CaptionOf(int16_t columnId) const;
+    // `count` notes of a sort at the line being read, in the column of
+    // `caption`, with the first one's text and value.
+    void Note(NotedCells ImportNotes::*sort, std::string caption, std::string_view text, std::string_view value,
+              size_t count = 1);
+    // `count` characters of a cell replaced by "?" (`cell` its text, `held`
+    // what its field holds).
+    void ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId = -1);
+    // A cell cut to its field; a cell already cut at a NUL is one cut cell,
+    // whatever its field cuts after.
+    void CutCell(int16_t columnId = -1);
+    // A cell of a field of plain ASCII whose letters took their nearest
+    // ASCII form, with the text the field holds.
+    void AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId = -1);
+    // A choice cell whose text its column does not know, with the text of the
+    // value the column took instead.
+    void UnknownChoice(std::string_view cell, std::string_view taken);
+    // An empty cell (or a missing column) of a row in use that took the value
+    // the editor gives a new entry: the column's id and that value's text.
+    void FilledCell(int16_t columnId, std::string_view value);
+    // The same for the empty cell being stored, whose field took `value` (the
+    // text the list's files write for it): told by TellEmptyCells once the
+    // row turns out to be in use, as a row left out is named as such.
+    void EmptyCell(std::string_view value);
+    void TellEmptyCells(bool rowInUse);
+};
+
+}  // namespace vq

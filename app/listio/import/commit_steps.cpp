@@ -1,0 +1,7 @@
+#include "listio/import/commit_steps.h"
+
+namespace vq {
+
+void AfterCommitStep(int) {}
+
+}  // namespace vq

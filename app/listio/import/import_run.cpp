@@ -1,7 +1,0 @@
-#include "listio/import/import_run.h"
-
-namespace vq {
-
-ImportRunState g_run;
-
-}  // namespace vq
