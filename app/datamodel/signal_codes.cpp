@@ -87,4 +87,14 @@ std::string EncodeRepeatTones(std::string_view code, std::string_view ownId) {
     return CodeHoldsOwnId(code, ownId) ? InsertRepeatTone(code) : InsertRepeatToneAfterE1(code);
 }
 
+std::string CodeToLength(const FiveToneCode& code) {
+    std::string s = code.Code.Str();
+    const size_t n = code.Code_Len;
+    if (s.size() > n)
+        s.resize(n);
+    else
+        s.append(n - s.size(), 'E');
+    return s;
+}
+
 }  // namespace vq

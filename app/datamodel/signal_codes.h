@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "datamodel/settings_blocks.h"
+
 namespace vq {
 
 // "E" shown as "*" and "F" as "#"; every other character copied.
@@ -30,5 +32,8 @@ std::string InsertRepeatToneAfterE1(std::string_view code);
 std::string ResolveOwnIdToken(std::string_view code, std::string_view ownId);
 // Replaces each "E" by the last tone before it; returns the last n characters.
 std::string ExpandRepeatTone(std::string_view code, int n);
+// A five-tone code's text as `Code_Len` says: cut to it, or filled with "E"
+// up to it, as the grid shows it and the write sends it.
+std::string CodeToLength(const FiveToneCode& code);
 
 }  // namespace vq

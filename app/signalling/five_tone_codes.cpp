@@ -46,16 +46,6 @@ std::string DataCallMessage(std::string_view pairs) {
     return out;
 }
 
-std::string CodeToLength(const FiveToneCode& code) {
-    std::string s = code.Code.Str();
-    const size_t n = code.Code_Len;
-    if (s.size() > n)
-        s.resize(n);
-    else
-        s.append(n - s.size(), 'E');
-    return s;
-}
-
 ShownCode ShowListCode(const FiveToneCode& code, std::string_view ownIdBox, std::string_view dataCallWord,
                        std::string_view dataSeparator) {
     ShownCode shown;

@@ -29,8 +29,6 @@ struct ShownCode {
 // and `dataSeparator` are texts 60073 and 60084 of section OPTION.
 ShownCode ShowListCode(const FiveToneCode& code, std::string_view ownIdBox, std::string_view dataCallWord,
                        std::string_view dataSeparator);
-// A code's text as `Code_Len` says: cut to it, or filled with "E" up to it.
-std::string CodeToLength(const FiveToneCode& code);
 // The message of a data call's hexadecimal pairs; a pair that is not
 // hexadecimal shows "?".
 std::string DataCallMessage(std::string_view pairs);
