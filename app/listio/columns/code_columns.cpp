@@ -7,6 +7,7 @@
 #include "datamodel/conversions.h"
 #include "datamodel/field_characters.h"
 #include "datamodel/fixed_text.h"
+#include "datamodel/signal_codes.h"
 #include "listio/columns/column_cells.h"
 #include "listio/columns/kind_tables.h"
 #include "lists/record_lookups.h"
@@ -52,7 +53,17 @@ const ListColumn kFiveToneTable[] = {
      {},
      false,
      -1,
-     [](int32_t i) { return FieldText(WorkingFive(i).Code); },
+     [](int32_t i) {
+         // The code as the grid shows it, filled out with repeat tones to its
+         // length or cut to it: what the write sends, so that the import, which
+         // takes the count of characters as the length, sends it again. A code
+         // ending in the own-ID token is sent with the own ID whatever its
+         // length, so it goes as it is held.
+         const FiveToneCode& c = WorkingFive(i);
+         const std::string held = FieldText(c.Code);
+         const std::string ownId = WorkingData().RadioSettings.FiveTone.Own_ID.Str();
+         return ResolveOwnIdToken(held, ownId) == held ? CodeToLength(c) : held;
+     },
      [](R& t, V cell) {
          FiveToneCode& c = StagedFive(t);
          const std::string code = CodeCell(cell, decltype(c.Code)::kLength, CodeField::FiveToneCode);
