@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "datamodel/conversions.h"
-#include "listio/import_commit.h"
-#include "listio/import_conflicts.h"
+#include "listio/import/import_commit.h"
+#include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
 #include "radioimage/comm_data.h"
@@ -78,9 +78,9 @@ TEST_F(FiveToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
 
     const std::string path = folder.File("five.csv");
     ASSERT_TRUE(ExportToFile(kPortFiveToneCodes, path));
-    BeginCheckedImportRun();
-    ASSERT_TRUE(ImportFromFile(kPortFiveToneCodes, path)) << testing::PrintToString(Messages());
-    ASSERT_TRUE(FinishImport());
+    run = BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(run, kPortFiveToneCodes, path)) << testing::PrintToString(Messages());
+    ASSERT_TRUE(FinishImport(run));
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     const auto after = PackedFiveTone();
