@@ -7,6 +7,7 @@
 
 #include "datamodel/conversions.h"
 #include "datamodel/defaults.h"
+#include "datamodel/lang_text.h"
 #include "datamodel/signal_codes.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/settings_fields.h"
@@ -73,17 +74,24 @@ std::string CodeDigits(const std::string& code, size_t length) {
 
 bool PeriodInRange(int period) { return period >= 30 && period <= 100; }
 
+// What is wrong with an own ID short of digits, and what to do about it.
+constexpr int32_t kShortOwnIdAdvice = 97051;
+
 // Each own-ID digit as its value, 0x00 from Own_ID_Len on. One missing digit
-// is sent as 0; more cannot be sent.
+// is sent as 0; more cannot be sent. The own ID is named as a load names it,
+// so the user finds the same line in both messages; one short of digits gets
+// what to do as well, since only the user knows the digits it lacks.
 bool PackOwnId(const F& f, ImageBytes image, PackRefusals& refused) {
     std::string id = f.Own_ID.Str();
     if (id.size() < size_t{f.Own_ID_Len}) id += '0';
     for (int i = 0; i < kOwnIdBytes; ++i) {
         uint8_t v = 0;
         if (i < f.Own_ID_Len) {
-            if (static_cast<size_t>(i) >= id.size() || id[i] < '0' || id[i] > '9') {
-                refused.Name("Five-tone settings: Own_ID \"" + f.Own_ID.Str() +
+            const bool missing = static_cast<size_t>(i) >= id.size();
+            if (missing || id[i] < '0' || id[i] > '9') {
+                refused.Name("Five-tone: Own_ID \"" + f.Own_ID.Str() +
                              "\", Own_ID_Len = " + std::to_string(f.Own_ID_Len));
+                if (missing) refused.SetAdvice(GetLangText(kShortOwnIdAdvice));
                 return false;
             }
             v = static_cast<uint8_t>(id[i] - '0');

@@ -33,12 +33,13 @@ constexpr ImageKind kUnpackAfterContacts[] = {
     KindDtmf,           KindScanLists, KindAlarm,   KindEncryptionCodes, KindAutoRepeaterOffsets,
 };
 
-// Shown at once, or kept when the packing is the check before the port opens.
+// Shown at once, as a refusal, or kept when the packing is the check before
+// the port opens.
 void Tell(ImageJob& job, std::string text) {
     if (job.keptMessages)
         job.keptMessages->push_back(std::move(text));
     else
-        MsgBox(text);
+        MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void RunPacker(ImageJob& job, ImageKind kind) {

@@ -19,6 +19,7 @@
 #include "datamodel/band.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
+#include "datamodel/lang_text.h"
 #include "image_state.h"
 #include "long_read_texts.h"
 #include "platform/message_box.h"
@@ -31,6 +32,8 @@ namespace vq {
 namespace {
 
 constexpr TransferTargetFlags kBoth{1, 1};
+// What the write's refusal of a short five-tone own ID says to do.
+constexpr int32_t kShortOwnIdAdvice = 97051;
 // Bytes of the image, each run at its address.
 using ImageRuns = std::vector<std::pair<uint32_t, std::vector<uint8_t>>>;
 
@@ -403,7 +406,7 @@ TEST_F(MendedCodes, ALoadKeepsTheCodesTheWriteFillsOut) {
 // cannot send it (it fills out one digit) and only the user knows the
 // digits, so the load keeps it as it is and names it with what to do, after
 // the values it changed; the write's check refuses it before the port opens,
-// naming it as the load did.
+// naming it as the load did, with what to do.
 TEST_F(MendedCodes, AShortFiveToneOwnIdIsKeptNamedAndRefusedByTheWrite) {
     const struct Case {
         const char* id;
@@ -431,13 +434,46 @@ TEST_F(MendedCodes, AShortFiveToneOwnIdIsKeptNamedAndRefusedByTheWrite) {
         EXPECT_EQ(LoadFileHolding(*doc), std::vector<std::string>{expected});
         EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Own_ID.Str(), c.id);
         EXPECT_EQ(WorkingData().RadioSettings.FiveTone.Own_ID_Len, c.length);
-        EXPECT_EQ(PackRefusal(WorkingData(), kBoth), "SetCommDataBy5ToneError\nFive-tone settings: " + named);
+        EXPECT_EQ(PackRefusal(WorkingData(), kBoth),
+                  "SetCommDataBy5ToneError\nFive-tone: " + named + "\n" + GetLangText(kShortOwnIdAdvice));
     }
+}
+
+// In every language the write's refusal of a short own ID names it with the
+// very line the load names it with, and says in that language what is wrong
+// and what to do, as the load does.
+TEST_F(MendedCodes, AShortFiveToneOwnIdIsRefusedInTheChosenLanguage) {
+    struct EnglishAfter {
+        ~EnglishAfter() { SelectLanguage(1); }
+    } englishAfter;
+    auto doc = NewDocument();
+    doc->RadioSettings.FiveTone.Own_ID.Set("12");
+    doc->RadioSettings.FiveTone.Own_ID_Len = 5;
+    std::vector<std::string> advice;
+    for (const int language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        SelectLanguage(language);
+        const std::vector<std::string> opened = LoadFileHolding(*doc);
+        // The load's notice: what is wrong and what to do, then the own ID.
+        const std::string told = GetLangText(97005) + "\n";
+        ASSERT_EQ(opened.size(), 1u);
+        ASSERT_EQ(opened[0].substr(0, told.size()), told);
+        const std::string named = opened[0].substr(told.size());
+        ASSERT_NE(named, "");
+        advice.push_back(GetLangText(kShortOwnIdAdvice));
+        ASSERT_NE(advice.back(), "");
+        EXPECT_EQ(PackRefusal(WorkingData(), kBoth), "SetCommDataBy5ToneError\n" + named + "\n" + advice.back());
+    }
+    // Each language says it in its own words, not in another's.
+    EXPECT_NE(advice[0], advice[1]);
+    EXPECT_NE(advice[0], advice[2]);
+    EXPECT_NE(advice[1], advice[2]);
 }
 
 // The load names a five-tone own ID exactly where the write's packing
 // refuses it, and keeps it either way: every count of digits the field
-// holds against every length around the five digits the radio keeps.
+// holds against every length around the five digits the radio keeps. The
+// refusal names it as the load does, with what to do.
 TEST_F(MendedCodes, AFiveToneOwnIdIsNamedExactlyWhereThePackingRefusesIt) {
     ClearImage();
     auto fresh = NewDocument();
@@ -454,6 +490,10 @@ TEST_F(MendedCodes, AFiveToneOwnIdIsNamedExactlyWhereThePackingRefusesIt) {
             EXPECT_EQ(f.Own_ID_Len, length);
             ImageJob job{*doc, CommData().Bytes(), kBoth, {}};
             EXPECT_EQ(taken.shortOwnId.empty(), SetCommDataBy5Tone(job));
+            if (!taken.shortOwnId.empty()) {
+                EXPECT_EQ(job.refusals.Message("SetCommDataBy5Tone"),
+                          "SetCommDataBy5ToneError\n" + taken.shortOwnId + "\n" + GetLangText(kShortOwnIdAdvice));
+            }
         }
 }
 

@@ -39,7 +39,7 @@ protected:
         ImageStateTest::TearDown();
     }
     // What the write's own packing shows for `doc`, packed as a write packs
-    // a copy of the working data.
+    // a copy of the working data; each refusal is shown as a warning.
     std::vector<std::string> WritePackingSays(const Codeplug& doc, const TransferTargetFlags& targets) {
         auto copy = NewCodeplug();
         *copy = doc;
@@ -47,6 +47,7 @@ protected:
         ImageJob job{*copy, CommData().Bytes(), targets, {}};
         job.shown = &doc;
         EXPECT_FALSE(PackImage(job));
+        for (const RecordingMessageService::Entry& m : messages.Messages()) EXPECT_EQ(m.icon, MsgIcon::Exclamation);
         return messages.Texts();
     }
     test::TempProgramFolder folder_;

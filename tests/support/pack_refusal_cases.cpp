@@ -38,6 +38,7 @@ std::vector<PackRefusalCase> PackRefusalCases() {
         return c;
     };
     const std::string noDigits = GetLangText(97050);
+    const std::string shortOwnId = GetLangText(97051);
     return {
         // Channels: frequencies without 8 digits, fields out of their range.
         {"SetCommDataByChannelError\nChannel 3: RX_Fre 1000.50000", [=](C& cp) { channel(cp).RX_Fre = 1000.5; }},
@@ -130,13 +131,14 @@ std::vector<PackRefusalCase> PackRefusalCases() {
         // Five-tone signalling.
         {"SetCommDataBy5ToneError\nFive-tone settings: First_Digit_Delay 300",
          [](C& cp) { cp.RadioSettings.FiveTone.First_Digit_Delay = 300; }},
-        {"SetCommDataBy5ToneError\nFive-tone settings: Own_ID \"1A3\", Own_ID_Len = 3",
+        {"SetCommDataBy5ToneError\nFive-tone: Own_ID \"1A3\", Own_ID_Len = 3",
          [](C& cp) {
              cp.RadioSettings.FiveTone.Own_ID.Set("1A3");
              cp.RadioSettings.FiveTone.Own_ID_Len = 3;
          }},
-        // One missing digit goes as 0; two cannot go.
-        {"SetCommDataBy5ToneError\nFive-tone settings: Own_ID \"123\", Own_ID_Len = 5",
+        // One missing digit goes as 0; two cannot go, and the user is told
+        // what to do.
+        {"SetCommDataBy5ToneError\nFive-tone: Own_ID \"123\", Own_ID_Len = 5\n" + shortOwnId,
          [](C& cp) {
              cp.RadioSettings.FiveTone.Own_ID.Set("123");
              cp.RadioSettings.FiveTone.Own_ID_Len = 5;

@@ -58,7 +58,7 @@ void FrmMain::MnuProWrite_Click() {
     // the write did not take is given back.
     WritePacking packing;
     if (const std::string refusal = WriteRefusal(WorkingData(), packing); !refusal.empty()) {
-        MsgBox(refusal);
+        MsgBox(refusal, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     // Asked before the port opens: a radio in programming mode must not wait

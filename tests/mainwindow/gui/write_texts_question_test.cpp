@@ -161,12 +161,13 @@ class WriteTextsQuestionTest : public QObject {
         QCOMPARE(now.packOK, before.packOK);
         QCOMPARE(test::ResidentPages(CommData().data(), CommData().size()), size_t(0));
     }
-    // The write shows `refusal` after its confirmation and sends nothing;
-    // the document stays as `before`.
+    // The write shows `refusal` after its confirmation, as a warning, and
+    // sends nothing; the document stays as `before`.
     void VerifyRefusedBeforeThePortOpens(const std::string& refusal, const Codeplug& before) {
         PackOK = false;
         const PlanState plan;
         QCOMPARE(Write(), (std::vector<std::string>{Text(99106), refusal}));
+        QCOMPARE(messages->Messages()[1].icon, MsgIcon::Exclamation);
         VerifyNothingSent();
         QVERIFY(WorkingData() == before);
         VerifyNothingKept(plan);
@@ -352,6 +353,22 @@ private slots:
         VerifyRefusedBeforeThePortOpens("SetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"", *before);
         // The digital contact list alone sends no settings: the write goes.
         VerifyTheDigitalContactListAloneIsWritten();
+    }
+
+    // In Traditional Chinese: a five-tone own ID two digits short of its
+    // length stops the write before the port opens, named as the load names
+    // it, and the refusal says in the chosen language what to do.
+    void aShortFiveToneOwnIdIsRefusedWithWhatToDo() {
+        StartWith(CodePage::Big5, "0404");
+        WorkingData().RadioSettings.FiveTone.Own_ID.Set("12");
+        WorkingData().RadioSettings.FiveTone.Own_ID_Len = 5;
+        auto before = NewCodeplug();
+        *before = WorkingData();
+        const std::string advice = Text(97051);
+        QVERIFY(!advice.empty());
+        QVERIFY(advice != LangTextBytes(1, 97051));
+        VerifyRefusedBeforeThePortOpens("SetCommDataBy5ToneError\nFive-tone: Own_ID \"12\", Own_ID_Len = 5\n" + advice,
+                                        *before);
     }
 
     // Every value a packer refuses stops the write before the port opens:
