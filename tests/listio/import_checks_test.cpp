@@ -464,10 +464,15 @@ TEST_F(ImportChecks, ATextCutAtANulOrBeyondItsFieldIsCountedAsCutAlsoWhenHuge) {
         int64_t replaced;
         int32_t firstCutLine;
         std::string cutCaption;
+        // A cut at a NUL is told apart, with the cell's text.
+        int32_t cutKey, firstCutKey;
+        std::string cell;
     } cases[] = {
-        {"a NUL in a name", std::string("Hello\0World", 11), T(20054), "Hello", 0, 2, T(20001)},
-        {"a NUL in a choice", "Home", T(20053) + std::string("\0x", 2), "Home", 0, 2, T(20020)},
-        {"a huge name", huge, T(20054), std::string(16, '?'), 16, 2, T(20001)},
+        {"a NUL in a name", std::string("Hello\0World", 11), T(20054), "Hello", 0, 2, T(20001), 97110, 97111,
+         ": \"Hello<U+0000>World\""},
+        {"a NUL in a choice", "Home", T(20053) + std::string("\0x", 2), "Home", 0, 2, T(20020), 97110, 97111,
+         ": \"" + T(20053) + "<U+0000>x\""},
+        {"a huge name", huge, T(20054), std::string(16, '?'), 16, 2, T(20001), 98291, 98292, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -478,8 +483,8 @@ TEST_F(ImportChecks, ATextCutAtANulOrBeyondItsFieldIsCountedAsCutAlsoWhenHuge) {
         EXPECT_EQ(r.outcome, ImportOutcome::Completed);
         EXPECT_EQ(WorkingData().Channels[0].Name.Str(), k.stored);
         ASSERT_EQ(Messages().size(), 1u);
-        const std::string cut =
-            T(98291) + " 1\n" + T(98292) + " " + Place(k.firstCutLine) + ", \"" + k.cutCaption + "\"";
+        const std::string cut = T(k.cutKey) + " 1\n" + T(k.firstCutKey) + " " + Place(k.firstCutLine) + ", \"" +
+                                k.cutCaption + "\"" + k.cell;
         EXPECT_TRUE(Holds(Messages()[0], cut)) << Messages()[0].substr(0, 500);
         if (k.replaced > 0) {
             EXPECT_TRUE(Holds(Messages()[0], T(98222) + " " + std::to_string(k.replaced) + "\n"))

@@ -33,13 +33,14 @@ void CellNotes::ReplacedCharacters(size_t count, std::string_view cell, std::u16
 
 void CellNotes::CutCell(int16_t columnId) {
     if (columnId < 0) {
-        // A cell already cut at a NUL is one cut cell, whatever its field
-        // cuts.
+        // A cell is one cut cell however many times its text is cut.
         if (cellCut) return;
         cellCut = true;
     }
     Note(&ImportNotes::cutCells, CaptionOf(columnId), {}, {});
 }
+
+void CellNotes::NulCut(std::string_view cell) { Note(&ImportNotes::nulCuts, CaptionOf(-1), cell, {}); }
 
 void CellNotes::AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId) {
     // Every text cell of a large contact file may pass here: only the first
@@ -61,24 +62,42 @@ void CellNotes::FilledCell(int16_t columnId, std::string_view value) {
     Note(&ImportNotes::filledCells, CaptionOf(columnId), {}, value);
 }
 
-void CellNotes::EmptyCell(std::string_view value) {
+namespace {
+
+// An empty cell of the row being stored, told with the row.
+void CountRowCell(EmptyCells& cells, std::string caption, std::string_view value) {
     // What the list's files write as nothing is what the cell held.
     if (value.empty()) return;
-    if (emptyCells.count++ > 0) return;
-    emptyCells.caption = CaptionOf(-1);
-    emptyCells.value = std::string(value);
+    if (cells.count++ > 0) return;
+    cells.caption = std::move(caption);
+    cells.value = std::string(value);
+}
+
+}  // namespace
+
+void CellNotes::EmptyCell(std::string_view value) { CountRowCell(emptyCells, CaptionOf(-1), value); }
+
+void CellNotes::KeptCell(std::string_view value) {
+    CountRowCell(rowRepeats ? keptCells : emptyCells, CaptionOf(-1), value);
+}
+
+void CellNotes::KeptFilledCell(int16_t columnId, std::string_view value) {
+    Note(rowRepeats ? &ImportNotes::keptCells : &ImportNotes::filledCells, CaptionOf(columnId), {}, value);
 }
 
 void CellNotes::TellEmptyCells(bool rowInUse) {
-    if (rowInUse && emptyCells.count > 0)
-        CountNote(told.filledCells, static_cast<size_t>(emptyCells.count), [&](NotedCells& noted) {
-            noted.file = file;
-            noted.line = line;
-            noted.caption = std::move(emptyCells.caption);
-            noted.text.clear();
-            noted.value = std::move(emptyCells.value);
-        });
-    emptyCells = EmptyCells{};
+    for (auto [cells, sort] :
+         {std::pair{&emptyCells, &ImportNotes::filledCells}, std::pair{&keptCells, &ImportNotes::keptCells}}) {
+        if (rowInUse && cells->count > 0)
+            CountNote(told.*sort, static_cast<size_t>(cells->count), [&](NotedCells& noted) {
+                noted.file = file;
+                noted.line = line;
+                noted.caption = std::move(cells->caption);
+                noted.text.clear();
+                noted.value = std::move(cells->value);
+            });
+        *cells = EmptyCells{};
+    }
 }
 
 }  // namespace vq

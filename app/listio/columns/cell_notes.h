@@ -79,14 +79,19 @@ struct ImportNotes {
     // Files read one of two ways.
     std::vector<ReadingNote> readings;
     // Cells whose text was cut to its field (bytes of the code page, or 7-bit
-    // characters).
+    // characters); cells whose text was cut at a NUL (`text` the whole
+    // cell), told apart: a cell cut both ways is told in both.
     NotedCells cutCells;
+    NotedCells nulCuts;
     // Choice cells whose text the column does not know (`value` the value
     // taken instead).
     NotedCells unknownChoices;
     // Empty cells of rows in use, and references, that took a new entry's
     // value (`value` that value's text).
     NotedCells filledCells;
+    // Empty cells of a row that repeats an earlier row's number that kept
+    // the value that row gave them (`value` its text).
+    NotedCells keptCells;
     // Rows of the files: those that held cells no caption of their header
     // names, which were not read (`text` the first such cell, `value` its
     // 1-based place in the row); those left out because the cell that puts
@@ -105,6 +110,9 @@ struct ImportNotes {
     // from the document rather than from a file of the run.
     NotedCells droppedLists;
     NotedCells lostReferences;
+    // Contact files whose header line is longer than a line the list reads
+    // as cells: they were read in seven-field records, without the header.
+    std::vector<std::string> headerlessFiles;
     // Per file: the header captions its list does not know (the columns were
     // not read).
     std::vector<std::pair<std::string, std::vector<std::string>>> ignoredColumns;
@@ -132,7 +140,11 @@ struct CellNotes {
     std::function<std::string(int)> captionOfId;
     // The cell being stored was counted as cut.
     bool cellCut = false;
+    // The row being stored fills the entry an earlier row of its file
+    // filled: a field its empty cell leaves as it was holds that row's value.
+    bool rowRepeats = false;
     EmptyCells emptyCells;
+    EmptyCells keptCells;
 
     // The caption of column `columnId` of the row, or of the cell being
     // stored for -1.
@@ -144,9 +156,12 @@ struct CellNotes {
     // `count` characters of a cell replaced by "?" (`cell` its text, `held`
     // what its field holds).
     void ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId = -1);
-    // A cell cut to its field; a cell already cut at a NUL is one cut cell,
-    // whatever its field cuts after.
+    // A cell cut to its field, counted once however its text is cut (the
+    // driver clears `cellCut` as each cell begins).
     void CutCell(int16_t columnId = -1);
+    // The cell being stored, whose text is cut at a NUL: named with its whole
+    // text.
+    void NulCut(std::string_view cell);
     // A cell of a field of plain ASCII whose letters took their nearest
     // ASCII form, with the text the field holds.
     void AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId = -1);
@@ -160,6 +175,14 @@ struct CellNotes {
     // text the list's files write for it): told by TellEmptyCells once the
     // row turns out to be in use, as a row left out is named as such.
     void EmptyCell(std::string_view value);
+    // The same for an empty cell (KeptFilledCell: or a missing column) that
+    // left its field as the staging held it, `value` its text: a new entry's
+    // value, told as above; in a row that fills the entry an earlier row of
+    // its file filled, the value that row gave it, told as kept.
+    void KeptCell(std::string_view value);
+    void KeptFilledCell(int16_t columnId, std::string_view value);
+    // Tells the row's empty and kept cells when the row is in use, and
+    // forgets them.
     void TellEmptyCells(bool rowInUse);
 };
 

@@ -204,16 +204,17 @@ void FinishRow(ImportRowTarget& t) {
 
 // A channel in use whose row left a cell empty gets what the channel editor
 // gives a new channel, and the report says so: the template's name and
-// receive frequency, and transmission on the receive frequency (told only
+// receive frequency (in a row that repeats an earlier row's number, that
+// row's, told as kept), and transmission on the receive frequency (told only
 // for an empty cell: a file without the column means it). Where the band does
 // not let the channel have that frequency, the cell is refused.
 void CheckRow(ImportRowTarget& t) {
     ChannelRecord& c = Staged(t);
     if (!IsUsed(c.Valid)) return;
-    if (!t.Given(kName)) t.notes.FilledCell(kName, FieldText(c.Name));
+    if (!t.Given(kName)) t.notes.KeptFilledCell(kName, FieldText(c.Name));
     if (!t.Given(kRx)) {
         if (!IsInBand(c.RX_Fre, true)) throw ListCellError(BandRangesText(true), kRx);
-        t.notes.FilledCell(kRx, FormatFreqMHz(c.RX_Fre));
+        t.notes.KeptFilledCell(kRx, FormatFreqMHz(c.RX_Fre));
     }
     if (t.hasTx) return;
     if (!IsInBand(c.RX_Fre, false)) throw ListCellError(BandRangesText(false), kTx);
@@ -524,7 +525,7 @@ const ListColumn kColumns[] = {
          if (RangedWhole(cell, kTwoToneDecodeNumbers, n))
              Staged(t).R2ToneDecGroup = static_cast<int16_t>(n);
          else
-             t.notes.EmptyCell(std::to_string(Staged(t).R2ToneDecGroup));
+             t.notes.KeptCell(std::to_string(Staged(t).R2ToneDecGroup));
      }},
     {kRanging,
      LangCaption(20049),

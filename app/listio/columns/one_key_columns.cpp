@@ -150,7 +150,7 @@ const ListColumn kOneKeyTable[] = {
                  return;
              }
          if (text.empty())
-             t.notes.EmptyCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
+             t.notes.KeptCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
          else if (!IsCellText(text, kNone))
              t.notes.UnknownChoice(text, KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
      }},

@@ -164,7 +164,7 @@ const ListColumn kRoamTable[] = {
          else if (RangedWhole(text, kRoamColourCodes, n))
              StagedRoam(t).CC = static_cast<uint8_t>(n);
          else
-             t.notes.EmptyCell(FormatColourCode(StagedRoam(t).CC));
+             t.notes.KeptCell(FormatColourCode(StagedRoam(t).CC));
      }},
     {4,
      LangCaption(11904),
@@ -181,7 +181,7 @@ const ListColumn kRoamTable[] = {
                  return;
              }
          if (text.empty())
-             t.notes.EmptyCell(FormatTimeSlot(StagedRoam(t).Slot));
+             t.notes.KeptCell(FormatTimeSlot(StagedRoam(t).Slot));
          else
              t.notes.UnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
      }},

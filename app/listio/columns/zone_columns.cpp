@@ -266,7 +266,7 @@ std::string TimingText(uint8_t tenths) { return FormatFixed(tenths / 10.0, 1); }
 void StoreTiming(CellNotes& notes, V cell, uint8_t& into) {
     double seconds = 0;
     if (!RangedNumber(cell, 0, 25.5, seconds)) {
-        notes.EmptyCell(TimingText(into));
+        notes.KeptCell(TimingText(into));
         return;
     }
     into = static_cast<uint8_t>(RoundHalfEven(seconds * 10));

@@ -33,6 +33,12 @@ constexpr int32_t kTwoReadingsText = 97300;
 constexpr int32_t kOtherReadingText = 97302;
 constexpr int32_t kContraryCellsText = 97304;
 constexpr int32_t kReplacedBytesText = 97315;
+constexpr int32_t kKeptCellsText = 97108;
+constexpr int32_t kFirstKeptText = 97109;
+constexpr int32_t kNulCutsText = 97110;
+constexpr int32_t kFirstNulCutText = 97111;
+constexpr int32_t kHeaderlessFileText = 98297;
+constexpr int32_t kLongHeaderLineText = 98298;
 constexpr int32_t kLeftOutRowsText = 97170;
 constexpr int32_t kFirstLeftOutText = 97171;
 constexpr int32_t kEmptyCellRowText = 97172;
@@ -134,6 +140,7 @@ void NoteLostSetting(ImportRun& run, std::string_view setting, std::string_view 
 
 void ForgetImportNotes(ImportRun& run) {
     run.notes.emptyCells = EmptyCells{};
+    run.notes.keptCells = EmptyCells{};
     run.notes.told = ImportNotes{};
 }
 
@@ -151,6 +158,8 @@ std::string TakeImportReport(ImportRun& run) {
                Quoted(n.value);
     };
     const ImportNotes& t = run.notes.told;
+    for (const std::string& file : t.headerlessFiles)
+        parts.push_back(GetLangText(kHeaderlessFileText) + " " + file + "\n" + GetLangText(kLongHeaderLineText));
     part(t.replacedCharacters, kReplacedCharactersText, kFirstReplacedText, held(t.replacedCharacters));
     part(t.asciiLetters, kAsciiLettersText, kFirstReplacedText, held(t.asciiLetters));
     const NotedCells& bytes = t.replacedBytes;
@@ -173,12 +182,17 @@ std::string TakeImportReport(ImportRun& run) {
     }
     const NotedCells& cut = t.cutCells;
     part(cut, kCutCellsText, kFirstCutText, PlaceText(cut.file, cut.line, cut.caption));
+    const NotedCells& nul = t.nulCuts;
+    part(nul, kNulCutsText, kFirstNulCutText, PlaceText(nul.file, nul.line, nul.caption) + ": " + Quoted(nul.text));
     const NotedCells& u = t.unknownChoices;
     part(u, kUnknownChoicesText, kFirstUnknownText,
          PlaceText(u.file, u.line, u.caption) + ": " + Quoted(u.text) + " " + GetLangText(kTakenAsText) + " " +
              Quoted(u.value));
     const NotedCells& f = t.filledCells;
     part(f, kFilledCellsText, kFirstFilledText, PlaceText(f.file, f.line, f.caption) + ": " + Quoted(f.value));
+    const NotedCells& kept = t.keptCells;
+    part(kept, kKeptCellsText, kFirstKeptText,
+         PlaceText(kept.file, kept.line, kept.caption) + ": " + Quoted(kept.value));
     // What rows of the files became.
     const NotedCells& uncaptioned = t.uncaptionedCells;
     part(uncaptioned, kUncaptionedCellsText, kFirstUncaptionedText,

@@ -58,7 +58,8 @@ constexpr int32_t kDamagedListSetText = 98296;
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
 
-// A kind-15 line longer than this is read as seven-field records.
+// A kind-15 file whose first line, or a line of a headerless one, is longer
+// than this is read as seven-field records.
 constexpr size_t kLongContactLine = 10000;
 
 // A file the run did not take, named once however many steps refused it.
@@ -262,6 +263,11 @@ private:
     // The header read only as another language's bytes in this code page:
     // the file was written under another locale.
     bool otherLocale_ = false;
+    // A contact file without a header, read by the seven-field map from its
+    // first line.
+    bool headerless_ = false;
+    // The file's first line was too long to be read as cells.
+    bool longFirstLine_ = false;
 };
 
 bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
@@ -333,13 +339,16 @@ void FileImport::StepProgress() {
 void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     PlaceRow(row, cells);
     StoreCells(row, cells);
+    notes_.rowRepeats = false;
     if (!IsStagedEntryUsed(kind_, row - 1)) NoteLeftOutRow(cells);
 }
 
 void FileImport::PlaceRow(int32_t row, const std::vector<std::string>& cells) {
     std::vector<int32_t>& lines = run_.places[static_cast<size_t>(kind_)].rowLines;
+    notes_.rowRepeats = false;
     if (row < 1 || static_cast<size_t>(row) > lines.size()) return;
     int32_t& line = lines[static_cast<size_t>(row - 1)];
+    notes_.rowRepeats = line > 0;
     if (line > 0)
         CountNote(notes_.told.repeatedRows, 1, [&](NotedCells& noted) {
             noted.file = notes_.file;
@@ -395,7 +404,7 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
         notes_.caption = &captions_[i];
         notes_.cellCut = false;
-        if (mayHoldNul_ && LosesTextAtNul(cells[i])) notes_.CutCell();
+        if (mayHoldNul_ && LosesTextAtNul(cells[i])) notes_.NulCut(cells[i]);
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
@@ -417,7 +426,8 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
             }
         }
     }
-    if (notes_.emptyCells.count > 0) notes_.TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
+    if (notes_.emptyCells.count > 0 || notes_.keptCells.count > 0)
+        notes_.TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
 }
 
 HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {
@@ -569,7 +579,10 @@ void FileImport::RefuseCells() {
 
 bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
     if (cells.size() > ids_.size() || !uncaptioned_.empty()) NoteUncaptionedCells(cells);
-    if (cells.size() > ids_.size()) cells.resize(ids_.size());
+    // A row that lacks its last cells, as hand-made files and some programs
+    // write it, holds them empty: they are stored, counted and named as the
+    // same cells left empty would be.
+    cells.resize(ids_.size());
     int32_t row = -1;
     for (size_t i = 0; i < cells.size(); ++i)
         if (ids_[i] == 0) {
@@ -609,9 +622,14 @@ Outcome FileImport::ReadCsv(std::string_view text) {
             RefuseOpenQuote(records.OpenQuoteLine(), records.OpenQuoteCell());
             return Outcome::Refused;
         }
-        if (kind_ == kPortDigitalContacts && record.size() > kLongContactLine &&
-            CharacterCount(record) > kLongContactLine)
+        // A header read tells where every column is, however long a later
+        // line: seven-field records would move each cell of a file that
+        // numbers its rows one column on.
+        if (kind_ == kPortDigitalContacts && (counter == 0 || headerless_) && record.size() > kLongContactLine &&
+            CharacterCount(record) > kLongContactLine) {
+            longFirstLine_ = counter == 0;
             return Outcome::SevenColumns;
+        }
         if (counter > limit_) {
             rowsLeftOut_ = true;
             break;
@@ -620,6 +638,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
         if (counter == 0) {
             if (kind_ == kPortDigitalContacts && IsSevenFieldRecord(ImportCells.cells)) {
                 // A headerless contact file: its first line is row 1.
+                headerless_ = true;
                 SetSevenColumnMap();
                 TakeKind();
                 if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
@@ -737,6 +756,8 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             if (!ParseHeaderLine(std::string_view(), cells)) return false;
             SetSevenColumnMap();
             headerSeen = true;
+            // The header was not what the file was read by.
+            if (longFirstLine_) notes_.told.headerlessFiles.push_back(fileName_);
             continue;
         }
         if (counter > limit_) {
