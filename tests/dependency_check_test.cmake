@@ -33,7 +33,11 @@ write_tree(${VQ_WORK_DIR}/good
   app/editors/channel_editor.cpp "#include \"radioimage/comm_data.h\""
   app/mainwindow/gui/frm_main.cpp "#include \"editors/gui/frm_channel.h\"\n#include \"listio/csv.h\""
   tests/radiolink/link_test.cpp "#include \"support/radio_sim.h\"\n#include \"radiolink/link_engine.h\""
-  tests/support/full_document.cpp "#include \"mainwindow/startup.h\"")
+  tests/support/full_document.cpp "#include \"mainwindow/startup.h\""
+  app/listio/columns/list_columns.cpp "#include \"listio/reading/list_file_text.h\"\n#include \"listio/columns/cell_notes.h\""
+  app/listio/import/list_import.cpp "#include \"listio/columns/list_columns.h\"\n#include \"listio/reading/utf8_bytes.h\""
+  app/listio/list_transfer.cpp "#include \"listio/import/list_import.h\"\n#include \"listio/list_export.h\""
+  app/listio/gui/frm_import.cpp "#include \"listio/list_transfer.h\"\n#include \"listio/import/import_run.h\"")
 run_check(${VQ_WORK_DIR}/good result text)
 if(NOT result EQUAL 0)
   string(APPEND failures "\nA tree of allowed includes was refused:\n${text}")
@@ -46,7 +50,9 @@ write_tree(${VQ_WORK_DIR}/bad
   app/radiolink/gui/frm_progress.cpp "#include \"radioimage/gui/frm_auto_test.h\""
   app/radioimage/contact_image.cpp "#include \"radiolink/gui/frm_emg.h\""
   app/scripting/run.cpp "#include \"platform/file_io.h\""
-  tests/radiolink/link_test.cpp "#include \"mainwindow/comm_log.h\"")
+  tests/radiolink/link_test.cpp "#include \"mainwindow/comm_log.h\""
+  app/listio/columns/column_cells.cpp "#include \"listio/import/import_run.h\""
+  app/listio/reading/list_file_text.cpp "#include \"listio/list_export.h\"")
 run_check(${VQ_WORK_DIR}/bad result text)
 if(result EQUAL 0)
   string(APPEND failures "\nA tree of wrong includes passed.")
@@ -57,7 +63,9 @@ foreach(expected IN ITEMS
     "app/radiolink/gui/frm_progress.cpp:1: error: includes \"radioimage/gui/frm_auto_test.h\": radioimage/ lies above radiolink/"
     "app/radioimage/contact_image.cpp:1: error: includes \"radiolink/gui/frm_emg.h\": a core file includes no window code"
     "app/scripting/: a folder that is not in the order of subsystems"
-    "tests/radiolink/link_test.cpp:1: error: includes \"mainwindow/comm_log.h\": mainwindow/ lies above radiolink/")
+    "tests/radiolink/link_test.cpp:1: error: includes \"mainwindow/comm_log.h\": mainwindow/ lies above radiolink/"
+    "app/listio/columns/column_cells.cpp:1: error: includes \"listio/import/import_run.h\": inside listio/ the folders depend one way"
+    "app/listio/reading/list_file_text.cpp:1: error: includes \"listio/list_export.h\": inside listio/ the folders depend one way")
   string(FIND "${text}" "${expected}" at)
   if(at LESS 0)
     string(APPEND failures "\nNot reported: ${expected}")

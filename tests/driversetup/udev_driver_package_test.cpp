@@ -157,7 +157,8 @@ TEST_F(UdevStandIn, AFileFailureIsNamedBesideTheCodes) {
     EXPECT_EQ(noInf.failure, "The driver information file " + (tree / "package/missing.inf") +
                                  " cannot be read: " + std::strerror(ENOENT) + ".");
 
-    // Through the dialog: the Part's two boxes, the plain words beside the codes.
+    // Through the dialog: two message boxes, the first saying the installation
+    // failed, the second giving the error codes with the plain words below them.
     elsewhere.rulesFolder = tree / "no-such-folder";
     UdevDriverPackage missing(elsewhere);
     RecordedMessages messages;
