@@ -13,7 +13,6 @@
 namespace vq {
 namespace {
 
-constexpr int32_t kFirstBrowseCaption = 29110;
 constexpr int32_t kUnwritableLineText = 98225;
 constexpr int32_t kMemberBarText = 98233;
 constexpr size_t kChunkBytes = 1 << 20;

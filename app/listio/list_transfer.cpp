@@ -6,15 +6,14 @@
 #include "listio/import/import_commit.h"
 #include "listio/import/import_conflicts.h"
 #include "listio/import/import_report.h"
+#include "listio/import/import_texts.h"
 #include "listio/import/list_import.h"
 #include "listio/list_export.h"
 
 namespace vq {
 namespace {
 
-constexpr int32_t kFirstBrowseCaption = 29110;
 constexpr int32_t kListSetText = 29104;
-constexpr int32_t kImportProgressText = 30603;
 constexpr int32_t kNotImportedText = 98230;
 constexpr int32_t kNotWrittenText = 98231;
 constexpr int32_t kNothingImportedText = 98238;

@@ -58,7 +58,6 @@ constexpr int32_t kOn = 20085;
 constexpr int16_t kUserToneDefault = 2511;
 constexpr int32_t kNoTone = 10050;
 // What a channel names for no scan list or group list.
-constexpr int32_t kNoListText = 20089;
 
 // Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
 // digital family (bit 0 set) has the digital busy-lock texts.

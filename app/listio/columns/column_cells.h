@@ -35,6 +35,12 @@ public:
     std::string reason;
 };
 
+// Language texts that stand for no entry in a reference cell: "None" (a
+// one-touch key's target, a quick call's code), and the text for no scan or
+// group list of a channel.
+inline constexpr int32_t kNoneText = 30350;
+inline constexpr int32_t kNoListText = 20089;
+
 // The language text of `key` in section OTHER (cached while the drivers run):
 // while a file is read, as that file holds it (FileLangText).
 std::string CellText(int32_t key);

@@ -48,8 +48,6 @@ const std::array<std::span<const int16_t>, kListPortKindCount> kIdentifying = {
     kFirst,    kFirst, kFirst,    kFirst,    kFirst, kKeyFunction, kFirst, kFirst, kFirst,
 };
 
-constexpr int32_t kFirstBrowseCaption = 29110;
-
 // The ids of the header cells as `kind` maps them.
 std::vector<int> MapCells(int kind, std::string_view headerLine, const std::vector<std::string>& cells) {
     const ListKindColumns* t = KindColumns(kind);

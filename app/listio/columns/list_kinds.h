@@ -28,6 +28,10 @@ enum ListPortKind : int {
 };
 inline constexpr int kListPortKindCount = 18;
 
+// The language text of kind 0's browse button in the import and export
+// windows; each kind's follows at its number.
+inline constexpr int32_t kFirstBrowseCaption = 29110;
+
 inline bool IsListPortKind(int kind) { return kind >= 0 && kind < kListPortKindCount; }
 
 // The rows a list file of the kind fills at most; -1 for a number that is no

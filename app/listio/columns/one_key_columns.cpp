@@ -13,8 +13,6 @@ namespace {
 using R = ImportRowTarget;
 using V = std::string_view;
 
-constexpr int32_t kNone = 30350;
-
 std::string Number(int32_t i) { return std::to_string(i + 1); }
 
 // A number column whose export writes `noneKey` for 0; empty: 0.
@@ -31,14 +29,14 @@ const OneKeySettings& WorkingKeys() { return WorkingData().RadioSettings.OneKey;
 
 // ---- Quick calls ----
 
-constexpr CodeText kCallTypes[] = {{1, 30351}, {2, 30352}, {3, 30353}, {0, kNone}};
+constexpr CodeText kCallTypes[] = {{1, 30351}, {2, 30352}, {3, 30353}, {0, kNoneText}};
 
 const QuickCall& WorkingCall(int32_t i) { return WorkingKeys().Quick_Calls[static_cast<size_t>(i)]; }
 QuickCall& StagedCall(R& t) { return t.staging.QuickCalls[static_cast<size_t>(t.index)]; }
 
 std::string CallCoded(int id, int value, int) {
-    if (id == 1) return CodedText(kCallTypes, value, kNone);
-    if (id == 2) return value != 0 ? std::to_string(value) : CellText(kNone);
+    if (id == 1) return CodedText(kCallTypes, value, kNoneText);
+    if (id == 2) return value != 0 ? std::to_string(value) : CellText(kNoneText);
     return {};
 }
 
@@ -57,7 +55,7 @@ const ListColumn kQuickCallTable[] = {
      false,
      -1,
      [](int32_t i) { return CallCoded(2, WorkingCall(i).QC_Code, 0); },
-     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(t.notes, cell, kQuickCallCodeNumbers, kNone); }},
+     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(t.notes, cell, kQuickCallCodeNumbers, kNoneText); }},
 };
 
 // ---- Status messages ----
@@ -97,8 +95,8 @@ enum OneKeyColumnId : int16_t {
 constexpr int32_t kFirstFunctionText = 30370;
 constexpr int kFunctionCount = 13;
 constexpr CodeText kStates[] = {{0, 30354}, {1, 30355}};
-constexpr CodeText kTargetKinds[] = {{1, 30356}, {2, 30357}, {0, kNone}};
-constexpr CodeText kModes[] = {{1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361}, {6, 30362}, {0, kNone}};
+constexpr CodeText kTargetKinds[] = {{1, 30356}, {2, 30357}, {0, kNoneText}};
+constexpr CodeText kModes[] = {{1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361}, {6, 30362}, {0, kNoneText}};
 
 const OneKeyEntry& WorkingKey(int32_t i) { return WorkingKeys().One_Keys[static_cast<size_t>(i)]; }
 OneKeyEntry& StagedKey(R& t) { return t.staging.OneKeys[static_cast<size_t>(t.index)]; }
@@ -108,9 +106,10 @@ std::string KeyCoded(int id, int value, int) {
     switch (id) {
         case kState: return CodedText(kStates, value, 30355);
         case kFunction:
-            return value >= 1 && value <= kFunctionCount ? CellText(kFirstFunctionText - 1 + value) : CellText(kNone);
-        case kTargetKind: return CodedText(kTargetKinds, value, kNone);
-        case kMode: return CodedText(kModes, value, kNone);
+            return value >= 1 && value <= kFunctionCount ? CellText(kFirstFunctionText - 1 + value)
+                                                         : CellText(kNoneText);
+        case kTargetKind: return CodedText(kTargetKinds, value, kNoneText);
+        case kMode: return CodedText(kModes, value, kNoneText);
         default: return {};
     }
 }
@@ -120,10 +119,10 @@ std::string KeyCoded(int id, int value, int) {
 std::string TargetText(const OneKeyEntry& e) {
     if (e.Key_Choice == 1 && e.Contact_No >= 1 && e.Contact_No <= kQuickCallCount) {
         if (WorkingCall(e.Contact_No - 1).QC_Type > 0) return "QuickCall " + std::to_string(e.Contact_No);
-        return CellText(kNone);
+        return CellText(kNoneText);
     }
     if (e.Key_Choice == 2 && e.Contact_No > 0) return GetContactName(e.Contact_No - 1);
-    return CellText(kNone);
+    return CellText(kNoneText);
 }
 
 const ListColumn kOneKeyTable[] = {
@@ -151,7 +150,7 @@ const ListColumn kOneKeyTable[] = {
              }
          if (text.empty())
              t.notes.KeptCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
-         else if (!IsCellText(text, kNone))
+         else if (!IsCellText(text, kNoneText))
              t.notes.UnknownChoice(text, KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
      }},
     {kTargetKind,
@@ -169,8 +168,8 @@ const ListColumn kOneKeyTable[] = {
      [](int32_t i) { return TargetText(WorkingKey(i)); },
      [](R& t, V cell) {
          // An empty target names none.
-         StagedRef(t).text = ReferenceCell(cell, {kNone});
-         if (StagedRef(t).text.empty()) t.notes.EmptyCell(CellText(kNone));
+         StagedRef(t).text = ReferenceCell(cell, {kNoneText});
+         if (StagedRef(t).text.empty()) t.notes.EmptyCell(CellText(kNoneText));
      }},
     {kTargetCallType,
      JoinedCaption(30334, " ", 20521),

@@ -31,7 +31,6 @@ namespace vq {
 namespace {
 
 constexpr int32_t kCommitFailedText = 98232;
-constexpr int32_t kNoTargetText = 30350;
 // The captions of the settings that select a zone or a repeater offset.
 constexpr int32_t kUpperZoneText = 30122;
 constexpr int32_t kLowerZoneText = 30168;
@@ -473,7 +472,7 @@ void ResolveOneKeys(ImportRun& run, Codeplug& cp) {
             target = lookups.LookupContact(name, -1, 0, NamesMayRepeat() ? r.radioId : -1, r.callType) + 1;
         }
         // A target that names nothing the key can call leaves it none.
-        if (target == 0 && NamesEntry(name, {ListLangText(kNoTargetText)}))
+        if (target == 0 && NamesEntry(name, {ListLangText(kNoneText)}))
             NoteLostReference(run, kPortOneKeys, static_cast<int32_t>(k + 1), kOneKeyTargetColumn, fromFile, r.text);
         e.Contact_No = target;
     }
@@ -546,7 +545,7 @@ void CaptureRefNames(int kind, const Codeplug& cp) {
             for (size_t k = 0; k < kOneKeyCount; ++k) {
                 const OneKeyEntry& e = keys.One_Keys[k];
                 OneKeyRef& r = s.OneKeyRefs[k];
-                r.text = ListLangText(kNoTargetText);
+                r.text = ListLangText(kNoneText);
                 if (e.Contact_No <= 0) continue;
                 if (e.Key_Choice == 1 && e.Contact_No <= kQuickCallCount &&
                     keys.Quick_Calls[static_cast<size_t>(e.Contact_No - 1)].QC_Type > 0) {

@@ -28,7 +28,6 @@ constexpr int32_t kChannelsLoseScanListText = 98309;
 constexpr int32_t kChannelsLoseContactText = 98310;
 constexpr int32_t kMoreNamesText = 98311;
 constexpr int32_t kGoOnText = 98312;
-constexpr int32_t kNoScanListText = 20089;
 constexpr size_t kNameBytes = 16;
 
 bool Imported(int kind) { return ImportedKindFlags[static_cast<size_t>(kind)]; }
@@ -128,7 +127,7 @@ void ChannelLosses(const Codeplug& before, const Codeplug& after, ImportCost& co
     if (!listsChange) return;
     ImportLoss zone{kChannelsLoseZoneText}, scan{kChannelsLoseScanListText}, contact{kChannelsLoseContactText};
     const ImportStaging& s = Staging();
-    const std::string noScanList = TrimFixedString(GetLangText(kNoScanListText));
+    const std::string noScanList = TrimFixedString(GetLangText(kNoListText));
     const std::vector<bool> zonedBefore = ZoneMembers(before), zonedAfter = ZoneMembers(after);
     for (size_t i = 0; i < after.Channels.size(); ++i) {
         const ChannelRecord& now = after.Channels[i];

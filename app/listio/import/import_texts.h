@@ -25,6 +25,8 @@ inline constexpr int32_t kLineWordText = 98224;
 inline constexpr int32_t kDoubtfulCellText = 97303;
 inline constexpr int32_t kFirstDifferingText = 97301;
 inline constexpr int32_t kFieldHoldsText = 97421;
+// The title of the import's progress window.
+inline constexpr int32_t kImportProgressText = 30603;
 // "repeats", between a row and the earlier row of the same entry.
 inline constexpr int32_t kRepeatsText = 97105;
 

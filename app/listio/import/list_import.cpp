@@ -41,7 +41,6 @@ constexpr int32_t kSeparatorText = 98228;
 constexpr int32_t kCommasText = 98229;
 constexpr int32_t kTabsText = 98234;
 constexpr int32_t kCellBeginsText = 98235;
-constexpr int32_t kImportProgressText = 30603;
 constexpr int32_t kRefusedCellsText = 98280;
 constexpr int32_t kTakesText = 98281;
 constexpr int32_t kMoreCellsText = 98282;
