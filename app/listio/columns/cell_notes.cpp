@@ -20,15 +20,25 @@ void CellNotes::Note(NotedCells ImportNotes::*sort, std::string caption, std::st
     });
 }
 
-void CellNotes::ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId) {
-    // The field's text is made for the first cell alone.
-    CountNote(told.replacedCharacters, count, [&](NotedCells& noted) {
-        noted.file = file;
-        noted.line = line;
-        noted.caption = CaptionOf(columnId);
+namespace {
+
+// A cell of `sort` and what its field holds, made into texts for the first
+// cell alone: every text cell of a large contact file may pass here.
+void NoteHeld(CellNotes& notes, NotedCells ImportNotes::*sort, size_t count, std::string_view cell,
+              std::u16string_view held, int16_t columnId) {
+    CountNote(notes.told.*sort, count, [&](NotedCells& noted) {
+        noted.file = notes.file;
+        noted.line = notes.line;
+        noted.caption = notes.CaptionOf(columnId);
         noted.text = std::string(cell);
         noted.value = Utf16ToUtf8(held);
     });
+}
+
+}  // namespace
+
+void CellNotes::ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId) {
+    NoteHeld(*this, &ImportNotes::replacedCharacters, count, cell, held, columnId);
 }
 
 void CellNotes::CutCell(int16_t columnId) {
@@ -43,15 +53,7 @@ void CellNotes::CutCell(int16_t columnId) {
 void CellNotes::NulCut(std::string_view cell) { Note(&ImportNotes::nulCuts, CaptionOf(-1), cell, {}); }
 
 void CellNotes::AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId) {
-    // Every text cell of a large contact file may pass here: only the first
-    // one's texts are made.
-    CountNote(told.asciiLetters, 1, [&](NotedCells& noted) {
-        noted.file = file;
-        noted.line = line;
-        noted.caption = CaptionOf(columnId);
-        noted.text = std::string(cell);
-        noted.value = Utf16ToUtf8(held);
-    });
+    NoteHeld(*this, &ImportNotes::asciiLetters, 1, cell, held, columnId);
 }
 
 void CellNotes::UnknownChoice(std::string_view cell, std::string_view taken) {
