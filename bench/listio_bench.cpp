@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -91,7 +92,7 @@ void BM_ImportDigitalContacts(benchmark::State& state) {
     ImportRun run;
     for (auto _ : state) {
         ImportFromFile(run, kPortDigitalContacts, ContactFile());
-        if (!ImportedKindFlags[kPortDigitalContacts]) state.SkipWithError("import failed");
+        if (!run.Staging().ImportedKindFlags[kPortDigitalContacts]) state.SkipWithError("import failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(test::ReadFile(ContactFile()).size()));
@@ -119,12 +120,12 @@ void BM_ImportDigitalContactsFromUtf8(benchmark::State& state) {
     ImportRun run;
     for (auto _ : state) {
         ImportFromFile(run, kPortDigitalContacts, path);
-        if (!ImportedKindFlags[kPortDigitalContacts] ||
-            !IsUsed(Staging().DigitalContacts[kDigitalContactCount - 1].Valid))
+        if (!run.Staging().ImportedKindFlags[kPortDigitalContacts] ||
+            !IsUsed(run.Staging().DigitalContacts[kDigitalContactCount - 1].Valid))
             state.SkipWithError("import failed");
         ReportImportNotes(run);
     }
-    if (Staging().DigitalContacts[0].Name.Str() != "Munchen 0") state.SkipWithError("not read as UTF-8");
+    if (run.Staging().DigitalContacts[0].Name.Str() != "Munchen 0") state.SkipWithError("not read as UTF-8");
     Shared().messages.Clear();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(test::ReadFile(path).size()));
@@ -371,10 +372,11 @@ bool ImportTwoWayFile(const std::string& path, NameVariety variety) {
     ImportFromFile(run, kPortDigitalContacts, path);
     ReportImportNotes(run);
     Shared().messages.Clear();
-    return ImportedKindFlags[kPortDigitalContacts] && IsUsed(Staging().DigitalContacts[kTwoWayContacts - 1].Valid) &&
-           Staging().DigitalContacts[1].Name.Str() == (variety == NameVariety::Varied         ? secondVaried
-                                                       : variety == NameVariety::FewStretches ? secondFew
-                                                                                              : secondNamesOnly);
+    return run.Staging().ImportedKindFlags[kPortDigitalContacts] &&
+           IsUsed(run.Staging().DigitalContacts[kTwoWayContacts - 1].Valid) &&
+           run.Staging().DigitalContacts[1].Name.Str() == (variety == NameVariety::Varied         ? secondVaried
+                                                           : variety == NameVariety::FewStretches ? secondFew
+                                                                                                  : secondNamesOnly);
 }
 // The imports apart, so that a profiler (valgrind --tool=callgrind) can count
 // the instructions of each.
@@ -485,8 +487,10 @@ void BM_StageTemplateChannels(benchmark::State& state) {
         d.Channels[static_cast<size_t>(i)].Valid = 1;
         d.Channels[static_cast<size_t>(i)].Name.Set("Channel " + std::to_string(i + 1));
     }
-    for (auto _ : state) ClearImportList(kPortChannels);
-    benchmark::DoNotOptimize(Staging().Channels[0]);
+    // About 40 MB: on the heap.
+    const auto staging = std::make_unique<ImportStaging>();
+    for (auto _ : state) ClearImportList(*staging, kPortChannels);
+    benchmark::DoNotOptimize(staging->Channels[0]);
 }
 BENCHMARK(BM_StageTemplateChannels)->Unit(benchmark::kMillisecond);
 
@@ -504,8 +508,8 @@ void BM_ImportBothContactListsAndCommit(benchmark::State& state) {
         const bool read =
             ImportFromFile(run, kPortContacts, contacts) && ImportFromFile(run, kPortDigitalContacts, ContactFile());
         ReportImportNotes(run);
-        if (!read || !ImportedKindFlags[kPortContacts] || !ImportedKindFlags[kPortDigitalContacts] ||
-            !FinishImport(run))
+        if (!read || !run.Staging().ImportedKindFlags[kPortContacts] ||
+            !run.Staging().ImportedKindFlags[kPortDigitalContacts] || !FinishImport(run))
             state.SkipWithError("import failed");
     }
     if (!Shared().messages.Texts().empty()) state.SkipWithError(Shared().messages.Texts()[0].c_str());
@@ -529,7 +533,7 @@ void BM_ImportHugeCellOfUnknownCharacters(benchmark::State& state) {
     for (auto _ : state) {
         ImportRun run = BeginImportRun();
         ImportFromFile(run, kPortChannels, path);
-        if (!ImportedKindFlags[kPortChannels]) state.SkipWithError("import failed");
+        if (!run.Staging().ImportedKindFlags[kPortChannels]) state.SkipWithError("import failed");
         ReportImportNotes(run);
     }
     Shared().messages.Clear();

@@ -1,5 +1,9 @@
 #include "listio/list_transfer.h"
 
+#include <new>
+#include <optional>
+#include <string>
+
 #include "datamodel/lang_text.h"
 #include "datamodel/progress.h"
 #include "listio/columns/staged_lists.h"
@@ -9,6 +13,7 @@
 #include "listio/import/import_texts.h"
 #include "listio/import/list_import.h"
 #include "listio/list_export.h"
+#include "platform/message_box.h"
 
 namespace vq {
 namespace {
@@ -17,6 +22,7 @@ constexpr int32_t kListSetText = 29104;
 constexpr int32_t kNotImportedText = 98230;
 constexpr int32_t kNotWrittenText = 98231;
 constexpr int32_t kNothingImportedText = 98238;
+constexpr int32_t kNoMemoryText = 97202;
 
 std::string FileListText(int32_t key, const std::vector<std::string>& files) {
     std::string text = GetLangText(key);
@@ -24,13 +30,35 @@ std::string FileListText(int32_t key, const std::vector<std::string>& files) {
     return text;
 }
 
+// A run, or none where memory cannot hold its staging: the import is then
+// refused in words, as a file that memory cannot hold is, and nothing
+// changes. `named` is the first file the import was given.
+std::optional<ImportRun> BeginRun(const std::string& named) {
+    try {
+        return BeginCheckedImportRun();
+    } catch (const std::bad_alloc&) {
+        MsgBox(named + ": " + GetLangText(kNoMemoryText), MsgButtons::Ok, MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+}
+
+// What the window keeps of a run that ended: the files not taken and the
+// conflict check's list.
+ImportRunResult ResultOf(const ImportRun& run, ImportOutcome outcome) {
+    ImportRunResult result;
+    result.outcome = outcome;
+    result.failedFiles = run.failedFiles;
+    result.conflictLines = run.conflicts.lines;
+    result.conflictsToOffer = run.conflicts.stop || run.conflicts.renameAsked;
+    return result;
+}
+
 // The end of a run whose files were all read: the commit, which tells what
 // the files and the commit changed before it asks.
 ImportRunResult Commit(ImportRun& run, bool anyFile) {
-    ImportRunResult result;
-    result.failedFiles = run.failedFiles;
+    ImportRunResult result = ResultOf(run, ImportOutcome::Completed);
     bool taken = false;
-    for (bool f : ImportedKindFlags) taken = taken || f;
+    for (bool f : run.Staging().ImportedKindFlags) taken = taken || f;
     result.tookNothing = anyFile && !taken;
     if (!anyFile) ReportImportNotes(run);
     if (anyFile) {
@@ -53,7 +81,12 @@ std::string BoxFileName(std::string_view box) {
 }
 
 ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
-    ImportRun run = BeginCheckedImportRun();
+    std::string first;
+    for (const std::string& box : boxes)
+        if (first.empty()) first = BoxFileName(box);
+    std::optional<ImportRun> begun = BeginRun(first);
+    if (!begun) return ImportRunResult{ImportOutcome::Stopped};
+    ImportRun& run = *begun;
     ResetProgress();
     bool anyFile = false;
     for (int kind = 0; kind < kListPortKindCount; ++kind)
@@ -68,7 +101,7 @@ ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
         const int32_t stage = ProgressStage;
         if (!ImportFromFile(run, kind, name)) {
             EndShow_Progress();
-            return ImportRunResult{ImportOutcome::Stopped, run.failedFiles};
+            return ResultOf(run, ImportOutcome::Stopped);
         }
         if (ProgressShown && ProgressStage == stage) NextProgressStage();
     }
@@ -77,8 +110,10 @@ ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
 }
 
 ImportRunResult RunListImport(const std::string& listPath) {
-    ImportRun run = BeginCheckedImportRun();
-    if (!ImportFromFileList(run, listPath)) return ImportRunResult{ImportOutcome::Stopped, run.failedFiles};
+    std::optional<ImportRun> begun = BeginRun(listPath);
+    if (!begun) return ImportRunResult{ImportOutcome::Stopped};
+    ImportRun& run = *begun;
+    if (!ImportFromFileList(run, listPath)) return ResultOf(run, ImportOutcome::Stopped);
     return Commit(run, true);
 }
 
@@ -88,7 +123,7 @@ std::string ImportResultText(const ImportRunResult& result) {
     return text;
 }
 
-bool HasConflictsToOffer() { return Conflicts().stop || Conflicts().renameAsked; }
+bool HasConflictsToOffer(const ImportRunResult& result) { return result.conflictsToOffer; }
 
 std::vector<std::string> RunBoxExport(const ListFileBoxes& boxes) {
     std::vector<std::string> failed;

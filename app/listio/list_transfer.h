@@ -30,6 +30,10 @@ struct ImportRunResult {
     std::vector<std::string> failedFiles;
     // Files were named and none of them was taken: nothing changed.
     bool tookNothing = false;
+    // The conflict check's list of the run, and whether it met a conflict
+    // the user may want to see listed.
+    std::vector<std::string> conflictLines;
+    bool conflictsToOffer = false;
 };
 
 // A box's file name: right-trimmed, cut at a NUL.
@@ -44,7 +48,7 @@ ImportRunResult RunListImport(const std::string& listPath);
 // were not taken; when none was taken, that nothing was imported instead.
 std::string ImportResultText(const ImportRunResult& result);
 // Whether the run met a conflict the user may want to see listed.
-bool HasConflictsToOffer();
+bool HasConflictsToOffer(const ImportRunResult& result);
 
 // Exports every kind whose box names a file; returns the files not written.
 std::vector<std::string> RunBoxExport(const ListFileBoxes& boxes);

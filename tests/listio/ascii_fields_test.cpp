@@ -20,8 +20,8 @@ using test::Line;
 
 class AsciiFields : public test::ListIoTest {
 protected:
-    static const ContactRecord& Staged(int kind, size_t i) {
-        return kind == kPortDigitalContacts ? Staging().DigitalContacts[i] : Staging().Contacts[i];
+    const ContactRecord& Staged(int kind, size_t i) {
+        return kind == kPortDigitalContacts ? run.Staging().DigitalContacts[i] : run.Staging().Contacts[i];
     }
     // The report's part on letters made ASCII.
     static std::string LettersPart(int32_t cells, const std::string& path, int32_t line, const std::string& caption,
@@ -77,8 +77,8 @@ TEST_F(AsciiFields, ARenamedRepeatedNameIsNamedToo) {
                          CodePage::Windows1252));
     run = BeginCheckedImportRun();
     ASSERT_TRUE(ImportFromFile(run, kPortContacts, path));
-    EXPECT_EQ(Staging().Contacts[0].Name.Str(), "Zoe");
-    EXPECT_NE(Staging().Contacts[1].Name.Str(), "Zoe");
+    EXPECT_EQ(run.Staging().Contacts[0].Name.Str(), "Zoe");
+    EXPECT_NE(run.Staging().Contacts[1].Name.Str(), "Zoe");
     messages.Clear();
     ReportImportNotes(run);
     EXPECT_EQ(Messages(), Cells{LettersPart(2, path, 2, "Name", "Zoë", "Zoe")});

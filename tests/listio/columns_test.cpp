@@ -27,7 +27,7 @@ protected:
         for (int32_t k : keys) out.push_back(T(k));
         return out;
     }
-    ImportStaging& S() { return Staging(); }
+    ImportStaging& S() { return run.Staging(); }
     Codeplug& W() { return WorkingData(); }
 };
 
@@ -76,7 +76,7 @@ TEST_F(Columns, ChannelTones) {
         ChannelRecord& s = S().Channels[4];
         s.Define_CTCSS = 700;
         s.Dec_DCS = 77;
-        ImportCell(run.notes, kPortChannels, 5, 7, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortChannels, 5, 7, k.cell);
         EXPECT_EQ(s.Dec_Type, k.type) << k.cell;
         EXPECT_EQ(s.Dec_CTCSS, k.ctcss) << k.cell;
         EXPECT_EQ(s.Dec_DCS, k.dcs) << k.cell;
@@ -85,7 +85,7 @@ TEST_F(Columns, ChannelTones) {
     // A tone beyond what the editor takes as a user tone, or a DCS code
     // without its three octal digits, fails.
     for (const char* bad : {"5000", "49.9", "260.1", "D9", "D089N", "d023N", "1e999", "Of"})
-        EXPECT_THROW(ImportCell(run.notes, kPortChannels, 5, 8, bad), ListCellError) << bad;
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortChannels, 5, 8, bad), ListCellError) << bad;
 }
 
 TEST_F(Columns, ChannelPowerIsWrittenAsTheEditorNamesIt) {
@@ -93,7 +93,7 @@ TEST_F(Columns, ChannelPowerIsWrittenAsTheEditorNamesIt) {
         W().Channels[0].Power = power;
         const std::string cell = Split(BuildExportRow(kPortChannels, 1))[5];
         EXPECT_EQ(cell, T(20156 + power));
-        ImportCell(run.notes, kPortChannels, 1, 5, cell);
+        ImportCell(run.Staging(), run.notes, kPortChannels, 1, 5, cell);
         EXPECT_EQ(S().Channels[0].Power, power);
     }
 }
@@ -146,11 +146,11 @@ TEST_F(Columns, ContactNoticeKeepsFriends) {
         uint8_t friendMark;
     } cases[] = {{T(20558), 2, 1}, {T(20557), 2, 0}, {"Online Tips", 2, 0}, {T(20554), 1, 0}, {"unknown", 0, 0}};
     for (const Case& k : cases) {
-        ImportCell(run.notes, kPortDigitalContacts, 1, 9, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortDigitalContacts, 1, 9, k.cell);
         EXPECT_EQ(S().DigitalContacts[0].Ring_Flag, k.notice) << k.cell;
         EXPECT_EQ(S().DigitalContacts[0].Friend, k.friendMark) << k.cell;
         // The contact list keeps no friends.
-        ImportCell(run.notes, kPortContacts, 1, 9, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortContacts, 1, 9, k.cell);
         EXPECT_EQ(S().Contacts[0].Ring_Flag, k.notice) << k.cell;
         EXPECT_EQ(S().Contacts[0].Friend, 0) << k.cell;
     }
@@ -184,20 +184,20 @@ TEST_F(Columns, ContactTextsBeyondAsciiTakeTheirAsciiFormElseQuestionMarks) {
 
 TEST_F(Columns, AnEmptyCellStoredOnItsOwnIsToldForNoRowOfALaterFile) {
     // The power column of a channel, stored on its own and empty.
-    ImportCell(run.notes, kPortChannels, 1, 5, "");
+    ImportCell(run.Staging(), run.notes, kPortChannels, 1, 5, "");
     ASSERT_TRUE(Import(kPortChannels, test::Line({T(20001), T(20010)}) + test::Line({"Home", "430"})));
     EXPECT_EQ(run.Notes().filledCells.count, 0);
 }
 
 TEST_F(Columns, OtherTextsKeepWhatTheCodePageHolds) {
-    ImportCell(run.notes, kPortRadioIds, 1, 2, "Zoë 中");
+    ImportCell(run.Staging(), run.notes, kPortRadioIds, 1, 2, "Zoë 中");
     EXPECT_EQ(S().RadioIds[0].Name.Str(), "Zoë ?");
     EXPECT_EQ(run.Notes().replacedCharacters.count, 1);
     SetSystemCodePage(CodePage::Gbk);
     // Cut to the field's 16 bytes, never inside a double-byte character.
-    ImportCell(run.notes, kPortRadioIds, 2, 2, "一二三四五六七八九");
+    ImportCell(run.Staging(), run.notes, kPortRadioIds, 2, 2, "一二三四五六七八九");
     EXPECT_EQ(S().RadioIds[1].Name.Str(), "一二三四五六七八");
-    ImportCell(run.notes, kPortRadioIds, 2, 2, "a一二三四五六七八");
+    ImportCell(run.Staging(), run.notes, kPortRadioIds, 2, 2, "a一二三四五六七八");
     EXPECT_EQ(S().RadioIds[1].Name.Str(), "a一二三四五六七");
 }
 
@@ -208,35 +208,35 @@ TEST_F(Columns, RadioIdsAndNumbers) {
         int32_t id;
     } cases[] = {{"12.5", 1, 12}, {"13.5", 1, 14}, {"", 0, 0}, {"16776415", 1, 16776415}};
     for (const Case& k : cases) {
-        ImportCell(run.notes, kPortRadioIds, 1, 1, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortRadioIds, 1, 1, k.cell);
         EXPECT_EQ(S().RadioIds[0].Valid, k.valid) << k.cell;
         EXPECT_EQ(S().RadioIds[0].Radio_ID, k.id) << k.cell;
-        ImportCell(run.notes, kPortDigitalContacts, 7, 1, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortDigitalContacts, 7, 1, k.cell);
         EXPECT_EQ(S().DigitalContacts[6].Radio_ID, k.id) << k.cell;
     }
     // The editors' rules: own IDs from 1, contacts from 0 and the all-call ID.
-    ImportCell(run.notes, kPortContacts, 1, 1, "0");
+    ImportCell(run.Staging(), run.notes, kPortContacts, 1, 1, "0");
     EXPECT_EQ(S().Contacts[0].Valid, 1);
-    ImportCell(run.notes, kPortContacts, 1, 1, "16777215");
+    ImportCell(run.Staging(), run.notes, kPortContacts, 1, 1, "16777215");
     EXPECT_EQ(S().Contacts[0].Radio_ID, 16777215);
-    EXPECT_THROW(ImportCell(run.notes, kPortRadioIds, 1, 1, "0"), ListCellError);
-    EXPECT_THROW(ImportCell(run.notes, kPortRadioIds, 1, 1, "16777215"), ListCellError);
+    EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortRadioIds, 1, 1, "0"), ListCellError);
+    EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortRadioIds, 1, 1, "16777215"), ListCellError);
     for (const char* bad : {"16776416", "16777214", "16777216", "-1", "1e12", "x", "1e999"}) {
-        EXPECT_THROW(ImportCell(run.notes, kPortRadioIds, 1, 1, bad), ListCellError) << bad;
-        EXPECT_THROW(ImportCell(run.notes, kPortContacts, 1, 1, bad), ListCellError) << bad;
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortRadioIds, 1, 1, bad), ListCellError) << bad;
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortContacts, 1, 1, bad), ListCellError) << bad;
     }
 
-    ImportCell(run.notes, kPortAddressBook, 1, 1, " 123 ");
+    ImportCell(run.Staging(), run.notes, kPortAddressBook, 1, 1, " 123 ");
     const AddressBookRecord& a = S().AddressBook[0];
     EXPECT_EQ(a.Number.Str(), "123");
     EXPECT_EQ(a.Number_Len, 3);
     EXPECT_EQ(a.Valid, 1);
-    ImportCell(run.notes, kPortAddressBook, 1, 1, "");
+    ImportCell(run.Staging(), run.notes, kPortAddressBook, 1, 1, "");
     EXPECT_EQ(a.Number_Len, 0);
     EXPECT_EQ(a.Valid, 0);
     for (const char* bad : {"12a", "+123", "123456789012345"})
-        EXPECT_THROW(ImportCell(run.notes, kPortAddressBook, 1, 1, bad), ListCellError) << bad;
-    ImportCell(run.notes, kPortAddressBook, 1, 1, "12345678901234");
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortAddressBook, 1, 1, bad), ListCellError) << bad;
+    ImportCell(run.Staging(), run.notes, kPortAddressBook, 1, 1, "12345678901234");
     EXPECT_EQ(a.Number.Str(), "12345678901234");
 }
 
@@ -246,9 +246,9 @@ TEST_F(Columns, FmOffsetsAndRoamingChannels) {
     fm.Fre = 87.5;
     fm.Scan = 0;
     EXPECT_EQ(Split(BuildExportRow(kPortFmChannels, 4)), (Cells{"4", "87.500", T(21350)}));
-    ImportCell(run.notes, kPortFmChannels, 1, 2, "");
+    ImportCell(run.Staging(), run.notes, kPortFmChannels, 1, 2, "");
     EXPECT_EQ(S().FmChannels[0].Scan, 1);
-    ImportCell(run.notes, kPortFmChannels, 1, 2, T(21350));
+    ImportCell(run.Staging(), run.notes, kPortFmChannels, 1, 2, T(21350));
     EXPECT_EQ(S().FmChannels[0].Scan, 0);
 
     struct Offset {
@@ -260,13 +260,13 @@ TEST_F(Columns, FmOffsetsAndRoamingChannels) {
         const Cells row = Split(BuildExportRow(kPortRepeaterOffsets, 10));
         ASSERT_EQ(row.size(), 2u);
         EXPECT_EQ(row[1], k.text);
-        ImportCell(run.notes, kPortRepeaterOffsets, 1, 1, row[1]);
+        ImportCell(run.Staging(), run.notes, kPortRepeaterOffsets, 1, 1, row[1]);
         EXPECT_EQ(FormatFreqUnit(S().AutoRepeaterOffsets[0].Offset_Fre), k.text);
     }
-    ImportCell(run.notes, kPortRepeaterOffsets, 1, 1, "0.6");
+    ImportCell(run.Staging(), run.notes, kPortRepeaterOffsets, 1, 1, "0.6");
     EXPECT_EQ(S().AutoRepeaterOffsets[0].Offset_Fre, 0.6);
     for (const char* bad : {"0.6 GHz", "90.1", "0.0005", "-5"})
-        EXPECT_THROW(ImportCell(run.notes, kPortRepeaterOffsets, 1, 1, bad), ListCellError) << bad;
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortRepeaterOffsets, 1, 1, bad), ListCellError) << bad;
     EXPECT_EQ(S().AutoRepeaterOffsets[0].Offset_Fre, 0.6);
     W().AutoRepeaterOffsets[9].Offset_Fre = 0.0005;
     EXPECT_EQ(BuildExportRow(kPortRepeaterOffsets, 10), "");
@@ -283,18 +283,18 @@ TEST_F(Columns, FmOffsetsAndRoamingChannels) {
         uint8_t cc;
     } codes[] = {{T(11912), 16}, {"7.5", 8}, {"6.5", 6}, {"", 6}};
     for (const Code& k : codes) {
-        ImportCell(run.notes, kPortRoamChannels, 1, 3, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortRoamChannels, 1, 3, k.cell);
         EXPECT_EQ(S().RoamChannels[0].CC, k.cc) << k.cell;
     }
     for (const char* bad : {"17", "-1", "x"})
-        EXPECT_THROW(ImportCell(run.notes, kPortRoamChannels, 1, 3, bad), ListCellError) << bad;
-    ImportCell(run.notes, kPortRoamChannels, 1, 4, T(11911));
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortRoamChannels, 1, 3, bad), ListCellError) << bad;
+    ImportCell(run.Staging(), run.notes, kPortRoamChannels, 1, 4, T(11911));
     EXPECT_EQ(S().RoamChannels[0].Slot, 1);
-    ImportCell(run.notes, kPortRoamChannels, 1, 5, "  Lead");
+    ImportCell(run.Staging(), run.notes, kPortRoamChannels, 1, 5, "  Lead");
     EXPECT_EQ(S().RoamChannels[0].Name.Str(), "  Lead");
     // Only a receive frequency puts a roaming channel in use.
     EXPECT_EQ(S().RoamChannels[0].Valid, 0);
-    ImportCell(run.notes, kPortRoamChannels, 1, 1, "430.5");
+    ImportCell(run.Staging(), run.notes, kPortRoamChannels, 1, 1, "430.5");
     EXPECT_EQ(S().RoamChannels[0].Valid, 1);
 }
 
@@ -304,40 +304,40 @@ TEST_F(Columns, FiveToneCodes) {
         uint8_t period;
     } periods[] = {{"30", 30}, {"100", 100}, {"55.5", 56}, {"56.5", 56}, {"", 70}};
     for (const Period& k : periods) {
-        ImportCell(run.notes, kPortFiveToneCodes, 1, 3, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortFiveToneCodes, 1, 3, k.cell);
         EXPECT_EQ(S().FiveToneCodes[0].Period, k.period) << k.cell;
     }
     // A period the editor does not offer is refused, not moved to its edge.
     for (const char* bad : {"25", "150", "ab", "1e999"})
-        EXPECT_THROW(ImportCell(run.notes, kPortFiveToneCodes, 1, 3, bad), ListCellError) << bad;
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortFiveToneCodes, 1, 3, bad), ListCellError) << bad;
     struct Standard {
         std::string cell;
         uint8_t standard;
     } standards[] = {{"ccir1", 0}, {"CCIR1", 6}, {"EURO SIGNAL", 10}, {"EIA", 14}, {T(3102), 15}, {"", 0}};
     for (const Standard& k : standards) {
-        ImportCell(run.notes, kPortFiveToneCodes, 1, 2, k.cell);
+        ImportCell(run.Staging(), run.notes, kPortFiveToneCodes, 1, 2, k.cell);
         EXPECT_EQ(S().FiveToneCodes[0].Standard, k.standard) << k.cell;
     }
     EXPECT_EQ(FiveToneStandardName(15), T(3102));
     EXPECT_EQ(FiveToneStandardName(16), "");
 
-    ImportCell(run.notes, kPortFiveToneCodes, 1, 1, "12E4A");
+    ImportCell(run.Staging(), run.notes, kPortFiveToneCodes, 1, 1, "12E4A");
     EXPECT_EQ(S().FiveToneCodes[0].Code.Str(), "12E4A");
     EXPECT_EQ(S().FiveToneCodes[0].Code_Len, 5);
     EXPECT_EQ(S().FiveToneCodes[0].Valid, 1);
     // The own-ID token the write sends as the radio's ID ends a code.
-    ImportCell(run.notes, kPortFiveToneCodes, 1, 1, "SelfID");
+    ImportCell(run.Staging(), run.notes, kPortFiveToneCodes, 1, 1, "SelfID");
     EXPECT_EQ(S().FiveToneCodes[0].Code.Str(), "SelfID");
     EXPECT_EQ(S().FiveToneCodes[0].Code_Len, 6);
-    ImportCell(run.notes, kPortFiveToneCodes, 1, 1, "");
+    ImportCell(run.Staging(), run.notes, kPortFiveToneCodes, 1, 1, "");
     EXPECT_EQ(S().FiveToneCodes[0].Code_Len, 0);
     EXPECT_EQ(S().FiveToneCodes[0].Valid, 0);
     for (const std::string& bad :
          {std::string("12g"), std::string("SelfID12"), std::string("12 3"), std::string(41, '1')})
-        EXPECT_THROW(ImportCell(run.notes, kPortFiveToneCodes, 1, 1, bad), ListCellError) << bad;
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortFiveToneCodes, 1, 1, bad), ListCellError) << bad;
     for (const char* bad : {"12*", "1234567890ABCDEF0"})
-        EXPECT_THROW(ImportCell(run.notes, kPortDtmfCodes, 1, 1, bad), ListCellError) << bad;
-    ImportCell(run.notes, kPortDtmfCodes, 16, 1, "0123456789ABCDEF");
+        EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortDtmfCodes, 1, 1, bad), ListCellError) << bad;
+    ImportCell(run.Staging(), run.notes, kPortDtmfCodes, 16, 1, "0123456789ABCDEF");
     EXPECT_EQ(S().DtmfCodes[15].Code_Len, 16);
 }
 
@@ -349,8 +349,8 @@ TEST_F(Columns, TwoToneTones) {
         double a, b;
     } cases[] = {{"288", "", 1, 288.0, 0}, {"3106", "1000.5", 1, 3106.0, 1000.5}, {"", "0", 0, 3106.0, 0}};
     for (const Case& k : cases) {
-        ImportCell(run.notes, kPortTwoToneCodes, 3, 1, k.first);
-        ImportCell(run.notes, kPortTwoToneCodes, 3, 2, k.second);
+        ImportCell(run.Staging(), run.notes, kPortTwoToneCodes, 3, 1, k.first);
+        ImportCell(run.Staging(), run.notes, kPortTwoToneCodes, 3, 2, k.second);
         const TwoToneCode& c = S().TwoToneCodes[2];
         EXPECT_EQ(c.Valid, k.valid) << k.first;
         EXPECT_EQ(c.Tone_A, k.a) << k.first;
@@ -360,13 +360,14 @@ TEST_F(Columns, TwoToneTones) {
     // nor, for the first tone, a code silently out of use.
     for (int id : {1, 2})
         for (const char* bad : {"100", "287.9", "3106.1", "x", "1e999"})
-            EXPECT_THROW(ImportCell(run.notes, kPortTwoToneCodes, 3, id, bad), ListCellError) << id << " " << bad;
+            EXPECT_THROW(ImportCell(run.Staging(), run.notes, kPortTwoToneCodes, 3, id, bad), ListCellError)
+                << id << " " << bad;
 }
 
 TEST_F(Columns, QuickCallsAndOneTouchKeys) {
     W().RadioSettings.OneKey.Quick_Calls[1] = QuickCall{2, 0};
     EXPECT_EQ(Split(BuildExportRow(kPortQuickCalls, 2)), (Cells{"2", T(30352), T(30350)}));
-    ImportCell(run.notes, kPortQuickCalls, 2, 2, T(30350));
+    ImportCell(run.Staging(), run.notes, kPortQuickCalls, 2, 2, T(30350));
     EXPECT_EQ(S().QuickCalls[1].QC_Code, 0);
 
     std::string file = BuildExportHeader(kPortOneKeys) + "\r\n";

@@ -71,9 +71,10 @@ TEST_F(FileLanguages, TheLanguageThatKnowsTheMostCaptionsReadsTheFile) {
     EXPECT_EQ(run.Notes().ignoredColumns, named);
     // The choice cell read in the file's language, the members by their
     // captions of it.
-    EXPECT_EQ(Staging().Channels[0].CH_Type, 2);
+    EXPECT_EQ(run.Staging().Channels[0].CH_Type, 2);
     EXPECT_TRUE(GroupMembersByColumn());
-    EXPECT_EQ((Cells{Staging().GroupMembers[0].names[0], Staging().GroupMembers[0].names[1]}), (Cells{"Ann", "Bob"}));
+    EXPECT_EQ((Cells{run.Staging().GroupMembers[0].names[0], run.Staging().GroupMembers[0].names[1]}),
+              (Cells{"Ann", "Bob"}));
 
     // A channel file given for the contacts is no contact file in any
     // language: refused in the current one's words, as before.

@@ -38,7 +38,7 @@ protected:
         for (size_t i = 0; i < texts.size(); ++i) f += test::Line({std::to_string(i + 1), texts[i]});
         return f;
     }
-    static std::string MessageText(size_t i) { return Staging().PresetMessages[i].Text.Str(); }
+    std::string MessageText(size_t i) { return run.Staging().PresetMessages[i].Text.Str(); }
     // The report's part on a file read one of two ways.
     // `doubtful`: the file was a close call that no one was asked about, and
     // the cell named is the one that leaves it in doubt.

@@ -601,14 +601,15 @@ TEST_F(ImportChecks, ARepeatedContactIsRefusedWithTheFileBothLinesAndItsCallType
     ListFileBoxes boxes;
     boxes[kPortContacts] = path;
     messages.Clear();
-    EXPECT_EQ(RunBoxImport(boxes).outcome, ImportOutcome::Stopped);
+    const ImportRunResult result = RunBoxImport(boxes);
+    EXPECT_EQ(result.outcome, ImportOutcome::Stopped);
     ASSERT_EQ(Messages().size(), 1u);
     const std::string value = "\"" + CodedValueText(kPortContacts, 8, d.Contacts[0].Call_Type, 0) + "\" " +
                               std::to_string(d.Contacts[0].Radio_ID);
     EXPECT_EQ(Messages()[0], ConflictMessage(kSameNumber) + "\n" + path + ", " + T(98224) + " 3 " + T(97105) + " " +
                                  T(98224) + " 2: " + value);
     EXPECT_FALSE(IsDataChanged());
-    ASSERT_EQ(Conflicts().lines.size(), 1u);
+    ASSERT_EQ(result.conflictLines.size(), 1u);
 }
 
 }  // namespace

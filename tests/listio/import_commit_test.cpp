@@ -59,8 +59,8 @@ protected:
         test::ListIoTest::TearDown();
     }
     Codeplug& W() { return WorkingData(); }
-    ImportStaging& S() { return Staging(); }
-    static void Flag(int kind) { ImportedKindFlags[static_cast<size_t>(kind)] = true; }
+    ImportStaging& S() { return run.Staging(); }
+    void Flag(int kind) { run.Staging().ImportedKindFlags[static_cast<size_t>(kind)] = true; }
 
     static void SetContact(ContactRecord& c, const char* name, int32_t id, int16_t callType) {
         c = ContactRecord{};
@@ -790,7 +790,7 @@ TEST_F(Cost, AContactImportCostsChannelsTheirContactAndGroupListsTheirMembers) {
     EXPECT_TRUE(question.starts_with(Lost(9, kPortChannels, 1, T(20025), "Ben") + "\n\n" + T(98300))) << question;
     messages.QueueAnswer(MsgResult::Yes);
     ASSERT_EQ(CommitImport(run), CommitOutcome::Committed);
-    const ImportCost cost = WorkOutImportCost(*before, W());
+    const ImportCost cost = WorkOutImportCost(run, *before, W());
     ASSERT_EQ(cost.kinds.size(), 1u);
     EXPECT_EQ(cost.kinds[0].kind, kPortContacts);
     EXPECT_EQ(cost.kinds[0].inUseNow, 2);

@@ -32,7 +32,7 @@ protected:
         for (size_t i = 0; i < names.size(); ++i) file += Line({std::to_string(i + 1), names[i], "430"});
         return file;
     }
-    std::string StagedChannelName(size_t i) { return Staging().Channels[i].Name.Str(); }
+    std::string StagedChannelName(size_t i) { return run.Staging().Channels[i].Name.Str(); }
     // A question about a repeated name as it names the file, both lines and
     // the name.
     static std::string Asked(int code, const std::string& path, int32_t line, int32_t earlier,
@@ -42,7 +42,7 @@ protected:
         return message.substr(0, cut) + "\n" + path + ", " + T(98224) + " " + std::to_string(line) + " " + T(97105) +
                " " + T(98224) + " " + std::to_string(earlier) + ": \"" + name + "\"" + message.substr(cut);
     }
-    const Cells& Lines() { return Conflicts().lines; }
+    const Cells& Lines() { return run.conflicts.lines; }
 };
 
 TEST_F(Conflict, ARepeatedRadioIdStopsTheRunAndCommitsNothing) {
@@ -57,9 +57,9 @@ TEST_F(Conflict, ARepeatedRadioIdStopsTheRunAndCommitsNothing) {
     EXPECT_EQ(Messages(), Cells{T(99007) + "\n" + folder.File("contacts.csv") + ", " + T(98224) + " 3 " + T(97105) +
                                 " " + T(98224) + " 2: \"" + T(20550) + "\" 1001"});
     const std::string line = T(98224) + " ";
-    EXPECT_EQ(Lines(), Cells{T(99007) + "," + KindName(kPortContacts) + ":1001(" + line + "3," + line + "2)"});
-    EXPECT_TRUE(Conflicts().stop);
-    EXPECT_TRUE(HasConflictsToOffer());
+    EXPECT_EQ(result.conflictLines,
+              Cells{T(99007) + "," + KindName(kPortContacts) + ":1001(" + line + "3," + line + "2)"});
+    EXPECT_TRUE(HasConflictsToOffer(result));
     EXPECT_TRUE(WorkingData() == *before);
 }
 
@@ -74,8 +74,8 @@ TEST_F(Conflict, RepeatedChannelNamesMatterOnlyWithoutSameName) {
     EXPECT_FALSE(Import(kPortChannels, Channels({"A", "A"})));
     EXPECT_EQ(Messages(), Cells{Asked(kSameName, folder.File("list.csv"), 3, 2, "A")});
     EXPECT_EQ(Lines().size(), 1u);
-    EXPECT_TRUE(Conflicts().renameAsked);
-    EXPECT_EQ(Conflicts().renameChoice, 0);
+    EXPECT_TRUE(run.conflicts.renameAsked);
+    EXPECT_EQ(run.conflicts.renameChoice, 0);
 }
 
 TEST_F(Conflict, NumberedNames) {
@@ -97,11 +97,11 @@ TEST_F(Conflict, NumberedNames) {
         SCOPED_TRACE(k.name);
         run = BeginCheckedImportRun();
         ASSERT_TRUE(Import(kPortChannels, Channels(k.staged)));
-        EXPECT_EQ(RenameForImport(kPortChannels, k.name), k.want);
+        EXPECT_EQ(RenameForImport(run, kPortChannels, k.name), k.want);
     }
     EXPECT_EQ(StagedNameLength(kPortContacts), 16);
     EXPECT_EQ(StagedNameLength(kPortFmChannels), 0);
-    EXPECT_TRUE(IsStagedNameFree(kPortFmChannels, "anything"));
+    EXPECT_TRUE(IsStagedNameFree(run, kPortFmChannels, "anything"));
 }
 
 TEST_F(Conflict, NamesCompareAsTheirFieldHoldsThem) {
@@ -173,7 +173,8 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
                                 " 2, \"" + T(20202) + "\": \"\"";
     EXPECT_EQ(Messages(), (Cells{Asked(kSameName, boxes[kPortRadioIds], 3, 2, "Home"),
                                  Asked(kAskRename, boxes[kPortRadioIds], 3, 2, "Home"), dropped}));
-    EXPECT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(result.conflictLines.size(), 3u);
+    EXPECT_TRUE(HasConflictsToOffer(result));
     const Codeplug& w = WorkingData();
     EXPECT_EQ(w.RadioIds[1].Name.Str(), "Home1");
     EXPECT_EQ(w.RadioIds[2].Name.Str(), "Home2");
@@ -188,7 +189,7 @@ TEST_F(Conflict, TheAnswersHoldForTheWholeRun) {
     EXPECT_EQ(Messages().size(), 3u);
     EXPECT_EQ(w.RadioIds[2].Name.Str(), "Home");
     EXPECT_EQ(w.Zones[1].Name.Str(), "Z");
-    EXPECT_EQ(Conflicts().renameChoice, 2);
+    EXPECT_EQ(result.conflictLines.size(), 3u);
 }
 
 TEST_F(Conflict, RepeatedNamesOfOtherListsAreNoConflict) {

@@ -168,7 +168,7 @@ TEST_F(ImportFuzz, MutatedExportsNeitherCrashNorCorrupt) {
                     continue;
                 }
                 ReportImportNotes(run);
-                if (!ImportedKindFlags[static_cast<size_t>(c.kind)]) {
+                if (!run.Staging().ImportedKindFlags[static_cast<size_t>(c.kind)]) {
                     ++refused;
                     EXPECT_FALSE(messages.Texts().empty());
                 }

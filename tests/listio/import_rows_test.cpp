@@ -29,7 +29,7 @@ bool Holds(const std::string& text, const std::string& part) { return text.find(
 class ImportRows : public test::ListIoTest {
 protected:
     std::string MessageFile(const std::string& rows) const { return Line({T(11200), T(11204)}) + rows; }
-    static std::string MessageText(size_t i) { return Staging().PresetMessages[i].Text.Str(); }
+    std::string MessageText(size_t i) { return run.Staging().PresetMessages[i].Text.Str(); }
     // One run of the import window with `file` in the box of `kind`.
     ImportRunResult Run(int kind, const std::string& file, const std::string& name = "list.csv") {
         ListFileBoxes boxes;
@@ -92,22 +92,22 @@ TEST_F(ImportRows, CellsThatNoCaptionNamesAreNamedAndTheRowKeepsTheOthers) {
         std::string expected;
     } cases[] = {
         {"an unquoted comma in a message", kPortPresetMessages, MessageFile("\"1\",Hello, world bye\r\n"), "list.csv",
-         1, 2, 3, "world bye", [] { return MessageText(0); }, "Hello"},
+         1, 2, 3, "world bye", [this] { return MessageText(0); }, "Hello"},
         {"a third quoted cell in two rows", kPortPresetMessages,
          MessageFile("\"1\",\"Hi\",\"extra\"\r\n\"2\",\"Bye\",\"more\"\r\n"), "list.csv", 2, 2, 3, "extra",
-         [] { return MessageText(1); }, "Bye"},
+         [this] { return MessageText(1); }, "Bye"},
         {"empty cells beyond the header", kPortPresetMessages, MessageFile("\"1\",\"Hi\",, \"\" ,\r\n"), "list.csv", 0,
-         0, 0, "", [] { return MessageText(0); }, "Hi"},
+         0, 0, "", [this] { return MessageText(0); }, "Hi"},
         {"a cell under an empty caption", kPortPresetMessages,
          Line({T(11200), "", T(11204)}) + Line({"1", "note", "Hi"}), "list.csv", 1, 2, 2, "note",
-         [] { return MessageText(0); }, "Hi"},
+         [this] { return MessageText(0); }, "Hi"},
         {"a contact page", kPortContacts, T(10500) + ",Radio ID,Name<br/>1,1001,Ann,Oslo<br/>", "list.cgi", 1, 1, 4,
-         "Oslo", [] { return Staging().Contacts[0].Name.Str(); }, "Ann"},
+         "Oslo", [this] { return run.Staging().Contacts[0].Name.Str(); }, "Ann"},
         {"a headerless contact file", kPortDigitalContacts,
          "1001,AB1CD,Ann,Oslo,,Norway,\r\n1002,CD2EF,Bob,Rome,,Italy,,late\r\n", "list.csv", 1, 2, 8, "late",
-         [] { return Staging().DigitalContacts[1].Name.Str(); }, "Bob"},
+         [this] { return run.Staging().DigitalContacts[1].Name.Str(); }, "Bob"},
         {"seven-field records", kPortDigitalContacts, records, "list.csv", 1, 401, 8, "spare",
-         [] { return Staging().DigitalContacts[400].Name.Str(); }, "Bob"},
+         [this] { return run.Staging().DigitalContacts[400].Name.Str(); }, "Bob"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

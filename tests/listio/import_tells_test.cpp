@@ -164,7 +164,7 @@ TEST_F(ImportTells, ARepeatedScanListRowsEmptyTimingKeepsTheEarlierRowsValueAndS
             if (c.id == id) header.push_back(c.caption.Text());
     const std::string file = Line(header) + Line({"1", "Scan", "Ch", "14.2"}) + Line({"1", "Scan", "Ch", ""});
     const std::string report = Told(kPortScanLists, file);
-    EXPECT_EQ(Staging().ScanLists[0].RX_Resume, 142) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(run.Staging().ScanLists[0].RX_Resume, 142) << (Messages().empty() ? "" : Messages()[0]);
     EXPECT_EQ(report, T(97108) + " 1\n" + T(97109) + " " + Place(3) + ", \"" + header[3] + "\": \"14.2\"\n\n" +
                           T(97173) + " 1\n" + T(97174) + " " + Place(3) + " " + T(97105) + " " + T(98224) + " 2: 1");
 }
@@ -196,9 +196,9 @@ TEST_F(ImportTells, AContactFileReadWithoutItsHeaderSaysSoAndWhy) {
         const std::string report = Told(kPortDigitalContacts, k.file);
         ASSERT_TRUE(Taken(kPortDigitalContacts)) << (Messages().empty() ? "" : Messages()[0]);
         // Every cell in its own column.
-        EXPECT_EQ(Staging().DigitalContacts[0].Radio_ID, 8522849);
-        EXPECT_EQ(Staging().DigitalContacts[0].Call_Sign.Str(), "d");
-        EXPECT_EQ(Staging().DigitalContacts[0].Name.Str(), "Ann");
+        EXPECT_EQ(run.Staging().DigitalContacts[0].Radio_ID, 8522849);
+        EXPECT_EQ(run.Staging().DigitalContacts[0].Call_Sign.Str(), "d");
+        EXPECT_EQ(run.Staging().DigitalContacts[0].Name.Str(), "Ann");
         const std::string without = T(98297) + " " + path + "\n" + T(98298);
         EXPECT_EQ(Holds(report, without), k.withoutHeader) << report;
         EXPECT_FALSE(Holds(report, T(97175))) << report;
@@ -227,7 +227,7 @@ TEST_F(ImportTells, ATextCutAtANulIsToldWithItsCellApartFromTextsCutToTheirField
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const std::string report = Told(kPortChannels, header + Line({k.name, "430"}));
-        EXPECT_EQ(Staging().Channels[0].Name.Str(), k.stored);
+        EXPECT_EQ(run.Staging().Channels[0].Name.Str(), k.stored);
         EXPECT_EQ(IsWholeNote(report, nulCut + k.shown), !k.shown.empty()) << report;
         EXPECT_EQ(Holds(report, T(97110)), !k.shown.empty()) << report;
         EXPECT_EQ(IsWholeNote(report, widthCut), k.cutToField) << report;

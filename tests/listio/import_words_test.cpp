@@ -88,7 +88,7 @@ TEST_F(ImportWords, TheConflictListNamesTheLinesOfBothRows) {
                              Line({"8", "A", "432"});
     ASSERT_TRUE(Import(kPortChannels, file));
     const std::string line = T(98224) + " ";
-    EXPECT_EQ(Conflicts().lines, Cells{T(99008) + "," + KindName(kPortChannels) + ":A(" + line + "4," + line + "2)"});
+    EXPECT_EQ(run.conflicts.lines, Cells{T(99008) + "," + KindName(kPortChannels) + ":A(" + line + "4," + line + "2)"});
 }
 
 TEST_F(ImportWords, TheRepeatedNameQuestionNamesTheFileBothLinesAndTheName) {

@@ -24,8 +24,8 @@ protected:
         for (const std::string& r : rows) f += r + end;
         return f;
     }
-    std::string MessageText(int i) { return Staging().PresetMessages[static_cast<size_t>(i)].Text.Str(); }
-    ImportStaging& S() { return Staging(); }
+    std::string MessageText(int i) { return run.Staging().PresetMessages[static_cast<size_t>(i)].Text.Str(); }
+    ImportStaging& S() { return run.Staging(); }
     Codeplug& W() { return WorkingData(); }
 };
 
@@ -207,9 +207,11 @@ TEST_F(ListImport, ListSetFilesRoundTripFromAnotherFolder) {
     }
     EXPECT_EQ(test::ReadFile(listPath), expected);
 
+    // The import reads its entries on its own: what the export left does not
+    // stand in for them.
     ListFileEntries.clear();
     ASSERT_TRUE(ImportFromFileList(run, listPath));
-    EXPECT_EQ(ListFileEntries.size(), 18u);
+    EXPECT_TRUE(ListFileEntries.empty());
     EXPECT_EQ(MessageText(4), "five");
     for (int kind : {0, 1, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17}) EXPECT_TRUE(Taken(kind)) << kind;
     EXPECT_FALSE(ProgressShown);

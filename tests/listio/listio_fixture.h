@@ -66,7 +66,7 @@ protected:
     bool Import(int kind, const std::string& bytes, const std::string& name = "list.csv") {
         return ImportFromFile(run, kind, Write(name, bytes));
     }
-    bool Taken(int kind) const { return ImportedKindFlags[static_cast<size_t>(kind)]; }
+    bool Taken(int kind) const { return run.Staging().ImportedKindFlags[static_cast<size_t>(kind)]; }
     std::vector<std::string> Messages() const { return messages.Texts(); }
     static std::string T(int32_t key) { return GetLangText(key); }
 

@@ -27,7 +27,7 @@ Cells Split(const std::string& line) {
 
 class MemberColumns : public test::ListIoTest {
 protected:
-    ImportStaging& S() { return Staging(); }
+    ImportStaging& S() { return run.Staging(); }
     Codeplug& W() { return WorkingData(); }
     static std::string Rx(int32_t key) { return T(key) + " " + T(99014); }
     static std::string Tx(int32_t key) { return T(key) + " " + T(99015); }
@@ -119,7 +119,7 @@ TEST_F(MemberColumns, ScanListCodedValuesBothWays) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         EXPECT_EQ(CodedValueText(kPortScanLists, k.id, k.value, 0), k.text);
-        ImportCell(run.notes, kPortScanLists, 4, k.id, " " + k.text + " ");
+        ImportCell(run.Staging(), run.notes, kPortScanLists, 4, k.id, " " + k.text + " ");
         const ScanListRecord& s = S().ScanLists[3];
         EXPECT_EQ(k.id == 3 ? s.Scan_Mode : k.id == 4 ? s.Priority_Mode : s.Return_CH, k.value);
     }
@@ -128,7 +128,7 @@ TEST_F(MemberColumns, ScanListCodedValuesBothWays) {
     EXPECT_EQ(CodedValueText(kPortScanLists, 7, 9, 0), T(2432));
     EXPECT_EQ(CodedValueText(kPortScanLists, 4, 7, 0), T(2430));
     EXPECT_EQ(CodedValueText(kPortScanLists, 8, 1, 0), "");
-    for (int id : {3, 4, 7}) ImportCell(run.notes, kPortScanLists, 4, id, "Priority9");
+    for (int id : {3, 4, 7}) ImportCell(run.Staging(), run.notes, kPortScanLists, 4, id, "Priority9");
     EXPECT_EQ(S().ScanLists[3].Scan_Mode + S().ScanLists[3].Priority_Mode + S().ScanLists[3].Return_CH, 0);
 }
 

@@ -19,6 +19,7 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/document_state.h"
 #include "datamodel/file_fault_text.h"
+#include "listio/list_transfer.h"
 #include "listio/listio_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -43,29 +44,27 @@ std::string SparseFile(const std::string& path, off_t bytes) {
     return path;
 }
 
-bool ContactsTaken() { return ImportedKindFlags[kPortContacts]; }
+bool ContactsTaken(const ImportRun& run) { return run.Imported(kPortContacts); }
 
 struct Road {
     const char* name;
     uint64_t bound;         // the largest file of its kind that is read
     const char* boundText;  // as the refusal says it
-    // Names the file to the program; true when it took it.
-    std::function<bool(const std::string&)> nameFile;
+    // Names the file to the program (a list file to the import run); true
+    // when it took it.
+    std::function<bool(const std::string&, ImportRun&)> nameFile;
 };
 
 const std::vector<Road>& Roads() {
     static const std::vector<Road> roads = {
-        {"data file", kMaxDataFileBytes, "at most 64 MB", [](const std::string& p) { return LoadDataFile(p, true); }},
+        {"data file", kMaxDataFileBytes, "at most 64 MB",
+         [](const std::string& p, ImportRun&) { return LoadDataFile(p, true); }},
         {"contact list file", kMaxListFileBytes, "at most 128 MB",
-         [](const std::string& p) {
-             ImportRun run = BeginImportRun();
-             return ImportFromFile(run, kPortContacts, p) && ContactsTaken();
+         [](const std::string& p, ImportRun& run) {
+             return ImportFromFile(run, kPortContacts, p) && ContactsTaken(run);
          }},
         {"list-set file", kMaxListSetFileBytes, "at most 1 MB",
-         [](const std::string& p) {
-             ImportRun run = BeginImportRun();
-             return ImportFromFileList(run, p);
-         }},
+         [](const std::string& p, ImportRun& run) { return ImportFromFileList(run, p); }},
     };
     return roads;
 }
@@ -96,7 +95,6 @@ protected:
         EXPECT_TRUE(SameListBytes(SavedData(), *saved_));
         EXPECT_EQ(DataFilePath, folder.File("current.rdt"));
         EXPECT_FALSE(IsUntitled);
-        EXPECT_FALSE(ContactsTaken());
     }
 
     std::unique_ptr<CodeplugLists> working_ = std::make_unique<CodeplugLists>();
@@ -125,7 +123,7 @@ TEST_F(NamedFilesTest, FilesThatAreNoneOfTheirKindAreRefusedInWordsAtOnce) {
             messages.Clear();
             run = BeginImportRun();
             const auto start = std::chrono::steady_clock::now();
-            EXPECT_FALSE(road.nameFile(c.path)) << what;
+            EXPECT_FALSE(road.nameFile(c.path, run)) << what;
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << what;
             // One message that names the file and says why in words.
             ASSERT_EQ(Messages().size(), 1u) << what;
@@ -163,7 +161,7 @@ TEST_F(NamedFilesDeathTest, AReadTheMemoryCannotHoldIsARefusal) {
             const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
             const rlimit limit{room + 16 * kMegabyte, room + 16 * kMegabyte};
             if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
-            const bool taken = road.nameFile(file);
+            const bool taken = road.nameFile(file, run);
             const bool told = Messages().size() == 1 && Messages()[0].find(expected) != std::string::npos;
             const bool kept = SameListBytes(WorkingData(), *working_) && SameListBytes(SavedData(), *saved_) &&
                               DataFilePath == folder.File("current.rdt");
@@ -172,6 +170,35 @@ TEST_F(NamedFilesDeathTest, AReadTheMemoryCannotHoldIsARefusal) {
         };
         EXPECT_EXIT(underLimit(), ::testing::ExitedWithCode(0), "told") << road.name;
     }
+#endif
+}
+
+TEST_F(NamedFilesDeathTest, AnImportTheMemoryCannotHoldIsARefusal) {
+#ifdef VQ_UNDER_ASAN
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#else
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // A small file: the run's staging is what the memory cannot hold.
+    const std::string path = folder.File("messages.csv");
+    test::WriteFile(path, test::Line({GetLangText(11200), GetLangText(11204)}) + test::Line({"1", "Hi"}));
+    ListFileBoxes boxes;
+    boxes[kPortPresetMessages] = path;
+    const auto underLimit = [&] {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limit{room + 16 * kMegabyte, room + 16 * kMegabyte};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+        const ImportRunResult result = RunBoxImport(boxes);
+        const bool told = Messages().size() == 1 && Messages()[0] == path + ": " + GetLangText(97202);
+        const bool kept = SameListBytes(WorkingData(), *working_) && SameListBytes(SavedData(), *saved_);
+        std::fprintf(stderr, "%s\n", told ? "told" : (Messages().empty() ? "silent" : Messages()[0].c_str()));
+        _exit(result.outcome == ImportOutcome::Stopped && told && kept ? 0 : 1);
+    };
+    EXPECT_EXIT(underLimit(), ::testing::ExitedWithCode(0), "told");
 #endif
 }
 

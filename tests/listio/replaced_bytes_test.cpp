@@ -61,7 +61,7 @@ TEST_F(ReplacedBytes, ADataCellsBytesAreCountedUnderAHeaderOfAnyLanguage) {
         const std::string path = Write("messages.csv", bytes);
         ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
         ASSERT_TRUE(Taken(kPortPresetMessages));
-        EXPECT_EQ(Staging().PresetMessages[1].Text.Str(), "AB?C");
+        EXPECT_EQ(run.Staging().PresetMessages[1].Text.Str(), "AB?C");
         ReportImportNotes(run);
         EXPECT_EQ(Messages(), Cells{BytesPart(1, path, 3, ReadAs(c.language, 11204, c.written, c.read), c.read)});
     }
@@ -100,9 +100,9 @@ TEST_F(ReplacedBytes, TheChoiceTextsOfTheProgramsOwnFileFromAnotherLocaleAreNotC
     const std::string path = Write("channels.csv", bytes);
     ASSERT_TRUE(ImportFromFile(run, kPortChannels, path));
     ASSERT_TRUE(Taken(kPortChannels));
-    EXPECT_EQ(Staging().Channels[1].Name.Str(), "Ch2?");
+    EXPECT_EQ(run.Staging().Channels[1].Name.Str(), "Ch2?");
     // The choices read as written.
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(Staging().Channels[i].Power, d.Channels[i].Power) << i;
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(run.Staging().Channels[i].Power, d.Channels[i].Power) << i;
     ReportImportNotes(run);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], BytesPart(1, path, 3, ReadAs(3, 20001, CodePage::Big5, CodePage::Gbk), CodePage::Gbk));

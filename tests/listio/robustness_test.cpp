@@ -62,7 +62,7 @@ protected:
         // fresh channel names are found at once.
         test::FillConsistentSet(d, false, kRowsKept);
         run = BeginImportRun();
-        cleared_ = std::make_unique<ImportStaging>(Staging());
+        cleared_ = std::make_unique<ImportStaging>(run.Staging());
     }
 
     // The exported file of the kind, cut to its header and first rows.
@@ -161,10 +161,10 @@ TEST_F(Robustness, DamagedFilesReadSafelyAndFailedOnesLeaveNothing) {
                 continue;
             }
             ++failed;
-            ASSERT_TRUE(SameStaging(kind, Staging(), *cleared_)) << "kind " << kind << " mutation " << m;
+            ASSERT_TRUE(SameStaging(kind, run.Staging(), *cleared_)) << "kind " << kind << " mutation " << m;
         }
         // The next kind starts from the cleared state too.
-        ClearImportList(kind);
+        ClearImportList(run.Staging(), kind);
     }
     // Both roads were taken.
     EXPECT_GT(failed, 20);

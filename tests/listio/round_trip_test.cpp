@@ -30,14 +30,14 @@ protected:
         const std::string path = folder.File("kind" + std::to_string(kind) + ".csv");
         ASSERT_TRUE(ExportToFile(kind, path)) << kind;
         // The import clears the kind's staging when it recognises the header.
-        ImportedKindFlags[static_cast<size_t>(kind)] = false;
+        run.Staging().ImportedKindFlags[static_cast<size_t>(kind)] = false;
         ASSERT_TRUE(ImportFromFile(run, kind, path)) << kind;
         ASSERT_TRUE(Taken(kind)) << kind;
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
         EXPECT_EQ(run.Notes().replacedCharacters.count, 0);
     }
     const Codeplug& W() { return WorkingData(); }
-    const ImportStaging& S() { return Staging(); }
+    const ImportStaging& S() { return run.Staging(); }
 };
 
 void ExpectChannel(const ChannelRecord& w, const ChannelRecord& s, const ChannelRefCells& refs, size_t i) {

@@ -25,8 +25,8 @@ class SpreadsheetFiles : public test::ListIoTest {
 protected:
     // A preset message file: its header, then the rows as they stand.
     std::string MessageFile(const std::string& rows) { return "\"" + T(11200) + "\",\"" + T(11204) + "\"\r\n" + rows; }
-    static std::string MessageText(size_t i) { return Staging().PresetMessages[i].Text.Str(); }
-    static int Used(size_t i) { return Staging().PresetMessages[i].Valid; }
+    std::string MessageText(size_t i) { return run.Staging().PresetMessages[i].Text.Str(); }
+    int Used(size_t i) { return run.Staging().PresetMessages[i].Valid; }
     std::string Place(const std::string& path, int32_t line, const std::string& caption) const {
         return path + ", " + T(98224) + " " + std::to_string(line) + ", \"" + caption + "\"";
     }
@@ -217,8 +217,8 @@ TEST_F(SpreadsheetFiles, NumbersWithADecimalCommaOrThousandsSeparatorsAreRefused
     // Numbers as list files write them still read, "1.000" as one.
     run = BeginImportRun();
     ASSERT_TRUE(Import(kPortRadioIds, Line({T(10101), T(10103)}) + Line({"1.000", "One"}) + Line({"7690297", "Big"})));
-    EXPECT_EQ(Staging().RadioIds[0].Radio_ID, 1);
-    EXPECT_EQ(Staging().RadioIds[1].Radio_ID, 7690297);
+    EXPECT_EQ(run.Staging().RadioIds[0].Radio_ID, 1);
+    EXPECT_EQ(run.Staging().RadioIds[1].Radio_ID, 7690297);
 }
 
 TEST_F(SpreadsheetFiles, CellsSeparatedBySemicolonsOrTabsAreRefusedNamingTheSeparatorAndTheHeadersLine) {
@@ -281,7 +281,7 @@ TEST_F(SpreadsheetFiles, RowsSeparatedBySemicolonsOrTabsUnderAHeaderOfCommasRefu
         EXPECT_EQ(r.outcome, ImportOutcome::Completed);
         EXPECT_EQ(r.failedFiles, Cells{path});
         EXPECT_FALSE(Taken(k.kind));
-        EXPECT_EQ(Staging().PresetMessages[0].Valid, 0);
+        EXPECT_EQ(run.Staging().PresetMessages[0].Valid, 0);
         EXPECT_EQ(Messages(),
                   Cells{T(98228) + " " + k.separator + " (ImportFromFileError---" + std::to_string(k.kind) + "--" +
                         path + ")\n" + path + ", " + T(98224) + " " + std::to_string(k.line) + "\n" + T(98229)});
@@ -348,9 +348,9 @@ TEST_F(SpreadsheetFiles, QuotedCellsHoldingSemicolonsOrDecimalCommasStillRead) {
     ASSERT_TRUE(Import(kPortContacts, contacts + "\"1\",\"1001\",\"Ann;Bob\"\r\n2,1002,\"Pi 3,14\"\r\n"
                                                  "3,\"1003\",\"a;b, 2,5;c\"\r\n"));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Staging().Contacts[0].Name.Str(), "Ann;Bob");
-    EXPECT_EQ(Staging().Contacts[1].Name.Str(), "Pi 3,14");
-    EXPECT_EQ(Staging().Contacts[2].Name.Str(), "a;b, 2,5;c");
+    EXPECT_EQ(run.Staging().Contacts[0].Name.Str(), "Ann;Bob");
+    EXPECT_EQ(run.Staging().Contacts[1].Name.Str(), "Pi 3,14");
+    EXPECT_EQ(run.Staging().Contacts[2].Name.Str(), "a;b, 2,5;c");
     ASSERT_TRUE(Import(kPortPresetMessages, MessageFile("\"1\",\"x;y;z\"\r\n2,\"Pay 2,50; keep 1,20\"\r\n")));
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(MessageText(0), "x;y;z");

@@ -23,7 +23,7 @@ protected:
         for (const std::string& n : names) f += std::to_string(++id) + ",DL1AB," + n + ",Bonn,NRW,Germany,\r\n";
         return f;
     }
-    static std::string Name(size_t i) { return Staging().DigitalContacts[i].Name.Str(); }
+    std::string Name(size_t i) { return run.Staging().DigitalContacts[i].Name.Str(); }
 };
 
 const std::vector<std::string> kNames = {"München", "François Müller", "Øystein", "Łukasz",
@@ -57,7 +57,7 @@ TEST_F(TextForms, FilesInTheSystemCodePageReadAsBefore) {
         "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n1,Zoë Müller,430\r\n";
     for (const std::string& bytes : {channels, EncodeText(channels, CodePage::Windows1252)}) {
         ASSERT_TRUE(Import(kPortChannels, bytes));
-        EXPECT_EQ(Staging().Channels[0].Name.Str(), "Zoë Müller");
+        EXPECT_EQ(run.Staging().Channels[0].Name.Str(), "Zoë Müller");
     }
     // Under a GBK locale a UTF-8 file keeps its Chinese names, and so does a
     // GBK file.
@@ -65,7 +65,7 @@ TEST_F(TextForms, FilesInTheSystemCodePageReadAsBefore) {
     const std::string chinese = "\"" + T(10000) + "\",\"" + T(20001) + "\",\"" + T(20010) + "\"\r\n1,中文信道,430\r\n";
     for (const std::string& bytes : {chinese, EncodeText(chinese, CodePage::Gbk)}) {
         ASSERT_TRUE(Import(kPortChannels, bytes));
-        EXPECT_EQ(Staging().Channels[0].Name.Str(), "中文信道");
+        EXPECT_EQ(run.Staging().Channels[0].Name.Str(), "中文信道");
     }
     EXPECT_EQ(run.Notes().replacedCharacters.count, 0);
 }
@@ -85,14 +85,14 @@ TEST_F(TextForms, Code127InAContactTextBecomesTheQuestionMarkTheDataFileHolds) {
     EXPECT_EQ(Name(2), "Zoe?");
     EXPECT_EQ(run.Notes().replacedCharacters.count, 2);
     EXPECT_EQ(run.Notes().replacedCharacters.line, 2);
-    ImportCell(run.notes, kPortRadioIds, 1, 2, "R\x7F\x01");
-    EXPECT_EQ(Staging().RadioIds[0].Name.Str(), "R\x7F\x01");
+    ImportCell(run.Staging(), run.notes, kPortRadioIds, 1, 2, "R\x7F\x01");
+    EXPECT_EQ(run.Staging().RadioIds[0].Name.Str(), "R\x7F\x01");
 }
 
 TEST_F(TextForms, ACodePageFieldTakesOneQuestionMarkPerCharacter) {
     // Windows-1252 lacks these; each becomes one "?", whatever its bytes.
-    ImportCell(run.notes, kPortRadioIds, 1, 2, "Łódź 中文 😀");
-    EXPECT_EQ(Staging().RadioIds[0].Name.Str(), "?ód? ?? ?");
+    ImportCell(run.Staging(), run.notes, kPortRadioIds, 1, 2, "Łódź 中文 😀");
+    EXPECT_EQ(run.Staging().RadioIds[0].Name.Str(), "?ód? ?? ?");
     EXPECT_EQ(run.Notes().replacedCharacters.count, 5);
 }
 

@@ -157,11 +157,11 @@ int MapImportHeader(int kind, std::string_view caption) {
     return -1;
 }
 
-void ImportCell(CellNotes& notes, int kind, int32_t row, int id, std::string_view cell) {
+void ImportCell(ImportStaging& staging, CellNotes& notes, int kind, int32_t row, int id, std::string_view cell) {
     const ListKindColumns* t = KindColumns(kind);
     if (!t) return;
     if (row < 1 || row > GetListRowLimit(kind)) throw ListCellError(RangeText(1, GetListRowLimit(kind)));
-    ImportRowTarget target{Staging(), notes, kind, row - 1};
+    ImportRowTarget target{staging, notes, kind, row - 1};
     if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, cell);
     if (t->finishRow) t->finishRow(target);
     // A cell stored on its own is of no row a file's import tells of.

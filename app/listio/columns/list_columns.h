@@ -140,11 +140,11 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
 // The caption of a kind's browse button without its "&", naming the list.
 std::string KindName(int kind);
 
-// Stores one cell of `row` (1-based) into the staging as the column `id`
+// Stores one cell of `row` (1-based) into `staging` as the column `id`
 // says, noting what it changed in `notes`. Throws ListCellError when the list
 // cannot take the cell. An empty cell that took a value is not told: the
 // cell is of no file's row.
-void ImportCell(CellNotes& notes, int kind, int32_t row, int id, std::string_view cell);
+void ImportCell(ImportStaging& staging, CellNotes& notes, int kind, int32_t row, int id, std::string_view cell);
 // The header line of an export, each caption quoted, comma-separated.
 std::string BuildExportHeader(int kind);
 // The line of entry n (1-based) of WorkingData; "" for an entry without a row.

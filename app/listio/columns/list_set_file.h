@@ -14,8 +14,8 @@ struct ListFileEntry {
     bool operator==(const ListFileEntry&) const = default;
 };
 
-// The entries of the list-set file being imported, or the default entries
-// of a list-set export.
+// The entries of a list-set export (an import keeps the entries of its
+// list-set file to itself).
 inline std::vector<ListFileEntry> ListFileEntries;
 
 // The folder part of a path: the text before its last "/" (or "\"); "" when

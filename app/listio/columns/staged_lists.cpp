@@ -34,18 +34,10 @@ void ClearChannelRefs(auto& lists) {
     for (auto& refs : lists) refs.fill(ChannelRef{});
 }
 
-std::array<uint32_t, kListPortKindCount> g_generations{};
-
 }  // namespace
 
-ImportStaging& Staging() {
-    static const std::unique_ptr<ImportStaging> staging = std::make_unique<ImportStaging>();
-    return *staging;
-}
-
-void ClearImportList(int kind) {
-    ImportStaging& s = Staging();
-    if (IsListPortKind(kind)) ++g_generations[static_cast<size_t>(kind)];
+void ClearImportList(ImportStaging& s, int kind) {
+    if (IsListPortKind(kind)) ++s.generations[static_cast<size_t>(kind)];
     switch (kind) {
         case kPortChannels: ClearChannels(s); break;
         case kPortRadioIds:
@@ -92,8 +84,7 @@ void ClearImportList(int kind) {
     }
 }
 
-bool IsStagedEntryUsed(int kind, int32_t index) {
-    const ImportStaging& s = Staging();
+bool IsStagedEntryUsed(const ImportStaging& s, int kind, int32_t index) {
     const auto i = static_cast<size_t>(index);
     const auto used = [&](const auto& list) { return index >= 0 && i < list.size() && IsUsed(list[i].Valid); };
     const auto given = [&](const auto& list, auto holds) { return index >= 0 && i < list.size() && holds(list[i]); };
@@ -121,12 +112,10 @@ bool IsStagedEntryUsed(int kind, int32_t index) {
     }
 }
 
-uint32_t StagingGeneration(int kind) { return IsListPortKind(kind) ? g_generations[static_cast<size_t>(kind)] : 0; }
-
-void ClearAllStaging() {
+void ClearAllStaging(ImportStaging& s) {
     for (int kind = 0; kind < kListPortKindCount; ++kind) {
-        ImportedKindFlags[static_cast<size_t>(kind)] = false;
-        ClearImportList(kind);
+        s.ImportedKindFlags[static_cast<size_t>(kind)] = false;
+        ClearImportList(s, kind);
     }
 }
 

@@ -120,28 +120,24 @@ struct ImportStaging {
     std::array<ContactRecord, kDigitalContactCount> DigitalContacts;
     std::array<AutoRepeaterOffset, kAutoRepeaterOffsetCount> AutoRepeaterOffsets;
     std::array<RoamChannel, kRoamChannelCount> RoamChannels;
+    // Per kind: whether the run took it (its file was read through).
+    std::array<bool, kListPortKindCount> ImportedKindFlags{};
+    // Per kind: how many times it was cleared, so that what keeps track of
+    // the staged entries (the conflict check) notices a kind started afresh.
+    std::array<uint32_t, kListPortKindCount> generations{};
 };
-
-// The staging of the run, allocated at first use and kept (about 40 MB).
-ImportStaging& Staging();
-
-// Per kind: whether the current run took it (its file was read through).
-inline std::array<bool, kListPortKindCount> ImportedKindFlags{};
 
 // Puts the kind's staging array and side tables into their cleared state:
 // every field cleared, then the factory values of a new entry (channels: the
 // channel template, not in use, with a generated name unique among the
 // working channels). A number that is no kind is ignored.
-void ClearImportList(int kind);
+void ClearImportList(ImportStaging& s, int kind);
 // Every kind cleared and unflagged: the start of a run.
-void ClearAllStaging();
+void ClearAllStaging(ImportStaging& s);
 // Whether staged entry `index` (0-based: row - 1) of the kind is in use as
 // the commit will take it: its used flag, or what puts the entries without
 // one in use (a DTMF code's length, a quick call's type, a repeater offset
 // above 0); every one-touch key is. False for an index or kind out of range.
-bool IsStagedEntryUsed(int kind, int32_t index);
-// Counts the clearings of a kind's staging, so that what keeps track of the
-// staged entries (the conflict check) notices a kind started afresh.
-uint32_t StagingGeneration(int kind);
+bool IsStagedEntryUsed(const ImportStaging& s, int kind, int32_t index);
 
 }  // namespace vq

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "datamodel/gui/form_language.h"
 #include "listio/import/import_conflicts.h"
@@ -18,7 +19,8 @@ constexpr int kScrollBarTwips = 300;
 
 }  // namespace
 
-Frm_Conflict::Frm_Conflict(QWidget* parent) : QDialog(parent) {
+Frm_Conflict::Frm_Conflict(std::vector<std::string> lines, QWidget* parent)
+    : QDialog(parent), lines_(std::move(lines)) {
     setObjectName("Frm_Conflict");
     MSFlexGrid1 = new QTableWidget(1, 1, this);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
@@ -66,7 +68,7 @@ void Frm_Conflict::SetConflictColumn() {
 }
 
 void Frm_Conflict::FillConflictGrid() {
-    const std::vector<std::string>& lines = Conflicts().lines;
+    const std::vector<std::string>& lines = lines_;
     MSFlexGrid1->setRowCount(static_cast<int>(lines.size()) + 1);
     for (size_t i = 0; i < lines.size(); ++i) {
         auto* item = new QTableWidgetItem(QString::fromStdString(lines[i]));

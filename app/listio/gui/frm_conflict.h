@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 class QPushButton;
 class QTableWidget;
@@ -12,7 +14,8 @@ namespace vq {
 class Frm_Conflict : public QDialog {
     Q_OBJECT
 public:
-    explicit Frm_Conflict(QWidget* parent = nullptr);
+    // `lines` the conflict list of the run.
+    explicit Frm_Conflict(std::vector<std::string> lines = {}, QWidget* parent = nullptr);
 
     // Row 0 is the header; row i + 1 shows conflict line i.
     QTableWidget* MSFlexGrid1 = nullptr;
@@ -29,6 +32,8 @@ private:
     void ShowConflictTexts();
     void SetConflictColumn();
     void FillConflictGrid();
+
+    std::vector<std::string> lines_;
 };
 
 }  // namespace vq

@@ -62,21 +62,21 @@ void Frm_Import::Command_List_Click() {
 void Frm_Import::EndRun(const ImportRunResult& result) {
     if (result.outcome == ImportOutcome::Stopped) {
         // Nothing was committed; the boxes stay for another try.
-        OfferConflictList();
+        OfferConflictList(result);
         return;
     }
     // Nothing changed; the boxes stay for another try.
     if (result.outcome == ImportOutcome::CommitFailed || result.outcome == ImportOutcome::Declined) return;
     MsgBox(ImportResultText(result));
-    OfferConflictList();
+    OfferConflictList(result);
     if (Imported) Imported();
     close();
 }
 
-void Frm_Import::OfferConflictList() {
-    if (!HasConflictsToOffer()) return;
+void Frm_Import::OfferConflictList(const ImportRunResult& result) {
+    if (!HasConflictsToOffer(result)) return;
     if (MsgBox(GetLangText(kOfferConflictsText), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;
-    Frm_Conflict list(this);
+    Frm_Conflict list(result.conflictLines, this);
     RunModal(list);
 }
 

@@ -39,7 +39,7 @@ private:
     void SetImportCaptions();
     // Tells the result of a run; a committed one closes the window.
     void EndRun(const ImportRunResult& result);
-    void OfferConflictList();
+    void OfferConflictList(const ImportRunResult& result);
 };
 
 }  // namespace vq

@@ -43,8 +43,6 @@ constexpr size_t kGroupListNameBytes = 35;
 
 RememberedSelections g_remembered;
 
-bool Imported(int kind) { return ImportedKindFlags[static_cast<size_t>(kind)]; }
-
 bool NamesMayRepeat() { return SameName > 0; }
 
 // Whether a reference cell names an entry at all: not empty and none of the
@@ -65,9 +63,9 @@ std::string FileName(const std::string& name, bool fromFile, bool asciiOnly, siz
 
 // A VFO entry stays when the channel file had no row for it; it then keeps
 // its references as the lists the run did not import do.
-bool IsKeptVfo(size_t i) {
-    return i >= static_cast<size_t>(kMemoryChannelCount) && Imported(kPortChannels) &&
-           !IsUsed(Staging().Channels[i].Valid);
+bool IsKeptVfo(const ImportRun& run, size_t i) {
+    return i >= static_cast<size_t>(kMemoryChannelCount) && run.Imported(kPortChannels) &&
+           !IsUsed(run.Staging().Channels[i].Valid);
 }
 
 void CaptureChannel(ChannelRefCells& r, const ChannelRecord& c, const Codeplug& cp) {
@@ -188,7 +186,7 @@ int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool 
 // own.
 void NoteMissedContacts(ImportRun& run, size_t index, bool wasUsed, int count, const std::vector<int>& missed,
                         bool fromFile, const GroupListRecord& g) {
-    const ImportStaging& s = Staging();
+    const ImportStaging& s = run.Staging();
     const auto row = static_cast<int32_t>(index + 1);
     if (fromFile && wasUsed && count == 0) {
         NoteDroppedList(run, kPortGroupLists, row, fromFile, FieldText(g.Name), s.GroupMemberCells[index].names);
@@ -202,18 +200,18 @@ void NoteMissedContacts(ImportRun& run, size_t index, bool wasUsed, int count, c
 }
 
 void ResolveChannels(ImportRun& run, Codeplug& cp) {
-    const ImportStaging& s = Staging();
+    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     const std::string noScanList = GetScanListName(255, cp);
     const std::string noGroupList = GetGroupListName(0, cp);
     for (size_t i = 0; i < cp.Channels.size(); ++i) {
         ChannelRecord& c = cp.Channels[i];
         if (!IsUsed(c.Valid)) continue;
-        const bool fromFile = Imported(kPortChannels) && !IsKeptVfo(i);
+        const bool fromFile = run.Imported(kPortChannels) && !IsKeptVfo(run, i);
         const ChannelRefCells& r = s.ChannelRefs[i];
         const auto row = static_cast<int32_t>(i + 1);
         bool found = true;
-        if (fromFile || Imported(kPortContacts)) {
+        if (fromFile || run.Imported(kPortContacts)) {
             const std::string name = FileName(r.contactName, fromFile, true, kNameBytes);
             c.Call_ID_Index =
                 lookups.LookupContact(name, 0, 1, NamesMayRepeat() ? r.contactNumber : -1, r.contactCallType, &found);
@@ -223,7 +221,7 @@ void ResolveChannels(ImportRun& run, Codeplug& cp) {
                 NoteFilledReference(run, kPortChannels, row, kChannelContactColumn,
                                     GetContactName(c.Call_ID_Index, cp));
         }
-        if (fromFile || Imported(kPortRadioIds)) {
+        if (fromFile || run.Imported(kPortRadioIds)) {
             const std::string name = FileName(r.radioIdName, fromFile, false, kNameBytes);
             c.Own_ID = static_cast<int16_t>(lookups.FindRadioId(name, 0, &found));
             if (!found && NamesEntry(name))
@@ -236,12 +234,13 @@ void ResolveChannels(ImportRun& run, Codeplug& cp) {
             if (fixed != ref) NoteLostReference(run, kPortChannels, row, column, fromFile, std::to_string(ref + 1));
             ref = static_cast<int16_t>(fixed);
         };
-        if (fromFile || Imported(kPortDtmfCodes)) code(c.DTMFCode, FixDtmfRef(c.DTMFCode, 0, cp), kChannelDtmfColumn);
-        if (fromFile || Imported(kPortTwoToneCodes))
+        if (fromFile || run.Imported(kPortDtmfCodes))
+            code(c.DTMFCode, FixDtmfRef(c.DTMFCode, 0, cp), kChannelDtmfColumn);
+        if (fromFile || run.Imported(kPortTwoToneCodes))
             code(c.RPGRCODE_2T, FixTwoToneRef(c.RPGRCODE_2T, 0, cp), kChannelTwoToneColumn);
-        if (fromFile || Imported(kPortFiveToneCodes))
+        if (fromFile || run.Imported(kPortFiveToneCodes))
             code(c.RPGRCODE_5T, FixFiveToneRef(c.RPGRCODE_5T, 0, cp), kChannelFiveToneColumn);
-        if (fromFile || Imported(kPortScanLists)) {
+        if (fromFile || run.Imported(kPortScanLists)) {
             const std::string name = FileName(r.scanListName, fromFile, false, kNameBytes);
             int32_t list = lookups.FindScanList(name, -1);
             if (list < 0) {
@@ -251,7 +250,7 @@ void ResolveChannels(ImportRun& run, Codeplug& cp) {
             }
             c.ScanList = static_cast<int16_t>(list);
         }
-        if (fromFile || Imported(kPortGroupLists)) {
+        if (fromFile || run.Imported(kPortGroupLists)) {
             const std::string name = FileName(r.groupListName, fromFile, false, kGroupListNameBytes);
             int32_t list = lookups.FindGroupList(name, -1);
             if (list < 0) {
@@ -280,9 +279,9 @@ void NoteMissedMembers(ImportRun& run, int kind, size_t index, int count, const 
 }
 
 void ResolveZones(ImportRun& run, Codeplug& cp) {
-    const bool fromFile = Imported(kPortZones);
-    if (!fromFile && !Imported(kPortChannels)) return;
-    const ImportStaging& s = Staging();
+    const bool fromFile = run.Imported(kPortZones);
+    if (!fromFile && !run.Imported(kPortChannels)) return;
+    const ImportStaging& s = run.Staging();
     RefLookups lookups(cp);
     std::array<bool, kZoneCount> dropped{};
     bool anyDropped = false;
@@ -367,9 +366,9 @@ int16_t ResolvePriority(ImportRun& run, const ChannelRef& ref, bool fromFile, co
 }
 
 void ResolveScanLists(ImportRun& run, Codeplug& cp) {
-    const bool fromFile = Imported(kPortScanLists);
-    if (!fromFile && !Imported(kPortChannels)) return;
-    const ImportStaging& s = Staging();
+    const bool fromFile = run.Imported(kPortScanLists);
+    if (!fromFile && !run.Imported(kPortChannels)) return;
+    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     std::array<bool, kScanListCount> dropped{};
     bool anyDropped = false;
@@ -400,7 +399,7 @@ void ResolveScanLists(ImportRun& run, Codeplug& cp) {
         if (!IsUsed(c.Valid) || c.ScanList < 0 || c.ScanList >= kScanListCount ||
             !dropped[static_cast<size_t>(c.ScanList)])
             continue;
-        const bool channelFromFile = Imported(kPortChannels) && !IsKeptVfo(i);
+        const bool channelFromFile = run.Imported(kPortChannels) && !IsKeptVfo(run, i);
         NoteLostReference(run, kPortChannels, static_cast<int32_t>(i + 1), kChannelScanListColumn, channelFromFile,
                           channelFromFile ? s.ChannelRefs[i].scanListName
                                           : FieldText(cp.ScanLists[static_cast<size_t>(c.ScanList)].Name));
@@ -409,9 +408,9 @@ void ResolveScanLists(ImportRun& run, Codeplug& cp) {
 }
 
 void ResolveGroupLists(ImportRun& run, Codeplug& cp) {
-    const bool fromFile = Imported(kPortGroupLists);
-    if (!fromFile && !Imported(kPortContacts)) return;
-    const ImportStaging& s = Staging();
+    const bool fromFile = run.Imported(kPortGroupLists);
+    if (!fromFile && !run.Imported(kPortContacts)) return;
+    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     std::vector<int> missed;
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
@@ -425,16 +424,16 @@ void ResolveGroupLists(ImportRun& run, Codeplug& cp) {
 }
 
 void ResolveQuickCalls(ImportRun& run, Codeplug& cp) {
-    const bool fromFile = Imported(kPortQuickCalls);
+    const bool fromFile = run.Imported(kPortQuickCalls);
     auto& calls = cp.RadioSettings.OneKey.Quick_Calls;
     for (size_t i = 0; i < std::size(calls); ++i) {
         QuickCall& q = calls[i];
         const int16_t before = q.QC_Code;
-        if (q.QC_Type == 1 && (fromFile || Imported(kPortDtmfCodes)))
+        if (q.QC_Type == 1 && (fromFile || run.Imported(kPortDtmfCodes)))
             q.QC_Code = static_cast<int16_t>(IsDtmfIndexValid(q.QC_Code, cp));
-        else if (q.QC_Type == 2 && (fromFile || Imported(kPortTwoToneCodes)))
+        else if (q.QC_Type == 2 && (fromFile || run.Imported(kPortTwoToneCodes)))
             q.QC_Code = static_cast<int16_t>(IsTwoToneIndexValid(q.QC_Code, cp));
-        else if (q.QC_Type == 3 && (fromFile || Imported(kPortFiveToneCodes)))
+        else if (q.QC_Type == 3 && (fromFile || run.Imported(kPortFiveToneCodes)))
             q.QC_Code = static_cast<int16_t>(IsFiveToneIndexValid(q.QC_Code, cp));
         // A code that is not in use leaves the call none.
         if (q.QC_Code != before)
@@ -453,14 +452,15 @@ int32_t QuickCallTarget(const std::string& text) {
 }
 
 void ResolveOneKeys(ImportRun& run, Codeplug& cp) {
-    const bool fromFile = Imported(kPortOneKeys);
-    const ImportStaging& s = Staging();
+    const bool fromFile = run.Imported(kPortOneKeys);
+    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     for (size_t k = 0; k < kOneKeyCount; ++k) {
         OneKeyEntry& e = cp.RadioSettings.OneKey.One_Keys[k];
         const bool quickCall = e.Key_Choice == 1;
         const bool contact = e.Key_Choice == kContactCallKey;
-        if (!fromFile && !(quickCall && Imported(kPortQuickCalls)) && !(contact && Imported(kPortContacts))) continue;
+        if (!fromFile && !(quickCall && run.Imported(kPortQuickCalls)) && !(contact && run.Imported(kPortContacts)))
+            continue;
         const OneKeyRef& r = s.OneKeyRefs[k];
         int32_t target = 0;
         std::string name;
@@ -479,7 +479,7 @@ void ResolveOneKeys(ImportRun& run, Codeplug& cp) {
 }
 
 void ResolveOffsets(ImportRun& run, Codeplug& cp) {
-    if (!Imported(kPortRepeaterOffsets)) return;
+    if (!run.Imported(kPortRepeaterOffsets)) return;
     OptionRecord& o = cp.RadioSettings.Options;
     // A selection that named no offset stays as it was; one whose offset
     // the files lack names none.
@@ -501,8 +501,8 @@ double OffsetOf(uint8_t ref, const Codeplug& cp) {
 
 RememberedSelections& Remembered() { return g_remembered; }
 
-void CaptureRefNames(int kind, const Codeplug& cp) {
-    ImportStaging& s = Staging();
+void CaptureRefNames(ImportRun& run, int kind, const Codeplug& cp) {
+    ImportStaging& s = run.Staging();
     switch (kind) {
         case kPortChannels:
             for (size_t i = 0; i < cp.Channels.size(); ++i)
@@ -562,8 +562,8 @@ void CaptureRefNames(int kind, const Codeplug& cp) {
     }
 }
 
-void CommitStaging(int kind, Codeplug& cp) {
-    ImportStaging& s = Staging();
+void CommitStaging(ImportRun& run, int kind, Codeplug& cp) {
+    ImportStaging& s = run.Staging();
     RadioSettingsRecord& rs = cp.RadioSettings;
     switch (kind) {
         case kPortChannels:
@@ -607,7 +607,7 @@ void CommitStaging(int kind, Codeplug& cp) {
 
 void ResolveGroupMembers(ImportRun& run, int kind, Codeplug& cp) {
     if (kind != kPortGroupLists) return;
-    const ImportStaging& s = Staging();
+    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     std::vector<int> missed;
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
@@ -615,9 +615,9 @@ void ResolveGroupMembers(ImportRun& run, int kind, Codeplug& cp) {
         // A row that named a list without members left it out of use; it
         // goes as a list none of whose members is found does.
         const bool wasUsed = IsUsed(g.Valid) || !g.Name.Trimmed().empty();
-        const int count = ResolveContactMembers(g, s.GroupMembers[i], Imported(kPortGroupLists), lookups, missed);
+        const int count = ResolveContactMembers(g, s.GroupMembers[i], run.Imported(kPortGroupLists), lookups, missed);
         if (!missed.empty() || (wasUsed && count == 0))
-            NoteMissedContacts(run, i, wasUsed, count, missed, Imported(kPortGroupLists), g);
+            NoteMissedContacts(run, i, wasUsed, count, missed, run.Imported(kPortGroupLists), g);
         g.Valid = count > 0 ? 1 : 0;
     }
 }
@@ -637,7 +637,7 @@ void ResolveImportRefs(ImportRun& run, int kind, Codeplug& cp) {
 
 CommitOutcome CommitImport(ImportRun& run) {
     bool any = false;
-    for (bool f : ImportedKindFlags) any = any || f;
+    for (bool f : run.Staging().ImportedKindFlags) any = any || f;
     if (!any) {
         ReportImportNotes(run);
         return CommitOutcome::Committed;
@@ -651,17 +651,17 @@ CommitOutcome CommitImport(ImportRun& run) {
         int steps = 0;
         auto step = [&] { AfterCommitStep(++steps); };
         for (int kind = 0; kind < kListPortKindCount; ++kind)
-            if (!Imported(kind)) {
-                CaptureRefNames(kind, *doc);
+            if (!run.Imported(kind)) {
+                CaptureRefNames(run, kind, *doc);
                 step();
             }
         for (int kind = 0; kind < kListPortKindCount; ++kind)
-            if (Imported(kind)) {
-                CommitStaging(kind, *doc);
+            if (run.Imported(kind)) {
+                CommitStaging(run, kind, *doc);
                 step();
             }
         for (int kind = 0; kind < kListPortKindCount; ++kind)
-            if (Imported(kind)) {
+            if (run.Imported(kind)) {
                 ResolveGroupMembers(run, kind, *doc);
                 step();
             }
@@ -684,7 +684,7 @@ CommitOutcome CommitImport(ImportRun& run) {
     const std::string report = TakeImportReport(run);
     // The question reads the built copy, so what it tells is what Yes gives.
     if (CanAskQuestions()) {
-        std::string question = ImportCostQuestion(WorkOutImportCost(WorkingData(), *doc));
+        std::string question = ImportCostQuestion(WorkOutImportCost(run, WorkingData(), *doc));
         if (!report.empty()) question = report + "\n\n" + question;
         if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
             g_remembered = before;

@@ -47,9 +47,9 @@ bool FinishImport(ImportRun& run);
 // what they drop or cannot find. After each step the commit calls
 // AfterCommitStep (commit_steps.h).
 // The side table of a kind the run did not import, from its live records.
-void CaptureRefNames(int kind, const Codeplug& cp);
+void CaptureRefNames(ImportRun& run, int kind, const Codeplug& cp);
 // The kind's staging over the document's entries.
-void CommitStaging(int kind, Codeplug& cp);
+void CommitStaging(ImportRun& run, int kind, Codeplug& cp);
 // Group-list members from their names (kind 8 only); a group list none of
 // whose members is found goes out of use.
 void ResolveGroupMembers(ImportRun& run, int kind, Codeplug& cp);

@@ -27,14 +27,11 @@ constexpr int32_t kConflictText = 99006;  // + code
 constexpr int kNameBytes = 16;
 constexpr int kCallTypeColumn = 8;
 
-ConflictState g_state;
-
 bool AsciiNames(int kind) { return kind == kPortContacts || kind == kPortDigitalContacts; }
 
 // The name of staged entry i as the check compares it; false for an entry not
 // in use or a kind without names.
-bool StagedName(int kind, size_t i, std::u16string_view& name) {
-    const ImportStaging& s = Staging();
+bool StagedName(const ImportStaging& s, int kind, size_t i, std::u16string_view& name) {
     auto take = [&](const auto& list) {
         if (i >= list.size() || !IsUsed(list[i].Valid)) return false;
         name = list[i].Name.Trimmed();
@@ -51,8 +48,7 @@ bool StagedName(int kind, size_t i, std::u16string_view& name) {
     }
 }
 
-bool StagedNumber(int kind, size_t i, int32_t& number) {
-    const ImportStaging& s = Staging();
+bool StagedNumber(const ImportStaging& s, int kind, size_t i, int32_t& number) {
     auto take = [&](const auto& list) {
         if (i >= list.size() || !IsUsed(list[i].Valid)) return false;
         number = list[i].Radio_ID;
@@ -79,11 +75,11 @@ std::u16string FieldName(int kind, std::string_view text);
 // look-ups, not n * n / 2 comparisons.
 class StagedKeys {
 public:
-    void Sync(int kind) {
-        if (kind_ != kind || generation_ != StagingGeneration(kind)) {
-            Rebuild(kind);
+    void Sync(const ImportStaging& s, int kind) {
+        if (kind_ != kind || generation_ != s.generations[static_cast<size_t>(kind)]) {
+            Rebuild(s, kind);
         } else if (pending_ >= 0) {
-            Refresh(static_cast<size_t>(pending_));
+            Refresh(s, static_cast<size_t>(pending_));
         }
         pending_ = -1;
     }
@@ -121,29 +117,29 @@ private:
         int32_t number = 0;
     };
 
-    void Rebuild(int kind) {
+    void Rebuild(const ImportStaging& s, int kind) {
         kind_ = kind;
-        generation_ = StagingGeneration(kind);
+        generation_ = s.generations[static_cast<size_t>(kind)];
         names_.clear();
         numbers_.clear();
         cells_.clear();
         keys_.assign(StagedCount(kind), Keys{});
-        for (size_t i = 0; i < keys_.size(); ++i) Refresh(i);
+        for (size_t i = 0; i < keys_.size(); ++i) Refresh(s, i);
     }
 
-    void Refresh(size_t i) {
+    void Refresh(const ImportStaging& s, size_t i) {
         if (i >= keys_.size()) return;
         Keys& k = keys_[i];
         const auto index = static_cast<int32_t>(i);
         if (k.hasName) names_[k.name].erase(index);
         if (k.hasNumber) numbers_[k.number].erase(index);
         std::u16string_view name;
-        k.hasName = StagedName(kind_, i, name);
+        k.hasName = StagedName(s, kind_, i, name);
         if (k.hasName) {
             k.name.assign(name);
             names_[k.name].insert(index);
         }
-        k.hasNumber = StagedNumber(kind_, i, k.number);
+        k.hasNumber = StagedNumber(s, kind_, i, k.number);
         if (k.hasNumber) numbers_[k.number].insert(index);
     }
 
@@ -156,9 +152,21 @@ private:
     std::unordered_map<int32_t, std::string> cells_;
 };
 
-StagedKeys& Keys(int kind) {
-    static std::array<StagedKeys, kListPortKindCount> keys;
-    return keys[static_cast<size_t>(kind)];
+}  // namespace
+
+// Per kind, the run's staged names and numbers.
+struct ConflictKeys {
+    std::array<StagedKeys, kListPortKindCount> kinds;
+};
+
+namespace {
+
+// The kind's keys, in step with the run's staging.
+StagedKeys& Keys(ImportRun& run, int kind) {
+    if (!run.conflicts.keys) run.conflicts.keys = std::make_shared<ConflictKeys>();
+    StagedKeys& keys = run.conflicts.keys->kinds[static_cast<size_t>(kind)];
+    keys.Sync(run.Staging(), kind);
+    return keys;
 }
 
 // A name as its field holds it, trimmed as stored names are read.
@@ -202,8 +210,8 @@ std::string RepeatedValue(int kind, int callType, int32_t number) {
 // Where the repeated number is: the file, the line of this row and of the
 // earlier one (staged entry `earlier`), and the value; a contact of another
 // call type names the earlier one's too.
-std::string RepeatedRowText(const ImportRun& run, int kind, int32_t earlier, int32_t number,
-                            std::span<const int16_t> ids, std::span<const std::string> cells) {
+std::string RepeatedRowText(ImportRun& run, int kind, int32_t earlier, int32_t number, std::span<const int16_t> ids,
+                            std::span<const std::string> cells) {
     int callType = 0;
     for (size_t i = 0; i < cells.size() && i < ids.size(); ++i)
         if (ids[i] == kCallTypeColumn) callType = std::max(0, CallTypeFromText(TrimAndCutNul(cells[i]), CellText));
@@ -212,7 +220,7 @@ std::string RepeatedRowText(const ImportRun& run, int kind, int32_t earlier, int
     std::string text = run.notes.file + ", " + line + std::to_string(run.notes.line) + " " +
                        ListLangText(kRepeatsText) + " " + earlierLine + ": " + RepeatedValue(kind, callType, number);
     if (kind == kPortContacts) {
-        const int earlierType = Staging().Contacts[static_cast<size_t>(earlier)].Call_Type;
+        const int earlierType = run.Staging().Contacts[static_cast<size_t>(earlier)].Call_Type;
         if (earlierType != callType) text += " (" + earlierLine + ": " + RepeatedValue(kind, earlierType, number) + ")";
     }
     return text;
@@ -221,17 +229,17 @@ std::string RepeatedRowText(const ImportRun& run, int kind, int32_t earlier, int
 // Where the repeated name is: the file, the line of this row and of the
 // earlier one, and the name as the list stores it; where the cells write it
 // otherwise (cut to the field, characters made "?"), how each does.
-std::string RepeatedNameText(const ImportRun& run, int kind, std::string_view cell) {
+std::string RepeatedNameText(ImportRun& run, int kind, std::string_view cell) {
     const std::string text = TrimAndCutNul(cell);
     const std::u16string stored = FieldName(kind, text);
-    const int32_t earlier = Keys(kind).FirstWithName(stored);
+    const int32_t earlier = Keys(run, kind).FirstWithName(stored);
     const std::string line = ListLangText(kLineWordText) + " ";
     const std::string thisLine = line + std::to_string(run.notes.line);
     const std::string earlierLine = line + std::to_string(ImportLineOfRow(run, kind, earlier + 1));
     const std::string name = Utf16ToUtf8(stored);
     std::string t =
         run.notes.file + ", " + thisLine + " " + ListLangText(kRepeatsText) + " " + earlierLine + ": \"" + name + "\"";
-    const std::string earlierCell = Keys(kind).NameCell(earlier);
+    const std::string earlierCell = Keys(run, kind).NameCell(earlier);
     if (text != name || earlierCell != name)
         t += " (" + thisLine + ": \"" + text + "\", " + earlierLine + ": \"" + earlierCell + "\")";
     return t;
@@ -246,24 +254,18 @@ std::string QuestionText(int code, const std::string& place) {
 
 }  // namespace
 
-ConflictState& Conflicts() { return g_state; }
-
-void ResetConflicts() { g_state = ConflictState{}; }
-
 ImportRun BeginCheckedImportRun() {
-    ResetConflicts();
     ImportRun run = BeginImportRun();
     run.rowCheck = CheckImportRow;
     return run;
 }
 
-int CheckImportConflict(const ImportRun& run, int kind, int32_t row, int columnId, std::string_view cellText) {
+int CheckImportConflict(ImportRun& run, int kind, int32_t row, int columnId, std::string_view cellText) {
     if (!IsListPortKind(kind)) return kNoConflict;
     const Compared what = WhatIsCompared(kind, columnId);
     if (what == Compared::Nothing) return kNoConflict;
     const std::string text = TrimAndCutNul(cellText);
-    StagedKeys& keys = Keys(kind);
-    keys.Sync(kind);
+    StagedKeys& keys = Keys(run, kind);
     int code = kNoConflict;
     int32_t index = -1;
     if (what == Compared::Number) {
@@ -276,7 +278,7 @@ int CheckImportConflict(const ImportRun& run, int kind, int32_t row, int columnI
         code = kSameName;
     }
     if (index < 0) return kNoConflict;
-    AddConflictLine(FormatConflictLine(code, kind, run.notes.line, ImportLineOfRow(run, kind, index + 1), text));
+    AddConflictLine(run, FormatConflictLine(code, kind, run.notes.line, ImportLineOfRow(run, kind, index + 1), text));
     return code;
 }
 
@@ -295,8 +297,8 @@ std::string FormatConflictLine(int code, int kind, int32_t line, int32_t earlier
            std::to_string(line) + "," + lineWord + std::to_string(earlierLine) + ")";
 }
 
-void AddConflictLine(const std::string& line) {
-    if (g_state.lines.size() < kMaxConflictLines) g_state.lines.push_back(line);
+void AddConflictLine(ImportRun& run, const std::string& line) {
+    if (run.conflicts.lines.size() < kMaxConflictLines) run.conflicts.lines.push_back(line);
 }
 
 int StagedNameLength(int kind) {
@@ -311,21 +313,20 @@ int StagedNameLength(int kind) {
     }
 }
 
-bool IsStagedNameFree(int kind, std::string_view name) {
+bool IsStagedNameFree(ImportRun& run, int kind, std::string_view name) {
     if (StagedNameLength(kind) == 0) return true;
-    StagedKeys& keys = Keys(kind);
-    keys.Sync(kind);
+    StagedKeys& keys = Keys(run, kind);
     return keys.FirstWithName(TrimFixedString(Utf8ToUtf16(name))) < 0;
 }
 
-std::string RenameForImport(int kind, std::string_view text) {
+std::string RenameForImport(ImportRun& run, int kind, std::string_view text) {
     const int maxLength = StagedNameLength(kind);
     const std::string trimmed = TrimAndCutNul(text);
     const std::string name = maxLength > 0 ? Utf16ToUtf8(FieldName(kind, trimmed)) : trimmed;
-    return NumberedName(kind, name, 1, 1, maxLength);
+    return NumberedName(run, kind, name, 1, 1, maxLength);
 }
 
-std::string NumberedName(int kind, std::string_view name, int digits, int number, int maxLength) {
+std::string NumberedName(ImportRun& run, int kind, std::string_view name, int digits, int number, int maxLength) {
     std::u16string s = TrimFixedString(Utf8ToUtf16(name));
     const CodePage cp = SystemCodePage();
     while (true) {
@@ -341,7 +342,7 @@ std::string NumberedName(int kind, std::string_view name, int digits, int number
                EncodedLength(Utf16ToUtf8(s), cp) > static_cast<size_t>(maxLength))
             s.erase(0, s[0] >= 0xD800 && s[0] < 0xDC00 && s.size() > counter.size() + 1 ? 2 : 1);
         const std::string candidate = Utf16ToUtf8(s);
-        if (IsStagedNameFree(kind, candidate)) return candidate;
+        if (IsStagedNameFree(run, kind, candidate)) return candidate;
         if (DecimalDigits(number + 1) > width) ++digits;
         ++number;
     }
@@ -349,14 +350,14 @@ std::string NumberedName(int kind, std::string_view name, int digits, int number
 
 bool CheckImportRow(ImportRun& run, int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells) {
     // The row checked before was stored since: take it in first.
-    if (StagedNameLength(kind) > 0) Keys(kind).Sync(kind);
+    if (StagedNameLength(kind) > 0) Keys(run, kind);
     for (size_t i = 0; i < cells.size() && i < ids.size(); ++i) {
         const int code = CheckImportConflict(run, kind, row, ids[i], cells[i]);
         if (code == kSameNumber) {
-            g_state.stop = true;
+            run.conflicts.stop = true;
             int32_t number = 0;
             NumberTextToLong(TrimAndCutNul(cells[i]), number);
-            const int32_t earlier = Keys(kind).FirstWithNumber(number);
+            const int32_t earlier = Keys(run, kind).FirstWithNumber(number);
             // The run ends here: the progress window goes before the message.
             EndShow_Progress();
             MsgBox(ConflictMessage(kSameNumber) + "\n" + RepeatedRowText(run, kind, earlier, number, ids, cells),
@@ -364,23 +365,23 @@ bool CheckImportRow(ImportRun& run, int kind, int32_t row, std::span<const int16
             return false;
         }
         if (code != kSameName) continue;
-        if (!g_state.renameAsked) {
-            g_state.renameAsked = true;
+        if (!run.conflicts.renameAsked) {
+            run.conflicts.renameAsked = true;
             const std::string place = RepeatedNameText(run, kind, cells[i]);
             if (MsgBox(QuestionText(kSameName, place), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
                 return false;
-            g_state.renameChoice =
+            run.conflicts.renameChoice =
                 MsgBox(QuestionText(kAskRename, place), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes ? 1 : 2;
         }
-        if (g_state.renameChoice == 1) {
+        if (run.conflicts.renameChoice == 1) {
             // The numbered name fits its field: what fitting the cell
             // changed is counted here, as storing it would have.
             NoteFittedCell(run.notes, TrimAndCutNul(cells[i]), AsciiNames(kind), kNameBytes, ids[i]);
-            cells[i] = RenameForImport(kind, cells[i]);
+            cells[i] = RenameForImport(run, kind, cells[i]);
         }
     }
     if (StagedNameLength(kind) > 0) {
-        StagedKeys& keys = Keys(kind);
+        StagedKeys& keys = Keys(run, kind);
         keys.RowStored(row - 1);
         for (size_t i = 0; i < cells.size() && i < ids.size(); ++i)
             if (WhatIsCompared(kind, ids[i]) == Compared::Name) keys.NameCellStored(row - 1, cells[i]);

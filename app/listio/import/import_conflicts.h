@@ -23,42 +23,33 @@ namespace vq {
 // ConflictMessage for the text of the rename question.
 enum ConflictCode : int { kNoConflict = 0, kSameNumber = 1, kSameName = 2, kAskRename = 3 };
 
-// The conflicts of the current run and the user's answers.
-struct ConflictState {
-    std::vector<std::string> lines;  // at most kMaxConflictLines, in the order found
-    bool stop = false;               // a number conflict stopped the run
-    bool renameAsked = false;        // the name questions were asked
-    int renameChoice = 0;            // 0 not answered, 1 number the names, 2 keep them
-};
+// The most lines the conflict list of a run holds.
 inline constexpr size_t kMaxConflictLines = 10000;
-ConflictState& Conflicts();
 
-// Empties the list and forgets the answers: the start of a run.
-void ResetConflicts();
-// The start of a run with the conflict check: ResetConflicts, and the run of
-// BeginImportRun with CheckImportRow as its row check.
+// The start of a run with the conflict check: the run of BeginImportRun,
+// with CheckImportRow as its row check.
 ImportRun BeginCheckedImportRun();
 
 // The conflict code of one cell of row `row` (1-based) of `kind`; lists a
 // line for codes 1 and 2.
-int CheckImportConflict(const ImportRun& run, int kind, int32_t row, int columnId, std::string_view cellText);
+int CheckImportConflict(ImportRun& run, int kind, int32_t row, int columnId, std::string_view cellText);
 // The message of a code (1 and 2 the conflicts, 3 the rename question).
 std::string ConflictMessage(int code);
 // "<conflict>,<list>:<text>(<line word> <line>,<line word> <earlier line>)":
 // the lines of the file that hold the row and the earlier row it repeats.
 std::string FormatConflictLine(int code, int kind, int32_t line, int32_t earlierLine, std::string_view text);
-void AddConflictLine(const std::string& line);
+void AddConflictLine(ImportRun& run, const std::string& line);
 
 // A name no used staged entry of the kind holds, made by numbering `text`.
-std::string RenameForImport(int kind, std::string_view text);
+std::string RenameForImport(ImportRun& run, int kind, std::string_view text);
 // The numbering step: the last `digits` characters become `number` (a name
 // without a final digit first gets one); leading characters are dropped
 // while the name takes more than `maxLength` bytes of its field; the counter
 // goes up until the name is free.
-std::string NumberedName(int kind, std::string_view name, int digits, int number, int maxLength);
+std::string NumberedName(ImportRun& run, int kind, std::string_view name, int digits, int number, int maxLength);
 // Whether no used staged entry of the kind (0, 1, 2, 3, 5, 15) has the name;
 // true for every other kind.
-bool IsStagedNameFree(int kind, std::string_view name);
+bool IsStagedNameFree(ImportRun& run, int kind, std::string_view name);
 // The byte width of the kind's name field: 16 for kinds 0, 1, 2, 3, 5 and 15,
 // else 0.
 int StagedNameLength(int kind);

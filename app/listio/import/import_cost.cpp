@@ -30,8 +30,6 @@ constexpr int32_t kMoreNamesText = 98311;
 constexpr int32_t kGoOnText = 98312;
 constexpr size_t kNameBytes = 16;
 
-bool Imported(int kind) { return ImportedKindFlags[static_cast<size_t>(kind)]; }
-
 template <typename List, typename Pred>
 int32_t CountIf(const List& list, Pred used) {
     return static_cast<int32_t>(std::count_if(std::begin(list), std::end(list), used));
@@ -66,10 +64,10 @@ int32_t UsedInDocument(int kind, const Codeplug& cp) {
     }
 }
 
-int32_t UsedInStaging(int kind) {
+int32_t UsedInStaging(const ImportRun& run, int kind) {
     int32_t count = 0;
     for (int32_t i = 0; i < GetListRowLimit(kind); ++i)
-        if (IsStagedEntryUsed(kind, i)) ++count;
+        if (IsStagedEntryUsed(run.Staging(), kind, i)) ++count;
     return count;
 }
 
@@ -121,12 +119,13 @@ std::string Stored(const std::string& name, bool fromFile, bool asciiOnly) {
     return TrimFixedString(fromFile ? Utf16ToUtf8(FittedText(name, asciiOnly, kNameBytes)) : name);
 }
 
-void ChannelLosses(const Codeplug& before, const Codeplug& after, ImportCost& cost) {
-    const bool fromFile = Imported(kPortChannels);
-    const bool listsChange = fromFile || Imported(kPortZones) || Imported(kPortScanLists) || Imported(kPortContacts);
+void ChannelLosses(const ImportRun& run, const Codeplug& before, const Codeplug& after, ImportCost& cost) {
+    const bool fromFile = run.Imported(kPortChannels);
+    const bool listsChange =
+        fromFile || run.Imported(kPortZones) || run.Imported(kPortScanLists) || run.Imported(kPortContacts);
     if (!listsChange) return;
     ImportLoss zone{kChannelsLoseZoneText}, scan{kChannelsLoseScanListText}, contact{kChannelsLoseContactText};
-    const ImportStaging& s = Staging();
+    const ImportStaging& s = run.Staging();
     const std::string noScanList = TrimFixedString(GetLangText(kNoListText));
     const std::vector<bool> zonedBefore = ZoneMembers(before), zonedAfter = ZoneMembers(after);
     for (size_t i = 0; i < after.Channels.size(); ++i) {
@@ -165,31 +164,31 @@ std::string WithArgs(std::string text, std::initializer_list<std::string> args) 
 
 }  // namespace
 
-ImportCost WorkOutImportCost(const Codeplug& before, const Codeplug& after) {
+ImportCost WorkOutImportCost(const ImportRun& run, const Codeplug& before, const Codeplug& after) {
     ImportCost cost;
     for (int kind = 0; kind < kListPortKindCount; ++kind)
-        if (Imported(kind)) cost.kinds.push_back({kind, UsedInDocument(kind, before), UsedInStaging(kind)});
-    const ImportStaging& s = Staging();
+        if (run.Imported(kind)) cost.kinds.push_back({kind, UsedInDocument(kind, before), UsedInStaging(run, kind)});
+    const ImportStaging& s = run.Staging();
     ImportLoss zoneLose{kZonesLoseMembersText}, zoneGone{kZonesOutOfUseText};
     ImportLoss scanLose{kScanListsLoseMembersText}, scanGone{kScanListsOutOfUseText};
     ImportLoss groupLose{kGroupListsLoseMembersText}, groupGone{kGroupListsOutOfUseText};
-    if (Imported(kPortZones) || Imported(kPortChannels))
+    if (run.Imported(kPortZones) || run.Imported(kPortChannels))
         MemberListLosses(
-            before.Zones, after.Zones, Imported(kPortZones),
+            before.Zones, after.Zones, run.Imported(kPortZones),
             [&](size_t i) {
                 return IsUsed(s.Zones[i].Valid) ? NamedRefs(std::span(s.ZoneChannelRefs[i]).subspan(2)) : 0;
             },
             zoneLose, zoneGone);
-    if (Imported(kPortScanLists) || Imported(kPortChannels))
+    if (run.Imported(kPortScanLists) || run.Imported(kPortChannels))
         MemberListLosses(
-            before.ScanLists, after.ScanLists, Imported(kPortScanLists),
+            before.ScanLists, after.ScanLists, run.Imported(kPortScanLists),
             [&](size_t i) {
                 return IsUsed(s.ScanLists[i].Valid) ? NamedRefs(std::span(s.ScanChannelRefs[i]).subspan(2)) : 0;
             },
             scanLose, scanGone);
-    if (Imported(kPortGroupLists) || Imported(kPortContacts))
+    if (run.Imported(kPortGroupLists) || run.Imported(kPortContacts))
         MemberListLosses(
-            before.GroupLists, after.GroupLists, Imported(kPortGroupLists),
+            before.GroupLists, after.GroupLists, run.Imported(kPortGroupLists),
             [&](size_t i) {
                 if (!IsUsed(s.GroupLists[i].Valid)) return 0;
                 return CountIf(s.GroupMembers[i].names,
@@ -198,7 +197,7 @@ ImportCost WorkOutImportCost(const Codeplug& before, const Codeplug& after) {
             groupLose, groupGone);
     for (ImportLoss* l : {&zoneGone, &zoneLose, &scanGone, &scanLose, &groupGone, &groupLose})
         if (l->count > 0) cost.losses.push_back(std::move(*l));
-    ChannelLosses(before, after, cost);
+    ChannelLosses(run, before, after, cost);
     return cost;
 }
 

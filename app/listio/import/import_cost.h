@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datamodel/codeplug.h"
+#include "listio/import/import_run.h"
 
 namespace vq {
 
@@ -34,7 +35,7 @@ inline constexpr size_t kLossNamesShown = 5;
 
 // `before` is WorkingData, `after` the committed scratch copy; reads the
 // staging and ImportedKindFlags of the run.
-ImportCost WorkOutImportCost(const Codeplug& before, const Codeplug& after);
+ImportCost WorkOutImportCost(const ImportRun& run, const Codeplug& before, const Codeplug& after);
 
 // The question put before the commit: the kinds with their counts, each
 // loss with its count and first names, then whether to go on.

@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "listio/columns/cell_notes.h"
 #include "listio/columns/list_kinds.h"
+#include "listio/columns/staged_lists.h"
 
 namespace vq {
 
@@ -32,8 +34,28 @@ struct KindPlaces {
     std::vector<std::string> captions;
 };
 
+// The conflict check's index of the staged names and numbers (defined by the
+// check).
+struct ConflictKeys;
+
+// What the conflict check of a run found and was told: the conflict list's
+// lines (at most kMaxConflictLines, in the order found), whether a number
+// conflict stopped the run, whether the name questions were asked and what
+// was answered (0 not answered, 1 number the names, 2 keep them).
+struct ConflictState {
+    std::vector<std::string> lines;
+    bool stop = false;
+    bool renameAsked = false;
+    int renameChoice = 0;
+    std::shared_ptr<ConflictKeys> keys;
+};
+
 struct ImportRun {
+    // The lists the run's files are read into and the commit takes from,
+    // with the kinds the run took (about 40 MB: apart from the run's value).
+    std::unique_ptr<ImportStaging> staging = std::make_unique<ImportStaging>();
     ImportRowCheck rowCheck;
+    ConflictState conflicts;
     // What the run will tell at its end, and the file, line and column of
     // the cell being stored (after a file: its last line).
     CellNotes notes;
@@ -46,6 +68,11 @@ struct ImportRun {
     bool SevenColumnMode = false;
 
     const ImportNotes& Notes() const { return notes.told; }
+    ImportStaging& Staging() { return *staging; }
+    const ImportStaging& Staging() const { return *staging; }
+    bool Imported(int kind) const {
+        return IsListPortKind(kind) && staging->ImportedKindFlags[static_cast<size_t>(kind)];
+    }
 };
 
 // The line of the file that staged `row` (1-based) of the kind (0 when none

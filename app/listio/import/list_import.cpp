@@ -132,7 +132,7 @@ public:
           fileName_(fileName),
           limit_(GetListRowLimit(kind)),
           columns_(KindColumns(kind)),
-          staging_(Staging()) {}
+          staging_(run.Staging()) {}
 
     bool Run();
 
@@ -305,8 +305,8 @@ void FileImport::SetSevenColumnMap() {
 }
 
 void FileImport::TakeKind() {
-    ClearImportList(kind_);
-    ImportedKindFlags[static_cast<size_t>(kind_)] = true;
+    ClearImportList(staging_, kind_);
+    staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = true;
     KindPlaces& places = run_.places[static_cast<size_t>(kind_)];
     places.file = fileName_;
     places.rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
@@ -339,7 +339,7 @@ void FileImport::Store(int32_t row, const std::vector<std::string>& cells) {
     PlaceRow(row, cells);
     StoreCells(row, cells);
     notes_.rowRepeats = false;
-    if (!IsStagedEntryUsed(kind_, row - 1)) NoteLeftOutRow(cells);
+    if (!IsStagedEntryUsed(staging_, kind_, row - 1)) NoteLeftOutRow(cells);
 }
 
 void FileImport::PlaceRow(int32_t row, const std::vector<std::string>& cells) {
@@ -426,7 +426,7 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
         }
     }
     if (notes_.emptyCells.count > 0 || notes_.keptCells.count > 0)
-        notes_.TellEmptyCells(IsStagedEntryUsed(kind_, row - 1));
+        notes_.TellEmptyCells(IsStagedEntryUsed(staging_, kind_, row - 1));
 }
 
 HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vector<std::string>& cells) {
@@ -773,8 +773,8 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
 
 void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why) {
     // The file is not taken at all.
-    ClearImportList(kind_);
-    ImportedKindFlags[static_cast<size_t>(kind_)] = false;
+    ClearImportList(staging_, kind_);
+    staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
     NoteFailedFile(run_, fileName_);
     EndProgressBeforeRefusal();
     MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()) +
@@ -802,8 +802,8 @@ bool FileImport::Run() {
         if (outcome == Outcome::Stopped) return false;
         if (outcome == Outcome::Refused) {
             // Nothing of this file is taken.
-            ClearImportList(kind_);
-            ImportedKindFlags[static_cast<size_t>(kind_)] = false;
+            ClearImportList(staging_, kind_);
+            staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
             NoteFailedFile(run_, fileName_);
             notes_.told = before;
             return true;
@@ -816,8 +816,8 @@ bool FileImport::Run() {
     if (!problems_.empty()) {
         // Cells the fields cannot hold: the file is not taken and the run
         // ends, so nothing of it is committed.
-        ClearImportList(kind_);
-        ImportedKindFlags[static_cast<size_t>(kind_)] = false;
+        ClearImportList(staging_, kind_);
+        staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
         NoteFailedFile(run_, fileName_);
         notes_.told = before;
         RefuseCells();
@@ -877,8 +877,9 @@ int32_t ImportLineOfRow(const ImportRun& run, int kind, int32_t row) {
 }
 
 ImportRun BeginImportRun() {
-    ClearAllStaging();
-    return ImportRun{};
+    ImportRun run;
+    ClearAllStaging(run.Staging());
+    return run;
 }
 
 int32_t RowNumberFromText(int kind, std::string_view text) {
@@ -933,7 +934,6 @@ bool ImportFromFileList(ImportRun& run, const std::string& listPath) {
         }
         entries.push_back({kind, fields.Next()});
     }
-    ListFileEntries = entries;
     ResetProgress();
     for (const ListFileEntry& e : entries) AddProgressStage(GetListRowLimit(e.kind));
     ShowProgress(GetLangText(kImportProgressText));

@@ -84,7 +84,6 @@ private slots:
                 test::ProgramEnvironment environment;
                 SelectLanguage(1);
                 test::ClearLists(WorkingData());
-                ResetConflicts();
                 test::ScopedLocale locale(f.locale);
                 const std::string path = environment.folder.File("messages.csv");
                 test::WriteFile(

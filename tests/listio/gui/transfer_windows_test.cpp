@@ -69,7 +69,6 @@ private slots:
         SelectLanguage(1);
         test::ClearLists(WorkingData());
         SameName = 0;
-        ResetConflicts();
     }
     void cleanup() { delete environment; }
 
@@ -396,27 +395,23 @@ private slots:
     }
 
     void anEmptyConflictListShowsOnlyItsHeader() {
-        ResetConflicts();
         Frm_Conflict list;
         QCOMPARE(list.windowTitle(), QString::fromStdString(T(29210)));
         QCOMPARE(list.MSFlexGrid1->rowCount(), 1);
         QCOMPARE(list.MSFlexGrid1->item(0, 0)->text(), QString::fromStdString(T(29211)));
         QCOMPARE(list.CommandClose->text(), QString::fromStdString(T(90002)));
-        AddConflictLine("one");
-        AddConflictLine("two");
-        Frm_Conflict filled;
+        Frm_Conflict filled({"one", "two"});
         QCOMPARE(filled.MSFlexGrid1->rowCount(), 3);
         QCOMPARE(filled.MSFlexGrid1->item(2, 0)->text(), QString("two"));
     }
 
     void aConflictEntryShowsItsWholeText() {
-        ResetConflicts();
-        AddConflictLine(FormatConflictLine(kSameNumber, 5, 12, 3, "1234567"));
-        Frm_Conflict list;
+        const std::string line = FormatConflictLine(kSameNumber, 5, 12, 3, "1234567");
+        Frm_Conflict list({line});
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QTableWidget* grid = list.MSFlexGrid1;
-        const QString text = QString::fromStdString(Conflicts().lines[0]);
+        const QString text = QString::fromStdString(line);
         QCOMPARE(grid->item(1, 0)->text(), text);
         // The text wraps within the column and its row is as tall as it.
         const QRect need = grid->fontMetrics().boundingRect(QRect(0, 0, grid->columnWidth(0) - 8, 10000),

@@ -257,7 +257,6 @@ private slots:
         for (const Case& c : cases) {
             test::ClearLists(WorkingData());
             SameName = 0;
-            ResetConflicts();
             const std::string path = environment->folder.File("ids.csv");
             std::remove(path.c_str());
             if (!c.file.empty()) test::WriteFile(path, c.file);
