@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "datafile/data_file.h"
 #include "datamodel/codeplug.h"
@@ -134,6 +136,26 @@ TEST_F(NamedFilesTest, FilesThatAreNoneOfTheirKindAreRefusedInWordsAtOnce) {
     }
 }
 
+#ifndef VQ_UNDER_ASAN
+// In a death test's child: the address space is limited to what the process
+// uses now and 16 MB more; the child exits with 3 when no limit can be set.
+void LimitMemoryToUsePlus16Mb() {
+    long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit limit{room + 16 * kMegabyte, room + 16 * kMegabyte};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+}
+
+// In a death test's child: "told" when the refusal was shown, else what was.
+void SayHowItWent(bool told, const std::vector<std::string>& messages) {
+    std::fprintf(stderr, "%s\n", told ? "told" : (messages.empty() ? "silent" : messages[0].c_str()));
+}
+#endif
+
 // The process of a case is limited to a little more address space than it
 // holds, so a file within its bound still cannot be read whole: the read is
 // refused in words, the document stays, and the program goes on.
@@ -153,19 +175,12 @@ TEST_F(NamedFilesDeathTest, AReadTheMemoryCannotHoldIsARefusal) {
         // The child's way out says how it went: 0 refused in words with
         // everything kept, 1 otherwise, 3 when no limit could be set.
         const auto underLimit = [&] {
-            long pages = 0;
-            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-                if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-                std::fclose(statm);
-            }
-            const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-            const rlimit limit{room + 16 * kMegabyte, room + 16 * kMegabyte};
-            if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+            LimitMemoryToUsePlus16Mb();
             const bool taken = road.nameFile(file, run);
             const bool told = Messages().size() == 1 && Messages()[0].find(expected) != std::string::npos;
             const bool kept = SameListBytes(WorkingData(), *working_) && SameListBytes(SavedData(), *saved_) &&
                               DataFilePath == folder.File("current.rdt");
-            std::fprintf(stderr, "%s\n", told ? "told" : (Messages().empty() ? "silent" : Messages()[0].c_str()));
+            SayHowItWent(told, Messages());
             _exit(!taken && told && kept ? 0 : 1);
         };
         EXPECT_EXIT(underLimit(), ::testing::ExitedWithCode(0), "told") << road.name;
@@ -184,18 +199,11 @@ TEST_F(NamedFilesDeathTest, AnImportTheMemoryCannotHoldIsARefusal) {
     ListFileBoxes boxes;
     boxes[kPortPresetMessages] = path;
     const auto underLimit = [&] {
-        long pages = 0;
-        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-            std::fclose(statm);
-        }
-        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-        const rlimit limit{room + 16 * kMegabyte, room + 16 * kMegabyte};
-        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+        LimitMemoryToUsePlus16Mb();
         const ImportRunResult result = RunBoxImport(boxes);
         const bool told = Messages().size() == 1 && Messages()[0] == path + ": " + GetLangText(97202);
         const bool kept = SameListBytes(WorkingData(), *working_) && SameListBytes(SavedData(), *saved_);
-        std::fprintf(stderr, "%s\n", told ? "told" : (Messages().empty() ? "silent" : Messages()[0].c_str()));
+        SayHowItWent(told, Messages());
         _exit(result.outcome == ImportOutcome::Stopped && told && kept ? 0 : 1);
     };
     EXPECT_EXIT(underLimit(), ::testing::ExitedWithCode(0), "told");
