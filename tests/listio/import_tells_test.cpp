@@ -1,7 +1,9 @@
 // What the end of a list import tells about cells it did not take as they
 // stand: the missing last cells of a short row, the empty cells of a row
-// that repeats an earlier row's number, a contact file read without its
-// header, and texts cut at a NUL character.
+// that repeats an earlier row's number (the cell that puts an entry in use
+// among them), a contact file read without its header, texts cut at a NUL
+// character, cells that another column of their row decides, and fractions
+// that whole-number cells round away.
 #include <gtest/gtest.h>
 
 #include <memory>
