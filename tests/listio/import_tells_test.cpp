@@ -1,7 +1,9 @@
 // What the end of a list import tells about cells it did not take as they
 // stand: the missing last cells of a short row, the empty cells of a row
-// that repeats an earlier row's number, a contact file read without its
-// header, and texts cut at a NUL character.
+// that repeats an earlier row's number (the cell that puts an entry in use
+// among them), a contact file read without its header, texts cut at a NUL
+// character, cells that another column of their row decides, and fractions
+// that whole-number cells round away.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +31,33 @@ bool Holds(const std::string& text, const std::string& part) { return text.find(
 // empty line).
 bool IsWholeNote(const std::string& report, const std::string& note) {
     return Holds("\n\n" + report + "\n\n", "\n\n" + note + "\n\n");
+}
+
+// Whether entry `index` of the kind's staging, with the references it names
+// (not the member cells as the file wrote them), is the same in both runs.
+bool SameStagedEntry(const ImportStaging& a, const ImportStaging& b, int kind, int32_t index) {
+    const auto i = static_cast<size_t>(index);
+    switch (kind) {
+        case kPortChannels: return a.Channels[i] == b.Channels[i] && a.ChannelRefs[i] == b.ChannelRefs[i];
+        case kPortRadioIds: return a.RadioIds[i] == b.RadioIds[i];
+        case kPortZones: return a.Zones[i] == b.Zones[i] && a.ZoneChannelRefs[i] == b.ZoneChannelRefs[i];
+        case kPortScanLists: return a.ScanLists[i] == b.ScanLists[i] && a.ScanChannelRefs[i] == b.ScanChannelRefs[i];
+        case kPortAddressBook: return a.AddressBook[i] == b.AddressBook[i];
+        case kPortContacts: return a.Contacts[i] == b.Contacts[i];
+        case kPortPresetMessages: return a.PresetMessages[i] == b.PresetMessages[i];
+        case kPortFmChannels: return a.FmChannels[i] == b.FmChannels[i];
+        case kPortGroupLists: return a.GroupLists[i] == b.GroupLists[i] && a.GroupMembers[i] == b.GroupMembers[i];
+        case kPortFiveToneCodes: return a.FiveToneCodes[i] == b.FiveToneCodes[i];
+        case kPortTwoToneCodes: return a.TwoToneCodes[i] == b.TwoToneCodes[i];
+        case kPortDtmfCodes: return a.DtmfCodes[i] == b.DtmfCodes[i];
+        case kPortQuickCalls: return a.QuickCalls[i] == b.QuickCalls[i];
+        case kPortStatusMessages: return a.StatusMessages[i] == b.StatusMessages[i];
+        case kPortOneKeys: return a.OneKeys[i] == b.OneKeys[i] && a.OneKeyRefs[i] == b.OneKeyRefs[i];
+        case kPortDigitalContacts: return a.DigitalContacts[i] == b.DigitalContacts[i];
+        case kPortRepeaterOffsets: return a.AutoRepeaterOffsets[i] == b.AutoRepeaterOffsets[i];
+        case kPortRoamChannels: return a.RoamChannels[i] == b.RoamChannels[i];
+        default: return false;
+    }
 }
 
 class ImportTells : public test::ListIoTest {
@@ -156,6 +185,82 @@ TEST_F(ImportTellsEveryKind, AnEmptyCellOfARepeatedRowIsToldAsKeepingTheEarlierR
     EXPECT_GE(kept, 8);
 }
 
+TEST_F(ImportTellsEveryKind, ARepeatedRowWithoutTheCellThatPutsItsEntryInUseIsToldAsWhatItsEntryBecame) {
+    // Every kind, and every cell that puts an entry in use: a row, then a row
+    // of the same number with that cell empty. Where the entry stays in use
+    // as the earlier row staged it, the end says that the empty cell kept
+    // that row's value; where it goes out of use, it names the row as left
+    // out.
+    int kept = 0, leftOut = 0;
+    for (int kind = 0; kind < kListPortKindCount; ++kind) {
+        Cells header, row;
+        Exported(kind, header, row);
+        const int32_t entry = kind == kPortOneKeys ? 1 : RowNumberFromText(kind, row[0]);
+        for (const int16_t id : IdentifyingColumns(kind)) {
+            size_t p = 0;
+            while (p < header.size() && MapImportHeader(kind, header[p]) != id) ++p;
+            ASSERT_LT(p, header.size());
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", \"" + header[p] + "\" empty");
+            Cells emptied = row;
+            emptied[p].clear();
+            Told(kind, Encoded(Line(header) + Line(row)));
+            const ImportRun once = std::move(run);
+            const std::string report = Told(kind, Encoded(Line(header) + Line(row) + Line(emptied)));
+            EXPECT_TRUE(Holds(report, T(97173) + " 1\n")) << report;
+            const std::string cell = ", \"" + header[p] + "\"";
+            if (!IsStagedEntryUsed(run.Staging(), kind, entry - 1)) {
+                ++leftOut;
+                EXPECT_TRUE(Holds(report, T(97170) + " 1\n" + T(97171) + " " + Place(3) + cell + " " + T(97172)))
+                    << report;
+            } else if (SameStagedEntry(once.Staging(), run.Staging(), kind, entry - 1)) {
+                ++kept;
+                EXPECT_TRUE(Holds(report, T(97108) + " 1\n" + T(97109) + " " + Place(3) + cell + ": \"" +
+                                              TrimAndCutNul(row[p]) + "\""))
+                    << report;
+            }
+        }
+    }
+    // Channels, one-touch keys, repeater offsets and roaming channels keep
+    // their entries; most other lists leave the row out.
+    EXPECT_GE(kept, 5);
+    EXPECT_GE(leftOut, 10);
+}
+
+TEST_F(ImportTellsEveryKind, WhatFollowsANulIsToldOnceAsCutAtTheNulWhateverItsLength) {
+    // Every column of every kind: a cell as the export writes it, then a NUL
+    // and one letter or thirty. What follows the NUL is not imported, so its
+    // length changes neither what is stored nor what the end tells: one cut
+    // at a NUL, never a text longer than its field.
+    int cases = 0;
+    for (int kind = 0; kind < kListPortKindCount; ++kind) {
+        Cells header, row;
+        Exported(kind, header, row);
+        for (size_t p = 1; p < row.size(); ++p) {
+            if (row[p].empty()) continue;
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", \"" + header[p] + "\"");
+            const auto told = [&](size_t tail) {
+                Cells cells = row;
+                cells[p] += std::string(1, '\0') + std::string(tail, 'X');
+                std::string report = Told(kind, Encoded(Line(header) + Line(cells)));
+                // The note shows the cell whole: the tail apart.
+                const std::string shown = "<U+0000>" + std::string(tail, 'X') + "\"";
+                if (const size_t at = report.find(shown); at != std::string::npos)
+                    report.replace(at, shown.size(), "<U+0000>\"");
+                return report;
+            };
+            const std::string one = told(1);
+            const ImportRun oneRun = std::move(run);
+            const std::string thirty = told(30);
+            ++cases;
+            EXPECT_TRUE(Holds(one, T(97110) + " 1\n")) << one;
+            EXPECT_FALSE(Holds(one, T(98291))) << one;
+            EXPECT_EQ(thirty, one);
+            EXPECT_TRUE(SameStagedEntry(oneRun.Staging(), run.Staging(), kind, RowNumberFromText(kind, row[0]) - 1));
+        }
+    }
+    EXPECT_GE(cases, 90);
+}
+
 TEST_F(ImportTells, ARepeatedScanListRowsEmptyTimingKeepsTheEarlierRowsValueAndSaysSo) {
     // The captions of the number, name, members and receive resume delay.
     Cells header;
@@ -232,6 +337,123 @@ TEST_F(ImportTells, ATextCutAtANulIsToldWithItsCellApartFromTextsCutToTheirField
         EXPECT_EQ(Holds(report, T(97110)), !k.shown.empty()) << report;
         EXPECT_EQ(IsWholeNote(report, widthCut), k.cutToField) << report;
         EXPECT_EQ(Holds(report, T(98291)), k.cutToField) << report;
+    }
+}
+
+// A file of the kind with the export's header and one row that holds the
+// given cells (by column id), the others empty.
+std::string RowFile(int kind, std::initializer_list<std::pair<int, std::string>> cells) {
+    CsvCells header;
+    SplitCsvLine(BuildExportHeader(kind), header);
+    Cells row(header.cells.size());
+    for (const auto& [id, text] : cells)
+        for (size_t p = 0; p < header.cells.size(); ++p)
+            if (MapImportHeader(kind, header.cells[p]) == id) row[p] = text;
+    return Line(header.cells) + Line(row);
+}
+
+TEST_F(ImportTells, ACellThatAnotherColumnOfItsRowDecidesIsToldWhereTheRowDoesNotTakeIt) {
+    const std::string callType = T(30334) + " " + T(20521);
+    const std::string contactType = T(20025) + " " + T(20521);
+    struct Case {
+        const char* what;
+        int kind;
+        std::string file;
+        std::string caption;  // the cell not taken ("": every cell taken), its text and the deciding column
+        std::string text;
+        std::string decidedBy;
+    } cases[] = {
+        {"an empty call mode calls nothing: the target goes", kPortOneKeys, RowFile(kPortOneKeys, {{4, "Alice"}}),
+         T(30334), "Alice", T(30333)},
+        {"a call mode of none", kPortOneKeys, RowFile(kPortOneKeys, {{3, T(30350)}, {4, "Alice"}}), T(30334), "Alice",
+         T(30333)},
+        {"a call mode the column does not know", kPortOneKeys, RowFile(kPortOneKeys, {{3, "Radio"}, {4, "Alice"}}),
+         T(30334), "Alice", T(30333)},
+        {"an empty target: its call type goes", kPortOneKeys, RowFile(kPortOneKeys, {{3, T(30357)}, {8, T(20551)}}),
+         callType, T(20551), T(30334)},
+        {"a target of none", kPortOneKeys, RowFile(kPortOneKeys, {{3, T(30357)}, {4, T(30350)}, {8, T(20551)}}),
+         callType, T(20551), T(30334)},
+        {"a quick call has no call type", kPortOneKeys,
+         RowFile(kPortOneKeys, {{3, T(30356)}, {4, "QuickCall 1"}, {8, T(20550)}}), callType, T(20550), T(30333)},
+        {"a text that names no call type gives way to the contact's own", kPortOneKeys,
+         RowFile(kPortOneKeys, {{3, T(30357)}, {4, "Alice"}, {8, "Group"}}), callType, "Group", T(30334)},
+        {"a call type picks the contact", kPortOneKeys,
+         RowFile(kPortOneKeys, {{3, T(30357)}, {4, "Alice"}, {8, T(20550)}}), "", "", ""},
+        {"a quick call's target", kPortOneKeys, RowFile(kPortOneKeys, {{3, T(30356)}, {4, "QuickCall 1"}}), "", "", ""},
+        {"none calls none", kPortOneKeys, RowFile(kPortOneKeys, {{3, T(30350)}, {4, T(30350)}}), "", "", ""},
+        {"a channel's text that names no call type", kPortChannels,
+         RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {9, "Alice"}, {34, "Group"}}), contactType, "Group", T(20025)},
+        {"a channel without a contact takes the first whatever its call type", kPortChannels,
+         RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {34, T(20551)}}), contactType, T(20551), T(20025)},
+        {"a channel's call type picks the contact", kPortChannels,
+         RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {9, "Alice"}, {34, T(20551)}}), "", "", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string report = Told(k.kind, k.file);
+        ASSERT_TRUE(Taken(k.kind)) << (Messages().empty() ? "" : Messages()[0]);
+        if (k.caption.empty()) {
+            EXPECT_FALSE(Holds(report, T(97112))) << report;
+            continue;
+        }
+        EXPECT_TRUE(IsWholeNote(report, T(97112) + " 1\n" + T(97113) + " " + Place(2) + ", \"" + k.caption + "\": \"" +
+                                            k.text + "\", " + T(97114) + " \"" + k.decidedBy + "\""))
+            << report;
+    }
+}
+
+TEST_F(ImportTells, AFractionInAWholeNumberCellIsRoundedAsBeforeAndToldSo) {
+    // A quick call's code among every kind of whole-number cell: the number
+    // rounded half to even, as the list files' rule has it, and named.
+    SameName = 1;
+    struct Case {
+        const char* what;
+        int kind;
+        std::string file;
+        int16_t column;
+        std::string text;
+        std::string rounded;  // "": no note
+        int64_t (*stored)(const ImportStaging&);
+    } cases[] = {
+        {"a quick call's code of a half", kPortQuickCalls, RowFile(kPortQuickCalls, {{1, T(30351)}, {2, ".5"}}), 2,
+         ".5", "0", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
+        {"a quick call's code and a half", kPortQuickCalls, RowFile(kPortQuickCalls, {{1, T(30351)}, {2, "1.5"}}), 2,
+         "1.5", "2", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
+        {"a quick call's whole code", kPortQuickCalls, RowFile(kPortQuickCalls, {{1, T(30351)}, {2, "2.0"}}), 2, "2.0",
+         "", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
+        {"a key's message", kPortOneKeys, RowFile(kPortOneKeys, {{6, "2.5"}}), 6, "2.5", "2",
+         [](const ImportStaging& s) -> int64_t { return s.OneKeys[0].Msg_Ref; }},
+        {"a channel's DTMF code", kPortChannels, RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {14, "1.5"}}), 14,
+         "1.5", "2", [](const ImportStaging& s) -> int64_t { return s.Channels[0].DTMFCode + 1; }},
+        {"a roaming channel's colour code", kPortRoamChannels,
+         RowFile(kPortRoamChannels, {{1, "430"}, {2, "440"}, {3, "7.5"}}), 3, "7.5", "8",
+         [](const ImportStaging& s) -> int64_t { return s.RoamChannels[0].CC; }},
+        {"a five-tone period", kPortFiveToneCodes, RowFile(kPortFiveToneCodes, {{1, "123"}, {3, "55.5"}}), 3, "55.5",
+         "56", [](const ImportStaging& s) -> int64_t { return s.FiveToneCodes[0].Period; }},
+        {"a radio ID", kPortRadioIds, RowFile(kPortRadioIds, {{1, "1001.5"}}), 1, "1001.5", "1002",
+         [](const ImportStaging& s) -> int64_t { return s.RadioIds[0].Radio_ID; }},
+        {"a contact's radio ID", kPortContacts, RowFile(kPortContacts, {{1, "1000.5"}, {3, "Ann"}}), 1, "1000.5",
+         "1000", [](const ImportStaging& s) -> int64_t { return s.Contacts[0].Radio_ID; }},
+        {"a group list member's radio ID", kPortGroupLists,
+         RowFile(kPortGroupLists, {{1, "G"}, {2, "Ann|Bob"}, {3, "1001|1002.5"}}), 3, "1002.5", "1002",
+         [](const ImportStaging& s) -> int64_t { return s.GroupMembers[0].numbers[1]; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string report = Told(k.kind, k.file);
+        ASSERT_TRUE(Taken(k.kind)) << (Messages().empty() ? "" : Messages()[0]);
+        const std::string whole = k.rounded.empty() ? k.text.substr(0, k.text.find('.')) : k.rounded;
+        EXPECT_EQ(k.stored(run.Staging()), std::stoll(whole));
+        if (k.rounded.empty()) {
+            EXPECT_FALSE(Holds(report, T(97115))) << report;
+            continue;
+        }
+        std::string caption;
+        for (const ListColumn& c : KindColumns(k.kind)->columns)
+            if (c.id == k.column) caption = c.caption.Text();
+        EXPECT_TRUE(IsWholeNote(report, T(97115) + " 1\n" + T(97116) + " " + Place(2) + ", \"" + caption + "\": \"" +
+                                            k.text + "\" " + T(97104) + " \"" + k.rounded + "\""))
+            << report;
     }
 }
 

@@ -60,6 +60,14 @@ void CellNotes::UnknownChoice(std::string_view cell, std::string_view taken) {
     Note(&ImportNotes::unknownChoices, CaptionOf(-1), cell, taken);
 }
 
+void CellNotes::RoundedNumber(std::string_view cell, int64_t whole, int16_t columnId) {
+    Note(&ImportNotes::roundedNumbers, CaptionOf(columnId), cell, std::to_string(whole));
+}
+
+void CellNotes::UntakenCell(int16_t columnId, std::string_view cell, int16_t decidingId) {
+    Note(&ImportNotes::untakenCells, CaptionOf(columnId), cell, CaptionOf(decidingId));
+}
+
 void CellNotes::FilledCell(int16_t columnId, std::string_view value) {
     Note(&ImportNotes::filledCells, CaptionOf(columnId), {}, value);
 }
@@ -100,6 +108,7 @@ void CellNotes::TellEmptyCells(bool rowInUse) {
             });
         *cells = EmptyCells{};
     }
+    decidedCell.clear();
 }
 
 }  // namespace vq

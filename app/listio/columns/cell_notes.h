@@ -86,6 +86,14 @@ struct ImportNotes {
     // Choice cells whose text the column does not know (`value` the value
     // taken instead).
     NotedCells unknownChoices;
+    // Numbers with a fraction in whole-number fields, rounded (`value` the
+    // whole number taken).
+    NotedCells roundedNumbers;
+    // Cells that another column of their row decides, which the row did not
+    // take: a one-touch key's target where its call mode calls none, a call
+    // type where the row names no contact or that names no call type (the
+    // contact's own stands). `value` the deciding column's caption.
+    NotedCells untakenCells;
     // Empty cells of rows in use, and references, that took a new entry's
     // value (`value` that value's text).
     NotedCells filledCells;
@@ -145,6 +153,9 @@ struct CellNotes {
     bool rowRepeats = false;
     EmptyCells emptyCells;
     EmptyCells keptCells;
+    // The text of a cell that the row's check decides to take or not (a call
+    // type), kept for that check; forgotten with the row's empty cells.
+    std::string decidedCell;
 
     // The caption of column `columnId` of the row, or of the cell being
     // stored for -1.
@@ -168,6 +179,12 @@ struct CellNotes {
     // A choice cell whose text its column does not know, with the text of the
     // value the column took instead.
     void UnknownChoice(std::string_view cell, std::string_view taken);
+    // A number cell whose fraction was rounded away, with the whole number
+    // its field took.
+    void RoundedNumber(std::string_view cell, int64_t whole, int16_t columnId = -1);
+    // A cell of column `columnId` of the row being checked that the row did
+    // not take, since column `decidingId` decides it.
+    void UntakenCell(int16_t columnId, std::string_view cell, int16_t decidingId);
     // An empty cell (or a missing column) of a row in use that took the value
     // the editor gives a new entry: the column's id and that value's text.
     void FilledCell(int16_t columnId, std::string_view value);
@@ -182,7 +199,7 @@ struct CellNotes {
     void KeptCell(std::string_view value);
     void KeptFilledCell(int16_t columnId, std::string_view value);
     // Tells the row's empty and kept cells when the row is in use, and
-    // forgets them.
+    // forgets them (and the cell kept for the row's check).
     void TellEmptyCells(bool rowInUse);
 };
 

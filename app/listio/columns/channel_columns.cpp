@@ -164,7 +164,7 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
 // empty cell gives the first code.
 int16_t CodeIndex(CellNotes& notes, std::string_view cell, WholeRange numbers) {
     int32_t n = 0;
-    if (RangedWhole(cell, numbers, n)) return static_cast<int16_t>(n - 1);
+    if (RangedWhole(notes, cell, numbers, n)) return static_cast<int16_t>(n - 1);
     notes.EmptyCell("1");
     return 0;
 }
@@ -173,7 +173,7 @@ int16_t CodeIndex(CellNotes& notes, std::string_view cell, WholeRange numbers) {
 // `zero`.
 int16_t NumberOrZero(CellNotes& notes, std::string_view cell, WholeRange range, const std::string& zero) {
     int32_t n = 0;
-    if (RangedWhole(cell, range, n)) return static_cast<int16_t>(n);
+    if (RangedWhole(notes, cell, range, n)) return static_cast<int16_t>(n);
     notes.EmptyCell(zero);
     return 0;
 }
@@ -207,9 +207,18 @@ void FinishRow(ImportRowTarget& t) {
 // row's, told as kept), and transmission on the receive frequency (told only
 // for an empty cell: a file without the column means it). Where the band does
 // not let the channel have that frequency, the cell is refused.
+//
+// A call type picks among contacts of the row's name: where the row names no
+// contact (the first contact is taken whatever its type), or the cell names
+// no call type (the type of the contact named stands), it is not taken, and
+// the report says so.
 void CheckRow(ImportRowTarget& t) {
+    const std::string callType = std::move(t.notes.decidedCell);
+    t.notes.decidedCell.clear();
     ChannelRecord& c = Staged(t);
     if (!IsUsed(c.Valid)) return;
+    if (!callType.empty() && (Refs(t).contactName.empty() || Refs(t).contactCallType < 0))
+        t.notes.UntakenCell(kContactCallType, callType, kContact);
     if (!t.Given(kName)) t.notes.KeptFilledCell(kName, FieldText(c.Name));
     if (!t.Given(kRx)) {
         if (!IsInBand(c.RX_Fre, true)) throw ListCellError(BandRangesText(true), kRx);
@@ -315,7 +324,13 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return GetContactCallTypeText(Working(i).Call_ID_Index); },
-     [](R& t, V cell) { Refs(t).contactCallType = CallTypeFromText(TrimAndCutNul(cell), CellText); }},
+     [](R& t, V cell) {
+         // Whether the row names a contact decides whether the cell is
+         // taken: the row's check tells.
+         std::string text = TrimAndCutNul(cell);
+         Refs(t).contactCallType = CallTypeFromText(text, CellText);
+         t.notes.decidedCell = std::move(text);
+     }},
     {kContactNumber,
      JoinedCaption(20025, " ", 20510),
      {},
@@ -324,7 +339,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return std::to_string(GetContactNumber(Working(i).Call_ID_Index)); },
      [](R& t, V cell) {
          int32_t n = 0;
-         if (RangedWhole(cell, kRadioIdsOrNone, n)) Refs(t).contactNumber = n;
+         if (RangedWhole(t.notes, cell, kRadioIdsOrNone, n)) Refs(t).contactNumber = n;
      }},
     {kRadioId,
      LangCaption(20026),
@@ -403,7 +418,7 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          // The file numbers the slots 1 and 2, the channel 0 and 1.
          int32_t n = 0;
-         Staged(t).Slot = RangedWhole(cell, kTimeSlotNumbers, n) ? static_cast<int16_t>(n - 1) : 0;
+         Staged(t).Slot = RangedWhole(t.notes, cell, kTimeSlotNumbers, n) ? static_cast<int16_t>(n - 1) : 0;
          if (n == 0) t.notes.EmptyCell("1");
      }},
     {kScanList,
@@ -521,7 +536,7 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          // An empty cell keeps the cleared value, as in every numeric column.
          int32_t n = 0;
-         if (RangedWhole(cell, kTwoToneDecodeNumbers, n))
+         if (RangedWhole(t.notes, cell, kTwoToneDecodeNumbers, n))
              Staged(t).R2ToneDecGroup = static_cast<int16_t>(n);
          else
              t.notes.KeptCell(std::to_string(Staged(t).R2ToneDecGroup));

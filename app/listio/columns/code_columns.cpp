@@ -96,7 +96,7 @@ const ListColumn kFiveToneTable[] = {
          // An empty cell gives the default period; any other a period the
          // editor offers, or the file fails.
          int32_t period = 0;
-         if (!RangedWhole(cell, kFiveTonePeriods, period)) {
+         if (!RangedWhole(t.notes, cell, kFiveTonePeriods, period)) {
              period = kDefaultFilePeriod;
              t.notes.EmptyCell(std::to_string(period));
          }

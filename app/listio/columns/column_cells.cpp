@@ -134,13 +134,19 @@ bool RangedNumber(std::string_view cell, double low, double high, double& value)
     return true;
 }
 
-bool RangedWhole(std::string_view cell, WholeRange range, int32_t& value) {
+double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t columnId) {
+    const double whole = RoundHalfEven(v);
+    if (whole != v) notes.RoundedNumber(text, static_cast<int64_t>(whole), columnId);
+    return whole;
+}
+
+bool RangedWhole(CellNotes& notes, std::string_view cell, WholeRange range, int32_t& value) {
     const std::string text = TrimAndCutNul(cell);
     if (text.empty()) return false;
     double v = 0;
     if (!CellNumber(text, v)) throw NumberCellError(text, RangeText(range.low, range.high), true);
     if (!range.Holds(RoundHalfEven(v))) throw ListCellError(RangeText(range.low, range.high));
-    value = static_cast<int32_t>(RoundHalfEven(v));
+    value = static_cast<int32_t>(NotedWhole(notes, text, v));
     return true;
 }
 

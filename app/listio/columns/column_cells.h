@@ -83,8 +83,12 @@ uint8_t ToByte(double value);
 std::string RangeText(double low, double high);
 // The cell's number within low..high; false for an empty cell.
 bool RangedNumber(std::string_view cell, double low, double high, double& value);
-// The same for a whole-number field (the number rounded half to even first).
-bool RangedWhole(std::string_view cell, WholeRange range, int32_t& value);
+// The same for a whole-number field: the number rounded half to even first,
+// and a fraction so rounded away noted.
+bool RangedWhole(CellNotes& notes, std::string_view cell, WholeRange range, int32_t& value);
+// The whole number of a cell's number (half to even), a fraction noted as
+// rounded away (`columnId` as CellNotes names a column).
+double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t columnId = -1);
 // A frequency within the receive (or transmit) ranges of the band variant,
 // as the editors check it; false for an empty cell.
 bool BandFrequency(std::string_view cell, bool receive, double& mhz);

@@ -16,13 +16,13 @@ using V = std::string_view;
 
 // A radio ID cell: a number the editor takes gives the ID and puts the entry
 // in use, an empty cell leaves it free with ID 0; anything else fails.
-bool StoreRadioId(V cell, int32_t& id) {
+bool StoreRadioId(CellNotes& notes, V cell, int32_t& id) {
     id = 0;
-    return RangedWhole(cell, kOwnRadioIds, id);
+    return RangedWhole(notes, cell, kOwnRadioIds, id);
 }
 
 // A contact's radio ID: also 0, and the all-call ID.
-bool StoreContactId(V cell, int32_t& id) {
+bool StoreContactId(CellNotes& notes, V cell, int32_t& id) {
     id = 0;
     const std::string text = TrimAndCutNul(cell);
     if (text.empty()) return false;
@@ -32,7 +32,7 @@ bool StoreContactId(V cell, int32_t& id) {
     const auto takes = [] { return RangeText(kContactIds.low, kContactIds.high) + ", " + std::to_string(kAllCallId); };
     if (!CellNumber(text, v)) throw NumberCellError(text, takes(), true);
     if (!IsContactId(RoundHalfEven(v))) throw ListCellError(takes());
-    id = static_cast<int32_t>(RoundHalfEven(v));
+    id = static_cast<int32_t>(NotedWhole(notes, text, v));
     return true;
 }
 
@@ -51,7 +51,7 @@ const ListColumn kRadioIdTable[] = {
      [](int32_t i) { return std::to_string(WorkingRadioId(i).Radio_ID); },
      [](R& t, V cell) {
          RadioIdRecord& r = StagedRadioId(t);
-         r.Valid = StoreRadioId(cell, r.Radio_ID) ? 1 : 0;
+         r.Valid = StoreRadioId(t.notes, cell, r.Radio_ID) ? 1 : 0;
      }},
     {2,
      LangCaption(10103),
@@ -151,7 +151,7 @@ struct ContactTable {
          [](int32_t i) { return std::to_string(W(i).Radio_ID); },
          [](R& t, V cell) {
              ContactRecord& c = StagedContact(t);
-             c.Valid = StoreContactId(cell, c.Radio_ID) ? 1 : 0;
+             c.Valid = StoreContactId(t.notes, cell, c.Radio_ID) ? 1 : 0;
          }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
          [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Call_Sign, cell); },

@@ -26,6 +26,8 @@ constexpr int32_t kMemberWord = 11516;
 // In a header line: the file has one column per member.
 constexpr int32_t kMemberColumnsWord = 11515;
 constexpr int32_t kNumberWord = 20510;
+// The column of the members' radio IDs, "|"-joined.
+constexpr int16_t kMemberNumbersColumn = 3;
 
 const GroupListRecord& WorkingGroup(int32_t i) { return WorkingData().GroupLists[static_cast<size_t>(i)]; }
 GroupListRecord& StagedGroup(R& t) { return t.staging.GroupLists[static_cast<size_t>(t.index)]; }
@@ -69,7 +71,9 @@ void FinishGroupRow(R& t) {
         if (kept == refs.names.size()) throw ListCellError(MembersText(refs.names.size()));
         double v = 0;
         refs.names[kept] = names[p];
-        refs.numbers[kept] = p < numbers.size() && CellNumber(numbers[p], v) ? ToLong(v) : -1;
+        refs.numbers[kept] = p < numbers.size() && CellNumber(numbers[p], v)
+                                 ? ToLong(NotedWhole(t.notes, numbers[p], v, kMemberNumbersColumn))
+                                 : -1;
         ++kept;
     }
     for (size_t k = kept; k < refs.names.size(); ++k) {
@@ -97,9 +101,10 @@ void WideMemberCell(R& t, V cell) {
 template <int Place>
 void WideNumberCell(R& t, V cell) {
     double v = 0;
-    if (SameName <= 0 || !CellNumber(TrimAndCutNul(cell), v)) return;
+    const std::string text = TrimAndCutNul(cell);
+    if (SameName <= 0 || !CellNumber(text, v)) return;
     StagedGroup(t).Valid = 1;
-    StagedMembers(t).numbers[Place] = ToLong(v);
+    StagedMembers(t).numbers[Place] = ToLong(NotedWhole(t.notes, text, v));
 }
 
 using CellFn = void (*)(R&, V);

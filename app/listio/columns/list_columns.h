@@ -105,7 +105,8 @@ struct ListKindColumns {
     // After finishRow, for a row of a whole file: what an entry in use needs
     // that an empty cell (or a missing column) left out. Throws ListCellError
     // with the column's id, or gives the value a new entry gets and says so
-    // (NoteFilledCell); null: nothing.
+    // (NoteFilledCell). It also tells a cell that another column of the row
+    // kept from being taken (CellNotes::UntakenCell); null: nothing.
     void (*checkRow)(ImportRowTarget& target) = nullptr;
 };
 

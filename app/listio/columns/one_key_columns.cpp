@@ -5,7 +5,9 @@
 #include "datamodel/conversions.h"
 #include "listio/columns/column_cells.h"
 #include "listio/columns/kind_tables.h"
+#include "lists/list_text_cache.h"
 #include "lists/record_lookups.h"
+#include "lists/reference_upkeep.h"
 
 namespace vq {
 namespace {
@@ -20,7 +22,7 @@ int16_t NumberOrZero(CellNotes& notes, V cell, WholeRange range, int32_t noneKey
     const std::string text = TrimAndCutNul(cell);
     if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
     int32_t n = 0;
-    if (RangedWhole(text, range, n)) return static_cast<int16_t>(n);
+    if (RangedWhole(notes, text, range, n)) return static_cast<int16_t>(n);
     notes.EmptyCell(noneKey != 0 ? CellText(noneKey) : "0");
     return 0;
 }
@@ -180,7 +182,13 @@ const ListColumn kOneKeyTable[] = {
          const OneKeyEntry& e = WorkingKey(i);
          return e.Key_Choice == 2 && e.Contact_No > 0 ? GetContactCallTypeText(e.Contact_No - 1) : std::string();
      },
-     [](R& t, V cell) { StagedRef(t).callType = CallTypeFromText(TrimAndCutNul(cell), CellText); }},
+     [](R& t, V cell) {
+         // Whether the key calls a contact decides whether the cell is taken:
+         // the row's check tells.
+         std::string text = TrimAndCutNul(cell);
+         StagedRef(t).callType = CallTypeFromText(text, CellText);
+         t.notes.decidedCell = std::move(text);
+     }},
     {kTargetRadioId,
      JoinedCaption(30334, " ", 20510),
      {},
@@ -192,7 +200,7 @@ const ListColumn kOneKeyTable[] = {
      },
      [](R& t, V cell) {
          int32_t n = 0;
-         if (RangedWhole(cell, kRadioIdsOrNone, n)) StagedRef(t).radioId = n;
+         if (RangedWhole(t.notes, cell, kRadioIdsOrNone, n)) StagedRef(t).radioId = n;
      }},
     {kMode,
      LangCaption(30335),
@@ -210,6 +218,27 @@ const ListColumn kOneKeyTable[] = {
      [](R& t, V cell) { StagedKey(t).Msg_Ref = NumberOrZero(t.notes, cell, kKeyMessageNumbers); }},
 };
 
+constexpr int16_t kQuickCallKey = 1;
+
+// A key calls what its call mode names. A target where it names nothing to
+// call, and a call type where the key calls no contact, or that names no
+// call type (the type of the contact the target names stands), are not
+// taken, and the end says so.
+void CheckKeyRow(R& t) {
+    const std::string callType = std::move(t.notes.decidedCell);
+    t.notes.decidedCell.clear();
+    const OneKeyEntry& e = StagedKey(t);
+    const OneKeyRef& r = StagedRef(t);
+    const bool calls = e.Key_Choice == kQuickCallKey || e.Key_Choice == kContactCallKey;
+    const bool target = !r.text.empty() && r.text != ListLangText(kNoneText);
+    if (!calls && target) t.notes.UntakenCell(kTarget, r.text, kTargetKind);
+    if (callType.empty()) return;
+    if (e.Key_Choice != kContactCallKey)
+        t.notes.UntakenCell(kTargetCallType, callType, kTargetKind);
+    else if (!target || r.callType < 0)
+        t.notes.UntakenCell(kTargetCallType, callType, kTarget);
+}
+
 }  // namespace
 
 const ListKindColumns kQuickCallColumns{
@@ -224,9 +253,10 @@ const ListKindColumns kStatusMessageColumns{
 };
 
 const ListKindColumns kOneKeyColumns{
-    kOneKeyTable,
-    [](int32_t) { return true; },
-    KeyCoded,
+    .columns = kOneKeyTable,
+    .hasRow = [](int32_t) { return true; },
+    .codedText = KeyCoded,
+    .checkRow = CheckKeyRow,
 };
 
 }  // namespace vq

@@ -105,8 +105,13 @@ const ListColumn kOffsetTable[] = {
      -1,
      [](int32_t i) { return FormatFreqUnit(WorkingOffset(i)); },
      [](R& t, V cell) {
+         // An empty cell leaves the staged offset: none, or in a row that
+         // repeats an earlier row's number, that row's (told as kept).
          const std::string text = TrimAndCutNul(cell);
-         if (text.empty()) return;
+         if (text.empty()) {
+             t.notes.KeptCell(FormatFreqUnit(t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre));
+             return;
+         }
          // 0 is no offset; any other offset lies within what the editor takes.
          double v = 0;
          const auto takes = [] { return RangeText(kSmallestRepeaterOffset, kLargestRepeaterOffset); };
@@ -134,9 +139,14 @@ const ListColumn kRoamTable[] = {
      [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).RX_Fre); },
      [](R& t, V cell) {
          // The roaming editor checks both frequencies against the receive
-         // ranges.
+         // ranges. An empty cell leaves the entry as staged: not in use, or in
+         // a row that repeats an earlier row's number, as that row put it
+         // (told as kept).
          double v = 0;
-         if (!BandFrequency(cell, true, v)) return;
+         if (!BandFrequency(cell, true, v)) {
+             if (IsUsed(StagedRoam(t).Valid)) t.notes.KeptCell(FormatFreqMHz(StagedRoam(t).RX_Fre));
+             return;
+         }
          StagedRoam(t).RX_Fre = v;
          StagedRoam(t).Valid = 1;
      }},
@@ -161,7 +171,7 @@ const ListColumn kRoamTable[] = {
          int32_t n = 0;
          if (IsCellText(text, kFollowChannel))
              StagedRoam(t).CC = 16;
-         else if (RangedWhole(text, kRoamColourCodes, n))
+         else if (RangedWhole(t.notes, text, kRoamColourCodes, n))
              StagedRoam(t).CC = static_cast<uint8_t>(n);
          else
              t.notes.KeptCell(FormatColourCode(StagedRoam(t).CC));
@@ -185,14 +195,15 @@ const ListColumn kRoamTable[] = {
          else
              t.notes.UnknownChoice(text, FormatTimeSlot(StagedRoam(t).Slot));
      }},
-    // The name keeps leading blanks: the cell is taken as it stands.
+    // The name keeps leading blanks: the cell is taken as it stands, up to a
+    // NUL (what follows one is told as cut there, not as a long text).
     {5,
      LangCaption(11905),
      {},
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingRoam(i).Name); },
-     [](R& t, V cell) { StoreCellText(t.notes, StagedRoam(t).Name, cell, false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedRoam(t).Name, cell.substr(0, cell.find('\0')), false, false); }},
 };
 
 }  // namespace

@@ -37,6 +37,11 @@ constexpr int32_t kKeptCellsText = 97108;
 constexpr int32_t kFirstKeptText = 97109;
 constexpr int32_t kNulCutsText = 97110;
 constexpr int32_t kFirstNulCutText = 97111;
+constexpr int32_t kUntakenCellsText = 97112;
+constexpr int32_t kFirstUntakenText = 97113;
+constexpr int32_t kDecidedByText = 97114;
+constexpr int32_t kRoundedNumbersText = 97115;
+constexpr int32_t kFirstRoundedText = 97116;
 constexpr int32_t kHeaderlessFileText = 98297;
 constexpr int32_t kLongHeaderLineText = 98298;
 constexpr int32_t kLeftOutRowsText = 97170;
@@ -141,6 +146,7 @@ void NoteLostSetting(ImportRun& run, std::string_view setting, std::string_view 
 void ForgetImportNotes(ImportRun& run) {
     run.notes.emptyCells = EmptyCells{};
     run.notes.keptCells = EmptyCells{};
+    run.notes.decidedCell.clear();
     run.notes.told = ImportNotes{};
 }
 
@@ -188,6 +194,14 @@ std::string TakeImportReport(ImportRun& run) {
     part(u, kUnknownChoicesText, kFirstUnknownText,
          PlaceText(u.file, u.line, u.caption) + ": " + Quoted(u.text) + " " + GetLangText(kTakenAsText) + " " +
              Quoted(u.value));
+    const NotedCells& rounded = t.roundedNumbers;
+    part(rounded, kRoundedNumbersText, kFirstRoundedText,
+         PlaceText(rounded.file, rounded.line, rounded.caption) + ": " + Quoted(rounded.text) + " " +
+             GetLangText(kTakenAsText) + " " + Quoted(rounded.value));
+    const NotedCells& untaken = t.untakenCells;
+    part(untaken, kUntakenCellsText, kFirstUntakenText,
+         PlaceText(untaken.file, untaken.line, untaken.caption) + ": " + Quoted(untaken.text) + ", " +
+             GetLangText(kDecidedByText) + " " + Quoted(untaken.value));
     const NotedCells& f = t.filledCells;
     part(f, kFilledCellsText, kFirstFilledText, PlaceText(f.file, f.line, f.caption) + ": " + Quoted(f.value));
     const NotedCells& kept = t.keptCells;
