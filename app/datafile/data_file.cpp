@@ -25,9 +25,15 @@ namespace {
 
 constexpr int kOldestReadVersion = 1231;
 
-void ShowFileError(std::string_view path, std::string_view reason = {}) { MsgBox(DataFileErrorText(path, reason)); }
+// The texts after the file's name of a file that was read and refused.
+constexpr int32_t kCannotOpenText = 97230;
+constexpr int32_t kNotOfThisRadioText = 97231;
+constexpr int32_t kDamagedText = 97232;
 
-std::string OutOfMemory() { return std::strerror(ENOMEM); }
+void ShowFileError(std::string_view path, std::string_view reason) { MsgBox(DataFileErrorText(path, reason)); }
+void ShowFileError(std::string_view path, DataFileFault fault) { MsgBox(DataFileErrorText(path, fault)); }
+
+std::string OutOfMemory() { return SystemErrorText(ENOMEM); }
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -37,7 +43,24 @@ int VersionNumber(std::string_view version) {
     return v;
 }
 
-// Parses the body of a file that passed CheckDataFileVersion into `doc`.
+// Reads a body into `doc`; false, without a word, when it does not parse or
+// does not end exactly at its end.
+bool ParseBody(std::string_view body, int version, Codeplug& doc, LongTexts* longTexts) {
+    BodyReader in(body);
+    FieldIo io(in, version);
+    io.NoteLongTexts(longTexts);
+    try {
+        for (const BodySection& s : BodySections()) s.io(io, doc);
+        return static_cast<size_t>(in.FileCursor) == body.size();
+    } catch (const BodyError&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
+}
+
+// Parses the body of a file that passed CheckDataFileVersion into `doc`: its
+// version and identity are this radio's, so a body that does not parse is
+// a damaged data file, and the load says so of the file it names.
 bool ReadDataFileImage(std::string_view file, Codeplug& doc, std::string_view path, LongTexts& longTexts) {
     int32_t n = 0;
     try {
@@ -46,11 +69,12 @@ bool ReadDataFileImage(std::string_view file, Codeplug& doc, std::string_view pa
         n = in.FileReadLong(4);
     } catch (const BodyError&) {
     }
-    if (n <= 0 || 9 + static_cast<size_t>(n) > file.size()) {
-        ShowFileError(path);
+    if (n <= 0 || 9 + static_cast<size_t>(n) > file.size() ||
+        !ParseBody(file.substr(9, static_cast<size_t>(n)), VersionNumber(file.substr(0, 5)), doc, &longTexts)) {
+        ShowFileError(path, DataFileFault::Damaged);
         return false;
     }
-    return DeserializeData(file.substr(9, static_cast<size_t>(n)), VersionNumber(file.substr(0, 5)), doc, &longTexts);
+    return true;
 }
 
 // The container straight to the file: the head, the body and the trailer
@@ -64,7 +88,7 @@ bool WriteDataFileImage(const std::string& path, std::string_view body) {
     std::string reason;
     if (!(file.Open(&reason) && file.Write(head.FileImage, &reason) && file.Write(body, &reason) &&
           file.Write(kFileVersionText, &reason) && file.Commit(&reason))) {
-        MsgBox(DataFileSaveErrorText(path, reason));
+        MsgBox(DataFileSaveErrorText(path, SystemErrorText(file.Error())));
         return false;
     }
     return true;
@@ -104,11 +128,12 @@ bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, b
 }  // namespace
 
 std::string DataFileErrorText(std::string_view path, std::string_view reason) {
-    std::string text = GetLangText(99113, "OTHER");
-    if (path.empty()) return text;
-    text.append("\n").append(path);
-    if (!reason.empty()) text.append(": ").append(reason);
-    return text;
+    return FileFailureText(kCannotOpenText, path, reason);
+}
+
+std::string DataFileErrorText(std::string_view path, DataFileFault fault) {
+    return DataFileErrorText(
+        path, GetLangText(fault == DataFileFault::NotOfThisRadio ? kNotOfThisRadioText : kDamagedText, "OTHER"));
 }
 
 std::string DataFileSaveErrorText(std::string_view path, std::string_view reason) {
@@ -145,8 +170,9 @@ int ClassifyFileVersion(std::string_view version) {
 }
 
 int CheckDataFileVersion(std::string_view file, std::string_view path) {
+    // Too short for a version text: no data file at all.
     if (file.size() < 5) {
-        ShowFileError(path);
+        ShowFileError(path, DataFileFault::NotOfThisRadio);
         return 3;
     }
     std::string_view version = file.substr(0, 5);
@@ -162,18 +188,20 @@ int CheckDataFileVersion(std::string_view file, std::string_view path) {
         in.FileReadLong(2);  // the band variant, checked with the body
         dataVersion = in.FileReadText(4, 0);
     } catch (const BodyError&) {
-        ShowFileError(path);
+        // A version of ours, cut before the identity that follows it.
+        ShowFileError(path, DataFileFault::Damaged);
         return 3;
+    }
+    // Another radio's file is that, whatever else is wrong with it.
+    if (CheckDataIdentity(model, dataVersion) != 0) {
+        ShowFileError(path, DataFileFault::NotOfThisRadio);
+        return 2;
     }
     // The trailer repeats the version right after the body; a cut file fails here.
     if (n < 0 || 9 + n + 5 > static_cast<int64_t>(file.size()) ||
         file.substr(static_cast<size_t>(9 + n), 5) != version) {
-        ShowFileError(path);
+        ShowFileError(path, DataFileFault::Damaged);
         return 3;
-    }
-    if (CheckDataIdentity(model, dataVersion) != 0) {
-        ShowFileError(path);
-        return 2;
     }
     return 0;
 }
@@ -201,15 +229,7 @@ bool SerializeData(Codeplug& doc, std::string& body, std::string& error, int ver
 }
 
 bool DeserializeData(std::string_view body, int version, Codeplug& doc, LongTexts* longTexts) {
-    BodyReader in(body);
-    FieldIo io(in, version);
-    io.NoteLongTexts(longTexts);
-    try {
-        for (const BodySection& s : BodySections()) s.io(io, doc);
-        if (static_cast<size_t>(in.FileCursor) == body.size()) return true;
-    } catch (const BodyError&) {
-    } catch (const std::bad_alloc&) {
-    }
+    if (ParseBody(body, version, doc, longTexts)) return true;
     MsgBox("Get_FileData_Ver_Error");
     return false;
 }

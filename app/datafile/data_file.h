@@ -35,18 +35,29 @@ int ClassifyFileVersion(std::string_view version);
 // Checks a whole file before its body is read: 0 passes (current format,
 // matching trailer, accepted identity), 1 legacy format, 2 identity refused,
 // 3 version refused, trailer mismatch or too short. Shows the message of a
-// refusal, naming `path` when given.
+// refusal naming `path`: the version message, or the one reason that holds
+// (DataFileFault): no data file of this radio when it is too short for a
+// version or its identity is another's (an identity is checked before the
+// trailer), damaged when a version and identity of ours come with the file
+// cut before its identity or a trailer that does not match.
 int CheckDataFileVersion(std::string_view file, std::string_view path = {});
 
-// Language text 99113 (the data file cannot be opened or saved), shown when a
-// load fails, then, when `path` is given, a line with the file's name and the
-// system's reason for the failure where there is one: "<text>\n<path>: <reason>".
-std::string DataFileErrorText(std::string_view path = {}, std::string_view reason = {});
+// Why a file that was read is no document: it is no data file of this radio
+// (too short to be one, or its identity is another's), or it is one but
+// damaged (cut short, or its contents do not fit together).
+enum class DataFileFault { NotOfThisRadio, Damaged };
+
+// Language text 97230 (the data file cannot be opened), then a line with the
+// file's name and the one reason that holds, in the program's language:
+// "<text>\n<path>: <reason>". A file that cannot be read gives the system's
+// reason (FileReadFaultReason, SystemErrorText).
+std::string DataFileErrorText(std::string_view path, std::string_view reason);
+std::string DataFileErrorText(std::string_view path, DataFileFault fault);
 
 // Language text 98265 (the data file cannot be saved), then a line with the
 // file's name and the system's reason for the failure where there is one:
 // "<text>\n<path>: <reason>". Saves that fail at the disk or the file show
-// it; the load text above would blame the file's contents.
+// it, the reason in the program's language (SystemErrorText).
 std::string DataFileSaveErrorText(std::string_view path, std::string_view reason = {});
 
 // Builds the body of `doc` in the layout of `version` (saves always use the
@@ -66,7 +77,8 @@ bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts);
 // Reads a body of the given version (1231 to 1238) into `doc`, which keeps
 // what the file does not carry. True when every section parsed and the last
 // one ended exactly at the end of the body; otherwise shows
-// "Get_FileData_Ver_Error" and returns false, `doc` being partly filled.
+// "Get_FileData_Ver_Error" and returns false, `doc` being partly filled. (A
+// load tells instead that the file it names is damaged.)
 // Texts longer than the fields that keep them are cut to them and, with
 // `longTexts`, noted there for the step that names what a load took in.
 bool DeserializeData(std::string_view body, int version, Codeplug& doc, LongTexts* longTexts = nullptr);

@@ -535,6 +535,21 @@ void ReadFullForm(Cursor& in, Codeplug& doc) {
     doc.RadioSettings.Options.Call_Contact_Select = 1;
 }
 
+// The identity leads the settings record in either head: a file too short
+// to hold it, or whose identity is another's, is no data file of this radio
+// (any file whose first bytes are not a version text comes here, a text file
+// among them).
+bool HoldsThisRadiosIdentity(std::string_view file) {
+    Cursor in(file);
+    IdentityHeader id;
+    try {
+        in.Fields(id.Model, id.BandVariant, id.DataVersion);
+    } catch (const BodyError&) {
+        return false;
+    }
+    return CheckDataIdentity(id.Model.Str(), id.DataVersion.Str()) == kIdentityOk;
+}
+
 bool ReadLegacyFile(std::string_view file, Codeplug& doc, LongTexts* longTexts) {
     Cursor in(file);
     FormatBytes format;
@@ -543,7 +558,6 @@ bool ReadLegacyFile(std::string_view file, Codeplug& doc, LongTexts* longTexts) 
         ConvertOldHead(in, rs, format);
     else
         ReadSettings(in, rs, format);
-    if (CheckDataIdentity(rs.Identity.Model.Str(), rs.Identity.DataVersion.Str()) != kIdentityOk) return false;
     if (rs.Identity.BandVariant < 0 || rs.Identity.BandVariant >= kBandVariantCount) return false;
     if (format.ListCountsPresent == 1)
         ReadCountedForm(in, doc, format, longTexts);
@@ -557,13 +571,17 @@ bool ReadLegacyFile(std::string_view file, Codeplug& doc, LongTexts* longTexts) 
 }  // namespace
 
 bool LoadLegacyDataFile(std::string_view file, Codeplug& doc, std::string_view path, LongTexts* longTexts) {
+    if (!HoldsThisRadiosIdentity(file)) {
+        MsgBox(DataFileErrorText(path, DataFileFault::NotOfThisRadio));
+        return false;
+    }
     bool ok = false;
     try {
         ok = ReadLegacyFile(file, doc, longTexts);
     } catch (const BodyError&) {
     } catch (const std::bad_alloc&) {
     }
-    if (!ok) MsgBox(DataFileErrorText(path));
+    if (!ok) MsgBox(DataFileErrorText(path, DataFileFault::Damaged));
     return ok;
 }
 

@@ -32,11 +32,13 @@ inline constexpr size_t kLegacySettingsBytes = 12642;
 inline constexpr size_t kLegacyOlderHeadBytes = 13042;
 inline constexpr size_t kLegacyOptionBytes = 240;
 
-// Reads the whole `file` into `doc`, a scratch copy of the saved data, and
-// checks its identity. When the file is refused (wrong identity, a value the
-// lists cannot take, or the file ends early) it shows language text 99113
-// with the file's name `path` and returns false, `doc` partly filled; the
-// caller commits `doc` on success.
+// Checks the identity of `file` and reads the whole of it into `doc`, a
+// scratch copy of the saved data. When the file is refused it shows why,
+// naming `path` (DataFileErrorText), and returns false, `doc` partly filled:
+// no data file of this radio when it is too short for the identity or the
+// identity is another's, damaged when a value the lists cannot take follows
+// this radio's identity or the file ends early. The caller commits `doc` on
+// success.
 // The counted lists are placed by the numbers their entries carry, into lists
 // whose other entries are free: a used entry numbered outside its list, or
 // two with the same number, refuse the file. A packed contact's text longer

@@ -55,10 +55,12 @@ inline constexpr WholeRange kRadioIdsOrNone{-1, 16777215};
 inline constexpr WholeRange kRoamColourCodes{0, 16};
 
 // Two-tone code tones in Hz (a second tone of 0 is none), and five-tone code
-// periods in milliseconds, as their editors offer them.
+// periods in milliseconds, as their editors offer them; a period outside
+// them is shown and sent as the default.
 inline constexpr double kLowestTwoTone = 288.0;
 inline constexpr double kHighestTwoTone = 3106.0;
 inline constexpr WholeRange kFiveTonePeriods{30, 100};
+inline constexpr uint8_t kDefaultFiveTonePeriod = 70;
 
 // Automatic repeater offsets in MHz (0 is no offset).
 inline constexpr double kSmallestRepeaterOffset = 0.001;

@@ -1,8 +1,9 @@
 #include "datamodel/file_fault_text.h"
 
-#include <cstring>
+#include <cerrno>
 
 #include "datamodel/lang_text.h"
+#include "platform/system_error.h"
 
 namespace vq {
 namespace {
@@ -10,6 +11,17 @@ namespace {
 constexpr int32_t kNotRegularFileText = 97200;
 constexpr int32_t kTooLargeText = 97201;
 constexpr int32_t kOutOfMemoryText = 97202;
+
+// The errors a file the user names commonly meets, with the text that words
+// each in the program's language.
+struct ErrorText {
+    int err;
+    int32_t key;
+};
+constexpr ErrorText kErrorTexts[] = {
+    {ENOENT, 97210}, {EACCES, 97211}, {EPERM, 97212}, {EISDIR, 97213},       {ENOTDIR, 97214}, {ENOSPC, 97215},
+    {EDQUOT, 97216}, {EROFS, 97217},  {EIO, 97218},   {ENAMETOOLONG, 97219}, {ELOOP, 97220},   {ENOMEM, 97221},
+};
 
 void Fill(std::string& text, std::string_view mark, const std::string& value) {
     if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
@@ -24,10 +36,19 @@ std::string FileFailureText(int32_t key, std::string_view path, std::string_view
     return text;
 }
 
+std::string SystemErrorText(int err) {
+    for (const ErrorText& e : kErrorTexts)
+        if (e.err == err) {
+            std::string text = GetLangText(e.key);
+            if (!text.empty()) return text;
+        }
+    return SystemErrorWords(err);
+}
+
 std::string FileReadFaultReason(const FileReadFault& fault) {
     switch (fault.kind) {
         case FileReadFault::Kind::None: return {};
-        case FileReadFault::Kind::System: return std::strerror(fault.error);
+        case FileReadFault::Kind::System: return SystemErrorText(fault.error);
         case FileReadFault::Kind::NotRegularFile: return GetLangText(kNotRegularFileText);
         case FileReadFault::Kind::TooLarge: {
             std::string text = GetLangText(kTooLargeText);

@@ -14,9 +14,15 @@ namespace vq {
 // after the path.
 std::string FileFailureText(int32_t key, std::string_view path, std::string_view reason);
 
-// Why a file was not read, in the user's language: the system's reason, or
-// that it is no ordinary file, or its length against the largest its kind
-// takes, or that the memory could not hold it.
+// The system's reason for error number `err` in the program's language: a
+// text of its own for the errors a file commonly meets (no such file,
+// permission, a folder, a full disk ...), else the system's words in the C
+// locale, never in the locale's language, which need not be the program's.
+std::string SystemErrorText(int err);
+
+// Why a file was not read, in the user's language: the system's reason
+// (SystemErrorText), or that it is no ordinary file, or its length against
+// the largest its kind takes, or that the memory could not hold it.
 std::string FileReadFaultReason(const FileReadFault& fault);
 
 }  // namespace vq

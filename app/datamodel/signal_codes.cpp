@@ -1,5 +1,8 @@
 #include "datamodel/signal_codes.h"
 
+#include "datamodel/conversions.h"
+#include "datamodel/field_rules.h"
+
 namespace vq {
 namespace {
 
@@ -96,5 +99,13 @@ std::string CodeToLength(const FiveToneCode& code) {
         s.append(n - s.size(), 'E');
     return s;
 }
+
+uint8_t PeriodAsSent(const FiveToneCode& code) {
+    return kFiveTonePeriods.Holds(code.Period) ? code.Period : kDefaultFiveTonePeriod;
+}
+
+double ToneTenths(double hz) { return RoundHalfEven(hz * 10.0); }
+
+double ToneAsSent(double hz) { return ToneTenths(hz) / 10.0; }
 
 }  // namespace vq

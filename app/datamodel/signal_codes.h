@@ -1,8 +1,11 @@
 // Text rules of the signalling codes: the DTMF digits stored as letters but
 // shown as symbols, and the repeat tone "E" of five-tone codes, which stands
-// for a tone equal to the one before it. Comparisons are exact.
+// for a tone equal to the one before it. Comparisons are exact. And the
+// values of the codes as the write sends them, which the grids show and list
+// files carry.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,5 +38,17 @@ std::string ExpandRepeatTone(std::string_view code, int n);
 // A five-tone code's text as `Code_Len` says: cut to it, or filled with "E"
 // up to it, as the grid shows it and the write sends it.
 std::string CodeToLength(const FiveToneCode& code);
+// A five-tone code's tone period as the grid shows it and the write sends
+// it: one outside the periods the editor offers (kFiveTonePeriods) goes as
+// kDefaultFiveTonePeriod.
+uint8_t PeriodAsSent(const FiveToneCode& code);
+
+// A two-tone tone in tenths of a hertz, as the radio keeps it: the nearest
+// tenth, halves to the even one.
+double ToneTenths(double hz);
+// The tone, in hertz, as the write sends it (ToneTenths), for the text the
+// grid shows and the export writes: a tone held with more decimals goes as
+// its tenth, and "1000.15" shows "1000.2" as it is sent, not "1000.1".
+double ToneAsSent(double hz);
 
 }  // namespace vq

@@ -1,5 +1,7 @@
 #include "mainwindow/radio_commands.h"
 
+#include <vector>
+
 #include "datamodel/conversions.h"
 #include "datamodel/lang_text.h"
 #include "lists/list_checks.h"
@@ -12,18 +14,31 @@ namespace vq {
 
 bool AnyTransferTarget() { return TransferTargets[0] >= 1 || TransferTargets[1] >= 1; }
 
+namespace {
+
+// The lists "Other Data" must hold an entry of, with the kind whose packer
+// writes each and the text of the list's name.
+struct NeededList {
+    bool (*empty)(const Codeplug&);
+    ImageKind kind;
+    int32_t name;
+};
+constexpr NeededList kNeededLists[] = {
+    {IsRadioIdListEmpty, KindRadioIds, 12001},
+    {IsContactListEmpty, KindContacts, 12005},
+    {IsZoneListEmpty, KindZones, 12002},
+};
+
+}  // namespace
+
 std::string WriteRefusal(const Codeplug& cp, WritePacking& packing) {
-    if (TransferTargets[1] >= 1) {
-        int listName = 0;
-        if (IsRadioIdListEmpty(cp))
-            listName = 12001;
-        else if (IsContactListEmpty(cp))
-            listName = 12005;
-        else if (IsZoneListEmpty(cp))
-            listName = 12002;
-        if (listName != 0) return GetLangText(listName) + " " + GetLangText(99125);
-    }
-    return packing.Pack(cp, TransferTargets);
+    // Each empty list is named with the values the packers refuse, in the
+    // order the kinds are packed, so one message names all there is to mend.
+    std::vector<KindNote> empty;
+    if (TransferTargets[1] >= 1)
+        for (const NeededList& list : kNeededLists)
+            if (list.empty(cp)) empty.push_back({list.kind, GetLangText(list.name) + " " + GetLangText(99125)});
+    return packing.Pack(cp, TransferTargets, empty);
 }
 
 std::string WriteRefusal(const Codeplug& cp) {

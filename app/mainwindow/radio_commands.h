@@ -14,10 +14,11 @@ bool AnyTransferTarget();
 // Before the port opens: with "Other Data" the radio-ID, contact and zone
 // lists must hold an entry, and every value the write's packers would refuse
 // is found by the write's own packing of the document for TransferTargets,
-// which `packing` keeps for the write to send when nothing is refused. The
-// message for the first of the lists that is empty (the list's name, a blank
-// and text 99125), else every packer's refusal at once, or "" when the write
-// may go on.
+// which `packing` keeps for the write to send when nothing is refused. One
+// message names every list that is empty (the list's name, a blank and text
+// 99125) and every packer's refusal, each list just before its kind's
+// refusals (radio IDs, zones, ..., contacts last, as the kinds are packed),
+// a blank line between two; "" when the write may go on.
 std::string WriteRefusal(const Codeplug& cp, WritePacking& packing);
 // The same check, keeping nothing.
 std::string WriteRefusal(const Codeplug& cp = WorkingData());

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/system_error.h"
+
 namespace vq {
 namespace {
 WriteFaultHook g_writeFault;
@@ -58,7 +60,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
     out.clear();
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = std::strerror(errno);
+        if (error) *error = SystemErrorWords(errno);
         return false;
     }
     struct stat st {};
@@ -68,7 +70,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
         ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = std::strerror(errno);
+            if (error) *error = SystemErrorWords(errno);
             close(fd);
             out.clear();
             return false;
@@ -85,7 +87,8 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
 AtomicFileWriter::~AtomicFileWriter() { Fail(0, nullptr); }
 
 bool AtomicFileWriter::Fail(int err, std::string* error) {
-    if (error) *error = std::strerror(err);
+    if (err != 0) error_ = err;
+    if (error) *error = SystemErrorWords(err);
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
     if (!tmp_.empty()) unlink(tmp_.c_str());
@@ -95,6 +98,7 @@ bool AtomicFileWriter::Fail(int err, std::string* error) {
 
 bool AtomicFileWriter::Open(std::string* error) {
     Fail(0, nullptr);
+    error_ = 0;
     if (int err = StepFault(FileStep::Open, 0)) return Fail(err, error);
     target_ = path_;
     if (int err = 0; !FollowLinks(target_, err)) return Fail(err, error);

@@ -16,7 +16,8 @@
 namespace vq {
 
 bool FileExists(const std::string& path);
-// On failure `error` (when given) receives the system's reason.
+// On failure `error` (when given) receives the system's reason, in the words
+// of the C locale (SystemErrorWords), as every reason below.
 bool ReadWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
 // On failure `error` (when given) receives the system's reason.
 bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
@@ -24,7 +25,8 @@ bool WriteWholeFileAtomic(const std::string& path, std::string_view bytes, std::
 // A file written in pieces: the pieces go to a temporary file beside the
 // target, which Commit renames over it; a writer destroyed before Commit
 // removes its temporary file and leaves the target as it was. On failure
-// `error` (when given) receives the system's reason.
+// `error` (when given) receives the system's reason, and Error() its number,
+// which a message words in the program's language.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string path);
@@ -35,6 +37,8 @@ public:
     bool Open(std::string* error = nullptr);
     bool Write(std::string_view bytes, std::string* error = nullptr);
     bool Commit(std::string* error = nullptr);
+    // The system's error number of the last step that failed; 0 before any.
+    int Error() const { return error_; }
 
 private:
     bool Fail(int err, std::string* error);
@@ -44,6 +48,7 @@ private:
     std::string tmp_;
     int fd_ = -1;
     size_t written_ = 0;
+    int error_ = 0;
 };
 
 // Test seam: when set, it is asked before each chunk is written with the number

@@ -37,7 +37,6 @@ constexpr uint32_t kDigitsOffset = 4;
 constexpr int kMaxCodeDigits = 40;
 constexpr uint32_t kTextOffset = 24;
 constexpr int kTextBytes = kFiveToneTextRoom;
-constexpr uint8_t kDefaultPeriod = 70;
 
 constexpr uint32_t kInfoDigitsOffset = 3;
 constexpr int kMaxInfoDigits = 13;
@@ -71,8 +70,6 @@ std::string CodeDigits(const std::string& code, size_t length) {
     digits.resize(length, 'E');
     return digits;
 }
-
-bool PeriodInRange(int period) { return period >= 30 && period <= 100; }
 
 // What is wrong with an own ID short of digits, and what to do about it.
 constexpr int32_t kShortOwnIdAdvice = 97051;
@@ -149,7 +146,7 @@ bool FiveToneCodeToImage(const FiveToneCode& code, ImageBytes image, uint32_t ad
                          std::string* refused) {
     image[address + 1] = code.Standard;
     image[address + 2] = code.Code_Len;
-    image[address + 3] = PeriodInRange(code.Period) ? code.Period : kDefaultPeriod;
+    image[address + 3] = PeriodAsSent(code);
     std::string digits = CodeDigits(code.Code.Str(), std::min<size_t>(code.Code_Len, kMaxCodeDigits));
     if (digits.size() % 2 == 1) digits += 'E';
     for (size_t k = 0; k < digits.size(); k += 2) {
@@ -173,7 +170,8 @@ bool FiveToneCodeToImage(const FiveToneCode& code, ImageBytes image, uint32_t ad
 void FiveToneCodeFromImage(FiveToneCode& code, ConstImageBytes image, uint32_t address, bool withText) {
     code.Standard = image[address + 1];
     code.Code_Len = image[address + 2];
-    code.Period = PeriodInRange(image[address + 3]) ? image[address + 3] : kDefaultPeriod;
+    code.Period = image[address + 3];
+    code.Period = PeriodAsSent(code);
     const int length = std::min<int>(code.Code_Len, kMaxCodeDigits);
     std::string digits;
     for (int k = 0; k < (length + 1) / 2; ++k) digits += HexByte(image[address + kDigitsOffset + k]);

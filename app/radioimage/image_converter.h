@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,15 @@ class LongTexts;
 
 // [0] "Digital Contact List", [1] "Other Data"; chosen when at least 1.
 using TransferTargetFlags = std::array<int16_t, 2>;
+
+// A refusal of the caller's own about a kind (a list the radio needs that
+// holds no entry), told as a packer's refusal is, just before the refusals
+// of that kind's packer: one message then names everything in the order the
+// kinds are packed.
+struct KindNote {
+    ImageKind kind;
+    std::string text;
+};
 
 // What a converter works on. A packer reads (and, where its kind says so,
 // tidies) `doc` and writes `image`; an unpacker reads `image` and rebuilds
@@ -49,6 +59,8 @@ struct ImageJob {
     // The check before the port opens: what the packers would show is kept
     // here instead.
     std::vector<std::string>* keptMessages = nullptr;
+    // The caller's own refusals, each told before its kind's packer runs.
+    std::span<const KindNote> notes;
     // The document as the user sees it, when `doc` is a copy that packing
     // compacts: refusals number the entries as they stand here.
     const Codeplug* shown = nullptr;

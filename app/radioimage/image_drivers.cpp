@@ -43,6 +43,11 @@ void Tell(ImageJob& job, std::string text) {
 }
 
 void RunPacker(ImageJob& job, ImageKind kind) {
+    for (const KindNote& note : job.notes)
+        if (note.kind == kind) {
+            PackOK = false;
+            Tell(job, note.text);
+        }
     const ImageConverter& c = ImageConverters()[kind];
     if (!c.pack) return;
     job.refusals.Clear();

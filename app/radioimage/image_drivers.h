@@ -12,7 +12,9 @@ namespace vq {
 // Packs job.doc into job.image: the contacts kind's preparation, then with
 // "Other Data" the packers of the other kinds, always the contact packer
 // last. A failing packer shows "<name>Error" with the values it names
-// (job.refusals) and clears PackOK; the later ones still run. Returns PackOK.
+// (job.refusals) and clears PackOK; the later ones still run. Each of
+// job.notes is shown, and clears PackOK, just before its kind's packer runs.
+// Returns PackOK.
 bool PackImage(ImageJob& job);
 // WorkingData into CommData for TransferTargets: a write's record pass.
 bool PackImage();

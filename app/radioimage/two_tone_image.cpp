@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "datamodel/conversions.h"
+#include "datamodel/signal_codes.h"
 #include "radioimage/image_converter.h"
 #include "radioimage/read_texts.h"
 #include "radioimage/settings_fields.h"
@@ -39,7 +40,7 @@ const ByteField<T> kSettingBytes[] = {
 // clang-format on
 
 bool StoreTone(ImageBytes image, uint32_t address, double hz) {
-    const double tenths = RoundHalfEven(hz * 10.0);
+    const double tenths = ToneTenths(hz);
     if (!(tenths >= 0 && tenths <= 0xFFFF)) return false;
     StoreLe16(image, address, static_cast<uint32_t>(tenths));
     return true;

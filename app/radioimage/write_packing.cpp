@@ -15,28 +15,43 @@ WritePacking::~WritePacking() {
     if (!written_) Release();
 }
 
-std::string WritePacking::Pack(const Codeplug& doc, const TransferTargetFlags& targets) {
+namespace {
+
+// Messages as one: a blank line between two.
+std::string Joined(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& m : messages) text += (text.empty() ? "" : "\n\n") + m;
+    return text;
+}
+
+}  // namespace
+
+std::string WritePacking::Pack(const Codeplug& doc, const TransferTargetFlags& targets,
+                               std::span<const KindNote> notes) {
     Release();
     written_ = false;
     if (targets[0] < 1 && targets[1] < 1) return {};
+    std::vector<std::string> messages;
     Codeplug* copy = ScratchDocument();
-    if (!copy) return {};
+    if (!copy) {
+        for (const KindNote& note : notes) messages.push_back(note.text);
+        return Joined(messages);
+    }
     packed_ = true;
     use_ = ScratchDocumentUse();
     CopyCodeplugLists(doc, *copy);
     CommData().Clear();
-    std::vector<std::string> messages;
     const bool packOK = PackOK;
     {
         const ScopedKeptBlockMarks keep(marks_);
         ImageJob job{*copy, CommData().Bytes(), targets, {}};
         job.keptMessages = &messages;
+        job.notes = notes;
         job.shown = &doc;
         PackImage(job);
     }
     PackOK = packOK;
-    std::string refusal;
-    for (const std::string& m : messages) refusal += (refusal.empty() ? "" : "\n\n") + m;
+    const std::string refusal = Joined(messages);
     if (!refusal.empty()) {
         Release();
         return refusal;

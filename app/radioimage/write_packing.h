@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "datamodel/codeplug.h"
@@ -33,10 +34,11 @@ public:
     // named as `doc` numbers them. `doc`, the transfer plan, the production
     // map and PackOK stay as they were. Returns every message the packing
     // would show ("<packer name>Error" and the values it cannot send, a blank
-    // line between two packers), "" when everything can go; only then is the
-    // packing kept for the write. Without room for the copy nothing is kept
-    // and "" is returned: the write's own packing then fails.
-    std::string Pack(const Codeplug& doc, const TransferTargetFlags& targets);
+    // line between two packers), with each of `notes` before its kind's
+    // packer's, "" when everything can go; only then is the packing kept for
+    // the write. Without room for the copy nothing is kept and only the
+    // notes are returned: the write's own packing then fails.
+    std::string Pack(const Codeplug& doc, const TransferTargetFlags& targets, std::span<const KindNote> notes = {});
 
     // A write's record pass begins: when the packing kept is for `targets`
     // and its copy is still the scratch document's, marks its blocks for the

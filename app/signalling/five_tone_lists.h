@@ -36,7 +36,7 @@ enum OptionList : int {
 // The period lists "30" to "100": item i is 30 + i.
 inline constexpr int kMinPeriod = kFiveTonePeriods.low;
 inline constexpr int kMaxPeriod = kFiveTonePeriods.high;
-inline constexpr int kDefaultPeriod = 70;
+inline constexpr int kDefaultPeriod = kDefaultFiveTonePeriod;
 inline bool PeriodInRange(int p) { return p >= kMinPeriod && p <= kMaxPeriod; }
 
 struct FiveToneLists {

@@ -6,6 +6,7 @@
 #include "datamodel/conversions.h"
 #include "datamodel/fixed_text.h"
 #include "datamodel/lang_text.h"
+#include "datamodel/signal_codes.h"
 #include "lists/reference_upkeep.h"
 
 namespace vq {
@@ -28,7 +29,8 @@ uint8_t TwoToneRecord::*const kTimingFields[5] = {&TwoToneRecord::First_Tone_Tim
                                                   &TwoToneRecord::Long_Tone_Time, &TwoToneRecord::Tone_Interval,
                                                   &TwoToneRecord::Auto_Reset_Time};
 
-std::string ToneText(double hz) { return FormatFixed(hz, 1); }
+// As the write sends it: the tenth the radio keeps.
+std::string ToneText(double hz) { return FormatFixed(ToneAsSent(hz), 1); }
 // The shortest text that reads back as the value ("288", "321.7").
 std::string PlainNumber(double v) {
     char buf[64];

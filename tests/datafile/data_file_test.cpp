@@ -313,24 +313,28 @@ TEST_F(DataFileTest, FailedLoadsChangeNothing) {
     longCount[9 + fiveToneCodes] = static_cast<char>(255);
     const std::string versionMessage = "IsFileData_Ver_Error!\nSoft FileVersion:V1238\nOpen FileVersion:";
     const std::string path = dir.File("damaged.rdt");
+    const std::string notOurs = FileError(path, DataFileFault::NotOfThisRadio);
+    const std::string damaged = FileError(path, DataFileFault::Damaged);
     const Case cases[] = {
-        {"missing file", "", FileError(path, std::strerror(ENOENT)), false},
-        {"empty file", "", FileError(path)},
-        {"only a version", "V1238", FileError(path)},
+        {"missing file", "", FileError(path, SystemErrorText(ENOENT)), false},
+        {"empty file", "", notOurs},
+        {"a text file", "Name,Number\r\nBase,100\r\n", notOurs},
+        {"only a version", "V1238", damaged},
         {"newer version", MakeDataFileImage("V1239", body), versionMessage + "V1239"},
         {"older version", MakeDataFileImage("V1230", body), versionMessage + "V1230"},
-        {"cut by one byte", file.substr(0, file.size() - 1), FileError(path)},
-        {"cut inside the body", file.substr(0, 40), FileError(path)},
-        {"different trailer", patched(file.size() - 1, "7"), FileError(path)},
-        {"wrong model", patched(9, "VQ-RK9"), FileError(path)},
-        {"model in lower case", patched(9, "vq-rk8"), FileError(path)},
-        {"wrong data version", patched(19, "V102"), FileError(path)},
-        {"body length 0", zeroLength, FileError(path)},
-        {"negative body length", negative, FileError(path)},
-        {"one extra body byte", extra, "Get_FileData_Ver_Error"},
-        {"unknown band variant", patched(17, std::string("\x0D\0", 2)), "Get_FileData_Ver_Error"},
-        {"index outside its list", badIndex, "Get_FileData_Ver_Error"},
-        {"count beyond the entries", longCount, "Get_FileData_Ver_Error"},
+        {"cut by one byte", file.substr(0, file.size() - 1), damaged},
+        {"cut inside the body", file.substr(0, 40), damaged},
+        {"different trailer", patched(file.size() - 1, "7"), damaged},
+        {"wrong model", patched(9, "VQ-RK9"), notOurs},
+        {"model in lower case", patched(9, "vq-rk8"), notOurs},
+        {"wrong data version", patched(19, "V102"), notOurs},
+        {"wrong model, cut short", patched(9, "VQ-RK9").substr(0, 40), notOurs},
+        {"body length 0", zeroLength, damaged},
+        {"negative body length", negative, damaged},
+        {"one extra body byte", extra, damaged},
+        {"unknown band variant", patched(17, std::string("\x0D\0", 2)), damaged},
+        {"index outside its list", badIndex, damaged},
+        {"count beyond the entries", longCount, damaged},
     };
 
     FillSettings(WorkingData(), 1);
@@ -402,7 +406,7 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
             EXPECT_FALSE(StoreDataFile());
         }
         SetWriteFaultHook(nullptr);
-        const std::string message = c.error ? SaveError(DataFilePath, std::strerror(c.error)) : c.message;
+        const std::string message = c.error ? SaveError(DataFilePath, c.error) : c.message;
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{message});
         EXPECT_EQ(ReadFile(DataFilePath), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);  // no temporary left
@@ -419,7 +423,7 @@ TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {
         DataFilePath = dir.File(target);
         messages.Clear();
         EXPECT_FALSE(StoreDataFile()) << target;
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(DataFilePath, std::strerror(error))}) << target;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(DataFilePath, error)}) << target;
         EXPECT_TRUE(IsDataChanged());
     }
     EXPECT_EQ(ReadFile(dir.File("plain")), "x");

@@ -16,6 +16,7 @@
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
 #include "datamodel/document_state.h"
+#include "datamodel/file_fault_text.h"
 #include "datamodel/identity.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
@@ -226,14 +227,17 @@ protected:
         return t;
     }
 
-    static std::string FileError() { return GetLangText(99113, "OTHER"); }
-    // The same text naming the file and, where the system gave one, its reason.
-    static std::string FileError(const std::string& path, const std::string& reason = {}) {
+    // The text of a load that failed, naming the file and the reason.
+    static std::string FileError(const std::string& path, const std::string& reason) {
         return DataFileErrorText(path, reason);
     }
-    // The text of a save that failed at the disk or the file.
-    static std::string SaveError(const std::string& path, const std::string& reason) {
-        return DataFileSaveErrorText(path, reason);
+    static std::string FileError(const std::string& path, DataFileFault fault) {
+        return DataFileErrorText(path, fault);
+    }
+    // The text of a save that failed at the disk or the file with system
+    // error `err`, its reason in the program's language.
+    static std::string SaveError(const std::string& path, int err) {
+        return DataFileSaveErrorText(path, SystemErrorText(err));
     }
 
     TempProgramFolder program;

@@ -295,11 +295,13 @@ TEST_F(LegacyReaderTest, TheFullFormHoldsEveryEntry) {
     WriteFile(path, file);
     messages.Clear();
     EXPECT_FALSE(LoadDataFile(path, true));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(path)});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(path, DataFileFault::Damaged)});
 }
 
-// Every refusal shows text 99113 once and leaves both copies, the file name
-// and the change state as they were.
+// Every refusal shows the one reason that holds once (a file too short for
+// the identity, or another radio's, is no data file of this radio; this
+// radio's, cut short or holding what the lists cannot take, is damaged) and
+// leaves both copies, the file name and the change state as they were.
 TEST_F(LegacyReaderTest, RefusedFilesChangeNothing) {
     const std::string good = CountedFile();
     const size_t channels = kLegacySettingsBytes + 400;
@@ -310,23 +312,29 @@ TEST_F(LegacyReaderTest, RefusedFilesChangeNothing) {
     };
     Format f;
     f.contactsPacked = 1;
+    const DataFileFault notOurs = DataFileFault::NotOfThisRadio, damaged = DataFileFault::Damaged;
     const struct {
         const char* what;
         std::string file;
+        DataFileFault fault;
     } cases[] = {
-        {"wrong model", patched(0, "VQ-RK9")},
-        {"wrong data version", patched(10, "V102")},
-        {"unknown band variant", patched(8, std::string("\x0D\0", 2))},
-        {"ends inside the settings", good.substr(0, 5000)},
-        {"ends inside a channel", good.substr(0, channels + 300)},
-        {"ends inside the tail", good.substr(0, good.size() - 1)},
-        {"a channel numbered 4003", patched(channels, std::string("\xA3\x0F", 2))},
-        {"a channel numbered 0", patched(channels, std::string("\0\0", 2))},
-        {"two channels numbered 9", patched(channels + 216, std::string("\x09\0", 2))},
-        {"a count beyond its list", patched(kLegacySettingsBytes, std::string("\xA3\x0F\0\0", 4))},
-        {"a negative count", patched(kLegacySettingsBytes, std::string("\xFF\xFF\xFF\xFF", 4))},
+        {"wrong model", patched(0, "VQ-RK9"), notOurs},
+        {"wrong data version", patched(10, "V102"), notOurs},
+        {"wrong model, cut short", patched(0, "VQ-RK9").substr(0, 5000), notOurs},
+        {"a text file", "Name,Number\r\nBase,100\r\n", notOurs},
+        {"shorter than the identity", good.substr(0, 13), notOurs},
+        {"unknown band variant", patched(8, std::string("\x0D\0", 2)), damaged},
+        {"ends inside the settings", good.substr(0, 5000), damaged},
+        {"ends right after the identity", good.substr(0, 14), damaged},
+        {"ends inside a channel", good.substr(0, channels + 300), damaged},
+        {"ends inside the tail", good.substr(0, good.size() - 1), damaged},
+        {"a channel numbered 4003", patched(channels, std::string("\xA3\x0F", 2)), damaged},
+        {"a channel numbered 0", patched(channels, std::string("\0\0", 2)), damaged},
+        {"two channels numbered 9", patched(channels + 216, std::string("\x09\0", 2)), damaged},
+        {"a count beyond its list", patched(kLegacySettingsBytes, std::string("\xA3\x0F\0\0", 4)), damaged},
+        {"a negative count", patched(kLegacySettingsBytes, std::string("\xFF\xFF\xFF\xFF", 4)), damaged},
         {"an image longer than the contact image",
-         Settings(f).b + Counts({{5, 1}}) + Rec(4).L4(0, 14240002).b + std::string(14240002, '\0') + Tail()},
+         Settings(f).b + Counts({{5, 1}}) + Rec(4).L4(0, 14240002).b + std::string(14240002, '\0') + Tail(), damaged},
     };
     WorkingData().Channels[3].Valid = 1;  // an unsaved change
     auto working = NewCodeplug(), saved = NewCodeplug();
@@ -338,7 +346,7 @@ TEST_F(LegacyReaderTest, RefusedFilesChangeNothing) {
         DataFilePath = "previous.rdt";
         messages.Clear();
         EXPECT_FALSE(LoadDataFile(path, false));
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(path)});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(path, c.fault)});
         EXPECT_TRUE(WorkingData() == *working);
         EXPECT_TRUE(SavedData() == *saved);
         EXPECT_EQ(DataFilePath, "previous.rdt");

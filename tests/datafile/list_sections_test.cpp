@@ -402,7 +402,7 @@ TEST_F(ListSectionsTest, ADamagedContactImageChangesNothing) {
     CopyCodeplug(SavedData(), *saved);
     messages.Clear();
     EXPECT_FALSE(LoadDataFile(DataFilePath, false));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(DataFilePath, DataFileFault::Damaged)});
     EXPECT_TRUE(WorkingData() == *working);
     EXPECT_TRUE(SavedData() == *saved);
     EXPECT_TRUE(IsDataChanged());

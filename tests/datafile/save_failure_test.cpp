@@ -47,7 +47,7 @@ protected:
     // the old file as it was, nothing else in its folder, the document's
     // state unchanged.
     void ExpectRefused(const std::string& before, int error) {
-        const std::string expected = "The data file cannot be saved.\n" + DataFilePath + ": " + std::strerror(error);
+        const std::string expected = "The data file cannot be saved.\n" + DataFilePath + ": " + SystemErrorText(error);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
         EXPECT_EQ(ReadFile(DataFilePath), before);
         EXPECT_EQ(FilesIn(fs::path(DataFilePath).parent_path()),
@@ -103,7 +103,7 @@ TEST_F(SaveFailureTest, AFullDisk) {
 TEST_F(SaveFailureTest, ALoadFailureKeepsTheLoadText) {
     fs::create_directories(dir.File("folder.rdt"));
     EXPECT_FALSE(LoadDataFile(dir.File("folder.rdt"), false));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{GetLangText(99113, "OTHER") + "\n" + dir.File("folder.rdt") +
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The data file cannot be opened.\n" + dir.File("folder.rdt") +
                                                          ": " + GetLangText(97200)});
 }
 

@@ -145,7 +145,7 @@ TEST_F(FileRespectTest, AReadOnlyFileIsRefusedBeforeAnythingIsWritten) {
         messages.Clear();
         EXPECT_FALSE(StoreDataFile());
         SetFileStepFault(nullptr);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(name, std::strerror(EACCES))});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(name, EACCES)});
         EXPECT_EQ(steps, 0);
         EXPECT_EQ(ReadFile(path), before);
         EXPECT_EQ(ModeOf(path), 0444u);
@@ -172,9 +172,9 @@ TEST_F(FileRespectTest, LoadFailuresNameTheFileAndTheReason) {
         std::string path;
         std::string reason;
     } cases[] = {
-        {dir.File("missing.rdt"), std::strerror(ENOENT)},
+        {dir.File("missing.rdt"), SystemErrorText(ENOENT)},
         {dir.File("folder.rdt"), GetLangText(97200)},
-        {dir.File("loop.rdt"), std::strerror(ELOOP)},
+        {dir.File("loop.rdt"), SystemErrorText(ELOOP)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

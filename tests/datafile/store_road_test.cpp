@@ -87,7 +87,7 @@ TEST_F(StoreRoadTest, AFailureAtEveryStepOfTheFileChangesNothing) {
         EXPECT_FALSE(StoreDataFile());
         SetFileStepFault(nullptr);
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(DataFilePath, std::strerror(c.error))});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{SaveError(DataFilePath, c.error)});
         EXPECT_EQ(ReadFile(DataFilePath), before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
         EXPECT_TRUE(SavedData() == *saved);
@@ -155,7 +155,7 @@ TEST_F(StoreRoadTest, ALoadStraightIntoTheSavedCopy) {
     WriteFile(path, damaged);
     messages.Clear();
     EXPECT_FALSE(LoadDataFile(path, true));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Get_FileData_Ver_Error"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{FileError(path, DataFileFault::Damaged)});
     EXPECT_TRUE(SameBytes(SavedData(), *before));
     EXPECT_TRUE(SameBytes(WorkingData(), *before));
     EXPECT_FALSE(IsDataChanged());

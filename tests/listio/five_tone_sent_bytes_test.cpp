@@ -1,6 +1,8 @@
 // A five-tone code list exported and imported back unchanged gives the radio
 // the same bytes: the write fills a code shorter than its length with repeat
-// tones, so the file must carry that length, not only the characters held.
+// tones, so the file must carry that length, not only the characters held;
+// and it sends a period outside 30 - 100 ms as 70, which the file must carry
+// too, since the import refuses any other.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,6 +52,7 @@ TEST_F(FiveToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
     struct Case {
         const char* code;
         uint8_t length;
+        uint8_t period = 70;
     };
     const std::string full(40, '7');
     const Case cases[] = {
@@ -60,6 +63,17 @@ TEST_F(FiveToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
         {"", 3},             // in use, every tone a repeat tone
         {"12345", 3},        // held longer than sent: cut
         {"12ESelfID", 4},    // sent with the own ID, whatever its length says
+        // Periods outside 30 - 100 ms, as a data file or a radio may hold
+        // them: the grid shows 70 and the write sends 70.
+        {"11111", 5, 20},
+        {"22222", 5, 29},
+        {"33333", 5, 0},
+        {"44444", 5, 101},
+        {"55555", 5, 150},
+        {"66666", 5, 255},
+        // The ends of the range go as they are.
+        {"77777", 5, 30},
+        {"88888", 5, 100},
     };
     FiveToneData& f = WorkingData().RadioSettings.FiveTone;
     f.Own_ID.Set("12345");
@@ -71,7 +85,7 @@ TEST_F(FiveToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
         c.Code.Set(cases[i].code);
         c.Code_Len = cases[i].length;
         c.Standard = static_cast<uint8_t>(i);
-        c.Period = 70;
+        c.Period = cases[i].period;
         c.Text.Set("T" + std::to_string(i));
     }
     const auto before = PackedFiveTone();
@@ -88,7 +102,8 @@ TEST_F(FiveToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
     for (size_t k = 0; k < after.size(); ++k) {
         std::string what = k == kFiveToneCodeCount ? "the bitmap of codes in use" : "code " + std::to_string(k + 1);
         if (k % 2 == 0 && k / 2 < std::size(cases))
-            what += ": \"" + std::string(cases[k / 2].code) + "\", length " + std::to_string(cases[k / 2].length);
+            what += ": \"" + std::string(cases[k / 2].code) + "\", length " + std::to_string(cases[k / 2].length) +
+                    ", period " + std::to_string(cases[k / 2].period);
         EXPECT_EQ(after[k], before[k]) << what;
     }
 }

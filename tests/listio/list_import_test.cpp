@@ -104,7 +104,7 @@ TEST_F(ListImport, AFailingFileIsNotTakenAtAll) {
     EXPECT_EQ(S().RadioIds[0].Valid, 0);
     EXPECT_EQ(Messages(),
               std::vector<std::string>{T(98293) + " (ImportFromFileErrorr---1--" + folder.File("missing.csv") + ")\n" +
-                                       folder.File("missing.csv") + ": " + std::strerror(ENOENT)});
+                                       folder.File("missing.csv") + ": " + T(97210)});
 
     messages.Clear();
     const std::string unknown = Write("unknown.csv", "\"what\",\"ever\"\r\n1,2\r\n");

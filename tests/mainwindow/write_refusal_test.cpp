@@ -15,21 +15,55 @@ namespace {
 TEST(WriteRefusal, OnlyOtherDataNeedsRadioIdsContactsAndZones) {
     test::TempProgramFolder folder;
     auto cp = NewCodeplug();
-    const std::string tail = " " + GetLangText(99125);
+    const auto empty = [](int32_t list) { return GetLangText(list) + " " + GetLangText(99125); };
     TransferTargets = {0, 1};
-    EXPECT_EQ(WriteRefusal(*cp), GetLangText(12001) + tail);
+    // Every empty list at once, in the order the kinds are packed: radio
+    // IDs, zones, then the contacts, whose packer runs last.
+    EXPECT_EQ(WriteRefusal(*cp), empty(12001) + "\n\n" + empty(12002) + "\n\n" + empty(12005));
     cp->RadioIds[249].Valid = 1;
-    EXPECT_EQ(WriteRefusal(*cp), GetLangText(12005) + tail);
+    EXPECT_EQ(WriteRefusal(*cp), empty(12002) + "\n\n" + empty(12005));
     cp->Contacts[9999].Valid = 1;
-    EXPECT_EQ(WriteRefusal(*cp), GetLangText(12002) + tail);
+    EXPECT_EQ(WriteRefusal(*cp), empty(12002));
     cp->Zones[0].Valid = 1;
     EXPECT_EQ(WriteRefusal(*cp), "");
+    cp->Contacts[9999].Valid = 0;
+    EXPECT_EQ(WriteRefusal(*cp), empty(12005));
     // The digital contact list alone: nothing is checked.
     TransferTargets = {1, 0};
     EXPECT_EQ(WriteRefusal(*NewCodeplug()), "");
     EXPECT_TRUE(AnyTransferTarget());
     TransferTargets = {0, 0};
     EXPECT_FALSE(AnyTransferTarget());
+    TransferTargets = {0, 1};
+}
+
+// Empty lists are named in the one message with every value the packers
+// refuse, each list where its kind is packed: a channel's refusal before
+// the radio IDs, an address-book entry's between the zones and the
+// contacts. The check changes nothing of the document.
+TEST(WriteRefusal, NamesEmptyListsWithEveryOtherRefusal) {
+    test::TempProgramFolder folder;
+    auto cp = NewCodeplug();
+    cp->AddressBook[1].Valid = 1;
+    cp->AddressBook[1].Number.Set("555F");
+    cp->AddressBook[1].Number_Len = 4;
+    auto before = NewCodeplug();
+    *before = *cp;
+    const auto empty = [](int32_t list) { return GetLangText(list) + " " + GetLangText(99125); };
+    const std::string addressBook =
+        "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"555F\", Number_Len = 4";
+    TransferTargets = {0, 1};
+    cp->Contacts[0].Valid = 1;
+    before->Contacts[0].Valid = 1;
+    EXPECT_EQ(WriteRefusal(*cp), empty(12001) + "\n\n" + empty(12002) + "\n\n" + addressBook);
+    EXPECT_TRUE(*cp == *before);
+    cp->Contacts[0].Valid = 0;
+    cp->Channels[2].Valid = 1;
+    cp->Channels[2].Power = -1;
+    EXPECT_EQ(WriteRefusal(*cp), "SetCommDataByChannelError\nChannel 3: Power -1\n\n" + empty(12001) + "\n\n" +
+                                     empty(12002) + "\n\n" + addressBook + "\n\n" + empty(12005));
+    TransferTargets = {1, 0};
+    EXPECT_EQ(WriteRefusal(*cp), "");
     TransferTargets = {0, 1};
 }
 
@@ -43,7 +77,9 @@ TEST(WriteRefusal, NamesASettingsTextTheWriteCannotSend) {
     cp->RadioSettings.TwoTone.Tone_Codes[2].Valid = 1;
     cp->RadioSettings.TwoTone.Tone_Codes[2].Name.Set("北京");
     TransferTargets = {0, 1};
-    EXPECT_EQ(WriteRefusal(*cp), GetLangText(12001) + " " + GetLangText(99125));
+    const auto empty = [](int32_t list) { return GetLangText(list) + " " + GetLangText(99125); };
+    EXPECT_EQ(WriteRefusal(*cp), empty(12001) + "\n\n" + empty(12002) +
+                                     "\n\nSetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"\n\n" + empty(12005));
     cp->RadioIds[0].Valid = 1;
     cp->Contacts[0].Valid = 1;
     cp->Zones[0].Valid = 1;

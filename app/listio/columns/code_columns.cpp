@@ -91,7 +91,9 @@ const ListColumn kFiveToneTable[] = {
      {},
      false,
      -1,
-     [](int32_t i) { return std::to_string(WorkingFive(i).Period); },
+     // The period the grid shows and the write sends, so that the import,
+     // which takes only the periods the editor offers, sends it again.
+     [](int32_t i) { return std::to_string(PeriodAsSent(WorkingFive(i))); },
      [](R& t, V cell) {
          // An empty cell gives the default period; any other a period the
          // editor offers, or the file fails.
@@ -138,7 +140,8 @@ const ListColumn kTwoToneTable[] = {
      {},
      false,
      -1,
-     [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_A, 1); },
+     // The tenth of a hertz the grid shows and the write sends.
+     [](int32_t i) { return FormatFixed(ToneAsSent(WorkingTwo(i).Tone_A), 1); },
      [](R& t, V cell) {
          // The first tone puts the code in use; an empty cell leaves it free.
          double v = 0;
@@ -154,7 +157,7 @@ const ListColumn kTwoToneTable[] = {
      {},
      false,
      -1,
-     [](int32_t i) { return FormatFixed(WorkingTwo(i).Tone_B, 1); },
+     [](int32_t i) { return FormatFixed(ToneAsSent(WorkingTwo(i).Tone_B), 1); },
      [](R& t, V cell) { StagedTwo(t).Tone_B = SecondTone(t.notes, cell); }},
     {3,
      OptionCaption(60304),

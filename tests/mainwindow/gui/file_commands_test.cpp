@@ -181,12 +181,14 @@ private slots:
         window->Menu("mnuFileOpen")->trigger();
         QCOMPARE(openDialogs.last(), QString::fromStdString(good));
 
-        // A file that does not load: its message, the previous name stays,
-        // "LastFile" too.
+        // A file that does not load: its message, naming it and the one
+        // reason that holds; the previous name stays, "LastFile" too.
         openAnswer = QString::fromStdString(folder->File("bad.rdt"));
         messages->Clear();
         window->Menu("mnuFileOpen")->trigger();
-        QVERIFY(!messages->Texts().empty());
+        QCOMPARE(messages->Texts(),
+                 std::vector<std::string>{"The data file cannot be opened.\n" + folder->File("bad.rdt") +
+                                          ": It is not a data file of this radio"});
         QCOMPARE(DataFilePath, good);
         QCOMPARE(LastFile(), good);
         QCOMPARE(WorkingData().Channels[0].Name.Str(), std::string("From file"));
@@ -262,7 +264,8 @@ private slots:
         saveAnswer = QString::fromStdString(nowhere);
         messages->Clear();
         QVERIFY(!window->mnuFileSaveAs_Click());
-        QVERIFY(!messages->Texts().empty());
+        QCOMPARE(messages->Texts(), std::vector<std::string>{"The data file cannot be saved.\n" + nowhere +
+                                                             ": There is no such file or folder"});
         QVERIFY(IsDataChanged());
         QCOMPARE(LastFile(), nowhere);
         QCOMPARE(saveDialogs.last(), QString::fromStdString(path));

@@ -24,7 +24,10 @@
 #include "datamodel/document_state.h"
 #include "datamodel/edition.h"
 #include "datamodel/lang_text.h"
+#include "editors/radio_id_form.h"
+#include "editors/zone_form.h"
 #include "lists/gui/list_grid_view.h"
+#include "lists/list_selection.h"
 #include "mainwindow/gui/frm_main.h"
 #include "mainwindow/startup.h"
 #include "platform/codepage.h"
@@ -594,49 +597,112 @@ private slots:
         QCOMPARE(test::ResidentPages(CommData().data(), CommData().size()), size_t(0));
     }
 
+    // Every list the write needs that is empty is named in the one message
+    // with every value a packer refuses, in the order the kinds are packed;
+    // nothing is sent and the document stays as it was.
     void writeRefusedBeforeAnythingIsSent() {
+        const auto empty = [this](int list) { return Text(list) + " " + Text(99125); };
+        const auto noRadioId = [](Codeplug& cp) {
+            for (auto& r : cp.RadioIds) r.Valid = 0;
+        };
+        const auto noZone = [](Codeplug& cp) {
+            for (auto& z : cp.Zones) z.Valid = 0;
+        };
+        const auto noContact = [](Codeplug& cp) {
+            for (auto& c : cp.Contacts) c.Valid = 0;
+        };
+        const auto badNumber = [](Codeplug& cp) {
+            cp.AddressBook[1].Valid = 1;
+            cp.AddressBook[1].Number.Set("555F");
+            cp.AddressBook[1].Number_Len = 4;
+        };
+        const std::string addressBook =
+            "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"555F\", Number_Len = 4";
         struct Case {
             const char* name;
-            std::function<void(Codeplug&)> change;
-            int listName;
+            std::vector<std::function<void(Codeplug&)>> changes;
+            std::string refusal;
         };
         const Case cases[] = {
-            {"no radio ID",
-             [](Codeplug& cp) {
-                 for (auto& r : cp.RadioIds) r.Valid = 0;
-             },
-             12001},
-            {"no radio ID and no zone: the radio IDs are named",
-             [](Codeplug& cp) {
-                 for (auto& r : cp.RadioIds) r.Valid = 0;
-                 for (auto& z : cp.Zones) z.Valid = 0;
-             },
-             12001},
-            {"no contact",
-             [](Codeplug& cp) {
-                 for (auto& c : cp.Contacts) c.Valid = 0;
-             },
-             12005},
-            {"no zone",
-             [](Codeplug& cp) {
-                 for (auto& z : cp.Zones) z.Valid = 0;
-             },
-             12002},
+            {"no radio ID", {noRadioId}, empty(12001)},
+            {"no contact", {noContact}, empty(12005)},
+            {"no zone", {noZone}, empty(12002)},
+            {"no radio ID and no zone", {noRadioId, noZone}, empty(12001) + "\n\n" + empty(12002)},
+            {"no radio ID, no zone and an address-book number the radio cannot take",
+             {noRadioId, noZone, badNumber},
+             empty(12001) + "\n\n" + empty(12002) + "\n\n" + addressBook},
+            {"every list empty and a bad number",
+             {noRadioId, noZone, noContact, badNumber},
+             empty(12001) + "\n\n" + empty(12002) + "\n\n" + addressBook + "\n\n" + empty(12005)},
         };
         FillDocument(WorkingData());
         auto full = Copy(WorkingData());
         for (const Case& c : cases) {
             WorkingData() = *full;
-            c.change(WorkingData());
+            for (const auto& change : c.changes) change(WorkingData());
+            auto before = Copy(WorkingData());
             messages->Clear();
             modals.clear();
             window->Menu("MnuProWrite")->trigger();
-            QVERIFY2(messages->Texts() == (std::vector<std::string>{Text(99106), Text(c.listName) + " " + Text(99125)}),
-                     c.name);
+            QVERIFY2(messages->Texts() == (std::vector<std::string>{Text(99106), c.refusal}), c.name);
+            QCOMPARE(messages->Messages()[1].icon, MsgIcon::Exclamation);
             QCOMPARE(radio->TotalFrames(), 0);
             QCOMPARE(modals, QStringList({"Frm_Comm_Obj"}));
+            QVERIFY2(WorkingData() == *before, c.name);
             VerifyIdle();
         }
+    }
+
+    // Trying the program without a radio: the simulated radio filled as a
+    // write of the factory data leaves it (radiosim --factory) gives a read
+    // without a radio ID or a zone, so the write names both at once. One
+    // radio ID (a number; the name takes its default) and one zone of one
+    // channel, stored as their editors store them, are all it needs; a read
+    // then brings them back.
+    void aReadOfTheFactoryRadioIsWrittenOnceItHoldsARadioIdAndAZone() {
+        const auto empty = [this](int list) { return Text(list) + " " + Text(99125); };
+        QCOMPARE(test::FillRadioAsWritten(*radio), test::FillFailure::None);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
+        auto read = Copy(WorkingData());
+
+        messages->Clear();
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), empty(12001) + "\n\n" + empty(12002)}));
+        QCOMPARE(radio->Count(SimFrame::Write), 0);
+        QVERIFY(WorkingData() == *read);
+
+        CurrentRowByList[1] = 1;
+        RadioIdForm radioId;
+        radioId.Load();
+        radioId.Text1[RadioIdForm::kNumberBox] = "1001";
+        QCOMPARE(radioId.SaveEntry(EditMode::Close), StoreOutcome::Closed);
+        messages->Clear();
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), empty(12002)}));
+        QCOMPARE(radio->Count(SimFrame::Write), 0);
+
+        CurrentRowByList[2] = 1;
+        ZoneForm zone;
+        zone.Load();
+        zone.Members = {1};
+        QCOMPARE(zone.SaveEntry(EditMode::Close), StoreOutcome::Closed);
+        messages->Clear();
+        window->Menu("MnuProWrite")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99106), Text(2005)}));
+        QVERIFY(radio->Count(SimFrame::Write) > 0);
+        VerifyIdle();
+
+        // The additions are not saved: No to the question, then the read.
+        auto written = Copy(WorkingData());
+        messages->Clear();
+        messages->QueueAnswer(MsgResult::No);
+        window->Menu("mnuProRead")->trigger();
+        QCOMPARE(messages->Texts(), (std::vector<std::string>{GetLangText(9001, "MSG"), Text(99105), Text(2004)}));
+        QVERIFY(WorkingData().RadioIds == written->RadioIds);
+        QVERIFY(WorkingData().Zones == written->Zones);
+        QCOMPARE(WorkingData().RadioIds[0].Radio_ID, 1001);
+        QCOMPARE(WorkingData().Zones[0].Members[0], int16_t(0));
     }
 
     void radioOfAnotherBandRefusesTheWrite() {

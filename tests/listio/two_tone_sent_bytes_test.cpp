@@ -1,0 +1,98 @@
+// A two-tone code list exported and imported back unchanged gives the radio
+// the same bytes: the radio keeps a tone in tenths of a hertz, to the nearest
+// tenth, halves to even, so the file must carry the tenth the write sends; a
+// tone held with more decimals (as the editor and the import take it) would
+// otherwise be written rounded the other way, or to a tone the import
+// refuses.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "datamodel/conversions.h"
+#include "listio/import/import_commit.h"
+#include "listio/import/import_conflicts.h"
+#include "listio/list_export.h"
+#include "listio_fixture.h"
+#include "radioimage/comm_data.h"
+#include "radioimage/image_drivers.h"
+
+namespace vq {
+namespace {
+
+// The code records, 16 bytes each, then the bitmap of codes in use.
+constexpr uint32_t kCodeRecords = 0x24C1100;
+constexpr uint32_t kRecordSize = 16;
+constexpr uint32_t kCodeBitmap = 0x24C1280;
+constexpr uint32_t kBitmapSize = 16;
+constexpr uint32_t kCodes = kTwoToneCodeCount;
+
+using TwoToneSentBytes = test::ListIoTest;
+
+// The two-tone code bytes the write's packing makes of the working document,
+// in hexadecimal: the record of each code, then the bitmap of codes in use.
+std::vector<std::string> PackedTwoTone() {
+    CommData().Clear();
+    auto doc = NewCodeplug();
+    EXPECT_TRUE(CopyCodeplug(WorkingData(), *doc));
+    ImageJob job{*doc, CommData().Bytes(), {0, 1}, {}};
+    EXPECT_TRUE(PackImage(job));
+    const auto hex = [](uint32_t address, uint32_t count) {
+        std::string text;
+        for (uint32_t a = address; a < address + count; ++a) text += HexByte(CommData()[a]) + " ";
+        return text;
+    };
+    std::vector<std::string> areas;
+    for (uint32_t k = 0; k < kCodes; ++k) areas.push_back(hex(kCodeRecords + kRecordSize * k, kRecordSize));
+    areas.push_back(hex(kCodeBitmap, kBitmapSize));
+    CommData().Release();
+    return areas;
+}
+
+TEST_F(TwoToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
+    struct Case {
+        double a;
+        double b;
+    };
+    const Case cases[] = {
+        {1000.0, 0.0},      // whole tenths: as they are
+        {1234.5, 2345.6},   //
+        {288.0, 3106.0},    // the ends of the range
+        {1000.15, 0.0},     // sent as 1000.2, though the text of 1000.15 rounds to "1000.1"
+        {1000.45, 0.0},     // sent as 1000.4, though the text rounds to "1000.5"
+        {1000.25, 0.0},     // a half: to the even tenth, 1000.2
+        {1500.0, 2000.35},  // tone B alike: sent as 2000.4
+        {1500.0, 0.05},     // tone B sent as 0, none; its text "0.1" the import refuses
+        {1000.04, 0.04},    // below half a tenth: down
+    };
+    TwoToneRecord& t = WorkingData().RadioSettings.TwoTone;
+    // Every other code stays out of use, so gaps are carried too.
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TwoToneCode& c = t.Tone_Codes[2 * i];
+        c.Valid = 1;
+        c.Tone_A = cases[i].a;
+        c.Tone_B = cases[i].b;
+        c.Name.Set("T" + std::to_string(i));
+    }
+    const auto before = PackedTwoTone();
+
+    const std::string path = folder.File("two.csv");
+    ASSERT_TRUE(ExportToFile(kPortTwoToneCodes, path));
+    run = BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFile(run, kPortTwoToneCodes, path)) << testing::PrintToString(Messages());
+    ASSERT_TRUE(FinishImport(run));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    const auto after = PackedTwoTone();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+        std::string what = k == kCodes ? "the bitmap of codes in use" : "code " + std::to_string(k + 1);
+        if (k % 2 == 0 && k / 2 < std::size(cases))
+            what += ": " + FormatFixed(cases[k / 2].a, 5) + " Hz, " + FormatFixed(cases[k / 2].b, 5) + " Hz";
+        EXPECT_EQ(after[k], before[k]) << what;
+    }
+}
+
+}  // namespace
+}  // namespace vq
