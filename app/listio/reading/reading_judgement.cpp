@@ -38,8 +38,10 @@ struct Scanning {
     }
     // What an ASCII byte beside a stretch is as far as the weighing goes: a
     // small or a capital letter, a digit, a stop, a sign no name puts after a
-    // CJK character, or another; one byte of each stands for the rest.
+    // CJK character, a NUL (which the weighing takes for a cell's edge), or
+    // another; one byte of each stands for the rest.
     static uint8_t AlikeAsNeighbour(uint8_t b) {
+        if (b == 0) return 0;
         if (b >= 'a' && b <= 'z') return 'a';
         if (b >= 'A' && b <= 'Z') return 'A';
         if (b >= '0' && b <= '9') return '0';
@@ -212,12 +214,16 @@ public:
         // A sure sign in one reading alone favours the other surely.
         const bool sureUtf8 = codePageSure_ && !utf8Sure_ && m > 0;
         const bool sureCodePage = utf8Sure_ && !codePageSure_ && m < 0;
-        const bool clearlyUtf8 = sureUtf8 || m >= kClearlyLighter;
-        const bool clearlyCodePage = sureCodePage || m <= -kClearlyLighter;
+        // A reading that holds a sure sign the other does not is no typed
+        // name's: however light, the cell does not clearly favour it.
+        const bool clearlyUtf8 = sureUtf8 || (m >= kClearlyLighter && !(utf8Sure_ && !codePageSure_));
+        const bool clearlyCodePage = sureCodePage || (m <= -kClearlyLighter && !(codePageSure_ && !utf8Sure_));
         Favour(w_.utf8, clearlyUtf8, sureUtf8);
         if (sureUtf8 || m >= kClearlyLighterThanExport) ++w_.utf8BeyondExports;
         Favour(w_.codePage, clearlyCodePage, sureCodePage);
         if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+        if (clearlyUtf8 || (!clearlyCodePage && m > 0)) ++w_.utf8.leaning;
+        if (clearlyCodePage || (!clearlyUtf8 && m < 0)) ++w_.codePage.leaning;
         w_.lean += std::clamp<int64_t>(m, -kClearlyLighter, kClearlyLighter);
         if (w_.cells++ == 0 || m < lowest_) {
             lowest_ = m;
@@ -364,18 +370,24 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     choice.utf8 = forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0;
     const CellsFavouring& taken = choice.utf8 ? w.utf8 : w.codePage;
     const CellsFavouring& other = choice.utf8 ? w.codePage : w.utf8;
-    const int64_t evidence = taken.Evidence(), against = other.Evidence();
+    const int64_t evidence = taken.Evidence(), otherEvidence = other.Evidence();
     // Contrary cells count one each, sure or not: a file of many names
     // with a few of another encoding among them is still the many's.
     if (w.cells <= kFewCells)
         choice.close = !(taken.sure > 0 && other.clear == 0);
-    else if (against == 0)
+    else if (otherEvidence == 0)
         choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence);
     else
         choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
+    // Where a person is asked about more than a few cells, the reading more
+    // of them lean to comes first: a few sure cells of the other outweigh
+    // many close ones in evidence, not in what the file is likelier to be.
+    if (choice.close && w.cells > kFewCells && w.utf8.leaning != w.codePage.leaning)
+        choice.utf8 = w.utf8.leaning > w.codePage.leaning;
+    const CellsFavouring& against = choice.utf8 ? w.codePage : w.utf8;
     choice.doubtful = choice.utf8 ? w.furthestToCodePage : w.furthestToUtf8;
-    choice.contrary = other.clear;
-    choice.contraryPlaces = other.firstPlaces;
+    choice.contrary = against.clear;
+    choice.contraryPlaces = against.firstPlaces;
     return choice;
 }
 

@@ -22,6 +22,13 @@ int OwnSign(uint32_t bits, int level) {
 
 bool AsciiLetter(uint32_t x) { return (x & kAscii) && (x & kLetter); }
 
+// Whether a raised letter or digit may stand after `bits` (the character
+// `c`): a Latin letter, a digit, a stop or another raised character.
+bool RaisedAfter(uint32_t bits, int32_t c) {
+    return ((bits & kLetter) && (bits & kAlphabetMask) == kLatin) || (bits & kRaised) || (c >= '0' && c <= '9') ||
+           c == '.';
+}
+
 // Sums stop here: a stretch of a hundred million characters weighs no less
 // than one of fifty million.
 constexpr int kMostWeight = 1 << 29;
@@ -31,10 +38,10 @@ void AddTo(int& sum, int w) { sum = std::min(sum + std::min(w, kMostWeight), kMo
 
 int ReadingWeigher::Weight() const { return levels_ + std::min(signs_, 2 * static_cast<int>(kNoOne)); }
 
-void ReadingWeigher::Sign(int w) {
+void ReadingWeigher::Sign(int w, bool sure) {
     if (w == 0) return;
     AddTo(signs_, w);
-    if (w >= kSure) sure_ = true;
+    if (sure) sure_ = true;
 }
 
 void ReadingWeigher::Begin(uint8_t before) {
@@ -51,18 +58,24 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
         bits = (bits & ~(kLetter | kCapital | kSmall | kAlphabetMask)) | kSymbol;
     level = std::max(level, static_cast<int>(kLetterWeight));
     AddTo(levels_, level);
-    Sign(OwnSign(bits, level));
-    Sign(Pair(previous_, bits));
+    Sign(OwnSign(bits, level), (bits & kNobodyTypes) != 0);
+    const PairSign pair = Pair(previous_, bits, c);
+    Sign(pair.weight, pair.sure);
     if (bits & kNotInImage) unheld_ = true;
+    // A raised letter or digit stands after the Latin letter, the number or
+    // the stop it belongs to ("XIXᵉ", "1ʳᵉ", "1.ª", "m²"); anywhere else (a
+    // word's start, after a letter of another alphabet) no orthography puts
+    // it.
+    if ((bits & kRaised) && !RaisedAfter(previous_, previousChar_)) Sign(kNoOne, true);
     // A mark stands on a letter: one of an alphabet's own on its letters, one
     // shared by the scripts best on a letter it makes another letter with, as
     // texts with letters and marks apart spell them (Yoruba's tones stand on
     // letters that have a dot below already).
     if ((bits & kMark) && !(bits & kNobodyTypes)) {
         if (!(previous_ & (kLetter | kMark)))
-            Sign(kNoOne);
+            Sign(kNoOne, true);
         else if (!(bits & kAlphabetMask) && !Composes(previousChar_, c))
-            Sign(kOdd);
+            Sign(kOdd, false);
     }
     Word(bits, c);
     beforePrevious_ = previous_;
@@ -72,38 +85,56 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
 
 void ReadingWeigher::End(uint8_t after) {
     const uint32_t bits = after ? ClassOf(after) : 0;
-    if (bits) Sign(Pair(previous_, bits));
+    if (bits) {
+        const PairSign pair = Pair(previous_, bits, after);
+        Sign(pair.weight, pair.sure);
+    }
     Word(bits, after);
     Word(0, 0);
 }
 
-// What `b` right after `a` weighs.
-int ReadingWeigher::Pair(uint32_t a, uint32_t b) const {
-    if (!a) return 0;
-    if ((a & kCjk) && (b & kNoCjkBefore)) return kSure;
+// What `b` (the character `c`) right after `a` weighs, and whether it is a
+// pair no typed name holds: only the sure rules below say so, however much
+// the others add up to.
+ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c) const {
+    if (!a) return {};
+    if ((a & kCjk) && (b & kNoCjkBefore)) return {kSure, true};
     const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
+    // A unit's Greek letter before the letters of the unit ("μs", "Ωm").
+    if ((a & kUnitLetter) && AsciiLetter(b)) return {};
     // Letters of two alphabets side by side come of misread bytes ("MГјller"),
-    // but an ASCII capital before another alphabet's letters, typed now and
-    // then on the wrong keyboard layout or for its look-alike ("HЕё").
-    if (alphaA && alphaB && alphaA != alphaB) return (a & kAscii) && (a & kCapital) ? kOdd : kSure;
+    // but an ASCII capital before the letters of another alphabet with
+    // capitals, typed now and then on the wrong keyboard layout or for its
+    // look-alike ("HЕё"), and ASCII capitals after a word of one, an
+    // abbreviation glued to it ("КиевTG").
+    if (alphaA && alphaB && alphaA != alphaB) {
+        const auto cased = [](uint32_t x) { return (x & (kSmall | kCapital)) != 0; };
+        const bool glued = ((a & kAscii) && (a & kCapital) && cased(b)) || ((b & kAscii) && (b & kCapital) && cased(a));
+        return glued ? PairSign{kOdd, false} : PairSign{kSure, true};
+    }
     // Letters, marks and plain ASCII alone, as most of a text is: only case
     // and a word's start tell.
-    if (!((a | b) & (kCjk | kSymbol | kPunct | kNoCjkBefore | kHalfKana))) return CaseAndStart(a, b);
+    if (!((a | b) & (kCjk | kSymbol | kPunct | kNoCjkBefore | kHalfKana))) return {CaseAndStart(a, b), false};
     const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
     // A lone half-width katakana between full-width characters: Windows-932
     // reads UTF-8's CJK characters so, a byte of each as one.
-    if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return kSure;
+    if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return {kSure, true};
     // People put a star or a note beside CJK names, but no symbol inside a
-    // word of an alphabet.
-    const auto wordPart = [](uint32_t x) { return (x & (kLetter | kMark | kSymbol)) && !(x & (kAscii | kCjk)); };
-    if (((a & kSymbol) && wordPart(b)) || ((b & kSymbol) && wordPart(a))) return kSure;
+    // word of an alphabet: the signs of single-byte code pages stand so where
+    // UTF-8 was read in one ("MÃ¼ller"); a decoration glued to a name
+    // ("Маша♥") only looks odd.
+    const auto wordPart = [](uint32_t x) { return (x & (kLetter | kMark)) && !(x & (kAscii | kCjk)); };
+    if (((a & kByteSymbol) && wordPart(b)) || ((b & kByteSymbol) && wordPart(a))) return {kSure, true};
     int w = 0;
     // Greek letters and pinyin do stand beside CJK characters ("β版").
     if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
     if (((a & kSymbol) && (b & kCjk)) || ((a & kCjk) && (b & kSymbol))) w += kOdd;
-    // Two signs beyond ASCII side by side ("½·").
-    if (((a & kSymbol) && (b & kPunct) && !(b & kCjk)) || ((a & kPunct) && !(a & kCjk) && (b & kSymbol))) w += kOdd;
-    if ((AsciiLetter(a) && (b & kSymbol) && !(b & kMarkOfName)) || ((a & kSymbol) && AsciiLetter(b))) w += kOdd;
+    // Two signs beyond ASCII side by side ("½·", "©®"), but one repeated: stars
+    // after a name, a divider ("★★", "━━━━").
+    const auto sign = [](uint32_t x) { return (x & (kSymbol | kPunct)) && !(x & kCjk); };
+    if (sign(a) && sign(b) && ((a | b) & kSymbol) && !(a == b && previousChar_ == c)) w += kOdd;
+    const auto letter = [](uint32_t x) { return (x & (kLetter | kMark)) && !(x & kCjk); };
+    if ((letter(a) && (b & kSymbol) && !(b & kMarkOfName)) || ((a & kSymbol) && letter(b))) w += kOdd;
     if (((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a))) w += kOdd;
     // A word that turns from ASCII letters to CJK characters or back.
     if ((a & kCjk) && AsciiLetter(b)) w += kUnusual;
@@ -112,7 +143,7 @@ int ReadingWeigher::Pair(uint32_t a, uint32_t b) const {
     if ((a & kQuote) && betweenLetters) w += kOdd;
     if ((a & kDash) && betweenLetters) w += kLetterWeight;
     if ((b & kPunct) && (a & kCapital) && !(a & kAscii)) w += kWordStart;
-    return w + CaseAndStart(a, b);
+    return {w + CaseAndStart(a, b), false};
 }
 
 // What `b` right after `a` weighs by case and by the start of a word of
@@ -138,8 +169,8 @@ void ReadingWeigher::Word(uint32_t bits, int32_t c) {
         latinOnly_ = latinOnly_ && ((bits & kMark) || (bits & kAlphabetMask) == kLatin);
         return;
     }
-    if (!asciiLetters_ && letters_ == 1 && c != '.') Sign(kSeldom);
-    if (!asciiLetters_ && letters_ > 1 && latinOnly_) Sign(kAccentsOnly);
+    if (!asciiLetters_ && letters_ == 1 && c != '.') Sign(kSeldom, false);
+    if (!asciiLetters_ && letters_ > 1 && latinOnly_) Sign(kAccentsOnly, false);
     letters_ = 0;
     asciiLetters_ = false;
     latinOnly_ = true;

@@ -8,16 +8,19 @@
 //   the few typed ones, a letter of a script none of the program's code
 //   pages holds, a phonetic letter (but the letters of orthographies among
 //   them and the raised ordinal letters "ª", "ᵉ"), a Hebrew point, a mark on
-//   nothing it could stand on; in the UTF-8 reading, a character that
-//   canonical normalisation replaces and the locale's code page does not
-//   hold (U+037E for ";");
+//   nothing it could stand on, a raised letter or digit anywhere but after
+//   the Latin letter, the number or the stop it belongs to ("ʳG", "³A"); in
+//   the UTF-8 reading, a character that canonical normalisation replaces and
+//   the locale's code page does not hold (U+037E for ";");
 // - a pair no typed name holds (kSure): letters of two alphabets side by
-//   side (but an ASCII capital before another alphabet's letter); a symbol
-//   beside a letter or mark beyond ASCII inside a word ("MÃ¼ller"); a CJK
-//   character right before "@" and the like; a lone half-width katakana
-//   between full-width characters ("繧ｸ繝ｧ");
-// These two are sure signs (ReadingWeigher::Sure): a file of a few names is
-// taken without a question only on one of them.
+//   side (but an ASCII capital before a letter of another alphabet with
+//   capitals, or after a word of one: "HЕё", "КиевTG"); a symbol of a
+//   single-byte code page beside a letter or mark beyond ASCII inside a word
+//   ("MÃ¼ller"); a CJK character right before "@" and the like; a lone
+//   half-width katakana between full-width characters ("繧ｸ繝ｧ");
+// These two are sure signs (ReadingWeigher::Sure), and only these: lesser
+// signs that add up as much are none. A file of a few names is taken without
+// a question only on one of them.
 // - a word of two or more Latin letters beyond ASCII and none in ASCII
 //   ("õü", kAccentsOnly);
 // - kRare: a letter of an alphabet that no single-byte code page of the
@@ -25,15 +28,18 @@
 //   mathematical symbol that no single-byte code page holds (Unicode's Math
 //   property), but arrows, shapes and full-width forms; a symbol of a block
 //   no name holds (technical, box drawing, Braille, CJK radicals); a typed
-//   format character;
+//   format character; but never a decoration (a shape, a star, a heart, a
+//   dingbat, an emoji);
 // - odd (kOdd): an ASCII capital right before a letter of another alphabet
-//   (typed on the wrong keyboard layout, or for its look-alike: "HЕё"); a
-//   quote inside a word; a small Latin letter right before a capital, one of
-//   them beyond ASCII ("urÄŤenie"); a symbol beside a CJK character or an
-//   ASCII letter (not "®" or a unit after one); two signs beyond ASCII side
-//   by side; half-width katakana beside a full-width CJK character; a small
-//   letter beyond ASCII beside a CJK character ("β版" is written, though); a
-//   mark shared by scripts that does not compose with the letter before it;
+//   with capitals (typed on the wrong keyboard layout, or for its look-alike:
+//   "HЕё"), or ASCII capitals right after one ("КиевTG"); a quote inside a
+//   word; a small Latin letter right before a capital, one of them beyond
+//   ASCII ("urÄŤenie"); a symbol beside a CJK character or a letter (not "®"
+//   or a unit after one); two signs beyond ASCII side by side ("©®", but not
+//   one symbol repeated: "★★", "━━━━"); half-width katakana beside a
+//   full-width CJK character; a small letter beyond ASCII beside a CJK
+//   character ("β版" is written, though); a mark shared by scripts that does
+//   not compose with the letter before it;
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);
@@ -53,7 +59,9 @@
 //   of another alphabet ("кГц"), a dash between letters.
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
-// a number ("50Ω", "1 kΩ").
+// a number ("50Ω", "1 kΩ"), a unit's Greek letter before the letters of the
+// unit ("μs", "Ωm"), Hebrew's geresh and gershayim in its words ("ג׳ורג׳",
+// "צה״ל").
 // Every sum stops at a bound rather than overflow: a stretch of any length
 // weighs the more the more it holds.
 #pragma once
@@ -106,9 +114,14 @@ public:
     void End(uint8_t after);
 
 private:
-    int Pair(uint32_t a, uint32_t b) const;
+    struct PairSign {
+        int weight = 0;
+        bool sure = false;
+    };
+    PairSign Pair(uint32_t a, uint32_t b, int32_t c) const;
     int CaseAndStart(uint32_t a, uint32_t b) const;
-    void Sign(int w);
+    // A sign of `w`; `sure`: one no typed name holds.
+    void Sign(int w, bool sure);
     // `bits` of `c`, the character after the last (0: none).
     void Word(uint32_t bits, int32_t c);
 
