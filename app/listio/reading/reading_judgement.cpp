@@ -120,20 +120,26 @@ uint64_t FirstBytes(const unsigned char* p, size_t length) {
     return w;
 }
 
-// The key of `length` bytes from `key` (at most kKeptStretch); `room`: the
-// bytes from `key` to the end of the text.
-StretchKey KeyOf(const unsigned char* key, size_t length, size_t room) {
+// The key of `length` bytes from `key` (at most kKeptStretch, at least 2),
+// the first and the last in place of `first` and `last`; `room`: the bytes
+// from `key` to the end of the text.
+StretchKey KeyOf(const unsigned char* key, size_t length, size_t room, uint8_t first, uint8_t last) {
     StretchKey k{};
     k.length = static_cast<uint32_t>(length);
     if (room >= kKeptStretch && std::endian::native == std::endian::little) {
         // Whole words, masked: no byte beyond the key is read into it.
         const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
-        k.head = BytesWord(key) & low(length);
+        k.head = (BytesWord(key) & low(length) & ~uint64_t{0xFF}) | first;
         k.tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
+        uint64_t& word = length > 8 ? k.tail : k.head;
+        const unsigned at = 8 * static_cast<unsigned>((length - 1) % 8);
+        word = (word & ~(uint64_t{0xFF} << at)) | (uint64_t{last} << at);
         return k;
     }
     k.head = FirstBytes(key, std::min<size_t>(length, 8));
     k.tail = length > 8 ? FirstBytes(key + 8, length - 8) : 0;
+    k.Set(0, first);
+    k.Set(length - 1, last);
     return k;
 }
 
@@ -268,9 +274,13 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     int bits = 6;
     while (bits < 16 && (size_t{32} << bits) < n - firstHigh) ++bits;
     std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
+    // The steps of weighing a stretch new to the table, as many (2 MB more at
+    // most): a file of varied names holds some 45,000 new stretches, but their
+    // letters beside each other are far fewer.
+    StepMemo steps(table == StretchTable::Kept ? size_t{1} << bits : 0, scan.foreign);
     const int shift = 64 - bits;
-    // A cell of a list file beyond ASCII takes some 64 bytes of its line.
-    CellTally cells(w, (n - firstHigh) / 64);
+    // A cell of a list file beyond ASCII takes some 32 bytes of its line.
+    CellTally cells(w, (n - firstHigh) / 32);
     size_t i = firstHigh;
     // From the end of a stretch to the first byte of the next: a separator
     // between them ends the cell. The nearest to the next is looked for, so a
@@ -308,12 +318,11 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         StretchKey key{};
         uint64_t hash = 0;
         if (start > 0 && i < n && length <= kKeptStretch) {
-            key = KeyOf(bytes + from, length, n - from);
             // The neighbours weigh only by their kind: the table keeps a
             // stretch beside each kind once ("ü" in "Müller" and "Süd"). The
             // cell is told apart by the neighbours themselves.
-            key.Set(0, scan.Neighbour(bytes[start - 1], bytes[start]));
-            key.Set(length - 1, scan.alike[bytes[i] & 0x7F]);
+            key = KeyOf(bytes + from, length, n - from, scan.Neighbour(bytes[start - 1], bytes[start]),
+                        scan.alike[bytes[i] & 0x7F]);
             const uint64_t kindHash = HashOf(key);
             hash = kindHash + (uint64_t{bytes[start - 1]} << 8 | bytes[i]) * 0x9E3779B97F4A7C15u;
             if (!weighed.empty()) {
@@ -333,8 +342,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         } else {
             hash = XXH3_64bits(bytes + from, length);
         }
-        const StretchWeights s =
-            WeighStretch(bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data()});
+        const StretchWeights s = WeighStretch(
+            bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data(), &steps, scan.doubleByte});
         if (!s.utf8Whole) {
             w.utf8Whole = false;
             return w;

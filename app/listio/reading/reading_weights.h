@@ -69,6 +69,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -88,6 +89,69 @@ enum ReadingWeight : int {
     kWordStart = 3,
     kLetterWeight = 2,
 };
+
+// The steps of weighing a reading kept once weighed: what a character adds
+// after a state of the weighing, by the whole state a step reads (the last
+// character and its kinds, whether the one before is a letter and whether a
+// full-width CJK character, the word so far) and the character's bytes in
+// the reading. Names share their letters and the letters beside them, so a
+// step is weighed once and looked up after; what is looked up is what the
+// step would weigh, so the weighing is the same with the memo and without.
+class StepMemo {
+public:
+    // Room for `entries` steps (a power of two; 0: none kept) of weighing
+    // under a code page whose seldom seen alphabets are `foreign`
+    // (ForeignAlphabets).
+    StepMemo(size_t entries, uint32_t foreign);
+    struct Step {
+        uint64_t next = 0;  // the state after it (ReadingWeigher::State)
+        int32_t signs = 0;
+        uint8_t level = 0;
+        uint8_t flags = 0;  // kStepSure, kStepUnheld
+    };
+    static constexpr uint8_t kStepSure = 1, kStepUnheld = 2;
+    bool Kept() const { return !slots_.empty(); }
+    // The state a reading begins in after the ASCII character `before`.
+    uint64_t BeginState(uint8_t before) const { return begin_[before & 0x7F]; }
+    // The step of `input` (StepInput) after `state`, if kept.
+    const Step* Find(uint64_t state, uint64_t input) const {
+        for (size_t k = Home(state, input), n = 0; n < kProbes; ++n, k = (k + 1) & mask_) {
+            const Slot& slot = slots_[k];
+            if (slot.input == input && slot.state == state) return &slot.step;
+            if (slot.input == 0) return nullptr;
+        }
+        return nullptr;
+    }
+    // Keeps the step (where its slots are taken, in place of another) and
+    // gives it back.
+    const Step& Keep(uint64_t state, uint64_t input, const Step& step);
+
+private:
+    // A step is looked for in its home slot and the three after it.
+    static constexpr size_t kProbes = 4;
+    struct Slot {
+        uint64_t state = 0;
+        uint64_t input = 0;  // 0: empty
+        Step step;
+    };
+    size_t Home(uint64_t state, uint64_t input) const {
+        return static_cast<size_t>(((state ^ (input * 0x9E3779B97F4A7C15u)) * 0xD6E8FEB86659FD93u) >> shift_);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    int shift_ = 64;
+    uint64_t begin_[128] = {};
+};
+
+// What a step's input is: the character's bytes (up to four, the first
+// lowest), how many, and whether they are a character of the UTF-8 reading,
+// one of the code page's, the ASCII character after a stretch, or the
+// characters a single-byte code page reads the bytes of one UTF-8 character
+// as. The top bit marks a slot taken.
+enum class StepOf : uint64_t { Utf8 = 0, CodePage = 1, End = 2, CodePageRun = 3 };
+inline uint64_t StepInput(StepOf of, uint32_t bytes, size_t length) {
+    return uint64_t{bytes} | (uint64_t{length} << 32) | (static_cast<uint64_t>(of) << 40) | (uint64_t{1} << 63);
+}
 
 // What one reading of a stretch weighs, character by character.
 class ReadingWeigher {
@@ -112,6 +176,14 @@ public:
     // The ASCII character after the stretch (0: the end of a cell), which
     // only stands beside it.
     void End(uint8_t after);
+    // The state a step reads, packed: the last character and its kinds,
+    // whether the one before is a letter and whether a full-width CJK
+    // character, and the word so far.
+    uint64_t State() const;
+    // A weigher in `state` with nothing weighed yet.
+    static ReadingWeigher InState(uint32_t foreign, uint64_t state);
+    // What it weighed so far as a step to `State()`.
+    StepMemo::Step Taken() const;
 
 private:
     struct PairSign {
@@ -153,12 +225,15 @@ struct StretchWeights {
 
 // The code page a stretch is read in: its characters found so far
 // (CodePageCharacters), the alphabets seldom seen under it
-// (ForeignAlphabets), and how many bytes each first byte takes.
+// (ForeignAlphabets), how many bytes each first byte takes, and the steps of
+// weighing kept for it (null: none).
 struct StretchReading {
     CodePage cp;
     uint32_t foreign;
     std::atomic<uint32_t>* found;
     const uint8_t* charBytes;
+    StepMemo* steps = nullptr;
+    bool doubleByte = false;
 };
 
 // Weighs the stretch [start, end) of `bytes` (of `n`), bytes beyond ASCII and
