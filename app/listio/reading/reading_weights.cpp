@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "listio/reading/reading_characters.h"
 #include "listio/reading/utf8_bytes.h"
@@ -39,7 +40,10 @@ void AddTo(int& sum, int w) { sum = std::min(sum + std::min(w, kMostWeight), kMo
 
 }  // namespace
 
-StepMemo::StepMemo(size_t entries, uint32_t foreign) : slots_(entries), mask_(entries ? entries - 1 : 0) {
+StepMemo::StepMemo(size_t entries, uint32_t foreign)
+    : slots_(entries ? static_cast<Slot*>(std::calloc(entries, sizeof(Slot))) : nullptr),
+      mask_(entries ? entries - 1 : 0) {
+    if (entries && !slots_) throw std::bad_alloc();
     while (entries > 1) {
         entries >>= 1;
         --shift_;
@@ -59,7 +63,7 @@ const StepMemo::Step& StepMemo::Keep(uint64_t state, uint64_t input, const Step&
             at = k;
             break;
         }
-    slots_[at] = {state, input, step};
+    slots_[at] = Slot{state, input, step};
     return slots_[at].step;
 }
 

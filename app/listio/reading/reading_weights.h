@@ -69,7 +69,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/codepage.h"
 
@@ -110,7 +111,7 @@ public:
         uint8_t flags = 0;  // kStepSure, kStepUnheld
     };
     static constexpr uint8_t kStepSure = 1, kStepUnheld = 2;
-    bool Kept() const { return !slots_.empty(); }
+    bool Kept() const { return slots_ != nullptr; }
     // The state a reading begins in after the ASCII character `before`.
     uint64_t BeginState(uint8_t before) const { return begin_[before & 0x7F]; }
     // The step of `input` (StepInput) after `state`, if kept.
@@ -129,15 +130,20 @@ public:
 private:
     // A step is looked for in its home slot and the three after it.
     static constexpr size_t kProbes = 4;
+    // Plain data: the table comes zeroed from the allocator, every slot
+    // empty, with no pass over it.
     struct Slot {
-        uint64_t state = 0;
-        uint64_t input = 0;  // 0: empty
+        uint64_t state;
+        uint64_t input;  // 0: empty
         Step step;
+    };
+    struct Free {
+        void operator()(Slot* p) const { std::free(p); }
     };
     size_t Home(uint64_t state, uint64_t input) const {
         return static_cast<size_t>(((state ^ (input * 0x9E3779B97F4A7C15u)) * 0xD6E8FEB86659FD93u) >> shift_);
     }
-    std::vector<Slot> slots_;
+    std::unique_ptr<Slot[], Free> slots_;
     size_t mask_ = 0;
     int shift_ = 64;
     uint64_t begin_[128] = {};
