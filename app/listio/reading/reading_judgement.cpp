@@ -276,8 +276,11 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
     // The steps of weighing a stretch new to the table, as many (2 MB more at
     // most): a file of varied names holds some 45,000 new stretches, but their
-    // letters beside each other are far fewer.
+    // letters beside each other are far fewer. Made once some stretches were
+    // weighed without it: a file whose first stretches tell all needs none.
     StepMemo steps(table == StretchTable::Kept ? size_t{1} << bits : 0, scan.foreign);
+    constexpr int kWeighedBeforeSteps = 32;
+    int weighings = 0;
     const int shift = 64 - bits;
     // A cell of a list file beyond ASCII takes some 32 bytes of its line.
     CellTally cells(w, (n - firstHigh) / 32);
@@ -342,6 +345,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         } else {
             hash = XXH3_64bits(bytes + from, length);
         }
+        if (++weighings == kWeighedBeforeSteps) steps.Make();
         const StretchWeights s = WeighStretch(
             bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data(), &steps, scan.doubleByte});
         if (!s.utf8Whole) {

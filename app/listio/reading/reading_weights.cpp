@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <new>
 
 #include "listio/reading/reading_characters.h"
 #include "listio/reading/utf8_bytes.h"
@@ -40,16 +39,18 @@ void AddTo(int& sum, int w) { sum = std::min(sum + std::min(w, kMostWeight), kMo
 
 }  // namespace
 
-StepMemo::StepMemo(size_t entries, uint32_t foreign)
-    : slots_(entries ? static_cast<Slot*>(std::calloc(entries, sizeof(Slot))) : nullptr),
-      mask_(entries ? entries - 1 : 0) {
-    if (entries && !slots_) throw std::bad_alloc();
+StepMemo::StepMemo(size_t entries, uint32_t foreign) : mask_(entries ? entries - 1 : 0), foreign_(foreign) {
     while (entries > 1) {
         entries >>= 1;
         --shift_;
     }
-    for (int b = 0; b < 0x80 && Kept(); ++b) {
-        ReadingWeigher w(foreign);
+}
+
+void StepMemo::Make() {
+    if (Kept() || shift_ == 64) return;
+    slots_.resize(mask_ + 1);
+    for (int b = 0; b < 0x80; ++b) {
+        ReadingWeigher w(foreign_);
         w.Begin(static_cast<uint8_t>(b));
         begin_[b] = w.State();
     }
@@ -63,7 +64,7 @@ const StepMemo::Step& StepMemo::Keep(uint64_t state, uint64_t input, const Step&
             at = k;
             break;
         }
-    slots_[at] = Slot{state, input, step};
+    slots_[at] = {state, input, step};
     return slots_[at].step;
 }
 

@@ -69,8 +69,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -102,8 +101,10 @@ class StepMemo {
 public:
     // Room for `entries` steps (a power of two; 0: none kept) of weighing
     // under a code page whose seldom seen alphabets are `foreign`
-    // (ForeignAlphabets).
+    // (ForeignAlphabets), made at the first Make(): a text whose first
+    // stretches tell all costs nothing for it.
     StepMemo(size_t entries, uint32_t foreign);
+    void Make();
     struct Step {
         uint64_t next = 0;  // the state after it (ReadingWeigher::State)
         int32_t signs = 0;
@@ -111,7 +112,7 @@ public:
         uint8_t flags = 0;  // kStepSure, kStepUnheld
     };
     static constexpr uint8_t kStepSure = 1, kStepUnheld = 2;
-    bool Kept() const { return slots_ != nullptr; }
+    bool Kept() const { return !slots_.empty(); }
     // The state a reading begins in after the ASCII character `before`.
     uint64_t BeginState(uint8_t before) const { return begin_[before & 0x7F]; }
     // The step of `input` (StepInput) after `state`, if kept.
@@ -130,22 +131,18 @@ public:
 private:
     // A step is looked for in its home slot and the three after it.
     static constexpr size_t kProbes = 4;
-    // Plain data: the table comes zeroed from the allocator, every slot
-    // empty, with no pass over it.
     struct Slot {
-        uint64_t state;
-        uint64_t input;  // 0: empty
+        uint64_t state = 0;
+        uint64_t input = 0;  // 0: empty
         Step step;
-    };
-    struct Free {
-        void operator()(Slot* p) const { std::free(p); }
     };
     size_t Home(uint64_t state, uint64_t input) const {
         return static_cast<size_t>(((state ^ (input * 0x9E3779B97F4A7C15u)) * 0xD6E8FEB86659FD93u) >> shift_);
     }
-    std::unique_ptr<Slot[], Free> slots_;
+    std::vector<Slot> slots_;
     size_t mask_ = 0;
     int shift_ = 64;
+    uint32_t foreign_ = 0;
     uint64_t begin_[128] = {};
 };
 
