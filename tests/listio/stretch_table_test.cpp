@@ -1,8 +1,10 @@
 // The table of weighed stretches makes the weighing of a list file's two
 // readings faster, never different: the judgement with it equals the
-// judgement without it on random files and on files made to share a
-// stretch's first and last bytes, runs of one character, and malformed
-// bytes; and a stretch of any length weighs the more the more it holds.
+// judgement without it, in every field the choice reads and in the choice
+// itself, on random files and on files made to share a stretch's first and
+// last bytes, runs of one character, stretches beside neighbours of every
+// kind (a NUL among them), and malformed bytes; and a stretch of any length
+// weighs the more the more it holds.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -37,6 +39,17 @@ void ExpectSameJudgement(const std::string& bytes, CodePage cp) {
     EXPECT_EQ(a.codePage.firstPlaces, b.codePage.firstPlaces) << shown();
     EXPECT_EQ(a.furthestToUtf8, b.furthestToUtf8) << shown();
     EXPECT_EQ(a.furthestToCodePage, b.furthestToCodePage) << shown();
+    EXPECT_EQ(a.utf8.closeLean, b.utf8.closeLean) << shown();
+    EXPECT_EQ(a.codePage.closeLean, b.codePage.closeLean) << shown();
+    EXPECT_EQ(a.utf8.leaning, b.utf8.leaning) << shown();
+    EXPECT_EQ(a.codePage.leaning, b.codePage.leaning) << shown();
+    EXPECT_EQ(a.utf8BeyondExports, b.utf8BeyondExports) << shown();
+    const ReadingChoice x = ChooseReading(a, cp), y = ChooseReading(b, cp);
+    EXPECT_EQ(x.utf8, y.utf8) << shown();
+    EXPECT_EQ(x.close, y.close) << shown();
+    EXPECT_EQ(x.doubtful, y.doubtful) << shown();
+    EXPECT_EQ(x.contrary, y.contrary) << shown();
+    EXPECT_EQ(x.contraryPlaces, y.contraryPlaces) << shown();
 }
 
 // A file of one cell a line, after a number.
@@ -85,10 +98,12 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     std::vector<std::string> shared;
     for (const char* middle : {"", "é", "éé", "ü", "中", "x", "\xA9"})
         shared.push_back(std::string("中éééé") + middle + "ééééé");
-    // One stretch beside neighbours of every kind, a mark's letter among them.
-    for (const char* before : {"a", "e", "q", "Z", "5", ".", "@", " ", "-"})
-        for (const char* stretch : {"ü", "\u0301", "\u0308x", "½", "Ω", "中"})
-            shared.push_back(std::string(before) + stretch + before);
+    // One stretch beside neighbours of every kind, a mark's letter and a NUL
+    // among them.
+    using namespace std::string_literals;
+    for (const std::string& before : {"a"s, "e"s, "q"s, "Z"s, "5"s, "."s, "@"s, " "s, "-"s, "\0"s})
+        for (const char* stretch : {"ü", "\u0301", "\u0308x", "½", "Ω", "中", "Ж", "ʳ", "²", "μ"})
+            for (const std::string& after : {"y"s, before}) shared.push_back(before + stretch + after);
     for (const CodePage cp : pages) {
         SCOPED_TRACE(CodePageName(cp));
         ExpectSameJudgement(Lines(runs), cp);
@@ -100,7 +115,7 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
         // neighbours; some are no UTF-8.
         std::mt19937 random(74);
         const std::string high = "\xC3\xA9\xA9\xC4\xE4\xB8\xAD\xCE\xB1\x80\xD0\xB6";
-        const std::string low = "ab,;|\r\n \"";
+        const std::string low = std::string("ab,;|\r\n \"") + '\0';
         for (int f = 0; f < 400; ++f) {
             std::string file;
             const size_t n = 10 + random() % 300;
@@ -116,11 +131,25 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
             for (size_t k = 0; k < n; ++k) {
                 // Marks that compose with some letters and not others, and
                 // neighbours of every kind.
-                static const char* const kPieces[] = {"é", "ĩ", "中", "α", "ж", "a", ",", "\r\n",   "|",      "Ω",
-                                                      "ß", "e", "q",  "5", ".", "@", "Z", "\u0301", "\u0308", "ẹ̀"};
+                static const std::string kPieces[] = {
+                    "é", "ĩ", "中", "α", "ж", "a", ",", "\r\n", "|",      "Ω",      "ß", "e",
+                    "q", "5", ".",  "@", "Z", " ", "ʳ", "²",    "\u0301", "\u0308", "ẹ̀", std::string(1, '\0')};
                 whole += kPieces[random() % std::size(kPieces)];
             }
             ExpectSameJudgement(whole, cp);
+        }
+    }
+}
+
+// A NUL before a stretch is weighed as a cell's edge, a blank as a word's
+// start: the table keeps the two apart ("x Жy" beside "x\0Жy").
+TEST(StretchTable, ANulBesideAStretchIsWeighedAsANulWithTheTable) {
+    for (const CodePage cp : {CodePage::Windows1252, CodePage::Windows1251, CodePage::Gbk}) {
+        SCOPED_TRACE(CodePageName(cp));
+        for (const std::string& first : {std::string("x Жy"), std::string("x\0Жy", 5)}) {
+            const std::string second = first[1] == ' ' ? std::string("x\0Жy", 5) : std::string("x Жy");
+            ExpectSameJudgement(Lines({first, second}), cp);
+            ExpectSameJudgement(Lines({first, "z", second}), cp);
         }
     }
 }

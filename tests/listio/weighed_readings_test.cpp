@@ -11,6 +11,7 @@
 
 #include "listio/reading/list_file_text.h"
 #include "listio/reading/reading_characters.h"
+#include "listio/reading/reading_judgement.h"
 #include "support/scoped_locale.h"
 
 namespace vq {
@@ -229,6 +230,99 @@ TEST(WeighedReadings, SmallFilesOfCloseCellsAreReadRightOrAsked) {
     DecodeListFileBytes(NameFile(names), r);
     EXPECT_TRUE(r.tookUtf8);
     EXPECT_FALSE(r.bothLikely);
+}
+
+// Files of one or two cells whose either reading is text somebody could
+// write: read as written or asked, never taken the other way without a
+// question. Where the bytes read one way only, that way.
+void ExpectRightOrAsked(const char* locale, const std::vector<std::string>& names, bool exported) {
+    SCOPED_TRACE(std::string(locale) + " " + names[0] + (exported ? " (export)" : ""));
+    test::ScopedLocale scoped(locale);
+    const std::string file = NameFile(names);
+    ListFileReadings r;
+    const std::string read = DecodeListFileBytes(exported ? EncodeText(file, SystemCodePage()) : file, r);
+    EXPECT_TRUE(read == file || r.bothLikely) << "taken the other way with no question: " << read;
+}
+
+// Symbols side by side are two signs, no sure sign of misread bytes: a
+// decoration doubled, stars and hearts after a name, a divider row.
+TEST(WeighedReadings, SymbolsSideBySideAreReadRightOrAsked) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"zh_CN.UTF-8", {"Mom ♥♥"}}, {"zh_CN.UTF-8", {"小明★★"}}, {"zh_CN.UTF-8", {"★★ Club", "Team ★★"}},
+        {"zh_CN.UTF-8", {"©®"}},     {"zh_TW.UTF-8", {"©®"}},     {"ja_JP.UTF-8", {"©®"}},
+        {"ko_KR.UTF-8", {"©®"}},     {"ja_JP.UTF-8", {"━━━━"}},   {"zh_CN.UTF-8", {"═≈"}},
+    };
+    for (const auto& c : cases) ExpectRightOrAsked(c.locale, c.names, false);
+}
+
+// A Greek letter before the letters of a unit is a unit ("μs"); a raised
+// letter stands only where an orthography puts it (after a Latin letter or a
+// number, not before a capital at a word's start, "ʳG"); the geresh is a
+// letter of Hebrew's words.
+TEST(WeighedReadings, UnitsRaisedLettersAndTheGereshAreReadRightOrAsked) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+        bool exported;
+    } cases[] = {
+        {"ja_JP.UTF-8", {"μs"}, false},     {"zh_CN.UTF-8", {"μs"}, false},    {"zh_CN.UTF-8", {"10 μF", "μV"}, false},
+        {"uk_UA.UTF-8", {"КіG"}, true},     {"uk_UA.UTF-8", {"ВіA"}, true},    {"uk_UA.UTF-8", {"КІA"}, true},
+        {"ru_RU.UTF-8", {"КёA"}, true},     {"bg_BG.UTF-8", {"КіA"}, true},    {"uk_UA.UTF-8", {"КіTG"}, true},
+        {"zh_CN.UTF-8", {"ג׳ורג׳"}, false}, {"zh_TW.UTF-8", {"צ׳רלי"}, false}, {"ja_JP.UTF-8", {"ץ׳"}, false},
+        {"ko_KR.UTF-8", {"ג׳ורג׳"}, false}, {"zh_CN.UTF-8", {"ץ׳"}, false},    {"zh_TW.UTF-8", {"ץ׳"}, false},
+        {"ko_KR.UTF-8", {"ץ׳"}, false},     {"zh_CN.UTF-8", {"צ׳רלי"}, false}, {"ja_JP.UTF-8", {"ג׳ורג׳"}, false},
+    };
+    for (const auto& c : cases) ExpectRightOrAsked(c.locale, c.names, c.exported);
+    // The program's own exports of such talkgroup names, ten of them, are
+    // read back with no question.
+    test::ScopedLocale locale("uk_UA.UTF-8");
+    const std::vector<std::string> talkgroups = {"КіTG", "ВіA", "КІA", "КіG", "ЛіTG",
+                                                 "ДіB",  "РіC", "СіD", "ТіE", "НіF"};
+    const std::string file = NameFile(talkgroups);
+    ExpectRead(EncodeText(file, SystemCodePage()), file, false, false);
+}
+
+// In a close call of more than a few cells the reading offered first is the
+// one more cells lean to, though a few cells that surely favour the other
+// give as much evidence. Hebrew acronyms (the gershayim before their last
+// letter) among Hebrew words in UTF-8 are read as UTF-8 under the double-byte
+// code pages whose characters their bytes make.
+TEST(WeighedReadings, ACloseCallOfManyCellsOffersFirstWhatMoreCellsLeanTo) {
+    ReadingWeights w;
+    w.cells = 10;
+    w.codePage.clear = 2;
+    w.codePage.sure = 1;
+    w.codePage.leaning = 2;
+    w.utf8.clear = 1;
+    w.utf8.closeLean = 3 * kClearlyLighter;
+    w.utf8.leaning = 7;
+    w.furthestToCodePage = 100;
+    w.furthestToUtf8 = 200;
+    for (const CodePage cp : {CodePage::Big5, CodePage::Windows1252}) {
+        SCOPED_TRACE(CodePageName(cp));
+        const ReadingChoice choice = ChooseReading(w, cp);
+        EXPECT_TRUE(choice.close);
+        EXPECT_TRUE(choice.utf8);
+        EXPECT_EQ(choice.doubtful, 100u);
+        EXPECT_EQ(choice.contrary, 2);
+    }
+    // As many each way: the evidence decides, and under a double-byte code
+    // page where that is even too, its own reading.
+    w.utf8.leaning = 2;
+    EXPECT_FALSE(ChooseReading(w, CodePage::Big5).utf8);
+
+    const std::vector<std::string> hebrew = {"צרפת", "סרר", "קרפ", "שרת", "פרס", "תשר", "ספר", "צ״ת", "פ״ת", "ש״ס"};
+    for (const char* locale : {"zh_TW.UTF-8", "ko_KR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        test::ScopedLocale scoped(locale);
+        const std::string file = NameFile(hebrew);
+        ListFileReadings r;
+        EXPECT_TRUE(DecodeListFileBytes(file, r) == file);
+        EXPECT_TRUE(r.tookUtf8);
+    }
 }
 
 // The file weighs the evidence of its distinct cells: a name repeated down a

@@ -63,6 +63,9 @@ constexpr UBlockCode kUntypedSymbolBlocks[] = {
     UBLOCK_YIJING_HEXAGRAM_SYMBOLS,
 };
 
+// Blocks of decorations: shapes, stars, hearts, dingbats.
+constexpr UBlockCode kDecorationBlocks[] = {UBLOCK_GEOMETRIC_SHAPES, UBLOCK_MISCELLANEOUS_SYMBOLS, UBLOCK_DINGBATS};
+
 // Characters people type in names that their properties would count against
 // them, and what they are there.
 enum class Typed : uint8_t {
@@ -84,6 +87,9 @@ enum class Typed : uint8_t {
     Punct,
     // A symbol or unit written right after a word or a number.
     NameSymbol,
+    // A Greek letter written for a unit or its prefix before the letters of
+    // a unit: micro, ohm.
+    Unit,
 };
 constexpr struct {
     UChar32 c;
@@ -105,7 +111,7 @@ constexpr struct {
     {0x200D, Typed::Format},     {0x200E, Typed::Format},     {0x200F, Typed::Format},     {0x00B7, Typed::Punct},
     {0x30FB, Typed::Punct},      {0xFF65, Typed::Punct},      {0x2026, Typed::Punct},      {0xFF5E, Typed::Punct},
     {0x00A9, Typed::NameSymbol}, {0x00AE, Typed::NameSymbol}, {0x00B0, Typed::NameSymbol}, {0x2122, Typed::NameSymbol},
-    {0x03A9, Typed::NameSymbol}, {0x2126, Typed::NameSymbol},
+    {0x03A9, Typed::NameSymbol}, {0x2126, Typed::NameSymbol}, {0x03BC, Typed::Unit},
 };
 
 bool IsTyped(UChar32 c, Typed kind) {
@@ -113,6 +119,10 @@ bool IsTyped(UChar32 c, Typed kind) {
         if (t.c == c) return t.kind == kind;
     return false;
 }
+
+// Greek letters that stand for units: micro, and ohm, which is also written
+// right after a number or a prefix (Typed::NameSymbol).
+bool IsUnitLetter(UChar32 c) { return IsTyped(c, Typed::Unit) || c == 0x03A9; }
 
 // Mathematical symbols that do stand in names: arrows and shapes beside
 // them, and the full-width forms CJK texts type for ASCII signs.
@@ -183,14 +193,23 @@ bool HeldByNoCodePage(UChar32 c, bool doubleByteToo) {
 }
 
 // Punctuation people type beside letters: quotes, brackets, dashes, stops
-// and commas of every script, and the few others of the typed table.
+// and commas of every script, what stands between the letters of a word
+// (Hebrew's gershayim before an acronym's last letter, by its word-break
+// property), and the few others of the typed table.
 uint32_t PunctBits(UChar32 c, UCharCategory kind) {
     if (u_hasBinaryProperty(c, UCHAR_QUOTATION_MARK)) return kPunct | kQuote;
     if (kind == U_DASH_PUNCTUATION) return kPunct | kDash;
     if (kind == U_START_PUNCTUATION || kind == U_END_PUNCTUATION ||
-        u_hasBinaryProperty(c, UCHAR_TERMINAL_PUNCTUATION) || IsTyped(c, Typed::Punct))
+        u_hasBinaryProperty(c, UCHAR_TERMINAL_PUNCTUATION) || IsTyped(c, Typed::Punct) ||
+        u_getIntPropertyValue(c, UCHAR_WORD_BREAK) == U_WB_MIDLETTER)
         return kPunct;
     return 0;
+}
+
+// A raised letter or digit: one Unicode decomposes to its superscript form.
+bool Raised(UChar32 c) {
+    return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) &&
+           u_getIntPropertyValue(c, UCHAR_DECOMPOSITION_TYPE) == U_DT_SUPER;
 }
 
 // A Latin letter written raised after a number or a word: the ordinal
@@ -250,12 +269,16 @@ uint32_t Classify(UChar32 c) {
     // A mark or a sign of an alphabet's own (a Thai tone mark, a Hebrew
     // punctuation) stands beside its letters only.
     bits |= AlphabetBits(script);
+    // Punctuation that is part of its alphabet's words, as a letter is
+    // (Hebrew's geresh, by its word-break property).
+    const bool wordLetter =
+        (mask & U_GC_P_MASK) && AlphabetBits(script) && u_getIntPropertyValue(c, UCHAR_WORD_BREAK) == U_WB_ALETTER;
     if (mask & U_GC_M_MASK) {
         bits |= kMark;
         // Hebrew points: names are typed without them.
         if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !IsTyped(c, Typed::Mark))) bits |= kNobodyTypes;
     }
-    if (mask & U_GC_L_MASK) {
+    if ((mask & U_GC_L_MASK) || wordLetter) {
         bits |= kLetter;
         // Vietnamese letters, which its code page spells with marks, are
         // typed whole.
@@ -274,15 +297,22 @@ uint32_t Classify(UChar32 c) {
         bits |= kSmall;
     if (kind == U_UPPERCASE_LETTER || kind == U_TITLECASE_LETTER) bits |= kCapital;
     if (IsTyped(c, Typed::NameSymbol)) bits |= kMarkOfName;
-    if (mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) {
+    if (IsUnitLetter(c)) bits |= kUnitLetter;
+    if (Raised(c)) bits |= kRaised;
+    if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter) {
         if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
         bits |= kSymbol;
+        const bool singleByte = !HeldByNoCodePage(c, false);
+        if (singleByte) bits |= kByteSymbol;
         // Mathematics is no name's, but for the signs of the single-byte
         // code pages ("±", "×") and those typed beside names.
         const UBlockCode block = ublock_getCode(c);
-        const bool math =
-            u_hasBinaryProperty(c, UCHAR_MATH) && !In(kMathTypedBlocks, block) && HeldByNoCodePage(c, false);
-        if (math || In(kUntypedSymbolBlocks, block) || HeldByNoCodePage(c, true)) bits |= kUntypedSymbol;
+        const bool math = u_hasBinaryProperty(c, UCHAR_MATH) && !In(kMathTypedBlocks, block) && !singleByte;
+        // Decorations people put beside names (stars, hearts, dingbats, the
+        // pictographs phones type) are symbols, whatever the code pages hold.
+        const bool decoration = In(kDecorationBlocks, block) || u_hasBinaryProperty(c, UCHAR_EMOJI);
+        if (!decoration && (math || In(kUntypedSymbolBlocks, block) || HeldByNoCodePage(c, true)))
+            bits |= kUntypedSymbol;
     }
     return bits;
 }

@@ -51,6 +51,17 @@ enum CharacterBits : uint32_t {
     kNfcChanges = 1u << 20,
     // The data file's texts cannot hold it: the import would make it "?".
     kNotInImage = 1u << 21,
+    // A Greek letter that stands for a unit or a prefix of one before the
+    // letters of a unit ("μs", "μF", "Ωm").
+    kUnitLetter = 1u << 22,
+    // A raised letter or digit ("ᵉ", "ʳ", "²"), which stands after a Latin
+    // letter or a number it belongs to ("XIXᵉ", "1ʳᵉ", "m²").
+    kRaised = 1u << 23,
+    // A symbol a single-byte code page of the program holds ("©", "¼",
+    // "†"): what the bytes of UTF-8 read in one make beside letters
+    // ("MÃ¼ller", "CafÃ©"), where decorations (a heart, a star, a frame)
+    // come of no such misreading.
+    kByteSymbol = 1u << 24,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one

@@ -38,8 +38,10 @@ struct Scanning {
     }
     // What an ASCII byte beside a stretch is as far as the weighing goes: a
     // small or a capital letter, a digit, a stop, a sign no name puts after a
-    // CJK character, or another; one byte of each stands for the rest.
+    // CJK character, a NUL (which the weighing takes for a cell's edge), or
+    // another; one byte of each stands for the rest.
     static uint8_t AlikeAsNeighbour(uint8_t b) {
+        if (b == 0) return 0;
         if (b >= 'a' && b <= 'z') return 'a';
         if (b >= 'A' && b <= 'Z') return 'A';
         if (b >= '0' && b <= '9') return '0';
@@ -118,20 +120,26 @@ uint64_t FirstBytes(const unsigned char* p, size_t length) {
     return w;
 }
 
-// The key of `length` bytes from `key` (at most kKeptStretch); `room`: the
-// bytes from `key` to the end of the text.
-StretchKey KeyOf(const unsigned char* key, size_t length, size_t room) {
+// The key of `length` bytes from `key` (at most kKeptStretch, at least 2),
+// the first and the last in place of `first` and `last`; `room`: the bytes
+// from `key` to the end of the text.
+StretchKey KeyOf(const unsigned char* key, size_t length, size_t room, uint8_t first, uint8_t last) {
     StretchKey k{};
     k.length = static_cast<uint32_t>(length);
     if (room >= kKeptStretch && std::endian::native == std::endian::little) {
         // Whole words, masked: no byte beyond the key is read into it.
         const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
-        k.head = BytesWord(key) & low(length);
+        k.head = (BytesWord(key) & low(length) & ~uint64_t{0xFF}) | first;
         k.tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
+        uint64_t& word = length > 8 ? k.tail : k.head;
+        const unsigned at = 8 * static_cast<unsigned>((length - 1) % 8);
+        word = (word & ~(uint64_t{0xFF} << at)) | (uint64_t{last} << at);
         return k;
     }
     k.head = FirstBytes(key, std::min<size_t>(length, 8));
     k.tail = length > 8 ? FirstBytes(key + 8, length - 8) : 0;
+    k.Set(0, first);
+    k.Set(length - 1, last);
     return k;
 }
 
@@ -212,12 +220,16 @@ public:
         // A sure sign in one reading alone favours the other surely.
         const bool sureUtf8 = codePageSure_ && !utf8Sure_ && m > 0;
         const bool sureCodePage = utf8Sure_ && !codePageSure_ && m < 0;
-        const bool clearlyUtf8 = sureUtf8 || m >= kClearlyLighter;
-        const bool clearlyCodePage = sureCodePage || m <= -kClearlyLighter;
+        // A reading that holds a sure sign the other does not is no typed
+        // name's: however light, the cell does not clearly favour it.
+        const bool clearlyUtf8 = sureUtf8 || (m >= kClearlyLighter && !(utf8Sure_ && !codePageSure_));
+        const bool clearlyCodePage = sureCodePage || (m <= -kClearlyLighter && !(codePageSure_ && !utf8Sure_));
         Favour(w_.utf8, clearlyUtf8, sureUtf8);
         if (sureUtf8 || m >= kClearlyLighterThanExport) ++w_.utf8BeyondExports;
         Favour(w_.codePage, clearlyCodePage, sureCodePage);
         if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+        if (clearlyUtf8 || (!clearlyCodePage && m > 0)) ++w_.utf8.leaning;
+        if (clearlyCodePage || (!clearlyUtf8 && m < 0)) ++w_.codePage.leaning;
         w_.lean += std::clamp<int64_t>(m, -kClearlyLighter, kClearlyLighter);
         if (w_.cells++ == 0 || m < lowest_) {
             lowest_ = m;
@@ -262,9 +274,16 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     int bits = 6;
     while (bits < 16 && (size_t{32} << bits) < n - firstHigh) ++bits;
     std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
+    // The steps of weighing a stretch new to the table, as many (2 MB more at
+    // most): a file of varied names holds some 45,000 new stretches, but their
+    // letters beside each other are far fewer. Made once some stretches were
+    // weighed without it: a file whose first stretches tell all needs none.
+    StepMemo steps(table == StretchTable::Kept ? size_t{1} << bits : 0, scan.foreign);
+    constexpr int kWeighedBeforeSteps = 32;
+    int weighings = 0;
     const int shift = 64 - bits;
-    // A cell of a list file beyond ASCII takes some 64 bytes of its line.
-    CellTally cells(w, (n - firstHigh) / 64);
+    // A cell of a list file beyond ASCII takes some 32 bytes of its line.
+    CellTally cells(w, (n - firstHigh) / 32);
     size_t i = firstHigh;
     // From the end of a stretch to the first byte of the next: a separator
     // between them ends the cell. The nearest to the next is looked for, so a
@@ -302,12 +321,11 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         StretchKey key{};
         uint64_t hash = 0;
         if (start > 0 && i < n && length <= kKeptStretch) {
-            key = KeyOf(bytes + from, length, n - from);
             // The neighbours weigh only by their kind: the table keeps a
             // stretch beside each kind once ("ü" in "Müller" and "Süd"). The
             // cell is told apart by the neighbours themselves.
-            key.Set(0, scan.Neighbour(bytes[start - 1], bytes[start]));
-            key.Set(length - 1, scan.alike[bytes[i] & 0x7F]);
+            key = KeyOf(bytes + from, length, n - from, scan.Neighbour(bytes[start - 1], bytes[start]),
+                        scan.alike[bytes[i] & 0x7F]);
             const uint64_t kindHash = HashOf(key);
             hash = kindHash + (uint64_t{bytes[start - 1]} << 8 | bytes[i]) * 0x9E3779B97F4A7C15u;
             if (!weighed.empty()) {
@@ -327,8 +345,9 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         } else {
             hash = XXH3_64bits(bytes + from, length);
         }
-        const StretchWeights s =
-            WeighStretch(bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data()});
+        if (++weighings == kWeighedBeforeSteps) steps.Make();
+        const StretchWeights s = WeighStretch(
+            bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data(), &steps, scan.doubleByte});
         if (!s.utf8Whole) {
             w.utf8Whole = false;
             return w;
@@ -364,18 +383,24 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     choice.utf8 = forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0;
     const CellsFavouring& taken = choice.utf8 ? w.utf8 : w.codePage;
     const CellsFavouring& other = choice.utf8 ? w.codePage : w.utf8;
-    const int64_t evidence = taken.Evidence(), against = other.Evidence();
+    const int64_t evidence = taken.Evidence(), otherEvidence = other.Evidence();
     // Contrary cells count one each, sure or not: a file of many names
     // with a few of another encoding among them is still the many's.
     if (w.cells <= kFewCells)
         choice.close = !(taken.sure > 0 && other.clear == 0);
-    else if (against == 0)
+    else if (otherEvidence == 0)
         choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence);
     else
         choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
+    // Where a person is asked about more than a few cells, the reading more
+    // of them lean to comes first: a few sure cells of the other outweigh
+    // many close ones in evidence, not in what the file is likelier to be.
+    if (choice.close && w.cells > kFewCells && w.utf8.leaning != w.codePage.leaning)
+        choice.utf8 = w.utf8.leaning > w.codePage.leaning;
+    const CellsFavouring& against = choice.utf8 ? w.codePage : w.utf8;
     choice.doubtful = choice.utf8 ? w.furthestToCodePage : w.furthestToUtf8;
-    choice.contrary = other.clear;
-    choice.contraryPlaces = other.firstPlaces;
+    choice.contrary = against.clear;
+    choice.contraryPlaces = against.firstPlaces;
     return choice;
 }
 

@@ -1,9 +1,10 @@
 // Which of the two readings of a list file's bytes holds names as people type
 // them: the bytes as UTF-8, or in the system code page. Each cell whose two
 // readings differ is judged on its own (ReadingWeigher): it clearly favours
-// the reading that weighs clearly less, surely where only the other holds a
-// sure sign, or it is a close call. The file weighs how much evidence its
-// cells give either way, each cell once however often it repeats:
+// the reading that weighs clearly less (but never one that alone holds a
+// sure sign), surely where only the other holds a sure sign, or it is a
+// close call. The file weighs how much evidence its cells give either way,
+// each cell once however often it repeats:
 // - a file of a few such cells takes a reading with no question only where a
 //   cell surely favours it and none clearly the other: the margin of one
 //   ordinary name is no ground, as both readings are text somebody could
@@ -11,7 +12,8 @@
 // - a file of more takes the reading its cells favour where those outweigh
 //   the contrary ones by far, and names the contrary ones;
 // - anything else is a close call: a person should choose, the likelier
-//   reading offered first, beside the cell that makes the file doubtful.
+//   reading offered first (in a file of more than a few cells the one more of
+//   its cells lean to), beside the cell that makes the file doubtful.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +54,8 @@ struct CellsFavouring {
     // How far the close calls that lean to it lean, summed: so many of them
     // count as one clear cell as lean kClearlyLighter in all.
     int64_t closeLean = 0;
+    // The cells that lean to it, clearly or in a close call.
+    int64_t leaning = 0;
     // The first of the clear ones, by the byte where the cell's first
     // differing stretch begins.
     std::vector<size_t> firstPlaces;
@@ -107,11 +111,12 @@ struct ReadingChoice {
     std::vector<size_t> contraryPlaces;
 };
 
-// The reading the cells decide, or in a close call the likelier: the one
-// whose cells give more evidence; where neither's do, a double-byte code
-// page's (the program writes its list files so), or under a single-byte one
-// the one the cells lean towards, UTF-8 where they lean neither way
-// (spreadsheets and scripts write so).
+// The reading the cells decide, or in a close call the likelier: in a file
+// of more than a few cells the one more of its cells lean to; else, or where
+// as many lean each way, the one whose cells give more evidence; where
+// neither's do, a double-byte code page's (the program writes its list files
+// so), or under a single-byte one the one the cells lean towards, UTF-8 where
+// they lean neither way (spreadsheets and scripts write so).
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp);
 
 }  // namespace vq

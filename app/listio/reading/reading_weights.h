@@ -8,16 +8,19 @@
 //   the few typed ones, a letter of a script none of the program's code
 //   pages holds, a phonetic letter (but the letters of orthographies among
 //   them and the raised ordinal letters "ª", "ᵉ"), a Hebrew point, a mark on
-//   nothing it could stand on; in the UTF-8 reading, a character that
-//   canonical normalisation replaces and the locale's code page does not
-//   hold (U+037E for ";");
+//   nothing it could stand on, a raised letter or digit anywhere but after
+//   the Latin letter, the number or the stop it belongs to ("ʳG", "³A"); in
+//   the UTF-8 reading, a character that canonical normalisation replaces and
+//   the locale's code page does not hold (U+037E for ";");
 // - a pair no typed name holds (kSure): letters of two alphabets side by
-//   side (but an ASCII capital before another alphabet's letter); a symbol
-//   beside a letter or mark beyond ASCII inside a word ("MÃ¼ller"); a CJK
-//   character right before "@" and the like; a lone half-width katakana
-//   between full-width characters ("繧ｸ繝ｧ");
-// These two are sure signs (ReadingWeigher::Sure): a file of a few names is
-// taken without a question only on one of them.
+//   side (but an ASCII capital before a letter of another alphabet with
+//   capitals, or after a word of one: "HЕё", "КиевTG"); a symbol of a
+//   single-byte code page beside a letter or mark beyond ASCII inside a word
+//   ("MÃ¼ller"); a CJK character right before "@" and the like; a lone
+//   half-width katakana between full-width characters ("繧ｸ繝ｧ");
+// These two are sure signs (ReadingWeigher::Sure), and only these: lesser
+// signs that add up as much are none. A file of a few names is taken without
+// a question only on one of them.
 // - a word of two or more Latin letters beyond ASCII and none in ASCII
 //   ("õü", kAccentsOnly);
 // - kRare: a letter of an alphabet that no single-byte code page of the
@@ -25,15 +28,18 @@
 //   mathematical symbol that no single-byte code page holds (Unicode's Math
 //   property), but arrows, shapes and full-width forms; a symbol of a block
 //   no name holds (technical, box drawing, Braille, CJK radicals); a typed
-//   format character;
+//   format character; but never a decoration (a shape, a star, a heart, a
+//   dingbat, an emoji);
 // - odd (kOdd): an ASCII capital right before a letter of another alphabet
-//   (typed on the wrong keyboard layout, or for its look-alike: "HЕё"); a
-//   quote inside a word; a small Latin letter right before a capital, one of
-//   them beyond ASCII ("urÄŤenie"); a symbol beside a CJK character or an
-//   ASCII letter (not "®" or a unit after one); two signs beyond ASCII side
-//   by side; half-width katakana beside a full-width CJK character; a small
-//   letter beyond ASCII beside a CJK character ("β版" is written, though); a
-//   mark shared by scripts that does not compose with the letter before it;
+//   with capitals (typed on the wrong keyboard layout, or for its look-alike:
+//   "HЕё"), or ASCII capitals right after one ("КиевTG"); a quote inside a
+//   word; a small Latin letter right before a capital, one of them beyond
+//   ASCII ("urÄŤenie"); a symbol beside a CJK character or a letter (not "®"
+//   or a unit after one); two signs beyond ASCII side by side ("©®", but not
+//   one symbol repeated: "★★", "━━━━"); half-width katakana beside a
+//   full-width CJK character; a small letter beyond ASCII beside a CJK
+//   character ("β版" is written, though); a mark shared by scripts that does
+//   not compose with the letter before it;
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);
@@ -53,7 +59,9 @@
 //   of another alphabet ("кГц"), a dash between letters.
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
-// a number ("50Ω", "1 kΩ").
+// a number ("50Ω", "1 kΩ"), a unit's Greek letter before the letters of the
+// unit ("μs", "Ωm"), Hebrew's geresh and gershayim in its words ("ג׳ורג׳",
+// "צה״ל").
 // Every sum stops at a bound rather than overflow: a stretch of any length
 // weighs the more the more it holds.
 #pragma once
@@ -61,6 +69,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -80,6 +89,72 @@ enum ReadingWeight : int {
     kWordStart = 3,
     kLetterWeight = 2,
 };
+
+// The steps of weighing a reading kept once weighed: what a character adds
+// after a state of the weighing, by the whole state a step reads (the last
+// character and its kinds, whether the one before is a letter and whether a
+// full-width CJK character, the word so far) and the character's bytes in
+// the reading. Names share their letters and the letters beside them, so a
+// step is weighed once and looked up after; what is looked up is what the
+// step would weigh, so the weighing is the same with the memo and without.
+class StepMemo {
+public:
+    // Room for `entries` steps (a power of two; 0: none kept) of weighing
+    // under a code page whose seldom seen alphabets are `foreign`
+    // (ForeignAlphabets), made at the first Make(): a text whose first
+    // stretches tell all costs nothing for it.
+    StepMemo(size_t entries, uint32_t foreign);
+    void Make();
+    struct Step {
+        uint64_t next = 0;  // the state after it (ReadingWeigher::State)
+        int32_t signs = 0;
+        uint8_t level = 0;
+        uint8_t flags = 0;  // kStepSure, kStepUnheld
+    };
+    static constexpr uint8_t kStepSure = 1, kStepUnheld = 2;
+    bool Kept() const { return !slots_.empty(); }
+    // The state a reading begins in after the ASCII character `before`.
+    uint64_t BeginState(uint8_t before) const { return begin_[before & 0x7F]; }
+    // The step of `input` (StepInput) after `state`, if kept.
+    const Step* Find(uint64_t state, uint64_t input) const {
+        for (size_t k = Home(state, input), n = 0; n < kProbes; ++n, k = (k + 1) & mask_) {
+            const Slot& slot = slots_[k];
+            if (slot.input == input && slot.state == state) return &slot.step;
+            if (slot.input == 0) return nullptr;
+        }
+        return nullptr;
+    }
+    // Keeps the step (where its slots are taken, in place of another) and
+    // gives it back.
+    const Step& Keep(uint64_t state, uint64_t input, const Step& step);
+
+private:
+    // A step is looked for in its home slot and the three after it.
+    static constexpr size_t kProbes = 4;
+    struct Slot {
+        uint64_t state = 0;
+        uint64_t input = 0;  // 0: empty
+        Step step;
+    };
+    size_t Home(uint64_t state, uint64_t input) const {
+        return static_cast<size_t>(((state ^ (input * 0x9E3779B97F4A7C15u)) * 0xD6E8FEB86659FD93u) >> shift_);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    int shift_ = 64;
+    uint32_t foreign_ = 0;
+    uint64_t begin_[128] = {};
+};
+
+// What a step's input is: the character's bytes (up to four, the first
+// lowest), how many, and whether they are a character of the UTF-8 reading,
+// one of the code page's, the ASCII character after a stretch, or the
+// characters a single-byte code page reads the bytes of one UTF-8 character
+// as. The top bit marks a slot taken.
+enum class StepOf : uint64_t { Utf8 = 0, CodePage = 1, End = 2, CodePageRun = 3 };
+inline uint64_t StepInput(StepOf of, uint32_t bytes, size_t length) {
+    return uint64_t{bytes} | (uint64_t{length} << 32) | (static_cast<uint64_t>(of) << 40) | (uint64_t{1} << 63);
+}
 
 // What one reading of a stretch weighs, character by character.
 class ReadingWeigher {
@@ -104,11 +179,24 @@ public:
     // The ASCII character after the stretch (0: the end of a cell), which
     // only stands beside it.
     void End(uint8_t after);
+    // The state a step reads, packed: the last character and its kinds,
+    // whether the one before is a letter and whether a full-width CJK
+    // character, and the word so far.
+    uint64_t State() const;
+    // A weigher in `state` with nothing weighed yet.
+    static ReadingWeigher InState(uint32_t foreign, uint64_t state);
+    // What it weighed so far as a step to `State()`.
+    StepMemo::Step Taken() const;
 
 private:
-    int Pair(uint32_t a, uint32_t b) const;
+    struct PairSign {
+        int weight = 0;
+        bool sure = false;
+    };
+    PairSign Pair(uint32_t a, uint32_t b, int32_t c) const;
     int CaseAndStart(uint32_t a, uint32_t b) const;
-    void Sign(int w);
+    // A sign of `w`; `sure`: one no typed name holds.
+    void Sign(int w, bool sure);
     // `bits` of `c`, the character after the last (0: none).
     void Word(uint32_t bits, int32_t c);
 
@@ -140,12 +228,15 @@ struct StretchWeights {
 
 // The code page a stretch is read in: its characters found so far
 // (CodePageCharacters), the alphabets seldom seen under it
-// (ForeignAlphabets), and how many bytes each first byte takes.
+// (ForeignAlphabets), how many bytes each first byte takes, and the steps of
+// weighing kept for it (null: none).
 struct StretchReading {
     CodePage cp;
     uint32_t foreign;
     std::atomic<uint32_t>* found;
     const uint8_t* charBytes;
+    StepMemo* steps = nullptr;
+    bool doubleByte = false;
 };
 
 // Weighs the stretch [start, end) of `bytes` (of `n`), bytes beyond ASCII and
