@@ -51,9 +51,16 @@ struct ConflictState {
 };
 
 struct ImportRun {
+    // Handed on, never copied: a copy would build every list again.
+    ImportRun() = default;
+    ImportRun(ImportRun&&) = default;
+    ImportRun& operator=(ImportRun&&) = default;
+    ImportRun(const ImportRun&) = delete;
+    ImportRun& operator=(const ImportRun&) = delete;
+
     // The lists the run's files are read into and the commit takes from,
-    // with the kinds the run took (about 40 MB: apart from the run's value).
-    std::unique_ptr<ImportStaging> staging = std::make_unique<ImportStaging>();
+    // with the kinds the run took; each list is built when first used.
+    ImportStaging staging;
     ImportRowCheck rowCheck;
     ConflictState conflicts;
     // What the run will tell at its end, and the file, line and column of
@@ -68,10 +75,10 @@ struct ImportRun {
     bool SevenColumnMode = false;
 
     const ImportNotes& Notes() const { return notes.told; }
-    ImportStaging& Staging() { return *staging; }
-    const ImportStaging& Staging() const { return *staging; }
+    ImportStaging& Staging() { return staging; }
+    const ImportStaging& Staging() const { return staging; }
     bool Imported(int kind) const {
-        return IsListPortKind(kind) && staging->ImportedKindFlags[static_cast<size_t>(kind)];
+        return IsListPortKind(kind) && staging.ImportedKindFlags[static_cast<size_t>(kind)];
     }
 };
 

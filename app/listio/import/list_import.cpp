@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ constexpr int32_t kUnreadableText = 98293;
 constexpr int32_t kWideRecordText = 98294;
 constexpr int32_t kNoSuchListText = 98295;
 constexpr int32_t kDamagedListSetText = 98296;
+constexpr int32_t kNoMemoryText = 97202;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -184,6 +186,8 @@ private:
         CaptionScope(const CaptionScope&) = delete;
         CaptionScope& operator=(const CaptionScope&) = delete;
     };
+    // Nothing of the file is taken: its kind unflagged, its lists cleared.
+    void Untake();
     void Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why = {});
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
@@ -771,11 +775,15 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     return true;
 }
 
-void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why) {
-    // The file is not taken at all.
-    ClearImportList(staging_, kind_);
+void FileImport::Untake() {
+    DropImportList(staging_, kind_);
     staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
     NoteFailedFile(run_, fileName_);
+}
+
+void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why) {
+    // The file is not taken at all.
+    Untake();
     EndProgressBeforeRefusal();
     MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()) +
            (why.empty() ? std::string() : "\n" + fileName_ + ": " + std::string(why)));
@@ -788,7 +796,7 @@ bool FileImport::Run() {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
-    const ImportNotes before = notes_.told;
+    ImportNotes before = notes_.told;
     notes_.file = fileName_;
     try {
         Outcome outcome = page ? ReadPage(text) : ReadCsv(text);
@@ -801,25 +809,28 @@ bool FileImport::Run() {
         }
         if (outcome == Outcome::Stopped) return false;
         if (outcome == Outcome::Refused) {
-            // Nothing of this file is taken.
-            ClearImportList(staging_, kind_);
-            staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-            NoteFailedFile(run_, fileName_);
-            notes_.told = before;
+            Untake();
+            notes_.told = std::move(before);
             return true;
         }
     } catch (const ListCellError&) {
-        notes_.told = before;
+        notes_.told = std::move(before);
         Fail(kRefusedCellsText, "ImportFromFileErrorr---", notes_.line);
         return true;
+    } catch (const std::bad_alloc&) {
+        // The lists of the file's kind, or its rows, are more than the
+        // memory holds: the file is not taken and the run ends, in words.
+        Untake();
+        notes_.told = std::move(before);
+        EndShow_Progress();
+        MsgBox(fileName_ + ": " + GetLangText(kNoMemoryText), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
     }
     if (!problems_.empty()) {
         // Cells the fields cannot hold: the file is not taken and the run
         // ends, so nothing of it is committed.
-        ClearImportList(staging_, kind_);
-        staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-        NoteFailedFile(run_, fileName_);
-        notes_.told = before;
+        Untake();
+        notes_.told = std::move(before);
         RefuseCells();
         return false;
     }
@@ -876,11 +887,7 @@ int32_t ImportLineOfRow(const ImportRun& run, int kind, int32_t row) {
     return lines[static_cast<size_t>(row - 1)];
 }
 
-ImportRun BeginImportRun() {
-    ImportRun run;
-    ClearAllStaging(run.Staging());
-    return run;
-}
+ImportRun BeginImportRun() { return ImportRun(); }
 
 int32_t RowNumberFromText(int kind, std::string_view text) {
     const std::string t = TrimAndCutNul(text);
