@@ -14,9 +14,11 @@
 // times: --benchmark_repetitions=10 --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/defaults.h"
@@ -35,6 +37,14 @@ namespace {
 
 using namespace vq;
 
+// A job that did not do what it measures ends the program with the last
+// message it showed.
+[[noreturn]] void Fail(const char* what, int number, const RecordingMessageService& messages) {
+    const std::vector<std::string> texts = messages.Texts();
+    std::fprintf(stderr, "%s %d failed: %s\n", what, number, texts.empty() ? "" : texts.back().c_str());
+    std::abort();
+}
+
 struct Setting {
     Setting() {
         // The names of the full document are written in GBK.
@@ -43,10 +53,7 @@ struct Setting {
         test::FillConsistentSet(WorkingData(), false);
         for (int kind = 0; kind < kListPortKindCount; ++kind) {
             everyList[static_cast<size_t>(kind)] = folder.File("full" + std::to_string(kind) + ".csv");
-            if (!ExportToFile(kind, everyList[static_cast<size_t>(kind)])) {
-                fprintf(stderr, "export %d: %s\n", kind, messages.Texts().back().c_str());
-                std::abort();
-            }
+            if (!ExportToFile(kind, everyList[static_cast<size_t>(kind)])) Fail("export of kind", kind, messages);
         }
         const std::string header = "\"" + GetLangText(20001) + "\",\"" + GetLangText(20010) + "\"\r\n";
         oneRow = folder.File("one-row.csv");
@@ -92,23 +99,21 @@ ListFileBoxes OneRowBoxes() {
 // ---- The jobs ----
 
 [[gnu::noinline]] void OneRowBoxImportCall() {
-    if (RunBoxImport(OneRowBoxes()).outcome != ImportOutcome::Completed) std::abort();
+    if (RunBoxImport(OneRowBoxes()).outcome != ImportOutcome::Completed) Fail("one-row import", 0, Shared().messages);
 }
 
 [[gnu::noinline]] void TwentyOneRowBoxImportsCall() {
     for (int i = 0; i < 20; ++i)
-        if (RunBoxImport(OneRowBoxes()).outcome != ImportOutcome::Completed) std::abort();
+        if (RunBoxImport(OneRowBoxes()).outcome != ImportOutcome::Completed)
+            Fail("one-row import", 0, Shared().messages);
 }
 
 // Every list at capacity, each from its own file.
 ImportRun FullImport() {
     ImportRun run = BeginImportRun();
     for (int kind = 0; kind < kListPortKindCount; ++kind)
-        if (!ImportFromFile(run, kind, Shared().everyList[static_cast<size_t>(kind)])) {
-            fprintf(stderr, "kind %d: %s\n", kind,
-                    Shared().messages.Texts().empty() ? "" : Shared().messages.Texts().back().c_str());
-            std::abort();
-        }
+        if (!ImportFromFile(run, kind, Shared().everyList[static_cast<size_t>(kind)]))
+            Fail("import of kind", kind, Shared().messages);
     return run;
 }
 
@@ -117,11 +122,7 @@ ImportRun FullImport() {
 // A file into a run of its own, and what the run tells.
 void ImportOne(int kind, const std::string& path) {
     ImportRun run = BeginImportRun();
-    if (!ImportFromFile(run, kind, path) || !run.Imported(kind)) {
-        fprintf(stderr, "kind %d: %s\n", kind,
-                Shared().messages.Texts().empty() ? "" : Shared().messages.Texts().back().c_str());
-        std::abort();
-    }
+    if (!ImportFromFile(run, kind, path) || !run.Imported(kind)) Fail("import of kind", kind, Shared().messages);
     ReportImportNotes(run);
 }
 

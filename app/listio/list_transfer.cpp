@@ -114,7 +114,7 @@ std::vector<std::string> RunBoxExport(const ListFileBoxes& boxes) {
 
 std::vector<std::string> RunListExport(const std::string& listPath) {
     std::vector<std::string> failed;
-    ExportToFileList(listPath, &failed);
+    ExportToFileList(listPath, BuildDefaultListEntries(), &failed);
     return failed;
 }
 

@@ -66,22 +66,22 @@ void CellNotes::FilledCell(int16_t columnId, std::string_view value) {
 
 namespace {
 
-// An empty cell of the row being stored, told with the row.
-void CountRowCell(EmptyCells& cells, std::string caption, std::string_view value) {
+// An empty cell of the row being stored (its column's caption), told with
+// the row.
+void CountRowCell(const CellNotes& notes, EmptyCells& cells, std::string_view value) {
     // What the list's files write as nothing is what the cell held.
     if (value.empty()) return;
-    if (cells.count++ > 0) return;
-    cells.caption = std::move(caption);
-    cells.value = std::string(value);
+    CountNote(cells, 1, [&](EmptyCells& first) {
+        first.caption = notes.CaptionOf(-1);
+        first.value = std::string(value);
+    });
 }
 
 }  // namespace
 
-void CellNotes::EmptyCell(std::string_view value) { CountRowCell(emptyCells, CaptionOf(-1), value); }
+void CellNotes::EmptyCell(std::string_view value) { CountRowCell(*this, emptyCells, value); }
 
-void CellNotes::KeptCell(std::string_view value) {
-    CountRowCell(rowRepeats ? keptCells : emptyCells, CaptionOf(-1), value);
-}
+void CellNotes::KeptCell(std::string_view value) { CountRowCell(*this, rowRepeats ? keptCells : emptyCells, value); }
 
 void CellNotes::KeptFilledCell(int16_t columnId, std::string_view value) {
     Note(rowRepeats ? &ImportNotes::keptCells : &ImportNotes::filledCells, CaptionOf(columnId), {}, value);

@@ -4,9 +4,9 @@
 // rows and files, the commit the references; the import's report turns the
 // notes into one message.
 //
-// Every sort of note is counted by one rule (CountNote): the first of a sort
-// names its place and texts, the others only add to its count, so a file of
-// many such cells makes the texts of one.
+// Every sort of note is counted by one rule (CountNote, counted_notes.h): the
+// first of a sort names its place and texts, the others only add to its
+// count, so a file of many such cells makes the texts of one.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "listio/reading/counted_notes.h"
 
 namespace vq {
 
@@ -29,15 +31,6 @@ struct NotedCells {
     std::string text;
     std::string value;
 };
-
-// Adds `count` notes to a sort; for the first of them, `name` fills in its
-// place and texts (it is not called for the others).
-template <typename Name>
-void CountNote(NotedCells& noted, size_t count, Name&& name) {
-    if (count == 0) return;
-    if (noted.count == 0) name(noted);
-    noted.count += static_cast<int64_t>(count);
-}
 
 // A cell of a file read two ways, as each reading gives it.
 struct ReadingNoteCell {

@@ -119,16 +119,14 @@ constexpr auto kWideNumberFns = WideNumberFns(std::make_index_sequence<kWideMemb
 constexpr int kFirstWideMemberId = 2;
 constexpr int kFirstWideNumberId = 16;
 
-bool g_byColumn = false;
-
 std::string MemberCaption(int i, bool spaced) {
     return CellText(kMemberWord) + (spaced ? " " : "") + std::to_string(i);
 }
 
-int MapGroupHeader(std::string_view caption) {
+int MapGroupHeader(std::string_view caption, int layout) {
     if (caption == CellText(11500)) return 0;
     if (caption == CellText(11501)) return 1;
-    if (!g_byColumn) {
+    if (layout != kGroupMembersByColumn) {
         if (caption == CellText(11503)) return 2;
         if (caption == CellText(11503) + " " + CellText(kNumberWord)) return 3;
         return -1;
@@ -160,7 +158,7 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             -1,
             [](int32_t i) { return JoinMembers(i, [](int32_t c) { return GetContactName(c); }); },
             [](R& r, V cell) {
-                if (GroupMembersByColumn()) return WideMemberCell<0>(r, cell);
+                if (r.layout == kGroupMembersByColumn) return WideMemberCell<0>(r, cell);
                 GroupCells(r).names = cell;
                 GroupCells(r).given = true;
             }};
@@ -171,7 +169,7 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             -1,
             [](int32_t i) { return JoinMembers(i, [](int32_t c) { return std::to_string(GetContactNumber(c)); }); },
             [](R& r, V cell) {
-                if (GroupMembersByColumn()) return WideMemberCell<1>(r, cell);
+                if (r.layout == kGroupMembersByColumn) return WideMemberCell<1>(r, cell);
                 if (SameName <= 0) return;
                 GroupCells(r).first = cell;
                 GroupCells(r).given = true;
@@ -194,8 +192,6 @@ constexpr std::array<ListColumn, 30> kGroupTable = MakeGroupTable();
 
 }  // namespace
 
-bool& GroupMembersByColumn() { return g_byColumn; }
-
 const ListKindColumns kGroupListColumns{
     kGroupTable,
     [](int32_t i) { return IsUsed(WorkingGroup(i).Valid); },
@@ -203,7 +199,7 @@ const ListKindColumns kGroupListColumns{
     FinishGroupRow,
     [](std::string_view headerLine) {
         const std::string member = CellText(kMemberColumnsWord);
-        g_byColumn = !member.empty() && headerLine.find(member) != std::string_view::npos;
+        return !member.empty() && headerLine.find(member) != std::string_view::npos ? kGroupMembersByColumn : 0;
     },
     MapGroupHeader,
     false,

@@ -59,6 +59,8 @@ struct ImportRowTarget {
     // (set by the driver).
     uint64_t present = 0;
     uint64_t given = 0;
+    // The layout of the file's header (HeaderLayout): 0 the list's own.
+    int layout = 0;
     bool Present(int id) const { return id >= 0 && id < 64 && (present >> id & 1) != 0; }
     bool Given(int id) const { return id >= 0 && id < 64 && (given >> id & 1) != 0; }
 };
@@ -92,11 +94,12 @@ struct ListKindColumns {
     std::string (*codedText)(int id, int value, int extra) = nullptr;
     // After every cell of a row was stored; null: nothing.
     void (*finishRow)(ImportRowTarget& target) = nullptr;
-    // Called with every header line before its cells are mapped, for kinds
-    // whose captions depend on the header (group lists); null: nothing.
-    void (*beginHeader)(std::string_view headerLine) = nullptr;
-    // Maps a caption instead of the table (layouts of its own); null: table.
-    int (*mapHeader)(std::string_view caption) = nullptr;
+    // The layout a header line gives the file, for kinds whose captions
+    // depend on the header (group lists); null: 0, the list's own.
+    int (*headerLayout)(std::string_view headerLine) = nullptr;
+    // Maps a caption of a header of the layout instead of the table (layouts
+    // of its own); null: table.
+    int (*mapHeader)(std::string_view caption, int layout) = nullptr;
     // Kind 5: columns marked with a contact switch follow ExtendedSwitches.
     bool honoursContactSwitches = false;
     // Whether the file can hold the row of entry `index` (member names must
@@ -118,9 +121,17 @@ const ListColumn* StoringColumn(const ListKindColumns& kind, int id);
 // Whether the extended switches leave the column out of the kind's files.
 bool SwitchHides(const ListKindColumns& kind, const ListColumn& column);
 
-// The column id of a header caption (trimmed and cut at a NUL first); -1 when
-// the kind knows no such caption. Captions are compared exactly.
-int MapImportHeader(int kind, std::string_view caption);
+// The layout of a group-list file with one column per member (its header
+// line holds language text 11515).
+inline constexpr int kGroupMembersByColumn = 1;
+// The layout of a file of the kind whose header line is `headerLine`: 0 the
+// list's own, kGroupMembersByColumn a group-list file of one column per
+// member.
+int HeaderLayout(int kind, std::string_view headerLine);
+// The column id of a header caption (trimmed and cut at a NUL first) in a
+// header of `layout`; -1 when the kind knows no such caption. Captions are
+// compared exactly.
+int MapImportHeader(int kind, std::string_view caption, int layout = 0);
 // The column ids whose captions a header must hold to be a file of the kind:
 // the columns without which a row makes no entry (channels: name and receive
 // frequency; contacts: radio ID; zones, scan lists and group lists: name and
@@ -135,6 +146,8 @@ struct HeaderMatch {
     // more of the header's data columns, or as many and more of its other
     // cells (the file is that kind's); -1 none.
     int betterKind = -1;
+    // The header's layout as the kind reads it (HeaderLayout).
+    int layout = 0;
 };
 HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector<std::string>& cells);
 // The caption of a kind's browse button without its "&", naming the list.

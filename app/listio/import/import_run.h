@@ -26,12 +26,14 @@ using ImportRowCheck = std::function<bool(ImportRun& run, int kind, int32_t row,
                                           std::span<std::string> cells)>;
 
 // Per kind taken from a file of the run: the file, per staged row the line
-// that staged it, and per column id the caption the file's header gave it
-// (the commit names references it cannot find by these).
+// that staged it, per column id the caption the file's header gave it (the
+// commit names references it cannot find by these), and the header's layout
+// (HeaderLayout).
 struct KindPlaces {
     std::string file;
     std::vector<int32_t> rowLines;
     std::vector<std::string> captions;
+    int layout = 0;
 };
 
 // The conflict check's index of the staged names and numbers (defined by the

@@ -231,7 +231,7 @@ private:
     void RefuseCells();
     // Counts the replaced bytes of a file written in another language's bytes
     // (`text` as read) that stand in its data, the language's texts apart;
-    // false when there are none or the file changed since (every one counts).
+    // false when there are none (every one counts).
     bool NoteDataBytesApart(std::string_view text, bool afterHeader,
                             const std::function<std::string(size_t)>& captionOf);
 
@@ -247,6 +247,8 @@ private:
     std::vector<const ListColumn*> storing_;
     // Per header position: its caption as the file writes it.
     std::vector<std::string> captions_;
+    // The header's layout (HeaderLayout).
+    int layout_ = 0;
     // The header positions without a caption, and the row number's.
     std::vector<size_t> uncaptioned_;
     size_t numberAt_ = SIZE_MAX;
@@ -260,6 +262,9 @@ private:
     bool mayHoldNul_ = true;
     int32_t steps_ = 0;
     ListFileReadings readings_;
+    // The file's bytes as read where some read as no character of the code
+    // page (ReadListFile).
+    std::string bytes_;
     // The language of a file written under another of the program's
     // languages or locales; null: the current one's texts as they are.
     std::unique_ptr<FileLanguageScope> language_;
@@ -286,7 +291,7 @@ bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
     bool recognised = false;
     numberAt_ = SIZE_MAX;
     for (size_t i = 0; i < cells.size(); ++i) {
-        ids_[i] = static_cast<int16_t>(MapImportHeader(kind_, cells[i]));
+        ids_[i] = static_cast<int16_t>(MapImportHeader(kind_, cells[i], layout_));
         if (columns_) storing_[i] = StoringColumn(*columns_, ids_[i]);
         if (ids_[i] > 0) recognised = true;
         if (ids_[i] == 0 && numberAt_ == SIZE_MAX) numberAt_ = i;
@@ -295,6 +300,7 @@ bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
 }
 
 void FileImport::SetSevenColumnMap() {
+    layout_ = 0;
     ids_.assign(kSevenColumns, -1);
     storing_.assign(kSevenColumns, nullptr);
     captions_.assign(kSevenColumns, std::string());
@@ -313,6 +319,7 @@ void FileImport::TakeKind() {
     staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = true;
     KindPlaces& places = run_.places[static_cast<size_t>(kind_)];
     places.file = fileName_;
+    places.layout = layout_;
     places.rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
     places.captions.clear();
     for (size_t i = 0; i < ids_.size(); ++i) {
@@ -400,6 +407,7 @@ void FileImport::NoteUncaptionedCell(size_t position, std::string_view cell) {
 void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) {
     // Every cell is tried, so one pass names every cell the file must mend.
     ImportRowTarget target{staging_, notes_, kind_, row - 1};
+    target.layout = layout_;
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
@@ -456,13 +464,14 @@ HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vect
     }
     if (best) language_ = std::make_unique<FileLanguageScope>(*best);
     otherLocale_ = best && best->reading != TextReading::AsWritten;
-    // Again, so that the header state (a group list's layout) is the
-    // language's that reads the file.
+    // Again, so that the header's layout is the one the language that reads
+    // the file gives it.
     return MatchHeader(kind_, line, cells);
 }
 
 bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells) {
     const HeaderMatch match = MatchFileLanguage(line, cells);
+    layout_ = match.layout;
     if (!match.identified || match.betterKind >= 0) {
         // Captions that another separator would give: the separator is what
         // the user must mend first.
@@ -504,7 +513,7 @@ void FileImport::RefuseHeader(const HeaderMatch& match, const std::vector<std::s
     std::vector<std::string> unknown;
     for (const std::string& c : cells) {
         const std::string caption = TrimAndCutNul(c);
-        if (!caption.empty() && MapImportHeader(kind_, caption) < 0) unknown.push_back(caption);
+        if (!caption.empty() && MapImportHeader(kind_, caption, match.layout) < 0) unknown.push_back(caption);
     }
     if (!unknown.empty()) text += "\n" + GetLangText(kUnknownCaptionsText) + " " + QuotedList(unknown);
     text += "\n" + GetLangText(kExportOnceText);
@@ -792,7 +801,8 @@ void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::
 bool FileImport::Run() {
     std::string text;
     const bool page = fileName_.size() >= 4 && fileName_.compare(fileName_.size() - 4, 4, ".cgi") == 0;
-    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_, page ? -1 : kind_)) {
+    if (FileReadFault fault;
+        !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_, page ? -1 : kind_, &bytes_)) {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
@@ -868,11 +878,8 @@ bool FileImport::NoteDataBytesApart(std::string_view text, bool afterHeader,
     if ((afterHeader ? r.replacedAfterFirst : r.replaced) == 0 || !language_ ||
         r.replacedReading != CodePageName(SystemCodePage()))
         return false;
-    std::string bytes;
     ReplacedDataBytes data;
-    if (FileReadFault fault;
-        !ReadUserFile(fileName_, kMaxListFileBytes, bytes, fault) ||
-        !CountReplacedDataBytes(bytes, text, SystemCodePage(), afterHeader, language_->TextsWithReplacedBytes(), data))
+    if (!CountReplacedDataBytes(bytes_, text, SystemCodePage(), afterHeader, language_->TextsWithReplacedBytes(), data))
         return false;
     NoteReplacedBytes(notes_.told, fileName_, data.count, data.line, captionOf(data.cell), r.replacedReading);
     return true;
