@@ -86,7 +86,7 @@ void FinishGroupRow(R& t) {
 
 template <int Place>
 void WideMemberCell(R& t, V cell) {
-    const std::string text = TrimAndCutNul(cell);
+    const std::string text(cell);
     if (text.empty()) return;
     GroupListRecord& g = StagedGroup(t);
     g.Valid = 1;
@@ -97,7 +97,7 @@ void WideMemberCell(R& t, V cell) {
 template <int Place>
 void WideNumberCell(R& t, V cell) {
     double v = 0;
-    if (SameName <= 0 || !CellNumber(TrimAndCutNul(cell), v)) return;
+    if (SameName <= 0 || !CellNumber(cell, v)) return;
     StagedGroup(t).Valid = 1;
     StagedMembers(t).numbers[Place] = ToLong(v);
 }
@@ -150,7 +150,7 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             false,
             -1,
             [](int32_t i) { return FieldText(WorkingGroup(i).Name); },
-            [](R& r, V cell) { StoreCellText(r.notes, StagedGroup(r).Name, TrimAndCutNul(cell), false, false); }};
+            [](R& r, V cell) { StoreCellText(r.notes, StagedGroup(r).Name, cell, false, false); }};
     t[2] = {2,
             LangCaption(11503),
             {},
@@ -158,10 +158,12 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             -1,
             [](int32_t i) { return JoinMembers(i, [](int32_t c) { return GetContactName(c); }); },
             [](R& r, V cell) {
-                if (r.layout == kGroupMembersByColumn) return WideMemberCell<0>(r, cell);
+                if (r.layout == kGroupMembersByColumn) return WideMemberCell<0>(r, WorkedCell(cell));
                 GroupCells(r).names = cell;
                 GroupCells(r).given = true;
-            }};
+            },
+            0,
+            true};
     t[3] = {3,
             JoinedCaption(11503, " ", kNumberWord),
             {},
@@ -169,11 +171,13 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             -1,
             [](int32_t i) { return JoinMembers(i, [](int32_t c) { return std::to_string(GetContactNumber(c)); }); },
             [](R& r, V cell) {
-                if (r.layout == kGroupMembersByColumn) return WideMemberCell<1>(r, cell);
+                if (r.layout == kGroupMembersByColumn) return WideMemberCell<1>(r, WorkedCell(cell));
                 if (SameName <= 0) return;
                 GroupCells(r).first = cell;
                 GroupCells(r).given = true;
-            }};
+            },
+            0,
+            true};
     // Members 3 to 14 of the older layout; members 1 and 2 share ids 2 and 3.
     for (int place = 2; place < kWideMembers; ++place) {
         ListColumn& c = t[static_cast<size_t>(kFirstWideMemberId + place)];

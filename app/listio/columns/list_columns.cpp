@@ -165,7 +165,7 @@ void ImportCell(ImportStaging& staging, CellNotes& notes, int kind, int32_t row,
     if (!t) return;
     if (row < 1 || row > GetListRowLimit(kind)) throw ListCellError(RangeText(1, GetListRowLimit(kind)));
     ImportRowTarget target{staging, notes, kind, row - 1};
-    if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, cell);
+    if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, c->wholeCell ? cell : WorkedCell(cell));
     if (t->finishRow) t->finishRow(target);
     // A cell stored on its own is of no row a file's import tells of.
     notes.TellEmptyCells(false);

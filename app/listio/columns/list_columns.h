@@ -78,11 +78,16 @@ struct ListColumn {
     int8_t contactSwitch = -1;
     // The cell of entry `index` (0-based) of WorkingData; null: never written.
     std::string (*exportText)(int32_t index) = nullptr;
-    // Stores a cell; null: the id has no action (the row number).
+    // Stores a cell as worked out (WorkedCell), or as the file gives it
+    // (wholeCell); null: the id has no action (the row number).
     void (*importCell)(ImportRowTarget& target, std::string_view cell) = nullptr;
     // A text field of plain ASCII (its letters take their nearest ASCII
     // form): its width in bytes; 0 for any other column.
     uint8_t asciiBytes = 0;
+    // Stores the cell as the file gives it rather than worked out: a roaming
+    // channel's name keeps its leading blanks, and a member cell is split at
+    // "|" before each part is worked out.
+    bool wholeCell = false;
 };
 
 // What a list kind plugs into the drivers.
@@ -153,8 +158,8 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
 // The caption of a kind's browse button without its "&", naming the list.
 std::string KindName(int kind);
 
-// Stores one cell of `row` (1-based) into `staging` as the column `id`
-// says, noting what it changed in `notes`. Throws ListCellError when the list
+// Stores one cell of `row` (1-based), as a file gives it, into `staging` as
+// the column `id` says, noting what it changed in `notes`. Throws ListCellError when the list
 // cannot take the cell. An empty cell that took a value is not told: the
 // cell is of no file's row.
 void ImportCell(ImportStaging& staging, CellNotes& notes, int kind, int32_t row, int id, std::string_view cell);

@@ -30,7 +30,7 @@ const ListColumn kMessageTable[] = {
      [](int32_t i) { return FieldText(WorkingMessage(i).Text); },
      [](R& t, V cell) {
          MessageRecord& m = t.staging.PresetMessages[static_cast<size_t>(t.index)];
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          StoreCellText(t.notes, m.Text, text, false, true);
          m.Valid = text.empty() ? 0 : 1;
      }},
@@ -69,7 +69,7 @@ const ListColumn kFmTable[] = {
      false,
      -1,
      [](int32_t i) { return FmCoded(2, WorkingFm(i).Scan, 0); },
-     [](R& t, V cell) { StagedFm(t).Scan = CodedValue(t.notes, kScanFlags, TrimAndCutNul(cell), 1); }},
+     [](R& t, V cell) { StagedFm(t).Scan = CodedValue(t.notes, kScanFlags, cell, 1); }},
 };
 
 // ---- Automatic repeater offsets ----
@@ -105,7 +105,7 @@ const ListColumn kOffsetTable[] = {
      -1,
      [](int32_t i) { return FormatFreqUnit(WorkingOffset(i)); },
      [](R& t, V cell) {
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          if (text.empty()) return;
          // 0 is no offset; any other offset lies within what the editor takes.
          double v = 0;
@@ -157,7 +157,7 @@ const ListColumn kRoamTable[] = {
      -1,
      [](int32_t i) { return FormatColourCode(WorkingRoam(i).CC); },
      [](R& t, V cell) {
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          int32_t n = 0;
          if (IsCellText(text, kFollowChannel))
              StagedRoam(t).CC = 16;
@@ -174,7 +174,7 @@ const ListColumn kRoamTable[] = {
      [](int32_t i) { return FormatTimeSlot(WorkingRoam(i).Slot); },
      [](R& t, V cell) {
          // A text that names no slot keeps the slot staged.
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          for (const CodeText& c : kSlots)
              if (IsCellText(text, c.key)) {
                  StagedRoam(t).Slot = static_cast<uint8_t>(c.value);
@@ -192,7 +192,9 @@ const ListColumn kRoamTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingRoam(i).Name); },
-     [](R& t, V cell) { StoreCellText(t.notes, StagedRoam(t).Name, cell, false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedRoam(t).Name, cell, false, false); },
+     0,
+     true},
 };
 
 }  // namespace

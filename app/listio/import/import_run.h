@@ -20,8 +20,8 @@ namespace vq {
 struct ImportRun;
 
 // The check every row of kinds other than 15 passes before it is stored,
-// with the column ids of its cells; it may rewrite cells, and false stops the
-// run. Without one every row passes.
+// with the column ids of its cells, each worked out (WorkedCell); it may
+// rewrite cells, and false stops the run. Without one every row passes.
 using ImportRowCheck = std::function<bool(ImportRun& run, int kind, int32_t row, std::span<const int16_t> ids,
                                           std::span<std::string> cells)>;
 

@@ -107,13 +107,6 @@ bool AllCellsEmpty(const std::vector<std::string>& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-// Whether a cell reads as empty (TrimAndCutNul gives "") without copying it:
-// every cell of a large file is asked.
-bool IsEmptyCell(std::string_view cell) {
-    const size_t first = cell.find_first_not_of(' ');
-    return first == std::string_view::npos || cell[first] == '\0';
-}
-
 // Whether a cell holds text after a NUL, which TrimAndCutNul leaves out:
 // every cell of a large file is asked.
 bool LosesTextAtNul(std::string_view cell) {
@@ -159,6 +152,10 @@ private:
     void BlankCellBreaks(std::vector<std::string>& cells);
     // Stores a row into entry `row` and names what it leaves out or
     // replaces.
+    // Works out every cell of a row once (WorkOutCell; a column of whole
+    // cells keeps its own), noting each stored cell whose text is cut at a
+    // NUL; every step after reads them so.
+    void WorkOutCells(std::vector<std::string>& cells);
     void Store(int32_t row, const std::vector<std::string>& cells);
     void StoreCells(int32_t row, const std::vector<std::string>& cells);
     // Records the line that fills entry `row`; a row that fills an entry an
@@ -219,8 +216,10 @@ private:
             if (c == ';' || c == '\t') return true;
         return false;
     }
-    // The row it names (RowNumberFromText); -1 without one.
+    // The row it names (RowNumberFromText); -1 without one. Worked: of cells
+    // worked out.
     int32_t RowNumberOf(const std::vector<std::string>& cells) const;
+    int32_t WorkedRowNumberOf(const std::vector<std::string>& cells) const;
     // `line` > 0: the data line so separated under a header of commas.
     void RefuseSeparator(char separator, int32_t line = 0);
     // A quoted cell that no closing quote ends: where it began.
@@ -260,6 +259,15 @@ private:
     // Whether the record being stored may hold a NUL: a CSV record is asked
     // once, not each of its cells.
     bool mayHoldNul_ = true;
+    // The stored cells of the row being worked out whose text a NUL cuts:
+    // their place, their whole text and what they became, noted as they are
+    // stored (a cell the row check rewrote is no longer what was cut).
+    struct NulCutCell {
+        size_t place;
+        std::string whole;
+        std::string worked;
+    };
+    std::vector<NulCutCell> nulCuts_;
     int32_t steps_ = 0;
     ListFileReadings readings_;
     // The file's bytes as read where some read as no character of the code
@@ -371,7 +379,7 @@ void FileImport::PlaceRow(int32_t row, const std::vector<std::string>& cells) {
 
 std::string FileImport::RowNumberText(int32_t row, const std::vector<std::string>& cells) const {
     const std::string* cell = NumberCell(cells);
-    return cell && RowNumberOf(cells) == row ? TrimAndCutNul(*cell) : std::to_string(row);
+    return cell && WorkedRowNumberOf(cells) == row ? *cell : std::to_string(row);
 }
 
 void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
@@ -380,7 +388,7 @@ void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
     CountNote(notes_.told.leftOutRows, 1, [&](NotedCells& noted) {
         std::vector<std::string> held;
         for (const std::string& c : cells)
-            if (!IsEmptyCell(c)) held.push_back(TrimAndCutNul(c));
+            if (const std::string_view text = WorkedCell(c); !text.empty()) held.emplace_back(text);
         noted.file = notes_.file;
         noted.line = notes_.line;
         noted.caption = CaptionOfId(column);
@@ -391,17 +399,17 @@ void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
 void FileImport::NoteUncaptionedCells(const std::vector<std::string>& cells) {
     size_t first = cells.size();
     for (const size_t p : uncaptioned_)
-        if (p < cells.size() && !IsEmptyCell(cells[p])) {
+        if (p < cells.size() && !cells[p].empty()) {
             first = p;
             break;
         }
     for (size_t p = ids_.size(); first == cells.size() && p < cells.size(); ++p)
-        if (!IsEmptyCell(cells[p])) first = p;
+        if (!cells[p].empty()) first = p;
     if (first < cells.size()) NoteUncaptionedCell(first, cells[first]);
 }
 
 void FileImport::NoteUncaptionedCell(size_t position, std::string_view cell) {
-    notes_.Note(&ImportNotes::uncaptionedCells, std::string(), TrimAndCutNul(cell), std::to_string(position + 1));
+    notes_.Note(&ImportNotes::uncaptionedCells, std::string(), cell, std::to_string(position + 1));
 }
 
 void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) {
@@ -412,14 +420,16 @@ void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) 
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
         target.present |= uint64_t{1} << (ids_[i] & 63);
-        if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
+        if (!(storing_[i]->wholeCell ? WorkedCell(cells[i]) : cells[i]).empty())
+            target.given |= uint64_t{1} << (ids_[i] & 63);
         notes_.caption = &captions_[i];
         notes_.cellCut = false;
-        if (mayHoldNul_ && LosesTextAtNul(cells[i])) notes_.NulCut(cells[i]);
+        for (const NulCutCell& cut : nulCuts_)
+            if (cut.place == i && cells[i] == cut.worked) notes_.NulCut(cut.whole);
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
-            NoteProblem({notes_.line, captions_[i], TrimAndCutNul(cells[i]), e.what(), e.reason});
+            NoteProblem({notes_.line, captions_[i], std::string(WorkedCell(cells[i])), e.what(), e.reason});
         }
     }
     notes_.caption = nullptr;
@@ -557,6 +567,11 @@ int32_t FileImport::RowNumberOf(const std::vector<std::string>& cells) const {
     return cell ? RowNumberFromText(kind_, *cell) : -1;
 }
 
+int32_t FileImport::WorkedRowNumberOf(const std::vector<std::string>& cells) const {
+    const std::string* cell = NumberCell(cells);
+    return cell ? RowNumberOfCell(kind_, *cell) : -1;
+}
+
 void FileImport::RefuseSeparator(char separator, int32_t line) {
     const std::string named = separator == '\t' ? GetLangText(kTabsText) : Quoted(std::string(1, separator));
     const std::string place = line > 0 ? PlaceText(fileName_, line, std::string()) : fileName_;
@@ -589,7 +604,23 @@ void FileImport::RefuseCells() {
     MsgBox(text);
 }
 
+void FileImport::WorkOutCells(std::vector<std::string>& cells) {
+    nulCuts_.clear();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        std::string& cell = cells[i];
+        const ListColumn* column = i < storing_.size() ? storing_[i] : nullptr;
+        if (mayHoldNul_ && column && LosesTextAtNul(cell)) {
+            nulCuts_.push_back({i, cell, {}});
+            if (!column->wholeCell) WorkOutCell(cell);
+            nulCuts_.back().worked = cell;
+        } else if (!column || !column->wholeCell) {
+            WorkOutCell(cell);
+        }
+    }
+}
+
 bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
+    WorkOutCells(cells);
     if (cells.size() > ids_.size() || !uncaptioned_.empty()) NoteUncaptionedCells(cells);
     // A row that lacks its last cells, as hand-made files and some programs
     // write it, holds them empty: they are stored, counted and named as the
@@ -598,7 +629,7 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
     int32_t row = -1;
     for (size_t i = 0; i < cells.size(); ++i)
         if (ids_[i] == 0) {
-            row = RowNumberFromText(kind_, cells[i]);
+            row = RowNumberOfCell(kind_, cells[i]);
             break;
         }
     if (row < 1) row = counter;
@@ -654,6 +685,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
                 SetSevenColumnMap();
                 TakeKind();
                 if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
+                WorkOutCells(ImportCells.cells);
                 Store(1, ImportCells.cells);
                 StepProgress();
                 counter = 2;
@@ -753,8 +785,8 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             if (cells.empty()) line = fields.Line();
             if (cells.size() < static_cast<size_t>(kSevenColumns)) {
                 cells.push_back(std::move(field));
-            } else if (beyond.empty() && !IsEmptyCell(field)) {
-                beyond = std::move(field);
+            } else if (beyond.empty() && !WorkedCell(field).empty()) {
+                beyond = WorkedCell(field);
                 beyondAt = count;
             }
             ++count;
@@ -777,6 +809,7 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             break;
         }
         if (!beyond.empty()) NoteUncaptionedCell(beyondAt, beyond);
+        WorkOutCells(cells);
         Store(counter, cells);
         StepProgress();
         ++counter;
@@ -896,8 +929,9 @@ int32_t ImportLineOfRow(const ImportRun& run, int kind, int32_t row) {
 
 ImportRun BeginImportRun() { return ImportRun(); }
 
-int32_t RowNumberFromText(int kind, std::string_view text) {
-    const std::string t = TrimAndCutNul(text);
+int32_t RowNumberFromText(int kind, std::string_view text) { return RowNumberOfCell(kind, WorkedCell(text)); }
+
+int32_t RowNumberOfCell(int kind, std::string_view t) {
     if (kind == kPortOneKeys) {
         for (int32_t key = 1; key <= GetListRowLimit(kind); ++key)
             if (GetKeyName(key, CellText) == t) return key;
