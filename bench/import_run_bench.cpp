@@ -7,11 +7,12 @@
 // characters the code page lacks. The document holds every list at capacity,
 // its references consistent, so that every list file imports back.
 //
-// Each job is one function of its own, so that a profiler counts it alone:
+// Every benchmark runs its job once to warm up, then once through
+// SecondCall<job>, a function of its own that a profiler counts alone:
 //   valgrind --tool=callgrind --callgrind-out-file=cg.out build/bench/import_run_bench
-//   callgrind_annotate --inclusive=yes --threshold=100 --auto=no cg.out | grep 'Call()'
-// Every benchmark runs its job once to warm up and once measured; native
-// times: --benchmark_repetitions=10 --benchmark_report_aggregates_only=true.
+//   callgrind_annotate --inclusive=yes --threshold=100 --auto=no cg.out | grep 'SecondCall<'
+// Native times of the second call:
+//   build/bench/import_run_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -98,14 +99,14 @@ ListFileBoxes OneRowBoxes() {
 
 // ---- The jobs ----
 
-[[gnu::noinline]] void OneRowBoxImportCall() {
+void OneRowBoxImport() {
     if (RunBoxImport(OneRowBoxes()).outcome != ImportOutcome::Completed) Fail("one-row import", 0, Shared().messages);
 }
 
-[[gnu::noinline]] void TwentyOneRowBoxImportsCall() {
+void TwentyOneRowBoxImports() {
     for (int i = 0; i < 20; ++i)
         if (RunBoxImport(OneRowBoxes()).outcome != ImportOutcome::Completed)
-            Fail("one-row import", 0, Shared().messages);
+            Fail("one-row import", i, Shared().messages);
 }
 
 // Every list at capacity, each from its own file.
@@ -117,7 +118,12 @@ ImportRun FullImport() {
     return run;
 }
 
-[[gnu::noinline]] void BeginImportRunCall(ImportRun& run) { run = BeginImportRun(); }
+// The run of a full import gives way to a new one.
+ImportRun& LastRun() {
+    static ImportRun run;
+    return run;
+}
+void BeginImportRunAfterFullImport() { LastRun() = BeginImportRun(); }
 
 // A file into a run of its own, and what the run tells.
 void ImportOne(int kind, const std::string& path) {
@@ -126,61 +132,65 @@ void ImportOne(int kind, const std::string& path) {
     ReportImportNotes(run);
 }
 
-[[gnu::noinline]] void ChannelImportCall() { ImportOne(kPortChannels, Shared().everyList[kPortChannels]); }
+void ChannelImport() { ImportOne(kPortChannels, Shared().everyList[kPortChannels]); }
 
-[[gnu::noinline]] void DigitalContactsFromUtf8Call() { ImportOne(kPortDigitalContacts, Shared().utf8Contacts); }
+void DigitalContactsFromUtf8() { ImportOne(kPortDigitalContacts, Shared().utf8Contacts); }
 
-[[gnu::noinline]] void DigitalContactsOwnExportCall() {
-    ImportOne(kPortDigitalContacts, Shared().everyList[kPortDigitalContacts]);
-}
+void DigitalContactsOwnExport() { ImportOne(kPortDigitalContacts, Shared().everyList[kPortDigitalContacts]); }
 
-[[gnu::noinline]] void UnknownCharactersCall() { ImportOne(kPortChannels, Shared().unknownCharacters); }
+void UnknownCharacters() { ImportOne(kPortChannels, Shared().unknownCharacters); }
 
 // ---- The benchmarks: the job once to warm up, then once measured ----
+
+// The call a profiler counts: the job's second.
+template <void (*Job)()>
+[[gnu::noinline]] void SecondCall() {
+    Job();
+}
 
 template <void (*Job)()>
 void Measure(benchmark::State& state, CodePage cp = CodePage::Gbk) {
     Shared().Restore();
     SetSystemCodePage(cp);
     Job();
-    for (auto _ : state) Job();
+    for (auto _ : state) SecondCall<Job>();
     SetSystemCodePage(CodePage::Gbk);
     Shared().messages.Clear();
 }
 
-void BM_OneRowBoxImport(benchmark::State& state) { Measure<OneRowBoxImportCall>(state); }
+void BM_OneRowBoxImport(benchmark::State& state) { Measure<OneRowBoxImport>(state); }
 BENCHMARK(BM_OneRowBoxImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_TwentyOneRowBoxImports(benchmark::State& state) { Measure<TwentyOneRowBoxImportsCall>(state); }
+void BM_TwentyOneRowBoxImports(benchmark::State& state) { Measure<TwentyOneRowBoxImports>(state); }
 BENCHMARK(BM_TwentyOneRowBoxImports)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BeginImportRunAfterFullImport(benchmark::State& state) {
     Shared().Restore();
-    ImportRun run = FullImport();
-    BeginImportRunCall(run);
+    LastRun() = FullImport();
+    BeginImportRunAfterFullImport();
     for (auto _ : state) {
         state.PauseTiming();
-        run = FullImport();
+        LastRun() = FullImport();
         state.ResumeTiming();
-        BeginImportRunCall(run);
+        SecondCall<BeginImportRunAfterFullImport>();
     }
     Shared().messages.Clear();
 }
 BENCHMARK(BM_BeginImportRunAfterFullImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_ChannelImport(benchmark::State& state) { Measure<ChannelImportCall>(state); }
+void BM_ChannelImport(benchmark::State& state) { Measure<ChannelImport>(state); }
 BENCHMARK(BM_ChannelImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DigitalContactsFromUtf8(benchmark::State& state) {
-    Measure<DigitalContactsFromUtf8Call>(state, CodePage::Windows1252);
+    Measure<DigitalContactsFromUtf8>(state, CodePage::Windows1252);
 }
 BENCHMARK(BM_DigitalContactsFromUtf8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_DigitalContactsOwnExport(benchmark::State& state) { Measure<DigitalContactsOwnExportCall>(state); }
+void BM_DigitalContactsOwnExport(benchmark::State& state) { Measure<DigitalContactsOwnExport>(state); }
 BENCHMARK(BM_DigitalContactsOwnExport)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_UnknownCharactersInOneCell(benchmark::State& state) {
-    Measure<UnknownCharactersCall>(state, CodePage::Windows1252);
+    Measure<UnknownCharacters>(state, CodePage::Windows1252);
 }
 BENCHMARK(BM_UnknownCharactersInOneCell)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -20,25 +20,12 @@ void CellNotes::Note(NotedCells ImportNotes::*sort, std::string caption, std::st
     });
 }
 
-namespace {
-
-// A cell of `sort` and what its field holds, made into texts for the first
-// cell alone: every text cell of a large contact file may pass here.
-void NoteHeld(CellNotes& notes, NotedCells ImportNotes::*sort, size_t count, std::string_view cell,
-              std::u16string_view held, int16_t columnId) {
-    CountNote(notes.told.*sort, count, [&](NotedCells& noted) {
-        noted.file = notes.file;
-        noted.line = notes.line;
-        noted.caption = notes.CaptionOf(columnId);
-        noted.text = std::string(cell);
-        noted.value = Utf16ToUtf8(held);
-    });
-}
-
-}  // namespace
-
-void CellNotes::ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId) {
-    NoteHeld(*this, &ImportNotes::replacedCharacters, count, cell, held, columnId);
+void CellNotes::NameHeld(NotedCells& first, std::string_view cell, std::u16string_view held, int16_t columnId) const {
+    first.file = file;
+    first.line = line;
+    first.caption = CaptionOf(columnId);
+    first.text = std::string(cell);
+    first.value = Utf16ToUtf8(held);
 }
 
 void CellNotes::CutCell(int16_t columnId) {
@@ -51,10 +38,6 @@ void CellNotes::CutCell(int16_t columnId) {
 }
 
 void CellNotes::NulCut(std::string_view cell) { Note(&ImportNotes::nulCuts, CaptionOf(-1), cell, {}); }
-
-void CellNotes::AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId) {
-    NoteHeld(*this, &ImportNotes::asciiLetters, 1, cell, held, columnId);
-}
 
 void CellNotes::UnknownChoice(std::string_view cell, std::string_view taken) {
     Note(&ImportNotes::unknownChoices, CaptionOf(-1), cell, taken);

@@ -147,8 +147,11 @@ struct CellNotes {
     void Note(NotedCells ImportNotes::*sort, std::string caption, std::string_view text, std::string_view value,
               size_t count = 1);
     // `count` characters of a cell replaced by "?" (`cell` its text, `held`
-    // what its field holds).
-    void ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId = -1);
+    // what its field holds). Every text cell of a large file may pass here:
+    // the count is kept without a call, the first cell named by one.
+    void ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId = -1) {
+        CountNote(told.replacedCharacters, count, [&](NotedCells& first) { NameHeld(first, cell, held, columnId); });
+    }
     // A cell cut to its field, counted once however its text is cut (the
     // driver clears `cellCut` as each cell begins).
     void CutCell(int16_t columnId = -1);
@@ -157,7 +160,12 @@ struct CellNotes {
     void NulCut(std::string_view cell);
     // A cell of a field of plain ASCII whose letters took their nearest
     // ASCII form, with the text the field holds.
-    void AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId = -1);
+    void AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId = -1) {
+        CountNote(told.asciiLetters, 1, [&](NotedCells& first) { NameHeld(first, cell, held, columnId); });
+    }
+    // Names the first cell of a sort and what its field holds, at the cell's
+    // place.
+    void NameHeld(NotedCells& first, std::string_view cell, std::u16string_view held, int16_t columnId) const;
     // A choice cell whose text its column does not know, with the text of the
     // value the column took instead.
     void UnknownChoice(std::string_view cell, std::string_view taken);

@@ -608,6 +608,9 @@ void FileImport::WorkOutCells(std::vector<std::string>& cells) {
     nulCuts_.clear();
     for (size_t i = 0; i < cells.size(); ++i) {
         std::string& cell = cells[i];
+        // Most cells are worked out as they stand: every cell of a large file
+        // is asked.
+        if (!mayHoldNul_ && (cell.empty() || (cell.front() != ' ' && cell.back() != ' '))) continue;
         const ListColumn* column = i < storing_.size() ? storing_[i] : nullptr;
         if (mayHoldNul_ && column && LosesTextAtNul(cell)) {
             nulCuts_.push_back({i, cell, {}});
