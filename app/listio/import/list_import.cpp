@@ -150,12 +150,12 @@ private:
     // Each line break that the read columns' cells hold becomes one blank,
     // counted for the end of the run.
     void BlankCellBreaks(std::vector<std::string>& cells);
-    // Stores a row into entry `row` and names what it leaves out or
-    // replaces.
     // Works out every cell of a row once (WorkOutCell; a column of whole
     // cells keeps its own), noting each stored cell whose text is cut at a
     // NUL; every step after reads them so.
     void WorkOutCells(std::vector<std::string>& cells);
+    // Stores a row into entry `row` and names what it leaves out or
+    // replaces.
     void Store(int32_t row, const std::vector<std::string>& cells);
     void StoreCells(int32_t row, const std::vector<std::string>& cells);
     // Records the line that fills entry `row`; a row that fills an entry an
