@@ -606,13 +606,14 @@ void FileImport::RefuseCells() {
 
 void FileImport::WorkOutCells(std::vector<std::string>& cells) {
     nulCuts_.clear();
-    for (size_t i = 0; i < cells.size(); ++i) {
+    const bool mayHoldNul = mayHoldNul_;
+    for (size_t i = 0, n = cells.size(); i < n; ++i) {
         std::string& cell = cells[i];
         // Most cells are worked out as they stand: every cell of a large file
         // is asked.
-        if (!mayHoldNul_ && (cell.empty() || (cell.front() != ' ' && cell.back() != ' '))) continue;
+        if (!mayHoldNul && (cell.empty() || (cell.front() != ' ' && cell.back() != ' '))) continue;
         const ListColumn* column = i < storing_.size() ? storing_[i] : nullptr;
-        if (mayHoldNul_ && column && LosesTextAtNul(cell)) {
+        if (mayHoldNul && column && LosesTextAtNul(cell)) {
             nulCuts_.push_back({i, cell, {}});
             if (!column->wholeCell) WorkOutCell(cell);
             nulCuts_.back().worked = cell;
