@@ -487,8 +487,9 @@ void BM_StageTemplateChannels(benchmark::State& state) {
         d.Channels[static_cast<size_t>(i)].Valid = 1;
         d.Channels[static_cast<size_t>(i)].Name.Set("Channel " + std::to_string(i + 1));
     }
-    // About 40 MB: on the heap.
+    // Built once; each clear prepares the built list again in place.
     const auto staging = std::make_unique<ImportStaging>();
+    benchmark::DoNotOptimize(staging->Channels[0]);
     for (auto _ : state) ClearImportList(*staging, kPortChannels);
     benchmark::DoNotOptimize(staging->Channels[0]);
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "datamodel/band.h"
+#include "datamodel/copy_steps.h"
 #include "datamodel/document_state.h"
 #include "datamodel/identity.h"
 #include "platform/large_block.h"
@@ -12,8 +13,6 @@
 
 namespace vq {
 namespace {
-
-bool g_copyFault = false;
 
 std::unique_ptr<Codeplug>& WorkingPtr() {
     static std::unique_ptr<Codeplug> p = NewCodeplug();
@@ -35,7 +34,7 @@ uint64_t g_scratchUse = 0;
 // target untouched.
 bool StageContents(const Codeplug& from, std::vector<RecordingContent>& contents) {
     try {
-        if (g_copyFault) throw std::bad_alloc();
+        BeforeContentsCopy();
         contents = from.RecordingContents;
     } catch (const std::bad_alloc&) {
         return false;
@@ -121,7 +120,5 @@ bool RestoreDataSnapshot() {
     ParseBandString();
     return true;
 }
-
-void SetCopyFaultForTest(bool fail) { g_copyFault = fail; }
 
 }  // namespace vq

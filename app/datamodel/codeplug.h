@@ -104,7 +104,4 @@ void CommitSnapshot(StagedSnapshot& staged) noexcept;
 // variant from the restored identity header (re-parsing the band limits).
 bool RestoreDataSnapshot();
 
-// Test seam: when set, the next copies fail as an exhausted memory would.
-void SetCopyFaultForTest(bool fail);
-
 }  // namespace vq

@@ -3,7 +3,6 @@
 #include "datamodel/lang_text.h"
 #include "listio/columns/list_columns.h"
 #include "listio/columns/list_kinds.h"
-#include "listio/columns/list_set_file.h"
 #include "listio/reading/list_file_text.h"
 #include "lists/list_text_cache.h"
 #include "platform/codepage.h"
@@ -83,9 +82,10 @@ bool ExportToFile(int kind, const std::string& fileName) {
     return true;
 }
 
-bool ExportToFileList(const std::string& listPath, std::vector<std::string>* failed) {
-    std::string list = std::to_string(ListFileEntries.size()) + "\r\n";
-    for (const ListFileEntry& e : ListFileEntries) {
+bool ExportToFileList(const std::string& listPath, const std::vector<ListFileEntry>& entries,
+                      std::vector<std::string>* failed) {
+    std::string list = std::to_string(entries.size()) + "\r\n";
+    for (const ListFileEntry& e : entries) {
         list += std::to_string(e.kind) + ",";
         AppendCsvCell(list, e.fileName);
         list += "\r\n";
@@ -97,7 +97,7 @@ bool ExportToFileList(const std::string& listPath, std::vector<std::string>* fai
         return false;
     }
     bool all = true;
-    for (const ListFileEntry& e : ListFileEntries) {
+    for (const ListFileEntry& e : entries) {
         const std::string path = ListSetMemberPath(listPath, e.fileName);
         if (ExportToFile(e.kind, path)) continue;
         all = false;
@@ -106,8 +106,8 @@ bool ExportToFileList(const std::string& listPath, std::vector<std::string>* fai
     return all;
 }
 
-void BuildDefaultListEntries() {
-    ListFileEntries.clear();
+std::vector<ListFileEntry> BuildDefaultListEntries() {
+    std::vector<ListFileEntry> entries;
     for (int kind = 0; kind < kListPortKindCount; ++kind) {
         std::string name;
         for (char c : GetLangText(kFirstBrowseCaption + kind)) {
@@ -116,8 +116,9 @@ void BuildDefaultListEntries() {
                 continue;
             name.push_back(c);
         }
-        ListFileEntries.push_back({kind, name + ".CSV"});
+        entries.push_back({kind, name + ".CSV"});
     }
+    return entries;
 }
 
 }  // namespace vq

@@ -7,21 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "listio/columns/list_set_file.h"
+
 namespace vq {
 
 // Writes the kind's header line and one line per entry in use, CR LF after
 // each, in the system code page. Reports its own failure
 // ("ExportToFileError---" with the kind and file) and returns false then.
 bool ExportToFile(int kind, const std::string& fileName);
-// Writes the list-set file with ListFileEntries, then each entry's CSV file
-// into the list-set file's folder. A list-set file that cannot be written is
+// Writes the list-set file naming `entries`, then each entry's CSV file into
+// the list-set file's folder. A list-set file that cannot be written is
 // reported ("ExportToFileListError") and nothing else is written; a failed
 // CSV file is reported and the others are still written. False when any
 // file failed; `failed`, when given, receives the files not written.
-bool ExportToFileList(const std::string& listPath, std::vector<std::string>* failed = nullptr);
-// ListFileEntries := kinds 0-17 with their default file names: the caption
-// of the kind's browse button (language text 29110 + kind) without "&",
-// blanks and characters file names cannot hold, followed by ".CSV".
-void BuildDefaultListEntries();
+bool ExportToFileList(const std::string& listPath, const std::vector<ListFileEntry>& entries,
+                      std::vector<std::string>* failed = nullptr);
+// Kinds 0-17 with their default file names: the caption of the kind's browse
+// button (language text 29110 + kind) without "&", blanks and characters
+// file names cannot hold, followed by ".CSV".
+std::vector<ListFileEntry> BuildDefaultListEntries();
 
 }  // namespace vq

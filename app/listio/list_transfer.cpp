@@ -1,7 +1,5 @@
 #include "listio/list_transfer.h"
 
-#include <new>
-#include <optional>
 #include <string>
 
 #include "datamodel/lang_text.h"
@@ -22,24 +20,11 @@ constexpr int32_t kListSetText = 29104;
 constexpr int32_t kNotImportedText = 98230;
 constexpr int32_t kNotWrittenText = 98231;
 constexpr int32_t kNothingImportedText = 98238;
-constexpr int32_t kNoMemoryText = 97202;
 
 std::string FileListText(int32_t key, const std::vector<std::string>& files) {
     std::string text = GetLangText(key);
     for (const std::string& f : files) text += "\n" + f;
     return text;
-}
-
-// A run, or none where memory cannot hold its staging: the import is then
-// refused in words, as a file that memory cannot hold is, and nothing
-// changes. `named` is the first file the import was given.
-std::optional<ImportRun> BeginRun(const std::string& named) {
-    try {
-        return BeginCheckedImportRun();
-    } catch (const std::bad_alloc&) {
-        MsgBox(named + ": " + GetLangText(kNoMemoryText), MsgButtons::Ok, MsgIcon::Exclamation);
-        return std::nullopt;
-    }
 }
 
 // What the window keeps of a run that ended: the files not taken and the
@@ -81,12 +66,7 @@ std::string BoxFileName(std::string_view box) {
 }
 
 ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
-    std::string first;
-    for (const std::string& box : boxes)
-        if (first.empty()) first = BoxFileName(box);
-    std::optional<ImportRun> begun = BeginRun(first);
-    if (!begun) return ImportRunResult{ImportOutcome::Stopped};
-    ImportRun& run = *begun;
+    ImportRun run = BeginCheckedImportRun();
     ResetProgress();
     bool anyFile = false;
     for (int kind = 0; kind < kListPortKindCount; ++kind)
@@ -110,9 +90,7 @@ ImportRunResult RunBoxImport(const ListFileBoxes& boxes) {
 }
 
 ImportRunResult RunListImport(const std::string& listPath) {
-    std::optional<ImportRun> begun = BeginRun(listPath);
-    if (!begun) return ImportRunResult{ImportOutcome::Stopped};
-    ImportRun& run = *begun;
+    ImportRun run = BeginCheckedImportRun();
     if (!ImportFromFileList(run, listPath)) return ResultOf(run, ImportOutcome::Stopped);
     return Commit(run, true);
 }
@@ -136,7 +114,7 @@ std::vector<std::string> RunBoxExport(const ListFileBoxes& boxes) {
 
 std::vector<std::string> RunListExport(const std::string& listPath) {
     std::vector<std::string> failed;
-    ExportToFileList(listPath, &failed);
+    ExportToFileList(listPath, BuildDefaultListEntries(), &failed);
     return failed;
 }
 

@@ -52,8 +52,8 @@ bool HasConflictsToOffer(const ImportRunResult& result);
 
 // Exports every kind whose box names a file; returns the files not written.
 std::vector<std::string> RunBoxExport(const ListFileBoxes& boxes);
-// Exports every kind through a list-set file of default names; returns the
-// files not written.
+// Exports every kind through a list-set file that names each kind's file by
+// its default name (BuildDefaultListEntries); returns the files not written.
 std::vector<std::string> RunListExport(const std::string& listPath);
 // "Export Complete!" when every file was written, else the files that were
 // not.

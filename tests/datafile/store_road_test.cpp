@@ -7,12 +7,26 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
+#include "datamodel/copy_steps.h"
 
 namespace vq {
+namespace {
+
+// Copies of a document fail as an exhausted memory would while set.
+bool g_failCopies = false;
+
+}  // namespace
+
+// The program's own does nothing; this one stands in for it in these tests.
+void BeforeContentsCopy() {
+    if (g_failCopies) throw std::bad_alloc();
+}
+
 namespace {
 
 using test::FillSettings;
@@ -121,9 +135,9 @@ TEST_F(StoreRoadTest, ASnapshotThatCannotBeTakenWritesNothing) {
     auto saved = NewCodeplug();
     CopyCodeplug(SavedData(), *saved);
     messages.Clear();
-    SetCopyFaultForTest(true);
+    g_failCopies = true;
     EXPECT_FALSE(StoreDataFile());
-    SetCopyFaultForTest(false);
+    g_failCopies = false;
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"GetCurAllData_Error"});
     EXPECT_EQ(ReadFile(DataFilePath), before);
     EXPECT_TRUE(SavedData() == *saved);

@@ -3,12 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 #include "datamodel/band.h"
+#include "datamodel/copy_steps.h"
 #include "datamodel/document_state.h"
 #include "platform/message_box.h"
 
 namespace vq {
+namespace {
+
+// Copies of a document fail as an exhausted memory would while set.
+bool g_failCopies = false;
+
+}  // namespace
+
+// The program's own does nothing; this one stands in for it in these tests.
+void BeforeContentsCopy() {
+    if (g_failCopies) throw std::bad_alloc();
+}
+
 namespace {
 
 // Fills every list with values that differ from a zeroed codeplug.
@@ -45,7 +59,7 @@ protected:
         BandText = GetBandRangeText(0);
         ParseBandString();
     }
-    void TearDown() override { SetCopyFaultForTest(false); }
+    void TearDown() override { g_failCopies = false; }
     ScopedRecordingMessages messages;
 };
 
@@ -84,7 +98,7 @@ TEST_F(SnapshotTest, AFailedCopyLeavesTheTargetUntouched) {
     auto workingBefore = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *workingBefore));
 
-    SetCopyFaultForTest(true);
+    g_failCopies = true;
     EXPECT_FALSE(TakeDataSnapshot());
     EXPECT_TRUE(SavedData() == *savedBefore);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"GetCurAllData_Error"});

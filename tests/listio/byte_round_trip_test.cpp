@@ -127,9 +127,8 @@ protected:
     }
     // Exports every list of WorkingData and imports the set back into it.
     void ExportAndImport() {
-        BuildDefaultListEntries();
         const std::string list = folder.File("set.LST");
-        ASSERT_TRUE(ExportToFileList(list));
+        ASSERT_TRUE(ExportToFileList(list, BuildDefaultListEntries()));
         run = BeginCheckedImportRun();
         ASSERT_TRUE(ImportFromFileList(run, list));
         ReportImportNotes(run);

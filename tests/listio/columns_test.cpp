@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "datamodel/conversions.h"
 #include "listio/columns/column_cells.h"
 #include "listio/columns/list_columns.h"
 #include "listio/reading/list_file_text.h"
@@ -30,6 +31,21 @@ protected:
     ImportStaging& S() { return run.Staging(); }
     Codeplug& W() { return WorkingData(); }
 };
+
+// A cell is worked out once, as TrimAndCutNul makes it (blanks around it
+// dropped, then cut at a NUL, so blanks before the NUL stay), in place or as
+// a view.
+TEST(WorkedCells, AreWhatTrimAndCutNulMakes) {
+    using namespace std::string_literals;
+    for (const std::string& cell :
+         {""s, " "s, "   "s, "a"s, " a "s, "  a b  "s, "a\0b"s, " a \0b "s, "\0a"s, " \0 "s, "a\0"s, "a \0\0 b"s}) {
+        const std::string expected = TrimAndCutNul(cell);
+        EXPECT_EQ(WorkedCell(cell), expected) << testing::PrintToString(cell);
+        std::string inPlace = cell;
+        WorkOutCell(inPlace);
+        EXPECT_EQ(inPlace, expected) << testing::PrintToString(cell);
+    }
+}
 
 TEST_F(Columns, ChannelHeaderFollowsTheFileOrder) {
     Cells expected = Texts({10000, 20001, 20010, 10002, 20020, 20021, 20022, 20023, 20024, 20025});

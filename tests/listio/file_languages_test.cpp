@@ -72,7 +72,7 @@ TEST_F(FileLanguages, TheLanguageThatKnowsTheMostCaptionsReadsTheFile) {
     // The choice cell read in the file's language, the members by their
     // captions of it.
     EXPECT_EQ(run.Staging().Channels[0].CH_Type, 2);
-    EXPECT_TRUE(GroupMembersByColumn());
+    EXPECT_EQ(run.places[kPortGroupLists].layout, kGroupMembersByColumn);
     EXPECT_EQ((Cells{run.Staging().GroupMembers[0].names[0], run.Staging().GroupMembers[0].names[1]}),
               (Cells{"Ann", "Bob"}));
 

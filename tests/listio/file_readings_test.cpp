@@ -254,6 +254,36 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
     }
 }
 
+// The answer applies to the bytes the question was asked about: a file
+// changed on the disk meanwhile is not read again.
+TEST_F(FileReadings, TheAnswerReadsTheBytesTheQuestionWasAskedAbout) {
+    const struct {
+        const char* locale;
+        std::string text;  // the second message, as the file holds it
+        bool utf8;         // the file is written in UTF-8, else in the code page
+        std::string read;  // the second message read the other way
+    } cases[] = {
+        {"zh_CN.UTF-8", "小", false, "С"},
+        {"de_DE.UTF-8", "Búdapest", true, "BÃºdapest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        test::ScopedLocale locale(c.locale);
+        messages.canAsk = true;
+        run = BeginImportRun();
+        messages.Clear();
+        const std::string text = MessageFile({"AB", c.text});
+        const std::string path = Write("messages.csv", c.utf8 ? text : EncodeText(text, SystemCodePage()));
+        messages.beforeAnswer = [&](const std::string&) { Write("messages.csv", MessageFile({"Changed"})); };
+        messages.QueueAnswer(MsgResult::No);
+        ASSERT_TRUE(ImportFromFile(run, kPortPresetMessages, path));
+        messages.beforeAnswer = nullptr;
+        EXPECT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(MessageText(0), "AB");
+        EXPECT_EQ(MessageText(1), c.read);
+    }
+}
+
 // Twenty names that clearly read as UTF-8 and one GBK export among them:
 // taken as UTF-8 with no question, and the end of the run names the contrary
 // cell with its file, line and both readings. Where contrary cells are as

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "datamodel/codeplug.h"
+#include "datamodel/copy_steps.h"
 #include "datamodel/lang_text.h"
 #include "list_fill.h"
 #include "listio/columns/list_columns.h"
@@ -32,14 +33,18 @@ namespace vq {
 namespace {
 
 // The commit fails as an exhausted memory would once it has done this many
-// steps (0: never).
+// steps (0: never); copies of a document fail while g_failCopies is set.
 int g_failAfterSteps = 0;
+bool g_failCopies = false;
 
 }  // namespace
 
-// The commit's own does nothing; this one stands in for it in these tests.
+// The program's own do nothing; these stand in for them in these tests.
 void AfterCommitStep(int steps) {
     if (g_failAfterSteps > 0 && steps >= g_failAfterSteps) throw std::bad_alloc();
+}
+void BeforeContentsCopy() {
+    if (g_failCopies) throw std::bad_alloc();
 }
 
 namespace {
@@ -55,7 +60,7 @@ protected:
     }
     void TearDown() override {
         g_failAfterSteps = 0;
-        SetCopyFaultForTest(false);
+        g_failCopies = false;
         test::ListIoTest::TearDown();
     }
     Codeplug& W() { return WorkingData(); }
@@ -454,9 +459,9 @@ TEST_F(CommitFull, AFailedCommitLeavesWorkingDataAsItWas) {
     ASSERT_TRUE(Taken(kPortChannels));
     messages.Clear();
 
-    SetCopyFaultForTest(true);
+    g_failCopies = true;
     EXPECT_FALSE(FinishImport(run));
-    SetCopyFaultForTest(false);
+    g_failCopies = false;
     EXPECT_TRUE(W() == *before);
     for (int step : {1, 17, 18, 19, 25, 37}) {
         g_failAfterSteps = step;
@@ -615,6 +620,12 @@ TEST_F(Commit, EveryDroppedListAndEveryReferenceThatFallsBackIsNamed) {
         {"a group-list member of a file of one column per member",
          {{kPortGroupLists, test::Line({T(11500), T(11501), T(11516) + "1", T(11516) + "2"}) +
                                 test::Line({"1", "Base", "Contact 1", "Nobody"})}},
+         [](Codeplug& cp) { SetContact(cp.Contacts[0], "Contact 1", 1, 1); },
+         inFile("groups.csv", T(11516) + "2", "Nobody")},
+        {"the same with a file of another list read after it",
+         {{kPortGroupLists, test::Line({T(11500), T(11501), T(11516) + "1", T(11516) + "2"}) +
+                                test::Line({"1", "Base", "Contact 1", "Nobody"})},
+          {kPortRepeaterOffsets, test::Line({T(11800), T(11801)}) + test::Line({"1", "7"})}},
          [](Codeplug& cp) { SetContact(cp.Contacts[0], "Contact 1", 1, 1); },
          inFile("groups.csv", T(11516) + "2", "Nobody")},
         {"a group-list member of the document whose contact the contact file lacks",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "listio/columns/list_set_file.h"
+#include "listio/list_transfer.h"
 #include "listio_fixture.h"
 
 namespace vq {
@@ -54,25 +55,44 @@ TEST_F(ListExport, AFailedWriteLeavesTheOldFile) {
 }
 
 TEST_F(ListExport, AListSetFileThatCannotBeWrittenStopsTheExport) {
-    BuildDefaultListEntries();
+    const std::vector<ListFileEntry> entries = BuildDefaultListEntries();
     SetWriteFaultHook([](size_t) { return false; });
-    EXPECT_FALSE(ExportToFileList(folder.File("all.LST")));
+    EXPECT_FALSE(ExportToFileList(folder.File("all.LST"), entries));
     SetWriteFaultHook(nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string>{"ExportToFileListError"});
     EXPECT_FALSE(FileExists(folder.File("all.LST")));
-    EXPECT_FALSE(FileExists(folder.File(ListFileEntries[0].fileName)));
+    EXPECT_FALSE(FileExists(folder.File(entries[0].fileName)));
+}
+
+// The run of the export window's list-set button on its own, with nothing
+// prepared before it: the list-set file names every list's file, and every
+// file is written.
+TEST_F(ListExport, AListSetExportNamesAndWritesEveryList) {
+    WorkingData().PresetMessages[0].Valid = 1;
+    WorkingData().PresetMessages[0].Text.Set("one");
+    const std::string list = folder.File("all.LST");
+    EXPECT_EQ(RunListExport(list), std::vector<std::string>());
+    const std::vector<ListFileEntry> entries = BuildDefaultListEntries();
+    std::string expected = "18\r\n";
+    for (const ListFileEntry& e : entries) {
+        expected += std::to_string(e.kind) + ",\"" + e.fileName + "\"\r\n";
+        EXPECT_TRUE(FileExists(folder.File(e.fileName))) << e.fileName;
+    }
+    EXPECT_EQ(test::ReadFile(list), expected);
+    EXPECT_NE(test::ReadFile(folder.File(entries[kPortPresetMessages].fileName)).find("\"one\""), std::string::npos);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(ListExport, DefaultNamesFollowTheLanguageAndSuitFileNames) {
-    BuildDefaultListEntries();
-    ASSERT_EQ(ListFileEntries.size(), 18u);
+    const std::vector<ListFileEntry> entries = BuildDefaultListEntries();
+    ASSERT_EQ(entries.size(), 18u);
     for (int kind = 0; kind < 18; ++kind) {
-        const ListFileEntry& e = ListFileEntries[static_cast<size_t>(kind)];
+        const ListFileEntry& e = entries[static_cast<size_t>(kind)];
         EXPECT_EQ(e.kind, kind);
         EXPECT_EQ(e.fileName.find_first_of("& /\\:*?\"<>|"), std::string::npos) << e.fileName;
         EXPECT_EQ(e.fileName.substr(e.fileName.size() - 4), ".CSV");
     }
-    EXPECT_EQ(ListFileEntries[1].fileName, "RadioID.CSV");
+    EXPECT_EQ(entries[1].fileName, "RadioID.CSV");
     EXPECT_EQ(FolderOfPath("/a/b/all.LST"), "/a/b");
     EXPECT_EQ(FolderOfPath("all.LST"), "");
     EXPECT_EQ(ListSetMemberPath("/a/b/all.LST", "x.CSV"), "/a/b/x.CSV");

@@ -194,24 +194,20 @@ TEST_F(ListImport, ARowCheckCanStopTheRun) {
 TEST_F(ListImport, ListSetFilesRoundTripFromAnotherFolder) {
     W().PresetMessages[4].Valid = 1;
     W().PresetMessages[4].Text.Set("five");
-    BuildDefaultListEntries();
-    ASSERT_EQ(ListFileEntries.size(), 18u);
-    EXPECT_EQ(ListFileEntries[1].fileName, "RadioID.CSV");
+    const std::vector<ListFileEntry> entries = BuildDefaultListEntries();
+    ASSERT_EQ(entries.size(), 18u);
+    EXPECT_EQ(entries[1].fileName, "RadioID.CSV");
     const std::string listPath = folder.File("set/all.LST");
     test::WriteFile(folder.File("set/placeholder"), "");
-    ASSERT_TRUE(ExportToFileList(listPath));
+    ASSERT_TRUE(ExportToFileList(listPath, entries));
     std::string expected = "18\r\n";
-    for (const ListFileEntry& e : ListFileEntries) {
+    for (const ListFileEntry& e : entries) {
         expected += std::to_string(e.kind) + ",\"" + e.fileName + "\"\r\n";
         EXPECT_TRUE(FileExists(folder.File("set/" + e.fileName))) << e.fileName;
     }
     EXPECT_EQ(test::ReadFile(listPath), expected);
 
-    // The import reads its entries on its own: what the export left does not
-    // stand in for them.
-    ListFileEntries.clear();
     ASSERT_TRUE(ImportFromFileList(run, listPath));
-    EXPECT_TRUE(ListFileEntries.empty());
     EXPECT_EQ(MessageText(4), "five");
     for (int kind : {0, 1, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17}) EXPECT_TRUE(Taken(kind)) << kind;
     EXPECT_FALSE(ProgressShown);

@@ -245,7 +245,7 @@ TEST_F(MemberColumns, GroupListsColumnPerMemberLayout) {
         Line({T(11500), T(11501), member + "1", member + " 2", member + "3", member + "4", member + " 5", "Extra"});
     const std::string row = Line({"2", "Wide", "a", "", "c", "", "e", "9"});
     ASSERT_TRUE(Import(kPortGroupLists, head + row));
-    EXPECT_TRUE(GroupMembersByColumn());
+    EXPECT_EQ(run.places[kPortGroupLists].layout, kGroupMembersByColumn);
     const GroupListRecord& g = S().GroupLists[1];
     EXPECT_EQ(g.Valid, 1);
     EXPECT_EQ(g.Member_Count, 3);
@@ -266,7 +266,7 @@ TEST_F(MemberColumns, GroupListsColumnPerMemberLayout) {
 
     // The next file's header decides afresh.
     ASSERT_TRUE(Import(kPortGroupLists, Line({T(11500), T(11501), T(11503)}) + Line({"1", "P", "a|b"})));
-    EXPECT_FALSE(GroupMembersByColumn());
+    EXPECT_EQ(run.places[kPortGroupLists].layout, 0);
 }
 
 TEST_F(MemberColumns, GroupListsPresentLayoutPairsNamesAndNumbersByPlace) {

@@ -193,11 +193,12 @@ TEST_F(NamedFilesDeathTest, AnImportTheMemoryCannotHoldIsARefusal) {
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
 #else
     GTEST_FLAG_SET(death_test_style, "fast");
-    // A small file: the run's staging is what the memory cannot hold.
-    const std::string path = folder.File("messages.csv");
-    test::WriteFile(path, test::Line({GetLangText(11200), GetLangText(11204)}) + test::Line({"1", "Hi"}));
+    // A small file of the largest list: the run's staging of the list (its
+    // 160,000 contacts) is what the memory cannot hold.
+    const std::string path = folder.File("contacts.csv");
+    test::WriteFile(path, test::Line({"Radio ID", "Name"}) + test::Line({"1001", "Ann"}));
     ListFileBoxes boxes;
-    boxes[kPortPresetMessages] = path;
+    boxes[kPortDigitalContacts] = path;
     const auto underLimit = [&] {
         LimitMemoryToUsePlus16Mb();
         const ImportRunResult result = RunBoxImport(boxes);

@@ -60,11 +60,11 @@ protected:
     }
     // Exports every list of WorkingData with the list-set file "set.LST".
     std::string ExportSet() {
-        BuildDefaultListEntries();
         const std::string list = folder.File("set.LST");
-        EXPECT_TRUE(ExportToFileList(list));
+        EXPECT_TRUE(ExportToFileList(list, entries));
         return list;
     }
+    const std::vector<ListFileEntry> entries = BuildDefaultListEntries();
     // A run through the list-set file; true when it was committed.
     bool ImportSet(const std::string& list) {
         run = BeginCheckedImportRun();
@@ -138,7 +138,7 @@ TEST_F(SetImport, DamagedSetsImportOrLeaveWhatFailedAsItWas) {
     const auto pristine = std::make_unique<Codeplug>(WorkingData());
     const std::string list = ExportSet();
     std::vector<std::string> files;
-    for (const ListFileEntry& e : ListFileEntries) files.push_back(test::ReadFile(ListSetMemberPath(list, e.fileName)));
+    for (const ListFileEntry& e : entries) files.push_back(test::ReadFile(ListSetMemberPath(list, e.fileName)));
 
     std::mt19937 rng(1234);
     auto pick = [&](size_t n) { return n == 0 ? size_t{0} : static_cast<size_t>(rng() % n); };
@@ -168,11 +168,11 @@ TEST_F(SetImport, DamagedSetsImportOrLeaveWhatFailedAsItWas) {
                 // The first row once more: a repeated number or name.
                 file += file.substr(firstLine, file.find('\n', firstLine) + 1 - firstLine);
         }
-        const std::string path = ListSetMemberPath(list, ListFileEntries[k].fileName);
+        const std::string path = ListSetMemberPath(list, entries[k].fileName);
         test::WriteFile(path, file);
         WorkingData() = *pristine;
         messages.Clear();
-        SCOPED_TRACE("round " + std::to_string(round) + ", file " + ListFileEntries[k].fileName);
+        SCOPED_TRACE("round " + std::to_string(round) + ", file " + entries[k].fileName);
 
         if (!ImportSet(list)) {
             ++stopped;
@@ -182,7 +182,7 @@ TEST_F(SetImport, DamagedSetsImportOrLeaveWhatFailedAsItWas) {
             ++failed;
             EXPECT_EQ(run.failedFiles, std::vector<std::string>{path});
             EXPECT_FALSE(Messages().empty());
-            EXPECT_TRUE(SameList(ListFileEntries[k].kind, WorkingData(), *pristine));
+            EXPECT_TRUE(SameList(entries[k].kind, WorkingData(), *pristine));
         } else {
             ++committed;
         }

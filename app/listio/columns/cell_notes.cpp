@@ -20,25 +20,12 @@ void CellNotes::Note(NotedCells ImportNotes::*sort, std::string caption, std::st
     });
 }
 
-namespace {
-
-// A cell of `sort` and what its field holds, made into texts for the first
-// cell alone: every text cell of a large contact file may pass here.
-void NoteHeld(CellNotes& notes, NotedCells ImportNotes::*sort, size_t count, std::string_view cell,
-              std::u16string_view held, int16_t columnId) {
-    CountNote(notes.told.*sort, count, [&](NotedCells& noted) {
-        noted.file = notes.file;
-        noted.line = notes.line;
-        noted.caption = notes.CaptionOf(columnId);
-        noted.text = std::string(cell);
-        noted.value = Utf16ToUtf8(held);
-    });
-}
-
-}  // namespace
-
-void CellNotes::ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId) {
-    NoteHeld(*this, &ImportNotes::replacedCharacters, count, cell, held, columnId);
+void CellNotes::NameHeld(NotedCells& first, std::string_view cell, std::u16string_view held, int16_t columnId) const {
+    first.file = file;
+    first.line = line;
+    first.caption = CaptionOf(columnId);
+    first.text = std::string(cell);
+    first.value = Utf16ToUtf8(held);
 }
 
 void CellNotes::CutCell(int16_t columnId) {
@@ -51,10 +38,6 @@ void CellNotes::CutCell(int16_t columnId) {
 }
 
 void CellNotes::NulCut(std::string_view cell) { Note(&ImportNotes::nulCuts, CaptionOf(-1), cell, {}); }
-
-void CellNotes::AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId) {
-    NoteHeld(*this, &ImportNotes::asciiLetters, 1, cell, held, columnId);
-}
 
 void CellNotes::UnknownChoice(std::string_view cell, std::string_view taken) {
     Note(&ImportNotes::unknownChoices, CaptionOf(-1), cell, taken);
@@ -74,22 +57,22 @@ void CellNotes::FilledCell(int16_t columnId, std::string_view value) {
 
 namespace {
 
-// An empty cell of the row being stored, told with the row.
-void CountRowCell(EmptyCells& cells, std::string caption, std::string_view value) {
+// An empty cell of the row being stored (its column's caption), told with
+// the row.
+void CountRowCell(const CellNotes& notes, EmptyCells& cells, std::string_view value) {
     // What the list's files write as nothing is what the cell held.
     if (value.empty()) return;
-    if (cells.count++ > 0) return;
-    cells.caption = std::move(caption);
-    cells.value = std::string(value);
+    CountNote(cells, 1, [&](EmptyCells& first) {
+        first.caption = notes.CaptionOf(-1);
+        first.value = std::string(value);
+    });
 }
 
 }  // namespace
 
-void CellNotes::EmptyCell(std::string_view value) { CountRowCell(emptyCells, CaptionOf(-1), value); }
+void CellNotes::EmptyCell(std::string_view value) { CountRowCell(*this, emptyCells, value); }
 
-void CellNotes::KeptCell(std::string_view value) {
-    CountRowCell(rowRepeats ? keptCells : emptyCells, CaptionOf(-1), value);
-}
+void CellNotes::KeptCell(std::string_view value) { CountRowCell(*this, rowRepeats ? keptCells : emptyCells, value); }
 
 void CellNotes::KeptFilledCell(int16_t columnId, std::string_view value) {
     Note(rowRepeats ? &ImportNotes::keptCells : &ImportNotes::filledCells, CaptionOf(columnId), {}, value);

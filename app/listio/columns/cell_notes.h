@@ -4,9 +4,9 @@
 // rows and files, the commit the references; the import's report turns the
 // notes into one message.
 //
-// Every sort of note is counted by one rule (CountNote): the first of a sort
-// names its place and texts, the others only add to its count, so a file of
-// many such cells makes the texts of one.
+// Every sort of note is counted by one rule (CountNote, counted_notes.h): the
+// first of a sort names its place and texts, the others only add to its
+// count, so a file of many such cells makes the texts of one.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "listio/reading/counted_notes.h"
 
 namespace vq {
 
@@ -29,15 +31,6 @@ struct NotedCells {
     std::string text;
     std::string value;
 };
-
-// Adds `count` notes to a sort; for the first of them, `name` fills in its
-// place and texts (it is not called for the others).
-template <typename Name>
-void CountNote(NotedCells& noted, size_t count, Name&& name) {
-    if (count == 0) return;
-    if (noted.count == 0) name(noted);
-    noted.count += static_cast<int64_t>(count);
-}
 
 // A cell of a file read two ways, as each reading gives it.
 struct ReadingNoteCell {
@@ -165,8 +158,11 @@ struct CellNotes {
     void Note(NotedCells ImportNotes::*sort, std::string caption, std::string_view text, std::string_view value,
               size_t count = 1);
     // `count` characters of a cell replaced by "?" (`cell` its text, `held`
-    // what its field holds).
-    void ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId = -1);
+    // what its field holds). Every text cell of a large file may pass here:
+    // the count is kept without a call, the first cell named by one.
+    void ReplacedCharacters(size_t count, std::string_view cell, std::u16string_view held, int16_t columnId = -1) {
+        CountNote(told.replacedCharacters, count, [&](NotedCells& first) { NameHeld(first, cell, held, columnId); });
+    }
     // A cell cut to its field, counted once however its text is cut (the
     // driver clears `cellCut` as each cell begins).
     void CutCell(int16_t columnId = -1);
@@ -175,7 +171,12 @@ struct CellNotes {
     void NulCut(std::string_view cell);
     // A cell of a field of plain ASCII whose letters took their nearest
     // ASCII form, with the text the field holds.
-    void AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId = -1);
+    void AsciiLetters(std::string_view cell, std::u16string_view held, int16_t columnId = -1) {
+        CountNote(told.asciiLetters, 1, [&](NotedCells& first) { NameHeld(first, cell, held, columnId); });
+    }
+    // Names the first cell of a sort and what its field holds, at the cell's
+    // place.
+    void NameHeld(NotedCells& first, std::string_view cell, std::u16string_view held, int16_t columnId) const;
     // A choice cell whose text its column does not know, with the text of the
     // value the column took instead.
     void UnknownChoice(std::string_view cell, std::string_view taken);

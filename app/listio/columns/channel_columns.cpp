@@ -123,7 +123,7 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
     int16_t& type = receive ? c.Dec_Type : c.Enc_Type;
     int16_t& ctcss = receive ? c.Dec_CTCSS : c.Enc_CTCSS;
     int16_t& dcs = receive ? c.Dec_DCS : c.Enc_DCS;
-    const std::string text = TrimAndCutNul(cell);
+    const std::string text(cell);
     double v = 0;
     if (CellNumber(text, v)) {
         type = 1;
@@ -178,9 +178,7 @@ int16_t NumberOrZero(CellNotes& notes, std::string_view cell, WholeRange range, 
     return 0;
 }
 
-int16_t SwitchValue(CellNotes& notes, std::string_view cell) {
-    return CodedValue(notes, kSwitches, TrimAndCutNul(cell), 0);
-}
+int16_t SwitchValue(CellNotes& notes, std::string_view cell) { return CodedValue(notes, kSwitches, cell, 0); }
 
 // The transmit frequency becomes direction and offset against the row's
 // receive frequency; equal frequencies give no offset at all.
@@ -244,7 +242,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return FieldText(Working(i).Name); },
      [](R& t, V cell) {
          // An empty name keeps the template's (CheckRow says so).
-         const std::string name = TrimAndCutNul(cell);
+         const std::string name(cell);
          if (!name.empty()) StoreCellText(t.notes, Staged(t).Name, name, false, false);
          Staged(t).Valid = 1;
      }},
@@ -276,21 +274,21 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kType, Working(i).CH_Type, 0); },
-     [](R& t, V cell) { Staged(t).CH_Type = CodedValue(t.notes, kTypes, TrimAndCutNul(cell), 1); }},
+     [](R& t, V cell) { Staged(t).CH_Type = CodedValue(t.notes, kTypes, cell, 1); }},
     {kPower,
      LangCaption(20021),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kPower, Working(i).Power, 0); },
-     [](R& t, V cell) { Staged(t).Power = CodedValue(t.notes, kPowers, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Power = CodedValue(t.notes, kPowers, cell, 0); }},
     {kBandwidth,
      LangCaption(20022),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kBandwidth, Working(i).Band_Width, 0); },
-     [](R& t, V cell) { Staged(t).Band_Width = CodedValue(t.notes, kBandwidths, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Band_Width = CodedValue(t.notes, kBandwidths, cell, 0); }},
     {kRxTone,
      LangCaption(20023),
      {},
@@ -317,7 +315,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return GetContactName(Working(i).Call_ID_Index); },
-     [](R& t, V cell) { Refs(t).contactName = TrimAndCutNul(cell); }},
+     [](R& t, V cell) { Refs(t).contactName = cell; }},
     {kContactCallType,
      JoinedCaption(20025, " ", 20521),
      {},
@@ -327,7 +325,7 @@ const ListColumn kColumns[] = {
      [](R& t, V cell) {
          // Whether the row names a contact decides whether the cell is
          // taken: the row's check tells.
-         std::string text = TrimAndCutNul(cell);
+         std::string text(cell);
          Refs(t).contactCallType = CallTypeFromText(text, CellText);
          t.notes.decidedCell = std::move(text);
      }},
@@ -347,7 +345,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return GetRadioIdName(Working(i).Own_ID); },
-     [](R& t, V cell) { Refs(t).radioIdName = TrimAndCutNul(cell); }},
+     [](R& t, V cell) { Refs(t).radioIdName = cell; }},
     {kBusyLock,
      JoinedCaption(20027, "/", 20081),
      {},
@@ -355,7 +353,7 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return Coded(kBusyLock, Working(i).RepLock, Working(i).CH_Type); },
      [](R& t, V cell) {
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          // The texts of no lock differ by the channel's type.
          if (text.empty()) t.notes.EmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
          Staged(t).RepLock = text.empty() ? int16_t{0} : CodedValue(t.notes, kBusyLocksRead, text, 0);
@@ -366,14 +364,14 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kSquelch, Working(i).SQLCON, 0); },
-     [](R& t, V cell) { Staged(t).SQLCON = CodedValue(t.notes, kSquelchModes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).SQLCON = CodedValue(t.notes, kSquelchModes, cell, 0); }},
     {kSignalling,
      LangCaption(20029),
      {},
      false,
      -1,
      [](int32_t i) { return Coded(kSignalling, Working(i).RPGA, 0); },
-     [](R& t, V cell) { Staged(t).RPGA = CodedValue(t.notes, kSignallings, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).RPGA = CodedValue(t.notes, kSignallings, cell, 0); }},
     {kDtmf,
      LangCaption(20030),
      {},
@@ -401,7 +399,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kPttId, Working(i).Ptt_ID, 0); },
-     [](R& t, V cell) { Staged(t).Ptt_ID = CodedValue(t.notes, kPttIds, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Ptt_ID = CodedValue(t.notes, kPttIds, cell, 0); }},
     {kColourCode,
      LangCaption(20034),
      {},
@@ -475,7 +473,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return Coded(kEncryptType, Working(i).Encrypt_Type, 0); },
-     [](R& t, V cell) { Staged(t).Encrypt_Type = CodedValue(t.notes, kEncryptTypes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { Staged(t).Encrypt_Type = CodedValue(t.notes, kEncryptTypes, cell, 0); }},
     {kEncryptKey,
      LangCaption(20045),
      {},
@@ -484,7 +482,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return Coded(kEncryptKey, Working(i).EMG_Key, 0); },
      [](R& t, V cell) {
          // The export writes "Off" for no key.
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          Staged(t).EMG_Key =
              IsCellText(text, kOff) ? 0 : NumberOrZero(t.notes, text, kEncryptionKeyNumbers, CellText(kOff));
      }},
@@ -516,7 +514,7 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FormatFixed(Working(i).Define_CTCSS / 10.0, 1); },
      [](R& t, V cell) {
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          // A channel read from a radio can hold no user tone at all; its
          // export writes 0, which must import back as it was.
          double hz = -1;

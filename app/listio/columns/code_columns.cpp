@@ -31,7 +31,7 @@ std::string Number(int32_t i) { return std::to_string(i + 1); }
 // A code cell: up to `width` tone digits of `field` (a five-tone code may end
 // in the own-ID token, as the program's own codes do), else the file fails.
 std::string CodeCell(V cell, size_t width, CodeField field) {
-    std::string code = TrimAndCutNul(cell);
+    std::string code(cell);
     if (code.size() > width || !TakesCode(std::string_view(code), field))
         throw ListCellError(DigitsText(width, "0-9, A-F"));
     return code;
@@ -78,7 +78,7 @@ const ListColumn kFiveToneTable[] = {
      -1,
      [](int32_t i) { return FiveCoded(2, WorkingFive(i).Standard, 0); },
      [](R& t, V cell) {
-         const std::string name = TrimAndCutNul(cell);
+         const std::string name(cell);
          const int standard = FiveToneStandardIndex(name);
          if (name.empty())
              t.notes.EmptyCell(FiveToneStandardName(standard));
@@ -110,7 +110,7 @@ const ListColumn kFiveToneTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingFive(i).Text); },
-     [](R& t, V cell) { StoreCellText(t.notes, StagedFive(t).Text, TrimAndCutNul(cell), false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedFive(t).Text, cell, false, false); }},
 };
 
 // ---- Two-tone codes ----
@@ -123,7 +123,7 @@ TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>
 // A second tone: 0 (or an empty cell) is none, as the editor leaves a code
 // of one tone and the export writes it; any other a tone the editor takes.
 double SecondTone(CellNotes& notes, V cell) {
-    const std::string text = TrimAndCutNul(cell);
+    const std::string text(cell);
     double v = 0;
     if (text.empty()) notes.EmptyCell(FormatFixed(0.0, 1));
     if (text.empty() || (CellNumber(text, v) && v == 0)) return 0.0;
@@ -165,7 +165,7 @@ const ListColumn kTwoToneTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingTwo(i).Name); },
-     [](R& t, V cell) { StoreCellText(t.notes, StagedTwo(t).Name, TrimAndCutNul(cell), false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedTwo(t).Name, cell, false, false); }},
 };
 
 // ---- DTMF codes ----

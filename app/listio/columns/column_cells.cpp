@@ -44,10 +44,33 @@ std::string CellText(int32_t key) { return FileLangText(key); }
 bool IsCellText(std::string_view cell, int32_t key) { return IsFileLangText(cell, key); }
 
 std::string ReferenceCell(std::string_view cell, std::initializer_list<int32_t> keys) {
-    std::string text = TrimAndCutNul(cell);
     for (const int32_t key : keys)
-        if (IsCellText(text, key)) return ListLangText(key);
-    return text;
+        if (IsCellText(cell, key)) return ListLangText(key);
+    return std::string(cell);
+}
+
+namespace {
+
+// Where the worked-out text of a cell begins, and how long it is.
+std::pair<size_t, size_t> WorkedPart(std::string_view cell) {
+    const size_t first = cell.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {0, 0};
+    const std::string_view trimmed = cell.substr(first, cell.find_last_not_of(' ') + 1 - first);
+    return {first, std::min(trimmed.size(), trimmed.find('\0'))};
+}
+
+}  // namespace
+
+std::string_view WorkedCell(std::string_view cell) {
+    const auto [first, size] = WorkedPart(cell);
+    return cell.substr(first, size);
+}
+
+void WorkOutCell(std::string& cell) {
+    const auto [first, size] = WorkedPart(cell);
+    if (size == cell.size()) return;
+    cell.erase(first + size);
+    cell.erase(0, first);
 }
 
 bool CellNumber(std::string_view cell, double& value) { return ReadNumber(cell, value) && std::isfinite(value); }
@@ -124,8 +147,7 @@ uint8_t ToByte(double value) { return static_cast<uint8_t>(Whole(value, 0, 255))
 
 std::string RangeText(double low, double high) { return LimitText(low) + " - " + LimitText(high); }
 
-bool RangedNumber(std::string_view cell, double low, double high, double& value) {
-    const std::string text = TrimAndCutNul(cell);
+bool RangedNumber(std::string_view text, double low, double high, double& value) {
     if (text.empty()) return false;
     double v = 0;
     if (!CellNumber(text, v)) throw NumberCellError(text, RangeText(low, high), false);
@@ -140,8 +162,7 @@ double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t col
     return whole;
 }
 
-bool RangedWhole(CellNotes& notes, std::string_view cell, WholeRange range, int32_t& value) {
-    const std::string text = TrimAndCutNul(cell);
+bool RangedWhole(CellNotes& notes, std::string_view text, WholeRange range, int32_t& value) {
     if (text.empty()) return false;
     double v = 0;
     if (!CellNumber(text, v)) throw NumberCellError(text, RangeText(range.low, range.high), true);
@@ -150,8 +171,7 @@ bool RangedWhole(CellNotes& notes, std::string_view cell, WholeRange range, int3
     return true;
 }
 
-bool BandFrequency(std::string_view cell, bool receive, double& mhz) {
-    const std::string text = TrimAndCutNul(cell);
+bool BandFrequency(std::string_view text, bool receive, double& mhz) {
     if (text.empty()) return false;
     double v = 0;
     if (!CellNumber(text, v)) throw NumberCellError(text, BandRangesText(receive), false);

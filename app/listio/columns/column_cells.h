@@ -45,9 +45,16 @@ inline constexpr int32_t kNoListText = 20089;
 // while a file is read, as that file holds it (FileLangText).
 std::string CellText(int32_t key);
 bool IsCellText(std::string_view cell, int32_t key);
-// A reference cell, trimmed and cut at a NUL, as the commit looks it up: the
-// file's text of one of `keys` (what stands for no entry, or for another
-// value than an entry's name) becomes the current language's.
+// A cell as the import works it out once, before anything reads it: without
+// the blanks around it and cut at a NUL (TrimAndCutNul), as a view of the
+// cell; WorkOutCell makes a cell so in place. Every cell that the columns
+// store and check, and that this file's helpers take, is worked out.
+std::string_view WorkedCell(std::string_view cell);
+void WorkOutCell(std::string& cell);
+
+// A reference cell as the commit looks it up: the file's text of one of
+// `keys` (what stands for no entry, or for another value than an entry's
+// name) becomes the current language's.
 std::string ReferenceCell(std::string_view cell, std::initializer_list<int32_t> keys);
 
 // A cell that reads as a decimal number ("." separator, sign, exponent,

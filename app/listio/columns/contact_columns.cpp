@@ -24,7 +24,7 @@ bool StoreRadioId(CellNotes& notes, V cell, int32_t& id) {
 // A contact's radio ID: also 0, and the all-call ID.
 bool StoreContactId(CellNotes& notes, V cell, int32_t& id) {
     id = 0;
-    const std::string text = TrimAndCutNul(cell);
+    const std::string text(cell);
     if (text.empty()) return false;
     double v = 0;
     // Every contact of a large file passes here: the refusal's text is made
@@ -59,7 +59,7 @@ const ListColumn kRadioIdTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingRadioId(i).Name); },
-     [](R& t, V cell) { StoreCellText(t.notes, StagedRadioId(t).Name, TrimAndCutNul(cell), false, false); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedRadioId(t).Name, cell, false, false); }},
 };
 
 // ---- Address book ----
@@ -77,7 +77,7 @@ const ListColumn kAddressBookTable[] = {
      [](int32_t i) { return FieldText(WorkingEntry(i).Number); },
      [](R& t, V cell) {
          AddressBookRecord& a = StagedEntry(t);
-         const std::string number = TrimAndCutNul(cell);
+         const std::string number(cell);
          if (number.empty()) {
              a.Number.SetU16(std::u16string(1, u'\0'));
              a.Number_Len = 0;
@@ -98,7 +98,7 @@ const ListColumn kAddressBookTable[] = {
      false,
      -1,
      [](int32_t i) { return FieldText(WorkingEntry(i).Name); },
-     [](R& t, V cell) { StoreCellText(t.notes, StagedEntry(t).Name, TrimAndCutNul(cell), false, true); }},
+     [](R& t, V cell) { StoreCellText(t.notes, StagedEntry(t).Name, cell, false, true); }},
 };
 
 // ---- Contacts ----
@@ -133,7 +133,7 @@ std::string ContactCoded(int id, int value, int extra) {
 // Contact texts travel to the radio as 7-bit text.
 template <std::size_t N>
 void StoreContactText(CellNotes& notes, FixedText<N>& field, V cell) {
-    StoreCellText(notes, field, TrimAndCutNul(cell), true, true);
+    StoreCellText(notes, field, cell, true, true);
 }
 
 // The width of a contact text field, as its column tells it.
@@ -177,7 +177,7 @@ struct ContactTable {
          false,
          -1,
          [](int32_t i) { return ContactCoded(8, W(i).Call_Type, 0); },
-         [](R& t, V cell) { StagedContact(t).Call_Type = CodedValue(t.notes, kCallTypes, TrimAndCutNul(cell), 0); }},
+         [](R& t, V cell) { StagedContact(t).Call_Type = CodedValue(t.notes, kCallTypes, cell, 0); }},
         {9,
          LangCaption(10502),
          {},
@@ -188,7 +188,7 @@ struct ContactTable {
              // The friend text marks a friend of the digital list; the other
              // list keeps no friends.
              ContactRecord& c = StagedContact(t);
-             const std::string text = TrimAndCutNul(cell);
+             const std::string text(cell);
              const bool friendText = IsCellText(text, kNoticeFriend);
              if (IsCellText(text, kNoticeRing))
                  c.Ring_Flag = 1;

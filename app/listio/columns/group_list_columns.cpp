@@ -90,7 +90,7 @@ void FinishGroupRow(R& t) {
 
 template <int Place>
 void WideMemberCell(R& t, V cell) {
-    const std::string text = TrimAndCutNul(cell);
+    const std::string text(cell);
     if (text.empty()) return;
     GroupListRecord& g = StagedGroup(t);
     g.Valid = 1;
@@ -101,7 +101,7 @@ void WideMemberCell(R& t, V cell) {
 template <int Place>
 void WideNumberCell(R& t, V cell) {
     double v = 0;
-    const std::string text = TrimAndCutNul(cell);
+    const std::string_view text = cell;
     if (SameName <= 0 || !CellNumber(text, v)) return;
     StagedGroup(t).Valid = 1;
     StagedMembers(t).numbers[Place] = ToLong(NotedWhole(t.notes, text, v));
@@ -124,16 +124,14 @@ constexpr auto kWideNumberFns = WideNumberFns(std::make_index_sequence<kWideMemb
 constexpr int kFirstWideMemberId = 2;
 constexpr int kFirstWideNumberId = 16;
 
-bool g_byColumn = false;
-
 std::string MemberCaption(int i, bool spaced) {
     return CellText(kMemberWord) + (spaced ? " " : "") + std::to_string(i);
 }
 
-int MapGroupHeader(std::string_view caption) {
+int MapGroupHeader(std::string_view caption, int layout) {
     if (caption == CellText(11500)) return 0;
     if (caption == CellText(11501)) return 1;
-    if (!g_byColumn) {
+    if (layout != kGroupMembersByColumn) {
         if (caption == CellText(11503)) return 2;
         if (caption == CellText(11503) + " " + CellText(kNumberWord)) return 3;
         return -1;
@@ -157,7 +155,7 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             false,
             -1,
             [](int32_t i) { return FieldText(WorkingGroup(i).Name); },
-            [](R& r, V cell) { StoreCellText(r.notes, StagedGroup(r).Name, TrimAndCutNul(cell), false, false); }};
+            [](R& r, V cell) { StoreCellText(r.notes, StagedGroup(r).Name, cell, false, false); }};
     t[2] = {2,
             LangCaption(11503),
             {},
@@ -165,10 +163,12 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             -1,
             [](int32_t i) { return JoinMembers(i, [](int32_t c) { return GetContactName(c); }); },
             [](R& r, V cell) {
-                if (GroupMembersByColumn()) return WideMemberCell<0>(r, cell);
+                if (r.layout == kGroupMembersByColumn) return WideMemberCell<0>(r, WorkedCell(cell));
                 GroupCells(r).names = cell;
                 GroupCells(r).given = true;
-            }};
+            },
+            0,
+            true};
     t[3] = {3,
             JoinedCaption(11503, " ", kNumberWord),
             {},
@@ -176,11 +176,13 @@ constexpr std::array<ListColumn, 30> MakeGroupTable() {
             -1,
             [](int32_t i) { return JoinMembers(i, [](int32_t c) { return std::to_string(GetContactNumber(c)); }); },
             [](R& r, V cell) {
-                if (GroupMembersByColumn()) return WideMemberCell<1>(r, cell);
+                if (r.layout == kGroupMembersByColumn) return WideMemberCell<1>(r, WorkedCell(cell));
                 if (SameName <= 0) return;
                 GroupCells(r).first = cell;
                 GroupCells(r).given = true;
-            }};
+            },
+            0,
+            true};
     // Members 3 to 14 of the older layout; members 1 and 2 share ids 2 and 3.
     for (int place = 2; place < kWideMembers; ++place) {
         ListColumn& c = t[static_cast<size_t>(kFirstWideMemberId + place)];
@@ -199,8 +201,6 @@ constexpr std::array<ListColumn, 30> kGroupTable = MakeGroupTable();
 
 }  // namespace
 
-bool& GroupMembersByColumn() { return g_byColumn; }
-
 const ListKindColumns kGroupListColumns{
     kGroupTable,
     [](int32_t i) { return IsUsed(WorkingGroup(i).Valid); },
@@ -208,7 +208,7 @@ const ListKindColumns kGroupListColumns{
     FinishGroupRow,
     [](std::string_view headerLine) {
         const std::string member = CellText(kMemberColumnsWord);
-        g_byColumn = !member.empty() && headerLine.find(member) != std::string_view::npos;
+        return !member.empty() && headerLine.find(member) != std::string_view::npos ? kGroupMembersByColumn : 0;
     },
     MapGroupHeader,
     false,

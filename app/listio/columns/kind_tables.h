@@ -25,8 +25,4 @@ extern const ListKindColumns kZoneColumns;
 extern const ListKindColumns kScanListColumns;
 extern const ListKindColumns kGroupListColumns;
 
-// Whether the group-list file being read has one column per member (its
-// header line holds language text 11515); set by every group-list header.
-bool& GroupMembersByColumn();
-
 }  // namespace vq

@@ -48,13 +48,11 @@ const std::array<std::span<const int16_t>, kListPortKindCount> kIdentifying = {
     kFirst,    kFirst, kFirst,    kFirst,    kFirst, kKeyFunction, kFirst, kFirst, kFirst,
 };
 
-// The ids of the header cells as `kind` maps them.
-std::vector<int> MapCells(int kind, std::string_view headerLine, const std::vector<std::string>& cells) {
-    const ListKindColumns* t = KindColumns(kind);
-    if (t && t->beginHeader) t->beginHeader(headerLine);
+// The ids of the header cells as `kind` maps them in a header of `layout`.
+std::vector<int> MapCells(int kind, int layout, const std::vector<std::string>& cells) {
     std::vector<int> ids;
     ids.reserve(cells.size());
-    for (const std::string& c : cells) ids.push_back(MapImportHeader(kind, c));
+    for (const std::string& c : cells) ids.push_back(MapImportHeader(kind, c, layout));
     return ids;
 }
 
@@ -91,15 +89,15 @@ HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector
     for (int other = 0; other < kListPortKindCount; ++other) {
         if (other == kind) continue;
         int known = 0, mapped = 0;
-        if (Identifies(other, MapCells(other, headerLine, cells), known, mapped) &&
+        if (Identifies(other, MapCells(other, HeaderLayout(other, headerLine), cells), known, mapped) &&
             better(known, mapped, bestKnown, bestMapped)) {
             bestKnown = known;
             bestMapped = mapped;
             m.betterKind = other;
         }
     }
-    // The kind's own header state is set last, for the reading that follows.
-    m.identified = Identifies(kind, MapCells(kind, headerLine, cells), m.known, m.mapped);
+    m.layout = HeaderLayout(kind, headerLine);
+    m.identified = Identifies(kind, MapCells(kind, m.layout, cells), m.known, m.mapped);
     if (!better(bestKnown, bestMapped, m.known, m.mapped)) m.betterKind = -1;
     return m;
 }
@@ -141,11 +139,16 @@ const ListColumn* StoringColumn(const ListKindColumns& kind, int id) {
     return nullptr;
 }
 
-int MapImportHeader(int kind, std::string_view caption) {
+int HeaderLayout(int kind, std::string_view headerLine) {
+    const ListKindColumns* t = KindColumns(kind);
+    return t && t->headerLayout ? t->headerLayout(headerLine) : 0;
+}
+
+int MapImportHeader(int kind, std::string_view caption, int layout) {
     const ListKindColumns* t = KindColumns(kind);
     if (!t) return -1;
     const std::string text = TrimAndCutNul(caption);
-    if (t->mapHeader) return t->mapHeader(text);
+    if (t->mapHeader) return t->mapHeader(text, layout);
     // Ids in ascending order: the first equal caption wins.
     std::vector<const ListColumn*> byId;
     for (const ListColumn& c : t->columns) byId.push_back(&c);
@@ -162,7 +165,7 @@ void ImportCell(ImportStaging& staging, CellNotes& notes, int kind, int32_t row,
     if (!t) return;
     if (row < 1 || row > GetListRowLimit(kind)) throw ListCellError(RangeText(1, GetListRowLimit(kind)));
     ImportRowTarget target{staging, notes, kind, row - 1};
-    if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, cell);
+    if (const ListColumn* c = StoringColumn(*t, id)) c->importCell(target, c->wholeCell ? cell : WorkedCell(cell));
     if (t->finishRow) t->finishRow(target);
     // A cell stored on its own is of no row a file's import tells of.
     notes.TellEmptyCells(false);

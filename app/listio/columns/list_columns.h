@@ -59,6 +59,8 @@ struct ImportRowTarget {
     // (set by the driver).
     uint64_t present = 0;
     uint64_t given = 0;
+    // The layout of the file's header (HeaderLayout): 0 the list's own.
+    int layout = 0;
     bool Present(int id) const { return id >= 0 && id < 64 && (present >> id & 1) != 0; }
     bool Given(int id) const { return id >= 0 && id < 64 && (given >> id & 1) != 0; }
 };
@@ -76,11 +78,16 @@ struct ListColumn {
     int8_t contactSwitch = -1;
     // The cell of entry `index` (0-based) of WorkingData; null: never written.
     std::string (*exportText)(int32_t index) = nullptr;
-    // Stores a cell; null: the id has no action (the row number).
+    // Stores a cell as worked out (WorkedCell), or as the file gives it
+    // (wholeCell); null: the id has no action (the row number).
     void (*importCell)(ImportRowTarget& target, std::string_view cell) = nullptr;
     // A text field of plain ASCII (its letters take their nearest ASCII
     // form): its width in bytes; 0 for any other column.
     uint8_t asciiBytes = 0;
+    // Stores the cell as the file gives it rather than worked out: a roaming
+    // channel's name keeps its leading blanks, and a member cell is split at
+    // "|" before each part is worked out.
+    bool wholeCell = false;
 };
 
 // What a list kind plugs into the drivers.
@@ -92,11 +99,12 @@ struct ListKindColumns {
     std::string (*codedText)(int id, int value, int extra) = nullptr;
     // After every cell of a row was stored; null: nothing.
     void (*finishRow)(ImportRowTarget& target) = nullptr;
-    // Called with every header line before its cells are mapped, for kinds
-    // whose captions depend on the header (group lists); null: nothing.
-    void (*beginHeader)(std::string_view headerLine) = nullptr;
-    // Maps a caption instead of the table (layouts of its own); null: table.
-    int (*mapHeader)(std::string_view caption) = nullptr;
+    // The layout a header line gives the file, for kinds whose captions
+    // depend on the header (group lists); null: 0, the list's own.
+    int (*headerLayout)(std::string_view headerLine) = nullptr;
+    // Maps a caption of a header of the layout instead of the table (layouts
+    // of its own); null: table.
+    int (*mapHeader)(std::string_view caption, int layout) = nullptr;
     // Kind 5: columns marked with a contact switch follow ExtendedSwitches.
     bool honoursContactSwitches = false;
     // Whether the file can hold the row of entry `index` (member names must
@@ -119,9 +127,17 @@ const ListColumn* StoringColumn(const ListKindColumns& kind, int id);
 // Whether the extended switches leave the column out of the kind's files.
 bool SwitchHides(const ListKindColumns& kind, const ListColumn& column);
 
-// The column id of a header caption (trimmed and cut at a NUL first); -1 when
-// the kind knows no such caption. Captions are compared exactly.
-int MapImportHeader(int kind, std::string_view caption);
+// The layout of a group-list file with one column per member (its header
+// line holds language text 11515).
+inline constexpr int kGroupMembersByColumn = 1;
+// The layout of a file of the kind whose header line is `headerLine`: 0 the
+// list's own, kGroupMembersByColumn a group-list file of one column per
+// member.
+int HeaderLayout(int kind, std::string_view headerLine);
+// The column id of a header caption (trimmed and cut at a NUL first) in a
+// header of `layout`; -1 when the kind knows no such caption. Captions are
+// compared exactly.
+int MapImportHeader(int kind, std::string_view caption, int layout = 0);
 // The column ids whose captions a header must hold to be a file of the kind:
 // the columns without which a row makes no entry (channels: name and receive
 // frequency; contacts: radio ID; zones, scan lists and group lists: name and
@@ -136,13 +152,15 @@ struct HeaderMatch {
     // more of the header's data columns, or as many and more of its other
     // cells (the file is that kind's); -1 none.
     int betterKind = -1;
+    // The header's layout as the kind reads it (HeaderLayout).
+    int layout = 0;
 };
 HeaderMatch MatchHeader(int kind, std::string_view headerLine, const std::vector<std::string>& cells);
 // The caption of a kind's browse button without its "&", naming the list.
 std::string KindName(int kind);
 
-// Stores one cell of `row` (1-based) into `staging` as the column `id`
-// says, noting what it changed in `notes`. Throws ListCellError when the list
+// Stores one cell of `row` (1-based), as a file gives it, into `staging` as
+// the column `id` says, noting what it changed in `notes`. Throws ListCellError when the list
 // cannot take the cell. An empty cell that took a value is not told: the
 // cell is of no file's row.
 void ImportCell(ImportStaging& staging, CellNotes& notes, int kind, int32_t row, int id, std::string_view cell);

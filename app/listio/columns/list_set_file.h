@@ -14,10 +14,6 @@ struct ListFileEntry {
     bool operator==(const ListFileEntry&) const = default;
 };
 
-// The entries of a list-set export (an import keeps the entries of its
-// list-set file to itself).
-inline std::vector<ListFileEntry> ListFileEntries;
-
 // The folder part of a path: the text before its last "/" (or "\"); "" when
 // there is none.
 std::string FolderOfPath(std::string_view path);

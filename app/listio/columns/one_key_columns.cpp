@@ -19,7 +19,7 @@ std::string Number(int32_t i) { return std::to_string(i + 1); }
 
 // A number column whose export writes `noneKey` for 0; empty: 0.
 int16_t NumberOrZero(CellNotes& notes, V cell, WholeRange range, int32_t noneKey = 0) {
-    const std::string text = TrimAndCutNul(cell);
+    const std::string text(cell);
     if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
     int32_t n = 0;
     if (RangedWhole(notes, text, range, n)) return static_cast<int16_t>(n);
@@ -50,7 +50,7 @@ const ListColumn kQuickCallTable[] = {
      false,
      -1,
      [](int32_t i) { return CallCoded(1, WorkingCall(i).QC_Type, 0); },
-     [](R& t, V cell) { StagedCall(t).QC_Type = CodedValue(t.notes, kCallTypes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { StagedCall(t).QC_Type = CodedValue(t.notes, kCallTypes, cell, 0); }},
     {kQuickCallCodeColumn,
      LangCaption(30312),
      {},
@@ -74,7 +74,7 @@ const ListColumn kStatusTable[] = {
      [](int32_t i) { return FieldText(WorkingStatus(i).Text); },
      [](R& t, V cell) {
          StatusMessage& s = t.staging.StatusMessages[static_cast<size_t>(t.index)];
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          StoreCellText(t.notes, s.Text, text, false, false);
          s.Valid = text.empty() ? 0 : 1;
      }},
@@ -135,7 +135,7 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return KeyCoded(kState, WorkingKey(i).Key_Setting1, 0); },
-     [](R& t, V cell) { StagedKey(t).Key_Setting1 = CodedValue(t.notes, kStates, TrimAndCutNul(cell), 1); }},
+     [](R& t, V cell) { StagedKey(t).Key_Setting1 = CodedValue(t.notes, kStates, cell, 1); }},
     {kFunction,
      LangCaption(30332),
      {},
@@ -144,7 +144,7 @@ const ListColumn kOneKeyTable[] = {
      [](int32_t i) { return KeyCoded(kFunction, WorkingKey(i).Key_Setting2, 0); },
      [](R& t, V cell) {
          // A text that names no function keeps the key's default.
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          for (int f = 1; f <= kFunctionCount; ++f)
              if (IsCellText(text, kFirstFunctionText - 1 + f)) {
                  StagedKey(t).Key_Setting2 = static_cast<int16_t>(f);
@@ -161,7 +161,7 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return KeyCoded(kTargetKind, WorkingKey(i).Key_Choice, 0); },
-     [](R& t, V cell) { StagedKey(t).Key_Choice = CodedValue(t.notes, kTargetKinds, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { StagedKey(t).Key_Choice = CodedValue(t.notes, kTargetKinds, cell, 0); }},
     {kTarget,
      LangCaption(30334),
      {},
@@ -185,7 +185,7 @@ const ListColumn kOneKeyTable[] = {
      [](R& t, V cell) {
          // Whether the key calls a contact decides whether the cell is taken:
          // the row's check tells.
-         std::string text = TrimAndCutNul(cell);
+         std::string text(cell);
          StagedRef(t).callType = CallTypeFromText(text, CellText);
          t.notes.decidedCell = std::move(text);
      }},
@@ -208,7 +208,7 @@ const ListColumn kOneKeyTable[] = {
      false,
      -1,
      [](int32_t i) { return KeyCoded(kMode, WorkingKey(i).Call_Kind, 0); },
-     [](R& t, V cell) { StagedKey(t).Call_Kind = CodedValue(t.notes, kModes, TrimAndCutNul(cell), 0); }},
+     [](R& t, V cell) { StagedKey(t).Call_Kind = CodedValue(t.notes, kModes, cell, 0); }},
     {kParameter,
      LangCaption(30336),
      {},

@@ -1,6 +1,7 @@
 #include "listio/columns/staged_lists.h"
 
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "datamodel/defaults.h"
 #include "lists/template_channel.h"
@@ -8,80 +9,101 @@
 namespace vq {
 namespace {
 
-// Every field to its zero value, then the factory reset of entry i.
+// Every entry into its cleared state: the default value (written only where
+// the list was not just built) and the factory reset of entry i.
 template <typename List, typename Reset>
-void ClearEntries(List& list, Reset reset) {
+void ClearEntries(List& list, bool fresh, Reset reset) {
     using Entry = typename List::value_type;
     for (size_t i = 0; i < list.size(); ++i) {
-        list[i] = Entry{};
+        if (!fresh) list[i] = Entry{};
         reset(list[i], static_cast<int>(i));
     }
 }
 
-void ClearChannels(ImportStaging& s) {
+// A list whose entries are cleared by `Reset`.
+template <typename Entry, auto Reset>
+void ClearBy(auto& list, bool fresh) {
+    ClearEntries(list, fresh, [](Entry& e, int i) { Reset(e, i); });
+}
+
+void ClearChannels(std::array<ChannelRecord, kChannelCount>& list, bool) {
     // Every slot's template name in one pass: naming each slot on its own
     // would count past the used names once per slot.
     const std::vector<std::string> names = TemplateChannelNames();
-    for (size_t i = 0; i < s.Channels.size(); ++i) {
+    for (size_t i = 0; i < list.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
-        s.Channels[i] = MakeTemplateChannel(number, names[i]).value_or(ChannelRecord{});
-        s.Channels[i].Contact_Ref = -1;
-        s.ChannelRefs[i] = ChannelRefCells{};
+        list[i] = MakeTemplateChannel(number, names[i]).value_or(ChannelRecord{});
+        list[i].Contact_Ref = -1;
     }
 }
 
-void ClearChannelRefs(auto& lists) {
-    for (auto& refs : lists) refs.fill(ChannelRef{});
+void ResetRadioId(RadioIdRecord& r, int i) { r.ID = static_cast<int16_t>(i + 1); }
+
+void ResetMembers(GroupMemberRefs& g, int) {
+    g.names.fill(std::string());
+    g.numbers.fill(-1);
+}
+
+void ResetDtmf(DtmfCode& c, int) { ResetDtmfCode(c); }
+
+}  // namespace
+
+ImportStaging::ImportStaging()
+    : Channels(ClearChannels),
+      RadioIds(ClearBy<RadioIdRecord, ResetRadioId>),
+      Zones(ClearBy<ZoneRecord, ResetZoneEntry>),
+      ScanLists(ClearBy<ScanListRecord, ResetScanListEntry>),
+      AddressBook(ClearBy<AddressBookRecord, ResetAddressBookEntry>),
+      Contacts(ClearBy<ContactRecord, ResetContactEntry>),
+      PresetMessages(ClearBy<MessageRecord, ResetPresetMessageEntry>),
+      FmChannels(ClearBy<FmChannel, ResetFmChannelEntry>),
+      GroupLists(ClearBy<GroupListRecord, ResetGroupListEntry>),
+      GroupMembers(ClearBy<GroupMemberRefs, ResetMembers>),
+      FiveToneCodes(ClearBy<FiveToneCode, ResetFiveToneCode>),
+      TwoToneCodes(ClearBy<TwoToneCode, ResetTwoToneCode>),
+      DtmfCodes(ClearBy<DtmfCode, ResetDtmf>),
+      StatusMessages(ClearBy<StatusMessage, ResetStatusMessage>),
+      OneKeys(ClearBy<OneKeyEntry, ResetOneKeySlot>),
+      DigitalContacts(ClearBy<ContactRecord, ResetContactEntry>) {}
+
+namespace {
+
+// Calls `each` with every list of the kind.
+template <typename Each>
+void ForKindLists(ImportStaging& s, int kind, Each each) {
+    switch (kind) {
+        case kPortChannels: each(s.Channels), each(s.ChannelRefs); break;
+        case kPortRadioIds: each(s.RadioIds); break;
+        case kPortZones: each(s.Zones), each(s.ZoneChannelRefs), each(s.ZoneMemberCells); break;
+        case kPortScanLists: each(s.ScanLists), each(s.ScanChannelRefs), each(s.ScanMemberCells); break;
+        case kPortAddressBook: each(s.AddressBook); break;
+        case kPortContacts: each(s.Contacts); break;
+        case kPortPresetMessages: each(s.PresetMessages); break;
+        case kPortFmChannels: each(s.FmChannels); break;
+        case kPortGroupLists: each(s.GroupLists), each(s.GroupMembers), each(s.GroupMemberCells); break;
+        case kPortFiveToneCodes: each(s.FiveToneCodes); break;
+        case kPortTwoToneCodes: each(s.TwoToneCodes); break;
+        case kPortDtmfCodes: each(s.DtmfCodes); break;
+        case kPortQuickCalls: each(s.QuickCalls); break;
+        case kPortStatusMessages: each(s.StatusMessages); break;
+        case kPortOneKeys: each(s.OneKeys), each(s.OneKeyRefs); break;
+        case kPortDigitalContacts: each(s.DigitalContacts); break;
+        case kPortRepeaterOffsets: each(s.AutoRepeaterOffsets); break;
+        case kPortRoamChannels: each(s.RoamChannels); break;
+        default: return;
+    }
+    if (kind == kPortContacts) s.ContactTextsNotInFile = 0;
+    ++s.generations[static_cast<size_t>(kind)];
 }
 
 }  // namespace
 
 void ClearImportList(ImportStaging& s, int kind) {
-    if (IsListPortKind(kind)) ++s.generations[static_cast<size_t>(kind)];
-    switch (kind) {
-        case kPortChannels: ClearChannels(s); break;
-        case kPortRadioIds:
-            ClearEntries(s.RadioIds, [](RadioIdRecord& r, int i) { r.ID = static_cast<int16_t>(i + 1); });
-            break;
-        case kPortZones:
-            ClearEntries(s.Zones, ResetZoneEntry);
-            ClearChannelRefs(s.ZoneChannelRefs);
-            s.ZoneMemberCells.fill(MemberCells{});
-            break;
-        case kPortScanLists:
-            ClearEntries(s.ScanLists, ResetScanListEntry);
-            ClearChannelRefs(s.ScanChannelRefs);
-            s.ScanMemberCells.fill(MemberCells{});
-            break;
-        case kPortAddressBook: ClearEntries(s.AddressBook, ResetAddressBookEntry); break;
-        case kPortContacts:
-            ClearEntries(s.Contacts, ResetContactEntry);
-            s.ContactTextsNotInFile = 0;
-            break;
-        case kPortPresetMessages: ClearEntries(s.PresetMessages, ResetPresetMessageEntry); break;
-        case kPortFmChannels: ClearEntries(s.FmChannels, ResetFmChannelEntry); break;
-        case kPortGroupLists:
-            ClearEntries(s.GroupLists, ResetGroupListEntry);
-            for (GroupMemberRefs& g : s.GroupMembers) {
-                g.names.fill(std::string());
-                g.numbers.fill(-1);
-            }
-            s.GroupMemberCells.fill(MemberCells{});
-            break;
-        case kPortFiveToneCodes: ClearEntries(s.FiveToneCodes, ResetFiveToneCode); break;
-        case kPortTwoToneCodes: ClearEntries(s.TwoToneCodes, ResetTwoToneCode); break;
-        case kPortDtmfCodes: ClearEntries(s.DtmfCodes, [](DtmfCode& c, int) { ResetDtmfCode(c); }); break;
-        case kPortQuickCalls: ClearEntries(s.QuickCalls, [](QuickCall&, int) {}); break;
-        case kPortStatusMessages: ClearEntries(s.StatusMessages, ResetStatusMessage); break;
-        case kPortOneKeys:
-            ClearEntries(s.OneKeys, ResetOneKeySlot);
-            s.OneKeyRefs.fill(OneKeyRef{});
-            break;
-        case kPortDigitalContacts: ClearEntries(s.DigitalContacts, ResetContactEntry); break;
-        case kPortRepeaterOffsets: ClearEntries(s.AutoRepeaterOffsets, [](AutoRepeaterOffset&, int) {}); break;
-        case kPortRoamChannels: ClearEntries(s.RoamChannels, [](RoamChannel&, int) {}); break;
-        default: break;
-    }
+    ForKindLists(s, kind, [](auto& list) { list.Clear(); });
+}
+
+void DropImportList(ImportStaging& s, int kind) {
+    ForKindLists(s, kind, [](auto& list) { list.Drop(); });
 }
 
 bool IsStagedEntryUsed(const ImportStaging& s, int kind, int32_t index) {
@@ -109,13 +131,6 @@ bool IsStagedEntryUsed(const ImportStaging& s, int kind, int32_t index) {
             return given(s.AutoRepeaterOffsets, [](const AutoRepeaterOffset& o) { return o.Offset_Fre > 0; });
         case kPortRoamChannels: return used(s.RoamChannels);
         default: return false;
-    }
-}
-
-void ClearAllStaging(ImportStaging& s) {
-    for (int kind = 0; kind < kListPortKindCount; ++kind) {
-        s.ImportedKindFlags[static_cast<size_t>(kind)] = false;
-        ClearImportList(s, kind);
     }
 }
 

@@ -2,17 +2,101 @@
 // as the document's lists, plus side tables that keep references to other
 // lists as the names the files carry until the commit looks them up. Import
 // writes only here; the commit copies the kinds a run took into a document.
+//
+// A list is built, in its cleared state, when it is first used, so that a
+// run costs what the lists its files and its commit use: a one-row channel
+// file builds the channels, not the 170,000 contacts.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "datamodel/records.h"
 #include "datamodel/settings_blocks.h"
 #include "listio/columns/list_kinds.h"
+#include "platform/large_block.h"
 
 namespace vq {
+
+// N staged entries. Not built, the list is in its cleared state; it is built
+// so (its memory zeroed by the system, each entry written once) the first
+// time an entry is read or written, and Clear puts a built list back into
+// that state in place. Throws std::bad_alloc when memory cannot hold it.
+template <typename Entry, std::size_t N>
+class StagedList {
+public:
+    using value_type = Entry;
+    using List = std::array<Entry, N>;
+    // Puts every entry into its cleared state; `fresh`: the entries hold
+    // their default values (the list was just built). Null: the default
+    // values are the cleared state.
+    using Clearing = void (*)(List& list, bool fresh);
+
+    explicit StagedList(Clearing clearing = nullptr) : clearing_(clearing) {}
+    StagedList(const StagedList& other) : clearing_(other.clearing_) {
+        if (other.list_) Make(&*other.list_);
+    }
+    StagedList& operator=(const StagedList& other) {
+        if (this != &other) {
+            list_.reset();
+            clearing_ = other.clearing_;
+            if (other.list_) Make(&*other.list_);
+        }
+        return *this;
+    }
+    StagedList(StagedList&&) noexcept = default;
+    StagedList& operator=(StagedList&&) noexcept = default;
+
+    static constexpr std::size_t size() { return N; }
+    Entry& operator[](std::size_t i) { return Get()[i]; }
+    const Entry& operator[](std::size_t i) const { return Get()[i]; }
+    typename List::iterator begin() { return Get().begin(); }
+    typename List::iterator end() { return Get().end(); }
+    typename List::const_iterator begin() const { return Get().begin(); }
+    typename List::const_iterator end() const { return Get().end(); }
+    Entry* data() { return Get().data(); }
+    const Entry* data() const { return Get().data(); }
+    void fill(const Entry& e) { Get().fill(e); }
+    bool operator==(const StagedList& other) const { return Get() == other.Get(); }
+
+    bool Built() const { return list_ != nullptr; }
+    // Into the cleared state: a built list in place, one not built stays so.
+    void Clear() {
+        if (!list_) return;
+        if (clearing_)
+            clearing_(*list_, false);
+        else
+            list_->fill(Entry{});
+    }
+    // Into the cleared state by giving its memory back.
+    void Drop() noexcept { list_.reset(); }
+
+private:
+    struct Free {
+        void operator()(List* list) const noexcept {
+            list->~List();
+            FreeLargeBlock(list, sizeof(List));
+        }
+    };
+
+    List& Get() const {
+        if (!list_) Make(nullptr);
+        return *list_;
+    }
+    // Builds the list as a copy of `from`, or cleared.
+    void Make(const List* from) const {
+        void* block = AllocateLargeBlock(sizeof(List));
+        std::unique_ptr<List, Free> made(from ? new (block) List(*from) : new (block) List);
+        if (!from && clearing_) clearing_(*made, true);
+        list_ = std::move(made);
+    }
+
+    mutable std::unique_ptr<List, Free> list_;
+    Clearing clearing_;
+};
 
 // The references of one staged channel as its file row named them.
 struct ChannelRefCells {
@@ -89,37 +173,40 @@ struct OneKeyRef {
     bool operator==(const OneKeyRef&) const = default;
 };
 
-// Row r of a file fills entry r - 1 of its kind's array.
+// Row r of a file fills entry r - 1 of its kind's array. Every list starts
+// cleared and not built.
 struct ImportStaging {
-    std::array<ChannelRecord, kChannelCount> Channels;
-    std::array<ChannelRefCells, kChannelCount> ChannelRefs;
-    std::array<RadioIdRecord, kRadioIdCount> RadioIds;
-    std::array<ZoneRecord, kZoneCount> Zones;
-    std::array<std::array<ChannelRef, kZoneChannelRefCount>, kZoneCount> ZoneChannelRefs;
-    std::array<MemberCells, kZoneCount> ZoneMemberCells;
-    std::array<ScanListRecord, kScanListCount> ScanLists;
-    std::array<std::array<ChannelRef, kScanChannelRefCount>, kScanListCount> ScanChannelRefs;
-    std::array<MemberCells, kScanListCount> ScanMemberCells;
-    std::array<AddressBookRecord, kAddressBookCount> AddressBook;
-    std::array<ContactRecord, kContactCount> Contacts;
+    ImportStaging();
+
+    StagedList<ChannelRecord, kChannelCount> Channels;
+    StagedList<ChannelRefCells, kChannelCount> ChannelRefs;
+    StagedList<RadioIdRecord, kRadioIdCount> RadioIds;
+    StagedList<ZoneRecord, kZoneCount> Zones;
+    StagedList<std::array<ChannelRef, kZoneChannelRefCount>, kZoneCount> ZoneChannelRefs;
+    StagedList<MemberCells, kZoneCount> ZoneMemberCells;
+    StagedList<ScanListRecord, kScanListCount> ScanLists;
+    StagedList<std::array<ChannelRef, kScanChannelRefCount>, kScanListCount> ScanChannelRefs;
+    StagedList<MemberCells, kScanListCount> ScanMemberCells;
+    StagedList<AddressBookRecord, kAddressBookCount> AddressBook;
+    StagedList<ContactRecord, kContactCount> Contacts;
     // Bit k: the Contacts file lacks the column that extended switch k hides
     // (switch off), so a row that replaces the same contact keeps its text.
     uint8_t ContactTextsNotInFile = 0;
-    std::array<MessageRecord, kMessageCount> PresetMessages;
-    std::array<FmChannel, kFmChannelCount - 1> FmChannels;
-    std::array<GroupListRecord, kGroupListCount> GroupLists;
-    std::array<GroupMemberRefs, kGroupListCount> GroupMembers;
-    std::array<MemberCells, kGroupListCount> GroupMemberCells;
-    std::array<FiveToneCode, kFiveToneCodeCount> FiveToneCodes;
-    std::array<TwoToneCode, kTwoToneCodeCount> TwoToneCodes;
-    std::array<DtmfCode, kDtmfCodeCount> DtmfCodes;
-    std::array<QuickCall, kQuickCallCount> QuickCalls;
-    std::array<StatusMessage, kStatusMessageCount> StatusMessages;
-    std::array<OneKeyEntry, kOneKeyCount> OneKeys;
-    std::array<OneKeyRef, kOneKeyCount> OneKeyRefs;
-    std::array<ContactRecord, kDigitalContactCount> DigitalContacts;
-    std::array<AutoRepeaterOffset, kAutoRepeaterOffsetCount> AutoRepeaterOffsets;
-    std::array<RoamChannel, kRoamChannelCount> RoamChannels;
+    StagedList<MessageRecord, kMessageCount> PresetMessages;
+    StagedList<FmChannel, kFmChannelCount - 1> FmChannels;
+    StagedList<GroupListRecord, kGroupListCount> GroupLists;
+    StagedList<GroupMemberRefs, kGroupListCount> GroupMembers;
+    StagedList<MemberCells, kGroupListCount> GroupMemberCells;
+    StagedList<FiveToneCode, kFiveToneCodeCount> FiveToneCodes;
+    StagedList<TwoToneCode, kTwoToneCodeCount> TwoToneCodes;
+    StagedList<DtmfCode, kDtmfCodeCount> DtmfCodes;
+    StagedList<QuickCall, kQuickCallCount> QuickCalls;
+    StagedList<StatusMessage, kStatusMessageCount> StatusMessages;
+    StagedList<OneKeyEntry, kOneKeyCount> OneKeys;
+    StagedList<OneKeyRef, kOneKeyCount> OneKeyRefs;
+    StagedList<ContactRecord, kDigitalContactCount> DigitalContacts;
+    StagedList<AutoRepeaterOffset, kAutoRepeaterOffsetCount> AutoRepeaterOffsets;
+    StagedList<RoamChannel, kRoamChannelCount> RoamChannels;
     // Per kind: whether the run took it (its file was read through).
     std::array<bool, kListPortKindCount> ImportedKindFlags{};
     // Per kind: how many times it was cleared, so that what keeps track of
@@ -130,10 +217,13 @@ struct ImportStaging {
 // Puts the kind's staging array and side tables into their cleared state:
 // every field cleared, then the factory values of a new entry (channels: the
 // channel template, not in use, with a generated name unique among the
-// working channels). A number that is no kind is ignored.
+// working channels, as they are when the list is built or cleared). Lists
+// already built are cleared in place; the others stay unbuilt. A number that
+// is no kind is ignored.
 void ClearImportList(ImportStaging& s, int kind);
-// Every kind cleared and unflagged: the start of a run.
-void ClearAllStaging(ImportStaging& s);
+// The same by giving the memory of the kind's lists back: for a file that
+// was not taken.
+void DropImportList(ImportStaging& s, int kind);
 // Whether staged entry `index` (0-based: row - 1) of the kind is in use as
 // the commit will take it: its used flag, or what puts the entries without
 // one in use (a DTMF code's length, a quick call's type, a repeater offset

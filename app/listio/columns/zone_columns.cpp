@@ -69,7 +69,7 @@ bool MemberNamesFit(const int16_t* members, int16_t count, int capacity) {
 
 void StoreFrequency(V cell, double& into) {
     double v = 0;
-    if (CellNumber(TrimAndCutNul(cell), v)) into = v;
+    if (CellNumber(cell, v)) into = v;
 }
 
 // ---- Zones ----
@@ -102,7 +102,7 @@ const ListColumn kZoneTable[] = {
      -1,
      [](int32_t i) { return FieldText(WorkingZone(i).Name); },
      [](R& t, V cell) {
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          StoreCellText(t.notes, StagedZone(t).Name, text, false, false);
          StagedZone(t).Valid = text.empty() ? 0 : 1;
      }},
@@ -115,7 +115,9 @@ const ListColumn kZoneTable[] = {
      [](R& t, V cell) {
          ZoneCells(t).names = cell;
          ZoneCells(t).given = true;
-     }},
+     },
+     0,
+     true},
     {5,
      JoinedCaption(20202, " ", 99014),
      {},
@@ -125,7 +127,9 @@ const ListColumn kZoneTable[] = {
      [](R& t, V cell) {
          ZoneCells(t).first = cell;
          ZoneCells(t).given = true;
-     }},
+     },
+     0,
+     true},
     {6,
      JoinedCaption(20202, " ", 99015),
      {},
@@ -135,14 +139,16 @@ const ListColumn kZoneTable[] = {
      [](R& t, V cell) {
          ZoneCells(t).second = cell;
          ZoneCells(t).given = true;
-     }},
+     },
+     0,
+     true},
     {kZoneChannelColumn,
      LangCaption(20221),
      {},
      false,
      -1,
      [](int32_t i) { return ChannelNameOf(WorkingZone(i).Cur_CH); },
-     [](R& t, V cell) { ZoneRef(t, 0).name = TrimAndCutNul(cell); }},
+     [](R& t, V cell) { ZoneRef(t, 0).name = cell; }},
     {7,
      JoinedCaption(20221, " ", 99014),
      {},
@@ -163,7 +169,7 @@ const ListColumn kZoneTable[] = {
      false,
      -1,
      [](int32_t i) { return ChannelNameOf(WorkingZone(i).Cur_Sub_CH); },
-     [](R& t, V cell) { ZoneRef(t, 1).name = TrimAndCutNul(cell); }},
+     [](R& t, V cell) { ZoneRef(t, 1).name = cell; }},
     {9,
      JoinedCaption(20222, " ", 99014),
      {},
@@ -223,7 +229,7 @@ std::string ReturnChannelText(int value) {
 // The first value in first..last whose text is the cell, else 0 (whose text
 // is known too; any other text is counted as unknown).
 uint8_t ValueOfText(CellNotes& notes, V cell, int first, int last, std::string (*text)(int)) {
-    const std::string t = TrimAndCutNul(cell);
+    const std::string t(cell);
     for (int v = first; v <= last; ++v)
         if (text(v) == t) return static_cast<uint8_t>(v);
     if (t.empty())
@@ -287,7 +293,7 @@ const ListColumn kScanTable[] = {
      -1,
      [](int32_t i) { return FieldText(WorkingScan(i).Name); },
      [](R& t, V cell) {
-         const std::string text = TrimAndCutNul(cell);
+         const std::string text(cell);
          StoreCellText(t.notes, StagedScan(t).Name, text, false, false);
          StagedScan(t).Valid = text.empty() ? 0 : 1;
      }},
@@ -300,7 +306,9 @@ const ListColumn kScanTable[] = {
      [](R& t, V cell) {
          ScanCells(t).names = cell;
          ScanCells(t).given = true;
-     }},
+     },
+     0,
+     true},
     {12,
      JoinedCaption(20303, " ", 99014),
      {},
@@ -310,7 +318,9 @@ const ListColumn kScanTable[] = {
      [](R& t, V cell) {
          ScanCells(t).first = cell;
          ScanCells(t).given = true;
-     }},
+     },
+     0,
+     true},
     {13,
      JoinedCaption(20303, " ", 99015),
      {},
@@ -320,7 +330,9 @@ const ListColumn kScanTable[] = {
      [](R& t, V cell) {
          ScanCells(t).second = cell;
          ScanCells(t).given = true;
-     }},
+     },
+     0,
+     true},
     {kScanOption,
      LangCaption(2402),
      {},

@@ -60,7 +60,6 @@ void Frm_Export::Command_Export_Click() {
 }
 
 void Frm_Export::Command_List_Click() {
-    BuildDefaultListEntries();
     const QString path = ChooseSaveFile(QString::fromStdString(ListSetFilter()));
     if (path.isEmpty()) return;
     if (MsgBox(GetLangText(kListExportQuestion), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) return;

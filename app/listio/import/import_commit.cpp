@@ -192,7 +192,8 @@ void NoteMissedContacts(ImportRun& run, size_t index, bool wasUsed, int count, c
         NoteDroppedList(run, kPortGroupLists, row, fromFile, FieldText(g.Name), s.GroupMemberCells[index].names);
         return;
     }
-    const bool byColumn = fromFile && GroupMembersByColumn() && !s.GroupMemberCells[index].given;
+    const bool byColumn =
+        fromFile && run.places[kPortGroupLists].layout == kGroupMembersByColumn && !s.GroupMemberCells[index].given;
     for (int k : missed)
         NoteLostReference(run, kPortGroupLists, row,
                           static_cast<int16_t>(byColumn ? kMemberNamesColumn + k : kMemberNamesColumn), fromFile,

@@ -87,11 +87,10 @@ public:
     // The name cell of the row that fills entry `index`, kept where the
     // list stores the name otherwise, so a question can show both.
     void NameCellStored(int32_t index, std::string_view cell) {
-        const std::string text = TrimAndCutNul(cell);
-        if (Utf16ToUtf8(FieldName(kind_, text)) == text)
+        if (Utf16ToUtf8(FieldName(kind_, cell)) == cell)
             cells_.erase(index);
         else
-            cells_[index] = text;
+            cells_[index] = std::string(cell);
     }
     // The name cell that filled entry `index` as its file wrote it; the
     // stored name where the two are the same.
@@ -214,7 +213,7 @@ std::string RepeatedRowText(ImportRun& run, int kind, int32_t earlier, int32_t n
                             std::span<const std::string> cells) {
     int callType = 0;
     for (size_t i = 0; i < cells.size() && i < ids.size(); ++i)
-        if (ids[i] == kCallTypeColumn) callType = std::max(0, CallTypeFromText(TrimAndCutNul(cells[i]), CellText));
+        if (ids[i] == kCallTypeColumn) callType = std::max(0, CallTypeFromText(cells[i], CellText));
     const std::string line = ListLangText(kLineWordText) + " ";
     const std::string earlierLine = line + std::to_string(ImportLineOfRow(run, kind, earlier + 1));
     std::string text = run.notes.file + ", " + line + std::to_string(run.notes.line) + " " +
@@ -230,7 +229,7 @@ std::string RepeatedRowText(ImportRun& run, int kind, int32_t earlier, int32_t n
 // earlier one, and the name as the list stores it; where the cells write it
 // otherwise (cut to the field, characters made "?"), how each does.
 std::string RepeatedNameText(ImportRun& run, int kind, std::string_view cell) {
-    const std::string text = TrimAndCutNul(cell);
+    const std::string text(cell);
     const std::u16string stored = FieldName(kind, text);
     const int32_t earlier = Keys(run, kind).FirstWithName(stored);
     const std::string line = ListLangText(kLineWordText) + " ";
@@ -264,7 +263,7 @@ int CheckImportConflict(ImportRun& run, int kind, int32_t row, int columnId, std
     if (!IsListPortKind(kind)) return kNoConflict;
     const Compared what = WhatIsCompared(kind, columnId);
     if (what == Compared::Nothing) return kNoConflict;
-    const std::string text = TrimAndCutNul(cellText);
+    const std::string text(cellText);
     StagedKeys& keys = Keys(run, kind);
     int code = kNoConflict;
     int32_t index = -1;
@@ -356,7 +355,7 @@ bool CheckImportRow(ImportRun& run, int kind, int32_t row, std::span<const int16
         if (code == kSameNumber) {
             run.conflicts.stop = true;
             int32_t number = 0;
-            NumberTextToLong(TrimAndCutNul(cells[i]), number);
+            NumberTextToLong(cells[i], number);
             const int32_t earlier = Keys(run, kind).FirstWithNumber(number);
             // The run ends here: the progress window goes before the message.
             EndShow_Progress();
@@ -376,7 +375,7 @@ bool CheckImportRow(ImportRun& run, int kind, int32_t row, std::span<const int16
         if (run.conflicts.renameChoice == 1) {
             // The numbered name fits its field: what fitting the cell
             // changed is counted here, as storing it would have.
-            NoteFittedCell(run.notes, TrimAndCutNul(cells[i]), AsciiNames(kind), kNameBytes, ids[i]);
+            NoteFittedCell(run.notes, cells[i], AsciiNames(kind), kNameBytes, ids[i]);
             cells[i] = RenameForImport(run, kind, cells[i]);
         }
     }

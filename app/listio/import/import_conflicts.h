@@ -30,8 +30,8 @@ inline constexpr size_t kMaxConflictLines = 10000;
 // with CheckImportRow as its row check.
 ImportRun BeginCheckedImportRun();
 
-// The conflict code of one cell of row `row` (1-based) of `kind`; lists a
-// line for codes 1 and 2.
+// The conflict code of one cell, worked out (WorkedCell), of row `row`
+// (1-based) of `kind`; lists a line for codes 1 and 2.
 int CheckImportConflict(ImportRun& run, int kind, int32_t row, int columnId, std::string_view cellText);
 // The message of a code (1 and 2 the conflicts, 3 the rename question).
 std::string ConflictMessage(int code);
@@ -54,9 +54,9 @@ bool IsStagedNameFree(ImportRun& run, int kind, std::string_view name);
 // else 0.
 int StagedNameLength(int kind);
 
-// The row check of the import driver: checks every cell in order, shows the
-// messages and questions, numbers repeated names when so answered; false
-// stops the run.
+// The row check of the import driver: checks every cell (worked out) in
+// order, shows the messages and questions, numbers repeated names when so
+// answered; false stops the run.
 bool CheckImportRow(ImportRun& run, int kind, int32_t row, std::span<const int16_t> ids, std::span<std::string> cells);
 
 }  // namespace vq

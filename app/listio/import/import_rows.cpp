@@ -13,7 +13,7 @@ constexpr int16_t kGroupNameColumn = 1;
 
 bool EmptyAt(std::span<const int16_t> ids, std::span<const std::string> cells, int16_t id) {
     for (size_t p = 0; p < ids.size(); ++p)
-        if (ids[p] == id) return p >= cells.size() || TrimAndCutNul(cells[p]).empty();
+        if (ids[p] == id) return p >= cells.size() || WorkedCell(cells[p]).empty();
     return true;
 }
 

@@ -20,18 +20,20 @@ namespace vq {
 struct ImportRun;
 
 // The check every row of kinds other than 15 passes before it is stored,
-// with the column ids of its cells; it may rewrite cells, and false stops the
-// run. Without one every row passes.
+// with the column ids of its cells, each worked out (WorkedCell); it may
+// rewrite cells, and false stops the run. Without one every row passes.
 using ImportRowCheck = std::function<bool(ImportRun& run, int kind, int32_t row, std::span<const int16_t> ids,
                                           std::span<std::string> cells)>;
 
 // Per kind taken from a file of the run: the file, per staged row the line
-// that staged it, and per column id the caption the file's header gave it
-// (the commit names references it cannot find by these).
+// that staged it, per column id the caption the file's header gave it (the
+// commit names references it cannot find by these), and the header's layout
+// (HeaderLayout).
 struct KindPlaces {
     std::string file;
     std::vector<int32_t> rowLines;
     std::vector<std::string> captions;
+    int layout = 0;
 };
 
 // The conflict check's index of the staged names and numbers (defined by the
@@ -51,9 +53,16 @@ struct ConflictState {
 };
 
 struct ImportRun {
+    // Handed on, never copied: a copy would build every list again.
+    ImportRun() = default;
+    ImportRun(ImportRun&&) = default;
+    ImportRun& operator=(ImportRun&&) = default;
+    ImportRun(const ImportRun&) = delete;
+    ImportRun& operator=(const ImportRun&) = delete;
+
     // The lists the run's files are read into and the commit takes from,
-    // with the kinds the run took (about 40 MB: apart from the run's value).
-    std::unique_ptr<ImportStaging> staging = std::make_unique<ImportStaging>();
+    // with the kinds the run took; each list is built when first used.
+    ImportStaging staging;
     ImportRowCheck rowCheck;
     ConflictState conflicts;
     // What the run will tell at its end, and the file, line and column of
@@ -68,10 +77,10 @@ struct ImportRun {
     bool SevenColumnMode = false;
 
     const ImportNotes& Notes() const { return notes.told; }
-    ImportStaging& Staging() { return *staging; }
-    const ImportStaging& Staging() const { return *staging; }
+    ImportStaging& Staging() { return staging; }
+    const ImportStaging& Staging() const { return staging; }
     bool Imported(int kind) const {
-        return IsListPortKind(kind) && staging->ImportedKindFlags[static_cast<size_t>(kind)];
+        return IsListPortKind(kind) && staging.ImportedKindFlags[static_cast<size_t>(kind)];
     }
 };
 

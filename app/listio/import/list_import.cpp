@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,7 @@ constexpr int32_t kUnreadableText = 98293;
 constexpr int32_t kWideRecordText = 98294;
 constexpr int32_t kNoSuchListText = 98295;
 constexpr int32_t kDamagedListSetText = 98296;
+constexpr int32_t kNoMemoryText = 97202;
 
 // A refusal names this many cells, then the count of the rest.
 constexpr size_t kNamedCells = 5;
@@ -105,13 +107,6 @@ bool AllCellsEmpty(const std::vector<std::string>& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-// Whether a cell reads as empty (TrimAndCutNul gives "") without copying it:
-// every cell of a large file is asked.
-bool IsEmptyCell(std::string_view cell) {
-    const size_t first = cell.find_first_not_of(' ');
-    return first == std::string_view::npos || cell[first] == '\0';
-}
-
 // Whether a cell holds text after a NUL, which TrimAndCutNul leaves out:
 // every cell of a large file is asked.
 bool LosesTextAtNul(std::string_view cell) {
@@ -155,6 +150,10 @@ private:
     // Each line break that the read columns' cells hold becomes one blank,
     // counted for the end of the run.
     void BlankCellBreaks(std::vector<std::string>& cells);
+    // Works out every cell of a row once (WorkOutCell; a column of whole
+    // cells keeps its own), noting each stored cell whose text is cut at a
+    // NUL; every step after reads them so.
+    void WorkOutCells(std::vector<std::string>& cells);
     // Stores a row into entry `row` and names what it leaves out or
     // replaces.
     void Store(int32_t row, const std::vector<std::string>& cells);
@@ -184,6 +183,8 @@ private:
         CaptionScope(const CaptionScope&) = delete;
         CaptionScope& operator=(const CaptionScope&) = delete;
     };
+    // Nothing of the file is taken: its kind unflagged, its lists cleared.
+    void Untake();
     void Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why = {});
     // Whether the header cells are a file of the kind; refuses the file with
     // a message saying what was expected when not.
@@ -215,8 +216,10 @@ private:
             if (c == ';' || c == '\t') return true;
         return false;
     }
-    // The row it names (RowNumberFromText); -1 without one.
+    // The row it names (RowNumberFromText); -1 without one. Worked: of cells
+    // worked out.
     int32_t RowNumberOf(const std::vector<std::string>& cells) const;
+    int32_t WorkedRowNumberOf(const std::vector<std::string>& cells) const;
     // `line` > 0: the data line so separated under a header of commas.
     void RefuseSeparator(char separator, int32_t line = 0);
     // A quoted cell that no closing quote ends: where it began.
@@ -227,7 +230,7 @@ private:
     void RefuseCells();
     // Counts the replaced bytes of a file written in another language's bytes
     // (`text` as read) that stand in its data, the language's texts apart;
-    // false when there are none or the file changed since (every one counts).
+    // false when there are none (every one counts).
     bool NoteDataBytesApart(std::string_view text, bool afterHeader,
                             const std::function<std::string(size_t)>& captionOf);
 
@@ -243,6 +246,8 @@ private:
     std::vector<const ListColumn*> storing_;
     // Per header position: its caption as the file writes it.
     std::vector<std::string> captions_;
+    // The header's layout (HeaderLayout).
+    int layout_ = 0;
     // The header positions without a caption, and the row number's.
     std::vector<size_t> uncaptioned_;
     size_t numberAt_ = SIZE_MAX;
@@ -254,8 +259,20 @@ private:
     // Whether the record being stored may hold a NUL: a CSV record is asked
     // once, not each of its cells.
     bool mayHoldNul_ = true;
+    // The stored cells of the row being worked out whose text a NUL cuts:
+    // their place, their whole text and what they became, noted as they are
+    // stored (a cell the row check rewrote is no longer what was cut).
+    struct NulCutCell {
+        size_t place;
+        std::string whole;
+        std::string worked;
+    };
+    std::vector<NulCutCell> nulCuts_;
     int32_t steps_ = 0;
     ListFileReadings readings_;
+    // The file's bytes as read where some read as no character of the code
+    // page (ReadListFile).
+    std::string bytes_;
     // The language of a file written under another of the program's
     // languages or locales; null: the current one's texts as they are.
     std::unique_ptr<FileLanguageScope> language_;
@@ -282,7 +299,7 @@ bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
     bool recognised = false;
     numberAt_ = SIZE_MAX;
     for (size_t i = 0; i < cells.size(); ++i) {
-        ids_[i] = static_cast<int16_t>(MapImportHeader(kind_, cells[i]));
+        ids_[i] = static_cast<int16_t>(MapImportHeader(kind_, cells[i], layout_));
         if (columns_) storing_[i] = StoringColumn(*columns_, ids_[i]);
         if (ids_[i] > 0) recognised = true;
         if (ids_[i] == 0 && numberAt_ == SIZE_MAX) numberAt_ = i;
@@ -291,6 +308,7 @@ bool FileImport::ParseHeaderCells(const std::vector<std::string>& cells) {
 }
 
 void FileImport::SetSevenColumnMap() {
+    layout_ = 0;
     ids_.assign(kSevenColumns, -1);
     storing_.assign(kSevenColumns, nullptr);
     captions_.assign(kSevenColumns, std::string());
@@ -309,6 +327,7 @@ void FileImport::TakeKind() {
     staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = true;
     KindPlaces& places = run_.places[static_cast<size_t>(kind_)];
     places.file = fileName_;
+    places.layout = layout_;
     places.rowLines.assign(static_cast<size_t>(std::max(limit_, 0)), 0);
     places.captions.clear();
     for (size_t i = 0; i < ids_.size(); ++i) {
@@ -360,7 +379,7 @@ void FileImport::PlaceRow(int32_t row, const std::vector<std::string>& cells) {
 
 std::string FileImport::RowNumberText(int32_t row, const std::vector<std::string>& cells) const {
     const std::string* cell = NumberCell(cells);
-    return cell && RowNumberOf(cells) == row ? TrimAndCutNul(*cell) : std::to_string(row);
+    return cell && WorkedRowNumberOf(cells) == row ? *cell : std::to_string(row);
 }
 
 void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
@@ -369,7 +388,7 @@ void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
     CountNote(notes_.told.leftOutRows, 1, [&](NotedCells& noted) {
         std::vector<std::string> held;
         for (const std::string& c : cells)
-            if (!IsEmptyCell(c)) held.push_back(TrimAndCutNul(c));
+            if (const std::string_view text = WorkedCell(c); !text.empty()) held.emplace_back(text);
         noted.file = notes_.file;
         noted.line = notes_.line;
         noted.caption = CaptionOfId(column);
@@ -380,34 +399,37 @@ void FileImport::NoteLeftOutRow(const std::vector<std::string>& cells) {
 void FileImport::NoteUncaptionedCells(const std::vector<std::string>& cells) {
     size_t first = cells.size();
     for (const size_t p : uncaptioned_)
-        if (p < cells.size() && !IsEmptyCell(cells[p])) {
+        if (p < cells.size() && !cells[p].empty()) {
             first = p;
             break;
         }
     for (size_t p = ids_.size(); first == cells.size() && p < cells.size(); ++p)
-        if (!IsEmptyCell(cells[p])) first = p;
+        if (!cells[p].empty()) first = p;
     if (first < cells.size()) NoteUncaptionedCell(first, cells[first]);
 }
 
 void FileImport::NoteUncaptionedCell(size_t position, std::string_view cell) {
-    notes_.Note(&ImportNotes::uncaptionedCells, std::string(), TrimAndCutNul(cell), std::to_string(position + 1));
+    notes_.Note(&ImportNotes::uncaptionedCells, std::string(), cell, std::to_string(position + 1));
 }
 
 void FileImport::StoreCells(int32_t row, const std::vector<std::string>& cells) {
     // Every cell is tried, so one pass names every cell the file must mend.
     ImportRowTarget target{staging_, notes_, kind_, row - 1};
+    target.layout = layout_;
     const size_t n = std::min(cells.size(), storing_.size());
     for (size_t i = 0; i < n; ++i) {
         if (!storing_[i]) continue;
         target.present |= uint64_t{1} << (ids_[i] & 63);
-        if (!IsEmptyCell(cells[i])) target.given |= uint64_t{1} << (ids_[i] & 63);
+        if (!(storing_[i]->wholeCell ? WorkedCell(cells[i]) : cells[i]).empty())
+            target.given |= uint64_t{1} << (ids_[i] & 63);
         notes_.caption = &captions_[i];
         notes_.cellCut = false;
-        if (mayHoldNul_ && LosesTextAtNul(cells[i])) notes_.NulCut(cells[i]);
+        for (const NulCutCell& cut : nulCuts_)
+            if (cut.place == i && cells[i] == cut.worked) notes_.NulCut(cut.whole);
         try {
             storing_[i]->importCell(target, cells[i]);
         } catch (const ListCellError& e) {
-            NoteProblem({notes_.line, captions_[i], TrimAndCutNul(cells[i]), e.what(), e.reason});
+            NoteProblem({notes_.line, captions_[i], std::string(WorkedCell(cells[i])), e.what(), e.reason});
         }
     }
     notes_.caption = nullptr;
@@ -452,13 +474,14 @@ HeaderMatch FileImport::MatchFileLanguage(std::string_view line, const std::vect
     }
     if (best) language_ = std::make_unique<FileLanguageScope>(*best);
     otherLocale_ = best && best->reading != TextReading::AsWritten;
-    // Again, so that the header state (a group list's layout) is the
-    // language's that reads the file.
+    // Again, so that the header's layout is the one the language that reads
+    // the file gives it.
     return MatchHeader(kind_, line, cells);
 }
 
 bool FileImport::ParseHeaderLine(std::string_view line, const std::vector<std::string>& cells) {
     const HeaderMatch match = MatchFileLanguage(line, cells);
+    layout_ = match.layout;
     if (!match.identified || match.betterKind >= 0) {
         // Captions that another separator would give: the separator is what
         // the user must mend first.
@@ -500,7 +523,7 @@ void FileImport::RefuseHeader(const HeaderMatch& match, const std::vector<std::s
     std::vector<std::string> unknown;
     for (const std::string& c : cells) {
         const std::string caption = TrimAndCutNul(c);
-        if (!caption.empty() && MapImportHeader(kind_, caption) < 0) unknown.push_back(caption);
+        if (!caption.empty() && MapImportHeader(kind_, caption, match.layout) < 0) unknown.push_back(caption);
     }
     if (!unknown.empty()) text += "\n" + GetLangText(kUnknownCaptionsText) + " " + QuotedList(unknown);
     text += "\n" + GetLangText(kExportOnceText);
@@ -544,6 +567,11 @@ int32_t FileImport::RowNumberOf(const std::vector<std::string>& cells) const {
     return cell ? RowNumberFromText(kind_, *cell) : -1;
 }
 
+int32_t FileImport::WorkedRowNumberOf(const std::vector<std::string>& cells) const {
+    const std::string* cell = NumberCell(cells);
+    return cell ? RowNumberOfCell(kind_, *cell) : -1;
+}
+
 void FileImport::RefuseSeparator(char separator, int32_t line) {
     const std::string named = separator == '\t' ? GetLangText(kTabsText) : Quoted(std::string(1, separator));
     const std::string place = line > 0 ? PlaceText(fileName_, line, std::string()) : fileName_;
@@ -576,7 +604,27 @@ void FileImport::RefuseCells() {
     MsgBox(text);
 }
 
+void FileImport::WorkOutCells(std::vector<std::string>& cells) {
+    nulCuts_.clear();
+    const bool mayHoldNul = mayHoldNul_;
+    for (size_t i = 0, n = cells.size(); i < n; ++i) {
+        std::string& cell = cells[i];
+        // Most cells are worked out as they stand: every cell of a large file
+        // is asked.
+        if (!mayHoldNul && (cell.empty() || (cell.front() != ' ' && cell.back() != ' '))) continue;
+        const ListColumn* column = i < storing_.size() ? storing_[i] : nullptr;
+        if (mayHoldNul && column && LosesTextAtNul(cell)) {
+            nulCuts_.push_back({i, cell, {}});
+            if (!column->wholeCell) WorkOutCell(cell);
+            nulCuts_.back().worked = cell;
+        } else if (!column || !column->wholeCell) {
+            WorkOutCell(cell);
+        }
+    }
+}
+
 bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
+    WorkOutCells(cells);
     if (cells.size() > ids_.size() || !uncaptioned_.empty()) NoteUncaptionedCells(cells);
     // A row that lacks its last cells, as hand-made files and some programs
     // write it, holds them empty: they are stored, counted and named as the
@@ -585,7 +633,7 @@ bool FileImport::ImportRow(std::vector<std::string>& cells, int32_t counter) {
     int32_t row = -1;
     for (size_t i = 0; i < cells.size(); ++i)
         if (ids_[i] == 0) {
-            row = RowNumberFromText(kind_, cells[i]);
+            row = RowNumberOfCell(kind_, cells[i]);
             break;
         }
     if (row < 1) row = counter;
@@ -641,6 +689,7 @@ Outcome FileImport::ReadCsv(std::string_view text) {
                 SetSevenColumnMap();
                 TakeKind();
                 if (records.CellBreaks() > 0) BlankCellBreaks(ImportCells.cells);
+                WorkOutCells(ImportCells.cells);
                 Store(1, ImportCells.cells);
                 StepProgress();
                 counter = 2;
@@ -740,8 +789,8 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             if (cells.empty()) line = fields.Line();
             if (cells.size() < static_cast<size_t>(kSevenColumns)) {
                 cells.push_back(std::move(field));
-            } else if (beyond.empty() && !IsEmptyCell(field)) {
-                beyond = std::move(field);
+            } else if (beyond.empty() && !WorkedCell(field).empty()) {
+                beyond = WorkedCell(field);
                 beyondAt = count;
             }
             ++count;
@@ -764,6 +813,7 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
             break;
         }
         if (!beyond.empty()) NoteUncaptionedCell(beyondAt, beyond);
+        WorkOutCells(cells);
         Store(counter, cells);
         StepProgress();
         ++counter;
@@ -771,11 +821,15 @@ bool FileImport::ReadSevenFieldRecords(std::string_view text) {
     return true;
 }
 
-void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why) {
-    // The file is not taken at all.
-    ClearImportList(staging_, kind_);
+void FileImport::Untake() {
+    DropImportList(staging_, kind_);
     staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
     NoteFailedFile(run_, fileName_);
+}
+
+void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::string_view why) {
+    // The file is not taken at all.
+    Untake();
     EndProgressBeforeRefusal();
     MsgBox(RefusalText(wordsKey, routine, kind_, fileName_) + (line > 0 ? LineText(line) : std::string()) +
            (why.empty() ? std::string() : "\n" + fileName_ + ": " + std::string(why)));
@@ -784,11 +838,12 @@ void FileImport::Fail(int32_t wordsKey, const char* routine, int32_t line, std::
 bool FileImport::Run() {
     std::string text;
     const bool page = fileName_.size() >= 4 && fileName_.compare(fileName_.size() - 4, 4, ".cgi") == 0;
-    if (FileReadFault fault; !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_, page ? -1 : kind_)) {
+    if (FileReadFault fault;
+        !ReadListFile(fileName_, kMaxListFileBytes, text, fault, readings_, page ? -1 : kind_, &bytes_)) {
         Fail(kUnreadableText, "ImportFromFileErrorr---", 0, FileReadFaultReason(fault));
         return true;
     }
-    const ImportNotes before = notes_.told;
+    ImportNotes before = notes_.told;
     notes_.file = fileName_;
     try {
         Outcome outcome = page ? ReadPage(text) : ReadCsv(text);
@@ -801,25 +856,28 @@ bool FileImport::Run() {
         }
         if (outcome == Outcome::Stopped) return false;
         if (outcome == Outcome::Refused) {
-            // Nothing of this file is taken.
-            ClearImportList(staging_, kind_);
-            staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-            NoteFailedFile(run_, fileName_);
-            notes_.told = before;
+            Untake();
+            notes_.told = std::move(before);
             return true;
         }
     } catch (const ListCellError&) {
-        notes_.told = before;
+        notes_.told = std::move(before);
         Fail(kRefusedCellsText, "ImportFromFileErrorr---", notes_.line);
         return true;
+    } catch (const std::bad_alloc&) {
+        // The lists of the file's kind, or its rows, are more than the
+        // memory holds: the file is not taken and the run ends, in words.
+        Untake();
+        notes_.told = std::move(before);
+        EndShow_Progress();
+        MsgBox(fileName_ + ": " + GetLangText(kNoMemoryText), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
     }
     if (!problems_.empty()) {
         // Cells the fields cannot hold: the file is not taken and the run
         // ends, so nothing of it is committed.
-        ClearImportList(staging_, kind_);
-        staging_.ImportedKindFlags[static_cast<size_t>(kind_)] = false;
-        NoteFailedFile(run_, fileName_);
-        notes_.told = before;
+        Untake();
+        notes_.told = std::move(before);
         RefuseCells();
         return false;
     }
@@ -857,11 +915,8 @@ bool FileImport::NoteDataBytesApart(std::string_view text, bool afterHeader,
     if ((afterHeader ? r.replacedAfterFirst : r.replaced) == 0 || !language_ ||
         r.replacedReading != CodePageName(SystemCodePage()))
         return false;
-    std::string bytes;
     ReplacedDataBytes data;
-    if (FileReadFault fault;
-        !ReadUserFile(fileName_, kMaxListFileBytes, bytes, fault) ||
-        !CountReplacedDataBytes(bytes, text, SystemCodePage(), afterHeader, language_->TextsWithReplacedBytes(), data))
+    if (!CountReplacedDataBytes(bytes_, text, SystemCodePage(), afterHeader, language_->TextsWithReplacedBytes(), data))
         return false;
     NoteReplacedBytes(notes_.told, fileName_, data.count, data.line, captionOf(data.cell), r.replacedReading);
     return true;
@@ -876,14 +931,11 @@ int32_t ImportLineOfRow(const ImportRun& run, int kind, int32_t row) {
     return lines[static_cast<size_t>(row - 1)];
 }
 
-ImportRun BeginImportRun() {
-    ImportRun run;
-    ClearAllStaging(run.Staging());
-    return run;
-}
+ImportRun BeginImportRun() { return ImportRun(); }
 
-int32_t RowNumberFromText(int kind, std::string_view text) {
-    const std::string t = TrimAndCutNul(text);
+int32_t RowNumberFromText(int kind, std::string_view text) { return RowNumberOfCell(kind, WorkedCell(text)); }
+
+int32_t RowNumberOfCell(int kind, std::string_view t) {
     if (kind == kPortOneKeys) {
         for (int32_t key = 1; key <= GetListRowLimit(kind); ++key)
             if (GetKeyName(key, CellText) == t) return key;

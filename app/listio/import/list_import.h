@@ -55,7 +55,9 @@ bool ImportFromFileList(ImportRun& run, const std::string& listPath);
 
 // The row (1-based) that a row-number cell names; -1 when it names none (not
 // a number, above the kind's row limit, 0 or below; one-touch keys: no key
-// name), so that the line counter places the row.
+// name), so that the line counter places the row. Of a cell worked out
+// (WorkedCell): RowNumberOfCell.
 int32_t RowNumberFromText(int kind, std::string_view text);
+int32_t RowNumberOfCell(int kind, std::string_view cell);
 
 }  // namespace vq

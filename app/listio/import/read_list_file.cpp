@@ -20,14 +20,13 @@ namespace {
 constexpr int32_t kBothLikelyText = 97310;
 constexpr int32_t kReadAsText = 97311;
 
-// A list or list-set file's text, read and decoded in `reading`; a memory
-// that cannot hold it is a refusal like any other.
-bool ReadAndDecode(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
-                   ListFileReadings& readings, ListFileReading reading) {
-    std::string bytes;
-    if (!ReadUserFile(path, limit, bytes, fault)) return false;
+// The text of a list or list-set file's bytes in `reading`, with the bytes
+// kept where they may be read again (DecodeListFileBytes); a memory that
+// cannot hold it is a refusal like any other.
+bool Decode(std::string bytes, std::string& text, FileReadFault& fault, ListFileReadings& readings,
+            ListFileReading reading, std::string* kept) {
     try {
-        text = DecodeListFileBytes(std::move(bytes), readings, reading);
+        text = DecodeListFileBytes(std::move(bytes), readings, reading, kept);
     } catch (const std::bad_alloc&) {
         fault.kind = FileReadFault::Kind::OutOfMemory;
         return false;
@@ -60,11 +59,11 @@ CellColumn ColumnAt(int kind, std::string_view text, size_t cell) {
     }
     out.caption = TrimAndCutNul(cells.cells[cell]);
     if (!columns) return out;
-    int id = MapImportHeader(kind, out.caption);
+    int id = MapImportHeader(kind, out.caption, HeaderLayout(kind, records.Record()));
     for (const FileLanguage& language : OtherFileLanguages()) {
         if (id >= 0) break;
         const FileLanguageScope scope(language);
-        id = MapImportHeader(kind, out.caption);
+        id = MapImportHeader(kind, out.caption, HeaderLayout(kind, records.Record()));
     }
     out.column = StoringColumn(*columns, id);
     return out;
@@ -101,17 +100,26 @@ bool KeepLikelierReading(const std::string& path, const ListFileReadings& r, con
 }  // namespace
 
 bool ReadListFile(const std::string& path, uint64_t limit, std::string& text, FileReadFault& fault,
-                  ListFileReadings& readings, int kind) {
-    if (!ReadAndDecode(path, limit, text, fault, readings, ListFileReading::Likelier)) return false;
-    if (!readings.bothLikely || !CanAskQuestions()) return true;
+                  ListFileReadings& readings, int kind, std::string* bytes) {
+    std::string read;
+    if (!ReadUserFile(path, limit, read, fault)) return false;
+    // The bytes of a close call are kept while the question is asked.
+    const bool ask = CanAskQuestions();
+    std::string kept;
+    if (!Decode(std::move(read), text, fault, readings, ListFileReading::Likelier, ask || bytes ? &kept : nullptr))
+        return false;
+    if (!readings.bothLikely || !ask) {
+        if (bytes && readings.replaced > 0) *bytes = std::move(kept);
+        return true;
+    }
     const CellColumn where = kind >= 0 ? ColumnAt(kind, text, readings.cell) : CellColumn{};
     if (!KeepLikelierReading(path, readings, where)) {
-        // The likelier reading's text is no longer needed: the file is read
-        // again rather than kept twice.
+        // The likelier reading's text is no longer needed: the other is made
+        // of the same bytes.
         const ListFileReading other = readings.tookUtf8 ? ListFileReading::CodePage : ListFileReading::Utf8;
         text.clear();
         text.shrink_to_fit();
-        if (!ReadAndDecode(path, limit, text, fault, readings, other)) return false;
+        if (!Decode(std::move(kept), text, fault, readings, other, nullptr)) return false;
     }
     readings.both = false;
     return true;

@@ -169,8 +169,10 @@ std::string DecodeListFileBytes(std::string bytes) {
     return DecodeListFileBytes(std::move(bytes), readings);
 }
 
-std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, ListFileReading reading) {
+std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, ListFileReading reading,
+                                std::string* kept) {
     readings = ListFileReadings{};
+    if (kept) kept->clear();
     const std::string_view view(bytes);
     if (view.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
         // Well-formed UTF-8 is taken as it is, with no copy but the mark's
@@ -209,6 +211,7 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
         std::string text = DecodeBytes(bytes, cp, replaced, first);
         NoteReplacedBytes(text, replaced, first, CodePageName(cp), readings);
         if (replaced > 0) NoteReplacedAfterFirstRecord(bytes, text, cp, readings);
+        if (kept && replaced > 0) *kept = std::move(bytes);
         return text;
     }
     // Every byte beyond ASCII reads differently in the two: a file that
@@ -245,8 +248,13 @@ std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings, L
         }
     }
     if (readings.line == 0) FindFirstDifference(bytes, firstHigh, cp, readings);
-    if (readings.tookUtf8) return bytes;
-    return DecodeBytes(bytes, cp);
+    if (readings.tookUtf8) {
+        if (kept && readings.bothLikely) *kept = bytes;
+        return bytes;
+    }
+    std::string text = DecodeBytes(bytes, cp);
+    if (kept && readings.bothLikely) *kept = std::move(bytes);
+    return text;
 }
 
 CsvRecordReader::CsvRecordReader(std::string_view text, char separator) : text_(text), separator_(separator) {

@@ -77,8 +77,13 @@ enum class ListFileReading { Likelier, Utf8, CodePage };
 // both ways whose cells decide for the code page (WeighReadings,
 // ChooseReading), or which are a close call whose likelier reading is the
 // code page's, or for which a person chose it; any others are UTF-8.
+// `kept`, when given, receives the bytes as read where the text may have to
+// be worked out of them again: a close call (readings.bothLikely), which a
+// person may answer with the other reading, and bytes that read as no
+// character of the code page (which of them stand in data); else it is
+// left empty.
 std::string DecodeListFileBytes(std::string bytes, ListFileReadings& readings,
-                                ListFileReading reading = ListFileReading::Likelier);
+                                ListFileReading reading = ListFileReading::Likelier, std::string* kept = nullptr);
 std::string DecodeListFileBytes(std::string bytes);
 
 // The cells of one line or record.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "listio/reading/counted_notes.h"
 #include "listio/reading/list_file_text.h"
 
 namespace vq {
@@ -48,16 +49,14 @@ bool CountReplacedDataBytes(std::string_view bytes, std::string_view text, CodeP
             header = false;
             continue;
         }
-        if (data == 0) continue;
-        if (out.count == 0) {
-            out.line = inText.Line();
+        CountNote(out, data, [&](ReplacedDataBytes& first) {
+            first.line = inText.Line();
             for (size_t i = 0; i < byteCells.cells.size() && i < textCells.cells.size(); ++i)
                 if (DataBytes(byteCells.cells[i], textCells.cells[i], cp, ownTexts, reads) > 0) {
-                    out.cell = i;
+                    first.cell = i;
                     break;
                 }
-        }
-        out.count += data;
+        });
     }
     return !inText.Next(textCells);
 }

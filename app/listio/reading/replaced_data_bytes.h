@@ -26,7 +26,7 @@ struct ReplacedDataBytes {
 // all but those of the first record that holds anything where `afterHeader`,
 // and in each record as many as the `ownTexts` (the file's language texts as
 // they read here, with the bytes of each that read as no character) it holds
-// carry. False when the bytes do not read as the text (the file changed).
+// carry. False when the bytes do not read as the text.
 bool CountReplacedDataBytes(std::string_view bytes, std::string_view text, CodePage cp, bool afterHeader,
                             std::span<const FileLanguageScope::ReplacedText> ownTexts, ReplacedDataBytes& out);
 

@@ -371,9 +371,8 @@ private slots:
         WorkingData().Channels[0].Name.Set("One");
         WorkingData().Channels[0].RX_Fre = 430;
         WorkingData().Channels[0].Define_CTCSS = 670;
-        BuildDefaultListEntries();
         const std::string set = File("all.LST");
-        QVERIFY(ExportToFileList(set));
+        QVERIFY(ExportToFileList(set, BuildDefaultListEntries()));
         environment->messages.canAsk = true;
         Frm_Import window;
         window.ChooseOpenFile = [&](const QString&) { return QString::fromStdString(set); };

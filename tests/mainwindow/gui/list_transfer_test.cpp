@@ -164,7 +164,7 @@ private slots:
                 QTest::mouseClick(importer->rows.Command_List, Qt::LeftButton);
                 QCOMPARE(Messages(), (std::vector<std::string>{GetLangText(29101), "Import Complete!"}));
             } else {
-                for (const ListFileEntry& e : ListFileEntries)
+                for (const ListFileEntry& e : BuildDefaultListEntries())
                     importer->rows.Text_File[static_cast<size_t>(e.kind)]->setText(
                         QString::fromStdString(ListSetMemberPath(set.toStdString(), e.fileName)));
                 QTest::mouseClick(importer->rows.transfer, Qt::LeftButton);

@@ -1,0 +1,7 @@
+#include "datamodel/copy_steps.h"
+
+namespace vq {
+
+void BeforeContentsCopy() {}
+
+}  // namespace vq
