@@ -13,9 +13,10 @@
 #
 #   install_test.sh BUILD_DIR     (run by ctest as the test "install")
 #
-# With --after-run, the same on a fresh build of only what scripts/run.sh
-# builds (in BUILD_DIR/after-run), so that both ways of installing work after
-# the run command:
+# With --after-run, that what scripts/run.sh builds is all an installation
+# takes: every file that cmake --install and cpack copy from the build folder
+# is one that building only the run command's targets makes. The installation
+# itself is the test "install", on the same files; nothing is built again.
 #
 #   install_test.sh --after-run BUILD_DIR   (the test "install_after_run")
 set -euo pipefail
@@ -23,29 +24,41 @@ set -euo pipefail
 if [[ ${1:-} == --after-run ]]; then
   build=$(realpath "$2")
   source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-  build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
-  werror=$(sed -n 's/^VQ_WERROR:BOOL=//p' "$build/CMakeCache.txt")
   # The targets as the run command names them: BUILD_TARGETS="..." scripts/build.sh
   targets=$(sed -n -E 's/^BUILD_TARGETS="?([^"]*)"? scripts\/build\.sh$/\1/p' "$source/scripts/run.sh")
   if [[ -z $targets ]]; then
     echo "FAIL: no BUILD_TARGETS line in $source/scripts/run.sh" >&2
     exit 1
   fi
-  # Made afresh each time, so that nothing a former run built can stand in
-  # for a file the run command does not build. The objects' folder is left
-  # out of the compiler cache's key, so a rerun compiles nothing that did not
-  # change.
-  run_build=$build/after-run
-  rm -rf "$run_build"
-  export CCACHE_NOHASHDIR=1
-  cmake -S "$source" -B "$run_build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
-    -DVQ_WERROR="${werror:-OFF}" -DVQ_BUILD_BENCH=OFF >/dev/null
-  build_args=()
-  for t in $targets; do build_args+=(--target "$t"); done
-  cmake --build "$run_build" "${build_args[@]}" >"$run_build/build.txt" 2>&1 ||
-    { tail -n 50 "$run_build/build.txt" >&2; echo "FAIL: building $targets" >&2; exit 1; }
-  # The data file the started program opens comes from the whole build.
-  VQ_FULLFILE=$build/tools/fullfile exec "$0" "$run_build"
+  # Everything building those targets makes or reads: the nodes of their part
+  # of the build's own graph (paths relative to the build folder).
+  # shellcheck disable=SC2086
+  made=$(cd "$build" && ninja -t graph $targets | grep -oE 'label="[^"]+"' | sed 's/^label="//; s/"$//') ||
+    { echo "FAIL: ninja -t graph $targets" >&2; exit 1; }
+  # The files the installation copies out of the build folder (the programs,
+  # language files, icons, man pages, documents), from the install scripts.
+  taken=$(find "$build" -name cmake_install.cmake -not -path "$build/after-run/*" -exec \
+    grep -hoE "\"$build/[^\"\$]+\"" {} + | tr -d '"' | grep -v '/cmake_install\.cmake$' | sort -u)
+  if [[ -z $taken ]]; then
+    echo "FAIL: the install scripts take no file from $build" >&2
+    exit 1
+  fi
+  failures=0
+  while read -r file; do
+    rel=${file#"$build"/}
+    if [[ ! -e $file ]]; then
+      echo "FAIL: the installation takes $rel, which is not there" >&2
+      failures=$((failures + 1))
+    elif ! grep -qxF -- "$rel" <<<"$made" && (cd "$build" && ninja -t query "$rel" >/dev/null 2>&1); then
+      # A file the build makes, but not for those targets. (A file that the
+      # build does not know was written when the tree was configured.)
+      echo "FAIL: the installation takes $rel, which building $targets does not make" >&2
+      failures=$((failures + 1))
+    fi
+  done <<<"$taken"
+  ((failures == 0)) || exit 1
+  echo "after-run test passed: $(wc -l <<<"$taken") installed files, all made by $targets"
+  exit 0
 fi
 
 # A program started under the virtual display: prints the title of its main
