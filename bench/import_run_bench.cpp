@@ -33,6 +33,7 @@
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "support/temp_folder.h"
+#include "utf8_contact_file.h"
 
 namespace {
 
@@ -64,15 +65,7 @@ struct Setting {
         unknownCharacters = folder.File("unknown-characters.csv");
         test::WriteFile(unknownCharacters, header + "\"" + cell + "\",430\r\n");
         utf8Contacts = folder.File("digital-utf8.csv");
-        static const char* const kNames[] = {"München",    "François Müller", "Øystein", "Łukasz",
-                                             "Ærøskøbing", "Đorđe Šimić",     "Zoë",     "中文"};
-        static const char* const kCities[] = {"Köln", "Besançon", "Tromsø", "Łódź", "Reykjavík"};
-        std::string f = "Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
-        for (int i = 0; i < kDigitalContactCount; ++i)
-            f += std::to_string(1000000 + i) + ",DL" + std::to_string(i % 10000) + "," + kNames[i % 8] + " " +
-                 std::to_string(i % 1000) + "," + kCities[i % 5] + ",Région,Österreich,Grüße " + std::to_string(i) +
-                 "\r\n";
-        test::WriteFile(utf8Contacts, f);
+        test::WriteFile(utf8Contacts, bench::Utf8DigitalContactFile());
         CopyCodeplug(WorkingData(), *full);
     }
     // Each benchmark starts from the full document.

@@ -42,6 +42,7 @@
 #include "platform/message_box.h"
 #include "support/full_document.h"
 #include "support/temp_folder.h"
+#include "utf8_contact_file.h"
 
 namespace {
 
@@ -105,16 +106,8 @@ BENCHMARK(BM_ImportDigitalContacts)->Unit(benchmark::kMillisecond);
 void BM_ImportDigitalContactsFromUtf8(benchmark::State& state) {
     Shared();
     static const std::string path = [] {
-        static const char* const kNames[] = {"München",    "François Müller", "Øystein", "Łukasz",
-                                             "Ærøskøbing", "Đorđe Šimić",     "Zoë",     "中文"};
-        static const char* const kCities[] = {"Köln", "Besançon", "Tromsø", "Łódź", "Reykjavík"};
-        std::string f = "Radio ID,Callsign,Name,City,State,Country,Remarks\r\n";
-        for (int i = 0; i < kDigitalContactCount; ++i)
-            f += std::to_string(1000000 + i) + ",DL" + std::to_string(i % 10000) + "," + kNames[i % 8] + " " +
-                 std::to_string(i % 1000) + "," + kCities[i % 5] + ",Région,Österreich,Grüße " + std::to_string(i) +
-                 "\r\n";
         const std::string p = Shared().folder.File("digital-utf8.csv");
-        test::WriteFile(p, f);
+        test::WriteFile(p, bench::Utf8DigitalContactFile());
         return p;
     }();
     ImportRun run;

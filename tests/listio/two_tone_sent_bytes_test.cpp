@@ -15,6 +15,7 @@
 #include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "packed_code_areas.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
 
@@ -30,24 +31,9 @@ constexpr uint32_t kCodes = kTwoToneCodeCount;
 
 using TwoToneSentBytes = test::ListIoTest;
 
-// The two-tone code bytes the write's packing makes of the working document,
-// in hexadecimal: the record of each code, then the bitmap of codes in use.
+// The two-tone code bytes the write's packing makes of the working document.
 std::vector<std::string> PackedTwoTone() {
-    CommData().Clear();
-    auto doc = NewCodeplug();
-    EXPECT_TRUE(CopyCodeplug(WorkingData(), *doc));
-    ImageJob job{*doc, CommData().Bytes(), {0, 1}, {}};
-    EXPECT_TRUE(PackImage(job));
-    const auto hex = [](uint32_t address, uint32_t count) {
-        std::string text;
-        for (uint32_t a = address; a < address + count; ++a) text += HexByte(CommData()[a]) + " ";
-        return text;
-    };
-    std::vector<std::string> areas;
-    for (uint32_t k = 0; k < kCodes; ++k) areas.push_back(hex(kCodeRecords + kRecordSize * k, kRecordSize));
-    areas.push_back(hex(kCodeBitmap, kBitmapSize));
-    CommData().Release();
-    return areas;
+    return test::PackedCodeAreas({kCodeRecords, kRecordSize, kCodes, kCodeBitmap, kBitmapSize});
 }
 
 TEST_F(TwoToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
