@@ -56,7 +56,6 @@ protected:
     void SetUp() override {
         test::ListIoTest::SetUp();
         test::ClearLists(WorkingData());
-        Remembered() = RememberedSelections{};
     }
     void TearDown() override {
         g_failAfterSteps = 0;
@@ -257,7 +256,7 @@ TEST_F(Commit, ImportedZonesKeepTheSelectionsByName) {
     FinishTelling(T(97132) + " 1\n" + T(97133) + " " + T(30168) + ": \"First\"");
     EXPECT_EQ(W().RadioSettings.Options.Zone_A, 2);
     EXPECT_EQ(W().RadioSettings.Options.Zone_B, 0);
-    EXPECT_EQ(Remembered().zoneA, "Second");
+    EXPECT_EQ(run.remembered.zoneA, "Second");
 }
 
 TEST_F(Commit, ScanListPriorityChannels) {

@@ -41,8 +41,6 @@ constexpr int32_t kVhfOffsetText = 30198;
 constexpr size_t kNameBytes = 16;
 constexpr size_t kGroupListNameBytes = 35;
 
-RememberedSelections g_remembered;
-
 bool NamesMayRepeat() { return SameName > 0; }
 
 // Whether a reference cell names an entry at all: not empty and none of the
@@ -335,8 +333,8 @@ void ResolveZones(ImportRun& run, Codeplug& cp) {
         }
     };
     if (fromFile) lookups.Forget(RefLookups::kZones);
-    selected(o.Zone_A, g_remembered.zoneA, kUpperZoneText);
-    selected(o.Zone_B, g_remembered.zoneB, kLowerZoneText);
+    selected(o.Zone_A, run.remembered.zoneA, kUpperZoneText);
+    selected(o.Zone_B, run.remembered.zoneB, kLowerZoneText);
     for (auto [choice, caption] :
          {std::pair{o.Priority_Zone_A, kPriorityZoneAText}, std::pair{o.Priority_Zone_B, kPriorityZoneBText}})
         if (choice != 0 && choice <= kZoneCount && dropped[choice - 1u])
@@ -489,8 +487,8 @@ void ResolveOffsets(ImportRun& run, Codeplug& cp) {
         ref = static_cast<uint8_t>(FindOffsetByValue(offset, cp));
         if (ref == 0) NoteLostSetting(run, ListLangText(caption), FormatFreqUnit(offset));
     };
-    selected(o.Auto_Rep_Offset_UHF, g_remembered.offsetA, kUhfOffsetText);
-    selected(o.Auto_Rep_Offset_VHF, g_remembered.offsetB, kVhfOffsetText);
+    selected(o.Auto_Rep_Offset_UHF, run.remembered.offsetA, kUhfOffsetText);
+    selected(o.Auto_Rep_Offset_VHF, run.remembered.offsetB, kVhfOffsetText);
 }
 
 double OffsetOf(uint8_t ref, const Codeplug& cp) {
@@ -499,8 +497,6 @@ double OffsetOf(uint8_t ref, const Codeplug& cp) {
 }
 
 }  // namespace
-
-RememberedSelections& Remembered() { return g_remembered; }
 
 void CaptureRefNames(ImportRun& run, int kind, const Codeplug& cp) {
     ImportStaging& s = run.Staging();
@@ -578,8 +574,8 @@ void CommitStaging(ImportRun& run, int kind, Codeplug& cp) {
             break;
         case kPortRadioIds: CopyEntries(s.RadioIds, cp.RadioIds); break;
         case kPortZones:
-            g_remembered.zoneA = GetZoneName(rs.Options.Zone_A, cp);
-            g_remembered.zoneB = GetZoneName(rs.Options.Zone_B, cp);
+            run.remembered.zoneA = GetZoneName(rs.Options.Zone_A, cp);
+            run.remembered.zoneB = GetZoneName(rs.Options.Zone_B, cp);
             CopyEntries(s.Zones, cp.Zones);
             break;
         case kPortScanLists: CopyEntries(s.ScanLists, cp.ScanLists); break;
@@ -597,8 +593,8 @@ void CommitStaging(ImportRun& run, int kind, Codeplug& cp) {
         case kPortOneKeys: CopyEntries(s.OneKeys, rs.OneKey.One_Keys); break;
         case kPortDigitalContacts: CopyEntries(s.DigitalContacts, cp.DigitalContactList); break;
         case kPortRepeaterOffsets:
-            g_remembered.offsetA = OffsetOf(rs.Options.Auto_Rep_Offset_UHF, cp);
-            g_remembered.offsetB = OffsetOf(rs.Options.Auto_Rep_Offset_VHF, cp);
+            run.remembered.offsetA = OffsetOf(rs.Options.Auto_Rep_Offset_UHF, cp);
+            run.remembered.offsetB = OffsetOf(rs.Options.Auto_Rep_Offset_VHF, cp);
             CopyEntries(s.AutoRepeaterOffsets, cp.AutoRepeaterOffsets);
             break;
         case kPortRoamChannels: CopyEntries(s.RoamChannels, cp.RoamChannels); break;
@@ -643,7 +639,7 @@ CommitOutcome CommitImport(ImportRun& run) {
         ReportImportNotes(run);
         return CommitOutcome::Committed;
     }
-    const RememberedSelections before = g_remembered;
+    const RememberedSelections before = run.remembered;
     Codeplug* doc = nullptr;
     try {
         doc = ScratchCopyOf(WorkingData());
@@ -673,7 +669,7 @@ CommitOutcome CommitImport(ImportRun& run) {
         RemoveDuplicateMembers(*doc);
         step();
     } catch (const std::exception&) {
-        g_remembered = before;
+        run.remembered = before;
         // Nothing of the run was taken: there is nothing else to tell.
         ForgetImportNotes(run);
         MsgBox(GetLangText(kCommitFailedText), MsgButtons::Ok, MsgIcon::Exclamation);
@@ -688,7 +684,7 @@ CommitOutcome CommitImport(ImportRun& run) {
         std::string question = ImportCostQuestion(WorkOutImportCost(run, WorkingData(), *doc));
         if (!report.empty()) question = report + "\n\n" + question;
         if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
-            g_remembered = before;
+            run.remembered = before;
             return CommitOutcome::Declined;
         }
     } else if (!report.empty()) {

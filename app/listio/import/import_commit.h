@@ -16,14 +16,6 @@
 
 namespace vq {
 
-// What points into a list, taken just before the list is replaced.
-struct RememberedSelections {
-    std::string zoneA, zoneB;         // names of the zones Zone_A and Zone_B
-    double offsetA = 0, offsetB = 0;  // the offsets Auto_Rep_Offset_UHF / VHF name
-};
-// Kept between runs; a commit of the kind overwrites its part.
-RememberedSelections& Remembered();
-
 enum class CommitOutcome {
     Committed,  // WorkingData holds the imported lists (or nothing was flagged)
     Declined,   // the user answered No to the question: nothing changed

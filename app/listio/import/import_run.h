@@ -52,6 +52,13 @@ struct ConflictState {
     std::shared_ptr<ConflictKeys> keys;
 };
 
+// What the settings select in a list, taken by the commit just before the
+// list is replaced, so that it finds the selection again by name or value.
+struct RememberedSelections {
+    std::string zoneA, zoneB;         // names of the zones Zone_A and Zone_B
+    double offsetA = 0, offsetB = 0;  // the offsets Auto_Rep_Offset_UHF / VHF name
+};
+
 struct ImportRun {
     // Handed on, never copied: a copy would build every list again.
     ImportRun() = default;
@@ -75,6 +82,9 @@ struct ImportRun {
     // True while a kind-15 file is read in fixed seven-column records (a
     // headerless contact file).
     bool SevenColumnMode = false;
+    // Written by the commit of zones and repeater offsets, read by its
+    // settings step.
+    RememberedSelections remembered;
 
     const ImportNotes& Notes() const { return notes.told; }
     ImportStaging& Staging() { return staging; }
