@@ -123,7 +123,7 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
     int16_t& type = receive ? c.Dec_Type : c.Enc_Type;
     int16_t& ctcss = receive ? c.Dec_CTCSS : c.Enc_CTCSS;
     int16_t& dcs = receive ? c.Dec_DCS : c.Enc_DCS;
-    const std::string text(cell);
+    const std::string_view text = cell;
     double v = 0;
     if (CellNumber(text, v)) {
         type = 1;
@@ -242,7 +242,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return FieldText(Working(i).Name); },
      [](R& t, V cell) {
          // An empty name keeps the template's (CheckRow says so).
-         const std::string name(cell);
+         const std::string_view name = cell;
          if (!name.empty()) StoreCellText(t.notes, Staged(t).Name, name, false, false);
          Staged(t).Valid = 1;
      }},
@@ -353,7 +353,7 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return Coded(kBusyLock, Working(i).RepLock, Working(i).CH_Type); },
      [](R& t, V cell) {
-         const std::string text(cell);
+         const std::string_view text = cell;
          // The texts of no lock differ by the channel's type.
          if (text.empty()) t.notes.EmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
          Staged(t).RepLock = text.empty() ? int16_t{0} : CodedValue(t.notes, kBusyLocksRead, text, 0);
@@ -482,7 +482,7 @@ const ListColumn kColumns[] = {
      [](int32_t i) { return Coded(kEncryptKey, Working(i).EMG_Key, 0); },
      [](R& t, V cell) {
          // The export writes "Off" for no key.
-         const std::string text(cell);
+         const std::string_view text = cell;
          Staged(t).EMG_Key =
              IsCellText(text, kOff) ? 0 : NumberOrZero(t.notes, text, kEncryptionKeyNumbers, CellText(kOff));
      }},
@@ -514,7 +514,7 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FormatFixed(Working(i).Define_CTCSS / 10.0, 1); },
      [](R& t, V cell) {
-         const std::string text(cell);
+         const std::string_view text = cell;
          // A channel read from a radio can hold no user tone at all; its
          // export writes 0, which must import back as it was.
          double hz = -1;

@@ -78,7 +78,7 @@ const ListColumn kFiveToneTable[] = {
      -1,
      [](int32_t i) { return FiveCoded(2, WorkingFive(i).Standard, 0); },
      [](R& t, V cell) {
-         const std::string name(cell);
+         const std::string_view name = cell;
          const int standard = FiveToneStandardIndex(name);
          if (name.empty())
              t.notes.EmptyCell(FiveToneStandardName(standard));
@@ -123,7 +123,7 @@ TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>
 // A second tone: 0 (or an empty cell) is none, as the editor leaves a code
 // of one tone and the export writes it; any other a tone the editor takes.
 double SecondTone(CellNotes& notes, V cell) {
-    const std::string text(cell);
+    const std::string_view text = cell;
     double v = 0;
     if (text.empty()) notes.EmptyCell(FormatFixed(0.0, 1));
     if (text.empty() || (CellNumber(text, v) && v == 0)) return 0.0;

@@ -24,7 +24,7 @@ bool StoreRadioId(CellNotes& notes, V cell, int32_t& id) {
 // A contact's radio ID: also 0, and the all-call ID.
 bool StoreContactId(CellNotes& notes, V cell, int32_t& id) {
     id = 0;
-    const std::string text(cell);
+    const std::string_view text = cell;
     if (text.empty()) return false;
     double v = 0;
     // Every contact of a large file passes here: the refusal's text is made
@@ -77,7 +77,7 @@ const ListColumn kAddressBookTable[] = {
      [](int32_t i) { return FieldText(WorkingEntry(i).Number); },
      [](R& t, V cell) {
          AddressBookRecord& a = StagedEntry(t);
-         const std::string number(cell);
+         const std::string_view number = cell;
          if (number.empty()) {
              a.Number.SetU16(std::u16string(1, u'\0'));
              a.Number_Len = 0;
@@ -188,7 +188,7 @@ struct ContactTable {
              // The friend text marks a friend of the digital list; the other
              // list keeps no friends.
              ContactRecord& c = StagedContact(t);
-             const std::string text(cell);
+             const std::string_view text = cell;
              const bool friendText = IsCellText(text, kNoticeFriend);
              if (IsCellText(text, kNoticeRing))
                  c.Ring_Flag = 1;

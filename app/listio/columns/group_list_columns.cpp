@@ -90,7 +90,7 @@ void FinishGroupRow(R& t) {
 
 template <int Place>
 void WideMemberCell(R& t, V cell) {
-    const std::string text(cell);
+    const std::string_view text = cell;
     if (text.empty()) return;
     GroupListRecord& g = StagedGroup(t);
     g.Valid = 1;

@@ -19,7 +19,7 @@ std::string Number(int32_t i) { return std::to_string(i + 1); }
 
 // A number column whose export writes `noneKey` for 0; empty: 0.
 int16_t NumberOrZero(CellNotes& notes, V cell, WholeRange range, int32_t noneKey = 0) {
-    const std::string text(cell);
+    const std::string_view text = cell;
     if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
     int32_t n = 0;
     if (RangedWhole(notes, text, range, n)) return static_cast<int16_t>(n);
@@ -74,7 +74,7 @@ const ListColumn kStatusTable[] = {
      [](int32_t i) { return FieldText(WorkingStatus(i).Text); },
      [](R& t, V cell) {
          StatusMessage& s = t.staging.StatusMessages[static_cast<size_t>(t.index)];
-         const std::string text(cell);
+         const std::string_view text = cell;
          StoreCellText(t.notes, s.Text, text, false, false);
          s.Valid = text.empty() ? 0 : 1;
      }},
@@ -144,7 +144,7 @@ const ListColumn kOneKeyTable[] = {
      [](int32_t i) { return KeyCoded(kFunction, WorkingKey(i).Key_Setting2, 0); },
      [](R& t, V cell) {
          // A text that names no function keeps the key's default.
-         const std::string text(cell);
+         const std::string_view text = cell;
          for (int f = 1; f <= kFunctionCount; ++f)
              if (IsCellText(text, kFirstFunctionText - 1 + f)) {
                  StagedKey(t).Key_Setting2 = static_cast<int16_t>(f);

@@ -30,7 +30,7 @@ const ListColumn kMessageTable[] = {
      [](int32_t i) { return FieldText(WorkingMessage(i).Text); },
      [](R& t, V cell) {
          MessageRecord& m = t.staging.PresetMessages[static_cast<size_t>(t.index)];
-         const std::string text(cell);
+         const std::string_view text = cell;
          StoreCellText(t.notes, m.Text, text, false, true);
          m.Valid = text.empty() ? 0 : 1;
      }},
@@ -107,7 +107,7 @@ const ListColumn kOffsetTable[] = {
      [](R& t, V cell) {
          // An empty cell leaves the staged offset: none, or in a row that
          // repeats an earlier row's number, that row's (told as kept).
-         const std::string text(cell);
+         const std::string_view text = cell;
          if (text.empty()) {
              t.notes.KeptCell(FormatFreqUnit(t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre));
              return;
@@ -167,7 +167,7 @@ const ListColumn kRoamTable[] = {
      -1,
      [](int32_t i) { return FormatColourCode(WorkingRoam(i).CC); },
      [](R& t, V cell) {
-         const std::string text(cell);
+         const std::string_view text = cell;
          int32_t n = 0;
          if (IsCellText(text, kFollowChannel))
              StagedRoam(t).CC = 16;
@@ -184,7 +184,7 @@ const ListColumn kRoamTable[] = {
      [](int32_t i) { return FormatTimeSlot(WorkingRoam(i).Slot); },
      [](R& t, V cell) {
          // A text that names no slot keeps the slot staged.
-         const std::string text(cell);
+         const std::string_view text = cell;
          for (const CodeText& c : kSlots)
              if (IsCellText(text, c.key)) {
                  StagedRoam(t).Slot = static_cast<uint8_t>(c.value);

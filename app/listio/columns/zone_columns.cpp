@@ -102,7 +102,7 @@ const ListColumn kZoneTable[] = {
      -1,
      [](int32_t i) { return FieldText(WorkingZone(i).Name); },
      [](R& t, V cell) {
-         const std::string text(cell);
+         const std::string_view text = cell;
          StoreCellText(t.notes, StagedZone(t).Name, text, false, false);
          StagedZone(t).Valid = text.empty() ? 0 : 1;
      }},
@@ -229,7 +229,7 @@ std::string ReturnChannelText(int value) {
 // The first value in first..last whose text is the cell, else 0 (whose text
 // is known too; any other text is counted as unknown).
 uint8_t ValueOfText(CellNotes& notes, V cell, int first, int last, std::string (*text)(int)) {
-    const std::string t(cell);
+    const std::string_view t = cell;
     for (int v = first; v <= last; ++v)
         if (text(v) == t) return static_cast<uint8_t>(v);
     if (t.empty())
@@ -293,7 +293,7 @@ const ListColumn kScanTable[] = {
      -1,
      [](int32_t i) { return FieldText(WorkingScan(i).Name); },
      [](R& t, V cell) {
-         const std::string text(cell);
+         const std::string_view text = cell;
          StoreCellText(t.notes, StagedScan(t).Name, text, false, false);
          StagedScan(t).Valid = text.empty() ? 0 : 1;
      }},
