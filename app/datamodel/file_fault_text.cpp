@@ -23,10 +23,6 @@ constexpr ErrorText kErrorTexts[] = {
     {EDQUOT, 97216}, {EROFS, 97217},  {EIO, 97218},   {ENAMETOOLONG, 97219}, {ELOOP, 97220},   {ENOMEM, 97221},
 };
 
-void Fill(std::string& text, std::string_view mark, const std::string& value) {
-    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-}
-
 }  // namespace
 
 std::string FileFailureText(int32_t key, std::string_view path, std::string_view reason) {
@@ -50,12 +46,9 @@ std::string FileReadFaultReason(const FileReadFault& fault) {
         case FileReadFault::Kind::None: return {};
         case FileReadFault::Kind::System: return SystemErrorText(fault.error);
         case FileReadFault::Kind::NotRegularFile: return GetLangText(kNotRegularFileText);
-        case FileReadFault::Kind::TooLarge: {
-            std::string text = GetLangText(kTooLargeText);
-            Fill(text, "%1", std::to_string(fault.size));
-            Fill(text, "%2", std::to_string(fault.limit / kMegabyte));
-            return text;
-        }
+        case FileReadFault::Kind::TooLarge:
+            return GetLangTextWith(kTooLargeText,
+                                   {std::to_string(fault.size), std::to_string(fault.limit / kMegabyte)});
         case FileReadFault::Kind::OutOfMemory: return GetLangText(kOutOfMemoryText);
     }
     return {};

@@ -55,6 +55,16 @@ std::string LangTextBytes(int languageIndex, int32_t key, std::string_view secti
     return first == std::string::npos ? std::string() : raw.substr(first);
 }
 
+std::string GetLangTextWith(int32_t key, std::initializer_list<std::string> values) {
+    std::string text = GetLangText(key);
+    int place = 0;
+    for (const std::string& value : values) {
+        const std::string mark = "%" + std::to_string(++place);
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 bool IsInLanguageText(std::string_view text) {
     const std::string caption = GetLangText(11515);
     return !caption.empty() && text.find(caption) != std::string_view::npos;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ void SetLanguageChangedHook(std::function<void()> hook);
 // The text of `key` in `section` of the current language file, leading blanks
 // removed; "" when the file, section or key is missing.
 std::string GetLangText(int32_t key, std::string_view section = "OTHER");
+
+// The text of `key` with "%1", "%2", ... each replaced by the value of its
+// place in `values` (the first of each mark).
+std::string GetLangTextWith(int32_t key, std::initializer_list<std::string> values);
 
 // The bytes of `key` in `section` of the language file of `languageIndex`,
 // as that file keeps them (in LanguageFileCodePage), leading blanks removed;

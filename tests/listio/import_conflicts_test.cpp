@@ -45,22 +45,62 @@ protected:
     const Cells& Lines() { return run.conflicts.lines; }
 };
 
-TEST_F(Conflict, ARepeatedRadioIdStopsTheRunAndCommitsNothing) {
-    const std::string contacts = Line({"No.", "Radio ID", "Name"}) + Line({"1", "1001", "Ann"}) +
-                                 Line({"2", "1001", "Bob"}) + Line({"3", "1002", "Cy"});
-    const auto before = std::make_unique<Codeplug>(WorkingData());
-    ListFileBoxes boxes;
-    boxes[kPortRadioIds] = Write("ids.csv", Line({T(10100), T(10101), T(10103)}) + Line({"1", "7", "Me"}));
-    boxes[kPortContacts] = Write("contacts.csv", contacts);
-    const ImportRunResult result = RunBoxImport(boxes);
-    EXPECT_EQ(result.outcome, ImportOutcome::Stopped);
-    EXPECT_EQ(Messages(), Cells{T(99007) + "\n" + folder.File("contacts.csv") + ", " + T(98224) + " 3 " + T(97105) +
-                                " " + T(98224) + " 2: \"" + T(20550) + "\" 1001"});
+TEST_F(Conflict, ARepeatedRadioIdStopsTheRunWhateverTheCallTypesAndCommitsNothing) {
+    // The radio ID alone is compared: a contact of another call type stops
+    // the run as one of the same type does, and the message names both types.
     const std::string line = T(98224) + " ";
-    EXPECT_EQ(result.conflictLines,
-              Cells{T(99007) + "," + KindName(kPortContacts) + ":1001(" + line + "3," + line + "2)"});
-    EXPECT_TRUE(HasConflictsToOffer(result));
-    EXPECT_TRUE(WorkingData() == *before);
+    const std::string privateCall = "\"" + T(20550) + "\" ", groupCall = "\"" + T(20551) + "\" ";
+    const Cells contactHeader = {"No.", "Radio ID", "Name", T(10505)};
+    const std::string ids = Line({T(10100), T(10101), T(10103)}) + Line({"1", "7", "Me"});
+    struct Case {
+        const char* what;
+        int kind;
+        std::string file;
+        std::string repeated;  // as the message names it
+        std::string text;      // the repeated cell, as the conflict list names it
+    } cases[] = {
+        {"contacts without a call type", kPortContacts,
+         Line({"No.", "Radio ID", "Name"}) + Line({"1", "1001", "Ann"}) + Line({"2", "1001", "Bob"}) +
+             Line({"3", "1002", "Cy"}),
+         privateCall + "1001", "1001"},
+        {"contacts of one call type", kPortContacts,
+         Line(contactHeader) + Line({"1", "4201", "Ann", T(20551)}) + Line({"2", "4201", "Bob", T(20551)}),
+         groupCall + "4201", "4201"},
+        {"contacts of two call types", kPortContacts,
+         Line(contactHeader) + Line({"1", "4201", "Ann", T(20551)}) + Line({"2", "4201", "Bob", T(20550)}),
+         privateCall + "4201 (" + line + "2: " + groupCall + "4201)", "4201"},
+        {"radio IDs", kPortRadioIds, ids + Line({"2", "7", "You"}), "7", "7"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        messages.Clear();
+        const auto before = std::make_unique<Codeplug>(WorkingData());
+        ListFileBoxes boxes;
+        // A file taken before the repeat is not committed either.
+        if (k.kind != kPortRadioIds) boxes[kPortRadioIds] = Write("ids.csv", ids);
+        boxes[k.kind] = Write("repeats.csv", k.file);
+        const ImportRunResult result = RunBoxImport(boxes);
+        EXPECT_EQ(result.outcome, ImportOutcome::Stopped);
+        EXPECT_EQ(Messages(), Cells{T(99007) + "\n" + boxes[k.kind] + ", " + line + "3 " + T(97105) + " " + line +
+                                    "2: " + k.repeated});
+        EXPECT_EQ(result.conflictLines,
+                  Cells{T(99007) + "," + KindName(k.kind) + ":" + k.text + "(" + line + "3," + line + "2)"});
+        EXPECT_TRUE(HasConflictsToOffer(result));
+        EXPECT_TRUE(WorkingData() == *before);
+    }
+}
+
+TEST_F(Conflict, TheDigitalContactListMayRepeatARadioId) {
+    ListFileBoxes boxes;
+    boxes[kPortDigitalContacts] = Write(
+        "digital.csv", Line({"No.", "Radio ID", "Name"}) + Line({"1", "1001", "Ann"}) + Line({"2", "1001", "Bob"}));
+    const ImportRunResult result = RunBoxImport(boxes);
+    EXPECT_EQ(result.outcome, ImportOutcome::Completed);
+    EXPECT_TRUE(result.conflictLines.empty());
+    const Codeplug& w = WorkingData();
+    EXPECT_EQ(w.DigitalContactList[0].Radio_ID, 1001);
+    EXPECT_EQ(w.DigitalContactList[1].Radio_ID, 1001);
+    EXPECT_EQ(w.DigitalContactList[1].Name.Str(), "Bob");
 }
 
 TEST_F(Conflict, RepeatedChannelNamesMatterOnlyWithoutSameName) {

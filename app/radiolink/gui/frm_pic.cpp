@@ -14,7 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <new>
+#include <optional>
+#include <string_view>
 
 #include "datamodel/file_fault_text.h"
 #include "datamodel/gui/form_language.h"
@@ -26,6 +27,7 @@
 #include "radiolink/gui/qt_port_watcher.h"
 #include "radiolink/link_engine.h"
 #include "radiolink/link_state.h"
+#include "radiolink/picture_file.h"
 #include "radiolink/start_picture.h"
 
 namespace vq {
@@ -76,6 +78,36 @@ PixelBuffer FromImage(const QImage& decoded) {
     }
     return p;
 }
+
+// Qt's picture readers, on bytes already in memory.
+class QtPictureDecoder : public PictureDecoder {
+public:
+    std::optional<PictureSize> Size(std::string_view bytes) const override {
+        Reader reader(bytes);
+        if (!reader.image.canRead()) return std::nullopt;
+        const QSize size = reader.image.size();
+        return size.isValid() ? PictureSize{size.width(), size.height()} : PictureSize{};
+    }
+    PixelBuffer Decode(std::string_view bytes) const override {
+        Reader reader(bytes);
+        // Room for the largest picture converted, at the decoder's widest
+        // pixels (8 bytes); the size was judged before.
+        reader.image.setAllocationLimit(static_cast<int>(kMaxPictureSourcePixels * 8 / (1024 * 1024)) + 1);
+        const QImage image = reader.image.read();
+        return image.isNull() ? PixelBuffer() : FromImage(image);
+    }
+
+private:
+    struct Reader {
+        explicit Reader(std::string_view bytes)
+            : data(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))),
+              buffer(&data),
+              image(&buffer) {}
+        QByteArray data;
+        QBuffer buffer;
+        QImageReader image;
+    };
+};
 
 }  // namespace
 
@@ -181,38 +213,12 @@ void Frm_Pic::Command_OpenPic_Click() {
     const QString path = ChooseFile(false, LangText(30510) + " (*.bmp *.jpg)", DialogFileName);
     if (path.isEmpty()) return;
     DialogFileName = path;
-    if (!OpenPictureFile(path)) return;
+    if (const std::string refusal = OpenPictureFile(path.toStdString(), QtPictureDecoder()); !refusal.empty()) {
+        MsgBox(refusal);
+        return;
+    }
     MsgBox("Open Pictrue OK");
     ShowPreview();
-}
-
-bool Frm_Pic::OpenPictureFile(const QString& path) {
-    // The bytes are judged and read first, then decoded from memory: the
-    // decoder never opens a pipe, a device or a file of any length itself.
-    std::string bytes;
-    if (FileReadFault fault; !ReadUserFile(path.toStdString(), kMaxPictureSourceBytes, bytes, fault)) {
-        // A file the system will not open changes nothing, without a word,
-        // as one the decoder cannot read.
-        if (fault.kind != FileReadFault::Kind::System) RefusePictureFile(path.toStdString(), fault);
-        return false;
-    }
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QImage image = reader.read();
-    // What the loader cannot read changes nothing, without a word.
-    if (image.isNull()) return false;
-    if (!PictureSourceLargeEnough(image.width(), image.height())) {
-        MsgBox(GetLangText(98240));
-        return false;
-    }
-    try {
-        return TakePicture(FromImage(image));
-    } catch (const std::bad_alloc&) {
-        // A large picture's copies may not fit where its file did.
-        RefusePictureFile(path.toStdString(), {FileReadFault::Kind::OutOfMemory});
-        return false;
-    }
 }
 
 void Frm_Pic::Command_OpenBin_Click() {

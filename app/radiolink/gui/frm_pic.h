@@ -69,8 +69,6 @@ private:
     class Hooks;
 
     void PicShowByLanguage();
-    // Decodes a picture file and converts it; false when nothing changed.
-    bool OpenPictureFile(const QString& path);
     void ShowPreview();
     // Opens the port for a read or write after its question and starts it
     // from the timer.

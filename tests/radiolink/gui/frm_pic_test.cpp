@@ -54,6 +54,21 @@ class FrmPicTest : public QObject {
         image.fill(c);
         return image;
     }
+    // The 54 bytes that begin an uncompressed 24-bit BMP of w x h pixels.
+    static std::string BmpHeader(uint32_t w, uint32_t h) {
+        std::string b = "BM";
+        const auto put = [&b](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b.push_back(char((v >> (8 * i)) & 0xFF));
+        };
+        const uint32_t row = (w * 3 + 3) / 4 * 4;
+        // The file's length and where its pixels begin; the picture's header
+        // length, width, height, planes and bits, then no compression, the
+        // pixels' length, the resolution and no palette.
+        put(54 + row * h, 4), put(0, 4), put(54, 4);
+        put(40, 4), put(w, 4), put(h, 4), put(1, 2), put(24, 2);
+        put(0, 4), put(row * h, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+        return b;
+    }
     void Prepare(Frm_Pic& w) {
         w.ChooseFile = [this](bool, const QString&, const QString&) { return chosen; };
         w.show();
@@ -105,25 +120,57 @@ private slots:
         QCOMPARE(int(PictureBuffer[PictureOffsetOf(60, 70) + 1]), 0x1F);
     }
 
-    void tooSmallOrUnreadablePicturesChangeNothing() {
+    // A picture too small, a file that is no picture (a text file named
+    // ".jpg"), one that begins as a picture and breaks off, and one that is
+    // not there: each is told, and the picture of the run stays as it was,
+    // none or the one opened before.
+    void picturesThatCannotBeTakenAreToldAndChangeNothing() {
         Frm_Pic w;
         Prepare(w);
-        PictureBuffer.fill(0x42);
-        chosen = Save(Solid(40, 50, Qt::white), "small.bmp");
-        QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
-        QCOMPARE(env->messages.Texts(), Texts({98240}));
-        QCOMPARE(int(PictureBuffer[100]), 0x42);
-        QVERIFY(!PictureLoaded);
-        QCOMPARE(Shown(w, 5, 5), qRgb(0, 0, 0));
-
+        const QString small = Save(Solid(40, 50, Qt::white), "small.bmp");
+        const std::string text = env->folder.File("notes.jpg");
+        test::WriteFile(text, "This is a text file, not a picture.\n");
+        const std::string cut = env->folder.File("cut.bmp");
+        test::WriteFile(cut, "BM but nothing else");
+        const std::string missing = env->folder.File("missing.jpg");
+        // A header alone that announces 8001 x 8000 pixels: refused by its
+        // size, never decoded.
+        const std::string huge = env->folder.File("huge.bmp");
+        test::WriteFile(huge, BmpHeader(8001, 8000));
+        const std::vector<std::pair<QString, std::string>> cases = {
+            {small, GetLangText(98240)},
+            {QString::fromStdString(text), FileFailureText(97205, text, GetLangText(98243))},
+            {QString::fromStdString(cut), FileFailureText(97205, cut, GetLangText(98244))},
+            {QString::fromStdString(missing), FileFailureText(97205, missing, SystemErrorText(ENOENT))},
+            {QString::fromStdString(huge),
+             FileFailureText(97205, huge, GetLangTextWith(98245, {"8001", "8000", "64"}))},
+        };
+        const QString red = Save(Solid(128, 160, QColor(255, 0, 0)), "red.bmp");
+        for (const bool opened : {false, true}) {
+            if (opened) {
+                chosen = red;
+                QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+            } else {
+                PictureBuffer.fill(0x42);
+            }
+            const PictureBytes before = PictureBuffer;
+            const QRgb shown = Shown(w, 5, 5);
+            QCOMPARE(shown, opened ? qRgb(255, 0, 0) : qRgb(0, 0, 0));
+            for (const auto& [path, told] : cases) {
+                env->messages.Clear();
+                chosen = path;
+                QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+                QCOMPARE(env->messages.Texts(), std::vector<std::string>{told});
+                QVERIFY(PictureBuffer == before);
+                QCOMPARE(PictureLoaded, opened);
+                QCOMPARE(Shown(w, 5, 5), shown);
+            }
+        }
+        // A cancelled dialog says nothing.
         env->messages.Clear();
-        chosen = QString::fromStdString(env->folder.File("not-a-picture.bmp"));
-        test::WriteFile(chosen.toStdString(), "BM but nothing else");
-        QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
-        chosen.clear();  // a cancelled dialog
+        chosen.clear();
         QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
         QVERIFY(env->messages.Texts().empty());
-        QCOMPARE(int(PictureBuffer[100]), 0x42);
     }
 
     void binFilesOpenAndSave() {
