@@ -545,31 +545,28 @@ TEST_F(ImportTells, AMemberCellIsCutAtItsNulAsItsNoteSays) {
     // imported, so that what is stored is what the note says.
     SameName = 1;
     using Names = std::vector<std::string>;
-    const auto zone = [](const ImportStaging& s) {
-        Names names;
-        for (int k = 0; k < s.Zones[0].Member_Count; ++k) names.push_back(s.ZoneChannelRefs[0][2 + k].name);
-        return names;
+    using Staged = const ImportStaging&;
+    // The first `count` members of a list, each as `text` gives it.
+    const auto members = [](int count, const auto& text) {
+        Names out;
+        for (int k = 0; k < count; ++k) out.push_back(text(k));
+        return out;
     };
-    const auto zoneRx = [](const ImportStaging& s) {
-        Names rx;
-        for (int k = 0; k < s.Zones[0].Member_Count; ++k) rx.push_back(FormatFixed(s.ZoneChannelRefs[0][2 + k].rx, 1));
-        return rx;
+    const auto zone = [&](Staged s) {
+        return members(s.Zones[0].Member_Count, [&](int k) { return s.ZoneChannelRefs[0][2 + k].name; });
     };
-    const auto scan = [](const ImportStaging& s) {
-        Names names;
-        for (int k = 0; k < s.ScanLists[0].Member_Count; ++k) names.push_back(s.ScanChannelRefs[0][2 + k].name);
-        return names;
+    const auto zoneRx = [&](Staged s) {
+        return members(s.Zones[0].Member_Count, [&](int k) { return FormatFixed(s.ZoneChannelRefs[0][2 + k].rx, 1); });
     };
-    const auto group = [](const ImportStaging& s) {
-        Names names;
-        for (int k = 0; k < s.GroupLists[0].Member_Count; ++k) names.push_back(s.GroupMembers[0].names[k]);
-        return names;
+    const auto scan = [&](Staged s) {
+        return members(s.ScanLists[0].Member_Count, [&](int k) { return s.ScanChannelRefs[0][2 + k].name; });
     };
-    const auto groupNumbers = [](const ImportStaging& s) {
-        Names numbers;
-        for (int k = 0; k < s.GroupLists[0].Member_Count; ++k)
-            numbers.push_back(std::to_string(s.GroupMembers[0].numbers[k]));
-        return numbers;
+    const auto group = [&](Staged s) {
+        return members(s.GroupLists[0].Member_Count, [&](int k) { return s.GroupMembers[0].names[k]; });
+    };
+    const auto groupNumbers = [&](Staged s) {
+        return members(s.GroupLists[0].Member_Count,
+                       [&](int k) { return std::to_string(s.GroupMembers[0].numbers[k]); });
     };
     const std::string nul(1, '\0');
     struct Case {
@@ -578,7 +575,7 @@ TEST_F(ImportTells, AMemberCellIsCutAtItsNulAsItsNoteSays) {
         int16_t column;  // of the cell that holds the NUL
         std::string cell;
         std::string memberNames;  // "": the cell holds them
-        std::function<Names(const ImportStaging&)> staged;
+        std::function<Names(Staged)> staged;
         Names expected;
     } cases[] = {
         {"a zone member", kPortZones, 2, "A|B" + nul + "x|C", "", zone, {"A", "B"}},
