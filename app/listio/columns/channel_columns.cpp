@@ -222,12 +222,12 @@ void CheckBusyLock(ImportRowTarget& t) {
     const std::string_view text = t.busyLock;
     const ChannelRecord& c = Staged(t);
     const bool digital = (c.CH_Type & 1) != 0;
-    if (text.empty() || CodeOfText(BusyLocks(digital), text)) return;
+    if (text.empty() || t.busyLockWords == int8_t{digital}) return;
     const std::string shown = Coded(kBusyLock, c.RepLock, c.CH_Type);
-    if (CodeOfText(BusyLocks(!digital), text))
-        t.notes.OtherTypeWords(kBusyLock, text, shown);
-    else
+    if (t.busyLockWords < 0)
         t.notes.UnknownChoice(text, shown, kBusyLock);
+    else if (!CodeOfText(BusyLocks(digital), text))
+        t.notes.OtherTypeWords(kBusyLock, text, shown);
 }
 
 // A channel in use whose row left a cell empty gets what the channel editor
@@ -389,8 +389,15 @@ const ListColumn kColumns[] = {
          const std::string_view text = cell;
          // The texts of no lock differ by the channel's type.
          if (text.empty()) t.notes.EmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
-         const CodeText* code = CodeOfText(kDigitalBusyLocks, text);
-         if (!code) code = CodeOfText(kAnalogBusyLocks, text);
+         // The type as the row has it so far (in an exported file, its own)
+         // names the words to look among first.
+         const bool digital = (Staged(t).CH_Type & 1) != 0;
+         const CodeText* code = CodeOfText(BusyLocks(digital), text);
+         t.busyLockWords = int8_t{digital};
+         if (!code) {
+             code = CodeOfText(BusyLocks(!digital), text);
+             t.busyLockWords = code ? int8_t{!digital} : int8_t{-1};
+         }
          Staged(t).RepLock = code ? code->value : int16_t{0};
          t.busyLock = text;
      }},

@@ -55,9 +55,11 @@ struct ImportRowTarget {
     // whole row is stored (so it works whatever the column order).
     bool hasTx = false;
     double tx = 0;
-    // Channels: the busy lock cell, whose words are those of the row's
-    // channel type, told by the row's check once the type is stored.
+    // Channels: the busy lock cell and the family of channel types whose
+    // words it holds (0 analog, 1 digital, -1 neither), which the row's
+    // check compares with the row's type once the whole row is stored.
     std::string_view busyLock;
+    int8_t busyLockWords = -1;
     // Bit id: the file has column id, and the row's cell of it is not empty
     // (set by the driver).
     uint64_t present = 0;
