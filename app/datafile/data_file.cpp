@@ -1,5 +1,6 @@
 #include "datafile/data_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -24,6 +25,12 @@ namespace vq {
 namespace {
 
 constexpr int kOldestReadVersion = 1231;
+
+// Where the identity's model (8 bytes) and the whole identity (the model,
+// the band variant and the data version: 14 bytes) end in a file, after the
+// version text and the body length.
+constexpr size_t kModelEnd = 9 + 8;
+constexpr size_t kIdentityEnd = 9 + 14;
 
 // The texts after the file's name of a file that was read and refused.
 constexpr int32_t kCannotOpenText = 97230;
@@ -178,22 +185,36 @@ int CheckDataFileVersion(std::string_view file, std::string_view path) {
     std::string_view version = file.substr(0, 5);
     int gate = ClassifyFileVersion(version);
     if (gate != 0) return gate;
+    // The identity opens the body, and the trailer follows the body: a byte
+    // of the identity lies before the end the body length gives and before
+    // the last five bytes of the file. A file cut inside its identity holds
+    // bytes of its trailer (or nothing) where the rest of it would be, which
+    // say nothing of whose it is.
+    int64_t n = -1;
+    size_t identityEnd = file.size() - 5;
     std::string model, dataVersion;
-    int64_t n = 0;
     try {
         BodyReader in(file);
         in.FileCursor = 5;
         n = in.FileReadLong(4);
-        model = in.FileReadText(8, 0);
+        if (n >= 0) identityEnd = std::min(identityEnd, static_cast<size_t>(9 + n));
+        if (identityEnd >= kModelEnd) model = in.FileReadText(8, 0);
         in.FileReadLong(2);  // the band variant, checked with the body
-        dataVersion = in.FileReadText(4, 0);
+        if (identityEnd >= kIdentityEnd) dataVersion = in.FileReadText(4, 0);
     } catch (const BodyError&) {
-        // A version of ours, cut before the identity that follows it.
+    }
+    // Another radio's file is that, whatever else is wrong with it, as far
+    // as the file holds its identity; a version of ours cut before that is
+    // a damaged data file.
+    if (identityEnd >= kModelEnd && CheckDataIdentity(model, {}) == kIdentityWrongModel) {
+        ShowFileError(path, DataFileFault::NotOfThisRadio);
+        return 2;
+    }
+    if (identityEnd < kIdentityEnd) {
         ShowFileError(path, DataFileFault::Damaged);
         return 3;
     }
-    // Another radio's file is that, whatever else is wrong with it.
-    if (CheckDataIdentity(model, dataVersion) != 0) {
+    if (CheckDataIdentity(model, dataVersion) != kIdentityOk) {
         ShowFileError(path, DataFileFault::NotOfThisRadio);
         return 2;
     }

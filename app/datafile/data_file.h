@@ -38,8 +38,11 @@ int ClassifyFileVersion(std::string_view version);
 // refusal naming `path`: the version message, or the one reason that holds
 // (DataFileFault): no data file of this radio when it is too short for a
 // version or its identity is another's (an identity is checked before the
-// trailer), damaged when a version and identity of ours come with the file
-// cut before its identity or a trailer that does not match.
+// trailer, as far as the file holds it: its model alone names another radio
+// in a file cut after it), damaged when a version of ours comes with the
+// file cut inside or before an identity of ours, or a trailer that does not
+// match. A cut file holds the identity's bytes only within its body and
+// before its last five bytes, where a trailer stands.
 int CheckDataFileVersion(std::string_view file, std::string_view path = {});
 
 // Why a file that was read is no document: it is no data file of this radio

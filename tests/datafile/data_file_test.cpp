@@ -360,6 +360,43 @@ TEST_F(DataFileTest, FailedLoadsChangeNothing) {
     }
 }
 
+// A file cut short is damaged wherever the cut falls, inside the identity
+// that opens its body too: bytes past the cut (the trailer that follows a
+// body cut short, or nothing) are no part of an identity. Only a model of
+// another radio, where the file holds the whole of it, makes it no data file
+// of this radio.
+TEST_F(DataFileTest, AFileCutInsideItsIdentityIsDamagedUnlessItsModelIsAnothers) {
+    auto good = NewCodeplug();
+    FillSettings(*good, 3);
+    const std::string body = Body(*good);
+    std::string other = body;
+    other.replace(0, 6, "VQ-RK9");
+    const std::string path = dir.File("cut.rdt");
+    const std::string notOurs = FileError(path, DataFileFault::NotOfThisRadio);
+    const std::string damaged = FileError(path, DataFileFault::Damaged);
+    const std::string file = MakeDataFileImage("V1238", body);
+    const auto told = [&](const std::string& bytes) {
+        WriteFile(path, bytes);
+        messages.Clear();
+        EXPECT_FALSE(LoadDataFile(path, true));
+        return messages.Texts();
+    };
+    using Texts = std::vector<std::string>;
+    // Up to two bytes past the identity.
+    for (size_t n = 0; n <= 16; ++n) {
+        SCOPED_TRACE("a body of " + std::to_string(n) + " bytes");
+        // A body cut there, its length saying so, and the whole body's length
+        // with the file cut after as many of its bytes.
+        EXPECT_EQ(told(MakeDataFileImage("V1238", body.substr(0, n))), Texts{damaged});
+        EXPECT_EQ(told(file.substr(0, 9 + n) + "V1238"), Texts{damaged});
+        EXPECT_EQ(told(file.substr(0, 9 + n)), Texts{damaged});
+        const Texts ofOther{n >= 8 ? notOurs : damaged};
+        EXPECT_EQ(told(MakeDataFileImage("V1238", other.substr(0, n))), ofOther);
+        EXPECT_EQ(told(MakeDataFileImage("V1238", other).substr(0, 9 + n) + "V1238"), ofOther);
+    }
+    EXPECT_TRUE(SavedData() == WorkingData());
+}
+
 // A save that cannot be completed leaves the previous file byte for byte,
 // the saved copy and the change state as they were.
 TEST_F(DataFileTest, FailedSavesKeepTheFileAndTheChangeState) {

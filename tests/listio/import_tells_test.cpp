@@ -1,16 +1,19 @@
 // What the end of a list import tells about cells it did not take as they
 // stand: the missing last cells of a short row, the empty cells of a row
 // that repeats an earlier row's number (the cell that puts an entry in use
-// among them), a contact file read without its header, texts cut at a NUL
-// character, cells that another column of their row decides, and fractions
-// that whole-number cells round away.
+// among them), a contact file read without its header, texts and member
+// cells cut at a NUL character, cells that another column of their row
+// decides (an empty call type among them), fractions that whole-number cells
+// round away, and a busy lock in the words of the other channel type.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "consistent_set.h"
+#include "datamodel/conversions.h"
 #include "listio/columns/column_cells.h"
 #include "listio/columns/list_columns.h"
 #include "listio/import/import_report.h"
@@ -387,6 +390,21 @@ TEST_F(ImportTells, ACellThatAnotherColumnOfItsRowDecidesIsToldWhereTheRowDoesNo
          RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {34, T(20551)}}), contactType, T(20551), T(20025)},
         {"a channel's call type picks the contact", kPortChannels,
          RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {9, "Alice"}, {34, T(20551)}}), "", "", ""},
+        // An empty call type cell names no call type either: the type of the
+        // contact named stands. Where nothing is named, or the file has no
+        // such column, there is nothing to tell.
+        {"a channel's empty call type", kPortChannels, RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {9, "Alice"}}),
+         contactType, "", T(20025)},
+        {"a key's empty call type", kPortOneKeys, RowFile(kPortOneKeys, {{3, T(30357)}, {4, "Alice"}}), callType, "",
+         T(30334)},
+        {"a channel's empty call type without a contact", kPortChannels,
+         RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}}), "", "", ""},
+        {"a channel file without the call type column", kPortChannels,
+         test::Line({T(20001), T(20010), T(20025)}) + test::Line({"Ch", "430", "Alice"}), "", "", ""},
+        {"a key's empty call type and target", kPortOneKeys, RowFile(kPortOneKeys, {{3, T(30357)}}), "", "", ""},
+        {"a key file without the call type column", kPortOneKeys,
+         test::Line({T(30330), T(30332), T(30333), T(30334)}) + test::Line({"1", T(30370), T(30357), "Alice"}), "", "",
+         ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -404,7 +422,9 @@ TEST_F(ImportTells, ACellThatAnotherColumnOfItsRowDecidesIsToldWhereTheRowDoesNo
 
 TEST_F(ImportTells, AFractionInAWholeNumberCellIsRoundedAsBeforeAndToldSo) {
     // A quick call's code among every kind of whole-number cell: the number
-    // rounded half to even, as the list files' rule has it, and named.
+    // rounded half to even, as the list files' rule has it, and named with
+    // the value it became as its column writes it (a quick call's code of 0
+    // is none, a roaming channel's colour code of 16 follows the channel).
     SameName = 1;
     struct Case {
         const char* what;
@@ -412,39 +432,47 @@ TEST_F(ImportTells, AFractionInAWholeNumberCellIsRoundedAsBeforeAndToldSo) {
         std::string file;
         int16_t column;
         std::string text;
-        std::string rounded;  // "": no note
+        int64_t whole;
+        std::string told;  // "": no note
         int64_t (*stored)(const ImportStaging&);
     } cases[] = {
         {"a quick call's code of a half", kPortQuickCalls, RowFile(kPortQuickCalls, {{1, T(30351)}, {2, ".5"}}), 2,
-         ".5", "0", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
+         ".5", 0, T(30350), [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
         {"a quick call's code and a half", kPortQuickCalls, RowFile(kPortQuickCalls, {{1, T(30351)}, {2, "1.5"}}), 2,
-         "1.5", "2", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
+         "1.5", 2, "2", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
         {"a quick call's whole code", kPortQuickCalls, RowFile(kPortQuickCalls, {{1, T(30351)}, {2, "2.0"}}), 2, "2.0",
-         "", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
-        {"a key's message", kPortOneKeys, RowFile(kPortOneKeys, {{6, "2.5"}}), 6, "2.5", "2",
+         2, "", [](const ImportStaging& s) -> int64_t { return s.QuickCalls[0].QC_Code; }},
+        {"a key's message", kPortOneKeys, RowFile(kPortOneKeys, {{6, "2.5"}}), 6, "2.5", 2, "2",
+         [](const ImportStaging& s) -> int64_t { return s.OneKeys[0].Msg_Ref; }},
+        {"a key's message of a half", kPortOneKeys, RowFile(kPortOneKeys, {{6, "0.5"}}), 6, "0.5", 0, "0",
          [](const ImportStaging& s) -> int64_t { return s.OneKeys[0].Msg_Ref; }},
         {"a channel's DTMF code", kPortChannels, RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {14, "1.5"}}), 14,
-         "1.5", "2", [](const ImportStaging& s) -> int64_t { return s.Channels[0].DTMFCode + 1; }},
+         "1.5", 2, "2", [](const ImportStaging& s) -> int64_t { return s.Channels[0].DTMFCode + 1; }},
+        {"a channel's encryption key of a half", kPortChannels,
+         RowFile(kPortChannels, {{1, "Ch"}, {2, "430"}, {27, "0.5"}}), 27, "0.5", 0, T(20050),
+         [](const ImportStaging& s) -> int64_t { return s.Channels[0].EMG_Key; }},
         {"a roaming channel's colour code", kPortRoamChannels,
-         RowFile(kPortRoamChannels, {{1, "430"}, {2, "440"}, {3, "7.5"}}), 3, "7.5", "8",
+         RowFile(kPortRoamChannels, {{1, "430"}, {2, "440"}, {3, "7.5"}}), 3, "7.5", 8, "8",
+         [](const ImportStaging& s) -> int64_t { return s.RoamChannels[0].CC; }},
+        {"a roaming channel's colour code that rounds to following the channel", kPortRoamChannels,
+         RowFile(kPortRoamChannels, {{1, "430"}, {2, "440"}, {3, "15.5"}}), 3, "15.5", 16, T(11912),
          [](const ImportStaging& s) -> int64_t { return s.RoamChannels[0].CC; }},
         {"a five-tone period", kPortFiveToneCodes, RowFile(kPortFiveToneCodes, {{1, "123"}, {3, "55.5"}}), 3, "55.5",
-         "56", [](const ImportStaging& s) -> int64_t { return s.FiveToneCodes[0].Period; }},
-        {"a radio ID", kPortRadioIds, RowFile(kPortRadioIds, {{1, "1001.5"}}), 1, "1001.5", "1002",
+         56, "56", [](const ImportStaging& s) -> int64_t { return s.FiveToneCodes[0].Period; }},
+        {"a radio ID", kPortRadioIds, RowFile(kPortRadioIds, {{1, "1001.5"}}), 1, "1001.5", 1002, "1002",
          [](const ImportStaging& s) -> int64_t { return s.RadioIds[0].Radio_ID; }},
-        {"a contact's radio ID", kPortContacts, RowFile(kPortContacts, {{1, "1000.5"}, {3, "Ann"}}), 1, "1000.5",
+        {"a contact's radio ID", kPortContacts, RowFile(kPortContacts, {{1, "1000.5"}, {3, "Ann"}}), 1, "1000.5", 1000,
          "1000", [](const ImportStaging& s) -> int64_t { return s.Contacts[0].Radio_ID; }},
         {"a group list member's radio ID", kPortGroupLists,
-         RowFile(kPortGroupLists, {{1, "G"}, {2, "Ann|Bob"}, {3, "1001|1002.5"}}), 3, "1002.5", "1002",
+         RowFile(kPortGroupLists, {{1, "G"}, {2, "Ann|Bob"}, {3, "1001|1002.5"}}), 3, "1002.5", 1002, "1002",
          [](const ImportStaging& s) -> int64_t { return s.GroupMembers[0].numbers[1]; }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const std::string report = Told(k.kind, k.file);
         ASSERT_TRUE(Taken(k.kind)) << (Messages().empty() ? "" : Messages()[0]);
-        const std::string whole = k.rounded.empty() ? k.text.substr(0, k.text.find('.')) : k.rounded;
-        EXPECT_EQ(k.stored(run.Staging()), std::stoll(whole));
-        if (k.rounded.empty()) {
+        EXPECT_EQ(k.stored(run.Staging()), k.whole);
+        if (k.told.empty()) {
             EXPECT_FALSE(Holds(report, T(97115))) << report;
             continue;
         }
@@ -452,7 +480,138 @@ TEST_F(ImportTells, AFractionInAWholeNumberCellIsRoundedAsBeforeAndToldSo) {
         for (const ListColumn& c : KindColumns(k.kind)->columns)
             if (c.id == k.column) caption = c.caption.Text();
         EXPECT_TRUE(IsWholeNote(report, T(97115) + " 1\n" + T(97116) + " " + Place(2) + ", \"" + caption + "\": \"" +
-                                            k.text + "\" " + T(97104) + " \"" + k.rounded + "\""))
+                                            k.text + "\" " + T(97104) + " \"" + k.told + "\""))
+            << report;
+    }
+}
+
+TEST_F(ImportTells, ABusyLockInTheOtherChannelTypesWordsIsToldInTheWordsOfTheRowsType) {
+    // A busy lock text stands for its value whatever the row's channel type;
+    // where it is a text of the other type, the row's type shows that value
+    // in its own words, and the end says which. The type decides, wherever
+    // its column stands in the row.
+    const std::string lock = T(20027) + "/" + T(20081);
+    const std::string typeWords = T(97117) + " 1\n" + T(97118) + " " + Place(2) + ", \"" + lock + "\": ";
+    const std::string unknown = T(97102) + " 1\n" + T(97103) + " " + Place(2) + ", \"" + lock + "\": ";
+    enum Note { Nothing, OtherType, Unknown };
+    struct Case {
+        const char* what;
+        int16_t type;
+        std::string cell;
+        int16_t stored;
+        Note told;
+        std::string shown;  // the text the note reads the cell as
+    } cases[] = {
+        {"digital, Off", 1, T(20050), 0, OtherType, T(20082)},
+        {"digital, Carrier", 1, T(20066), 1, OtherType, T(20083)},
+        {"digital, Tone", 1, T(20067), 2, OtherType, T(20084)},
+        {"mixed (D), Tone", 3, T(20067), 2, OtherType, T(20084)},
+        {"analog, Always", 0, T(20082), 0, OtherType, T(20050)},
+        {"analog, Channel Free", 0, T(20083), 1, OtherType, T(20066)},
+        {"analog, Color Code Free", 0, T(20084), 2, OtherType, T(20067)},
+        {"mixed (A), Always", 2, T(20082), 0, OtherType, T(20050)},
+        // No analog text has the value: it is told as the channel list and
+        // its export show it.
+        {"analog, Different Color Code", 0, T(20088), 3, OtherType, CodedValueText(kPortChannels, 11, 3, 0)},
+        {"digital, Always", 1, T(20082), 0, Nothing, ""},
+        {"digital, Different Color Code", 1, T(20088), 3, Nothing, ""},
+        {"analog, Off", 0, T(20050), 0, Nothing, ""},
+        {"mixed (A), Tone", 2, T(20067), 2, Nothing, ""},
+        {"digital, a text of neither type", 1, "Nonsense", 0, Unknown, T(20082)},
+        {"analog, a text of neither type", 0, "Nonsense", 0, Unknown, T(20050)},
+    };
+    for (const bool lockFirst : {false, true})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (lockFirst ? ", the busy lock before the type" : ""));
+            const std::string type = CodedValueText(kPortChannels, 4, k.type, 0);
+            const std::string file =
+                lockFirst ? test::Line({T(20001), T(20010), lock, T(20020)}) + test::Line({"Ch", "430", k.cell, type})
+                          : test::Line({T(20001), T(20010), T(20020), lock}) + test::Line({"Ch", "430", type, k.cell});
+            const std::string report = Told(kPortChannels, file);
+            ASSERT_TRUE(Taken(kPortChannels)) << (Messages().empty() ? "" : Messages()[0]);
+            EXPECT_EQ(run.Staging().Channels[0].CH_Type, k.type);
+            EXPECT_EQ(run.Staging().Channels[0].RepLock, k.stored);
+            const std::string note = "\"" + k.cell + "\" " + T(97104) + " \"" + k.shown + "\"";
+            EXPECT_EQ(IsWholeNote(report, typeWords + note), k.told == OtherType) << report;
+            EXPECT_EQ(Holds(report, T(97117)), k.told == OtherType) << report;
+            EXPECT_EQ(IsWholeNote(report, unknown + note), k.told == Unknown) << report;
+            EXPECT_EQ(Holds(report, T(97102)), k.told == Unknown) << report;
+        }
+}
+
+TEST_F(ImportTells, AMemberCellIsCutAtItsNulAsItsNoteSays) {
+    // A member cell is cut at its NUL like every other cell: the member that
+    // holds the NUL keeps its text before it, and no member after it is
+    // imported, so that what is stored is what the note says.
+    SameName = 1;
+    using Names = std::vector<std::string>;
+    using Staged = const ImportStaging&;
+    // The first `count` members of a list, each as `text` gives it.
+    const auto members = [](int count, const auto& text) {
+        Names out;
+        for (int k = 0; k < count; ++k) out.push_back(text(k));
+        return out;
+    };
+    const auto zone = [&](Staged s) {
+        return members(s.Zones[0].Member_Count, [&](int k) { return s.ZoneChannelRefs[0][2 + k].name; });
+    };
+    const auto zoneRx = [&](Staged s) {
+        return members(s.Zones[0].Member_Count, [&](int k) { return FormatFixed(s.ZoneChannelRefs[0][2 + k].rx, 1); });
+    };
+    const auto scan = [&](Staged s) {
+        return members(s.ScanLists[0].Member_Count, [&](int k) { return s.ScanChannelRefs[0][2 + k].name; });
+    };
+    const auto group = [&](Staged s) {
+        return members(s.GroupLists[0].Member_Count, [&](int k) { return s.GroupMembers[0].names[k]; });
+    };
+    const auto groupNumbers = [&](Staged s) {
+        return members(s.GroupLists[0].Member_Count,
+                       [&](int k) { return std::to_string(s.GroupMembers[0].numbers[k]); });
+    };
+    const std::string nul(1, '\0');
+    struct Case {
+        const char* what;
+        int kind;
+        int16_t column;  // of the cell that holds the NUL
+        std::string cell;
+        std::string memberNames;  // "": the cell holds them
+        std::function<Names(Staged)> staged;
+        Names expected;
+    } cases[] = {
+        {"a zone member", kPortZones, 2, "A|B" + nul + "x|C", "", zone, {"A", "B"}},
+        {"a NUL that begins a zone member", kPortZones, 2, "A|" + nul + "B|C", "", zone, {"A"}},
+        {"a NUL before a bar", kPortZones, 2, "A|B" + nul + "|C", "", zone, {"A", "B"}},
+        {"zone members' receive frequencies",
+         kPortZones,
+         5,
+         "430|431" + nul + "9|432",
+         "A|B|C",
+         zoneRx,
+         {"430.0", "431.0", "-1.0"}},
+        {"a scan list member", kPortScanLists, 2, "A|B" + nul + "x|C", "", scan, {"A", "B"}},
+        {"a group list member", kPortGroupLists, 2, "Ann|Bob" + nul + "by|Cy", "", group, {"Ann", "Bob"}},
+        {"group list members' radio IDs",
+         kPortGroupLists,
+         3,
+         "1|2" + nul + "5|3",
+         "Ann|Bob|Cy",
+         groupNumbers,
+         {"1", "2", "-1"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string report =
+            Told(k.kind, k.memberNames.empty() ? RowFile(k.kind, {{1, "L"}, {2, k.cell}})
+                                               : RowFile(k.kind, {{1, "L"}, {2, k.memberNames}, {k.column, k.cell}}));
+        ASSERT_TRUE(Taken(k.kind)) << (Messages().empty() ? "" : Messages()[0]);
+        EXPECT_EQ(k.staged(run.Staging()), k.expected);
+        std::string caption;
+        for (const ListColumn& c : KindColumns(k.kind)->columns)
+            if (c.id == k.column) caption = c.caption.Text();
+        std::string shown = k.cell;
+        shown.replace(shown.find(nul), 1, "<U+0000>");
+        EXPECT_TRUE(IsWholeNote(
+            report, T(97110) + " 1\n" + T(97111) + " " + Place(2) + ", \"" + caption + "\": \"" + shown + "\""))
             << report;
     }
 }

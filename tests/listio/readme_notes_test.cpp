@@ -62,6 +62,7 @@ const std::vector<NoteSort>& Sorts() {
         {"cutCells", Counted(&ImportNotes::cutCells), 98291, "texts longer than their field"},
         {"nulCuts", Counted(&ImportNotes::nulCuts), 97110, "cut at a NUL character"},
         {"unknownChoices", Counted(&ImportNotes::unknownChoices), 97102, "choice texts a column does not know"},
+        {"otherTypeWords", Counted(&ImportNotes::otherTypeWords), 97117, "texts of the other channel type"},
         {"roundedNumbers", Counted(&ImportNotes::roundedNumbers), 97115, "numbers with a fraction"},
         {"untakenCells", Counted(&ImportNotes::untakenCells), 97112, "another column of their row decides"},
         {"filledCells", Counted(&ImportNotes::filledCells), 97100, "given the value a new entry gets"},

@@ -39,12 +39,16 @@ void CellNotes::CutCell(int16_t columnId) {
 
 void CellNotes::NulCut(std::string_view cell) { Note(&ImportNotes::nulCuts, CaptionOf(-1), cell, {}); }
 
-void CellNotes::UnknownChoice(std::string_view cell, std::string_view taken) {
-    Note(&ImportNotes::unknownChoices, CaptionOf(-1), cell, taken);
+void CellNotes::UnknownChoice(std::string_view cell, std::string_view taken, int16_t columnId) {
+    Note(&ImportNotes::unknownChoices, CaptionOf(columnId), cell, taken);
 }
 
-void CellNotes::RoundedNumber(std::string_view cell, int64_t whole, int16_t columnId) {
-    Note(&ImportNotes::roundedNumbers, CaptionOf(columnId), cell, std::to_string(whole));
+void CellNotes::OtherTypeWords(int16_t columnId, std::string_view cell, std::string_view taken) {
+    Note(&ImportNotes::otherTypeWords, CaptionOf(columnId), cell, taken);
+}
+
+void CellNotes::RoundedNumber(std::string_view cell, std::string_view whole, int16_t columnId) {
+    Note(&ImportNotes::roundedNumbers, CaptionOf(columnId), cell, whole);
 }
 
 void CellNotes::UntakenCell(int16_t columnId, std::string_view cell, int16_t decidingId) {

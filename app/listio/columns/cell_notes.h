@@ -79,6 +79,10 @@ struct ImportNotes {
     // Choice cells whose text the column does not know (`value` the value
     // taken instead).
     NotedCells unknownChoices;
+    // Choice cells in the words of another channel type than their row's (a
+    // busy lock), read as the value they name there (`value` that value in
+    // the words of the row's type).
+    NotedCells otherTypeWords;
     // Numbers with a fraction in whole-number fields, rounded (`value` the
     // whole number taken).
     NotedCells roundedNumbers;
@@ -179,10 +183,14 @@ struct CellNotes {
     void NameHeld(NotedCells& first, std::string_view cell, std::u16string_view held, int16_t columnId) const;
     // A choice cell whose text its column does not know, with the text of the
     // value the column took instead.
-    void UnknownChoice(std::string_view cell, std::string_view taken);
+    void UnknownChoice(std::string_view cell, std::string_view taken, int16_t columnId = -1);
+    // A choice cell of column `columnId` of the row being checked in the
+    // words of another channel type than the row's, with the text of the
+    // value it names in the words of the row's type.
+    void OtherTypeWords(int16_t columnId, std::string_view cell, std::string_view taken);
     // A number cell whose fraction was rounded away, with the whole number
-    // its field took.
-    void RoundedNumber(std::string_view cell, int64_t whole, int16_t columnId = -1);
+    // its field took as its column writes it.
+    void RoundedNumber(std::string_view cell, std::string_view whole, int16_t columnId = -1);
     // A cell of column `columnId` of the row being checked that the row did
     // not take, since column `decidingId` decides it.
     void UntakenCell(int16_t columnId, std::string_view cell, int16_t decidingId);

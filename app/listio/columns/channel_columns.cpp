@@ -1,5 +1,7 @@
 // The columns of channel list files.
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "datamodel/codeplug.h"
 #include "datamodel/conversions.h"
@@ -67,15 +69,27 @@ constexpr CodeText kTypes[] = {{0, 20053}, {2, 20055}, {3, 20056}, {1, 20054}};
 // that the import can say what it took.
 constexpr CodeText kPowers[] = {{0, 20156}, {1, 20157}, {2, 20158}, {3, 20159}};
 constexpr CodeText kBandwidths[] = {{1, 20062}, {0, 20061}};
-constexpr CodeText kDigitalBusyLocks[] = {{1, 20083}, {2, 20084}, {3, 20088}};
-constexpr CodeText kAnalogBusyLocks[] = {{1, 20066}, {2, 20067}};
-constexpr CodeText kBusyLocksRead[] = {{0, kOff},  {0, 20082}, {1, 20066}, {1, 20083},
-                                       {2, 20067}, {2, 20084}, {3, 20088}};
+constexpr CodeText kDigitalBusyLocks[] = {{0, 20082}, {1, 20083}, {2, 20084}, {3, 20088}};
+constexpr CodeText kAnalogBusyLocks[] = {{0, kOff}, {1, 20066}, {2, 20067}};
 constexpr CodeText kSquelchModes[] = {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}, {0, 20068}};
 constexpr CodeText kSignallings[] = {{1, 20063}, {2, 20064}, {3, 20065}, {0, kOff}};
 constexpr CodeText kPttIds[] = {{1, 20073}, {2, 20074}, {3, 20075}, {0, kOff}};
 constexpr CodeText kSwitches[] = {{1, kOn}, {0, kOff}};
 constexpr CodeText kEncryptTypes[] = {{1, 20087}, {0, 20086}};
+
+// The busy lock texts of the digital family of channel types (bit 0 of the
+// type set), or of the analog family.
+std::span<const CodeText> BusyLocks(bool digital) {
+    if (digital) return kDigitalBusyLocks;
+    return kAnalogBusyLocks;
+}
+
+// The pair whose text the cell is, or null.
+const CodeText* CodeOfText(std::span<const CodeText> codes, std::string_view cell) {
+    for (const CodeText& c : codes)
+        if (IsCellText(cell, c.key)) return &c;
+    return nullptr;
+}
 
 const ChannelRecord& Working(int32_t i) { return WorkingData().Channels[static_cast<size_t>(i)]; }
 ChannelRecord& Staged(ImportRowTarget& t) { return t.staging.Channels[static_cast<size_t>(t.index)]; }
@@ -86,8 +100,7 @@ std::string Coded(int id, int value, int extra) {
         case kType: return CodedText(kTypes, value, 20054);
         case kPower: return CodedText(kPowers, value, 20156);
         case kBandwidth: return CodedText(kBandwidths, value, 20061);
-        case kBusyLock:
-            return (extra & 1) ? CodedText(kDigitalBusyLocks, value, 20082) : CodedText(kAnalogBusyLocks, value, kOff);
+        case kBusyLock: return CodedText(BusyLocks(extra & 1), value, (extra & 1) ? 20082 : kOff);
         case kSquelch: return CodedText(kSquelchModes, value, 20068);
         case kSignalling: return CodedText(kSignallings, value, kOff);
         case kPttId: return CodedText(kPttIds, value, kOff);
@@ -169,14 +182,16 @@ int16_t CodeIndex(CellNotes& notes, std::string_view cell, WholeRange numbers) {
     return 0;
 }
 
-// A number column whose empty cell gives 0, which the export writes as
-// `zero`.
-int16_t NumberOrZero(CellNotes& notes, std::string_view cell, WholeRange range, const std::string& zero) {
+// A number column whose empty cell gives 0; the export writes its numbers
+// as `textOf` does (null: their digits).
+int16_t NumberOrZero(CellNotes& notes, std::string_view cell, WholeRange range, WholeNumberText textOf = nullptr) {
     int32_t n = 0;
-    if (RangedWhole(notes, cell, range, n)) return static_cast<int16_t>(n);
-    notes.EmptyCell(zero);
+    if (RangedWhole(notes, cell, range, n, textOf)) return static_cast<int16_t>(n);
+    notes.EmptyCell(textOf ? textOf(0) : "0");
     return 0;
 }
+
+std::string EncryptKeyText(int32_t key) { return Coded(kEncryptKey, key, 0); }
 
 int16_t SwitchValue(CellNotes& notes, std::string_view cell) { return CodedValue(notes, kSwitches, cell, 0); }
 
@@ -199,6 +214,22 @@ void FinishRow(ImportRowTarget& t) {
     }
 }
 
+// A busy lock text stands for its value whatever the row's channel type,
+// and a text of neither type for no lock (0); the row's type shows the value
+// in its own words. A text of the other type, or of neither, is told with
+// those words, once the row's type is stored wherever its column stands.
+void CheckBusyLock(ImportRowTarget& t) {
+    const std::string_view text = t.busyLock;
+    const ChannelRecord& c = Staged(t);
+    const bool digital = (c.CH_Type & 1) != 0;
+    if (text.empty() || t.busyLockWords == int8_t{digital}) return;
+    const std::string shown = Coded(kBusyLock, c.RepLock, c.CH_Type);
+    if (t.busyLockWords < 0)
+        t.notes.UnknownChoice(text, shown, kBusyLock);
+    else if (!CodeOfText(BusyLocks(digital), text))
+        t.notes.OtherTypeWords(kBusyLock, text, shown);
+}
+
 // A channel in use whose row left a cell empty gets what the channel editor
 // gives a new channel, and the report says so: the template's name and
 // receive frequency (in a row that repeats an earlier row's number, that
@@ -208,14 +239,16 @@ void FinishRow(ImportRowTarget& t) {
 //
 // A call type picks among contacts of the row's name: where the row names no
 // contact (the first contact is taken whatever its type), or the cell names
-// no call type (the type of the contact named stands), it is not taken, and
-// the report says so.
+// no call type, empty or not (the type of the contact named stands), it is
+// not taken, and the report says so.
 void CheckRow(ImportRowTarget& t) {
     const std::string callType = std::move(t.notes.decidedCell);
     t.notes.decidedCell.clear();
+    CheckBusyLock(t);
     ChannelRecord& c = Staged(t);
     if (!IsUsed(c.Valid)) return;
-    if (!callType.empty() && (Refs(t).contactName.empty() || Refs(t).contactCallType < 0))
+    const bool named = !Refs(t).contactName.empty();
+    if (callType.empty() ? named && t.Present(kContactCallType) : !named || Refs(t).contactCallType < 0)
         t.notes.UntakenCell(kContactCallType, callType, kContact);
     if (!t.Given(kName)) t.notes.KeptFilledCell(kName, FieldText(c.Name));
     if (!t.Given(kRx)) {
@@ -356,7 +389,17 @@ const ListColumn kColumns[] = {
          const std::string_view text = cell;
          // The texts of no lock differ by the channel's type.
          if (text.empty()) t.notes.EmptyCell(Coded(kBusyLock, 0, Staged(t).CH_Type));
-         Staged(t).RepLock = text.empty() ? int16_t{0} : CodedValue(t.notes, kBusyLocksRead, text, 0);
+         // The type as the row has it so far (in an exported file, its own)
+         // names the words to look among first.
+         const bool digital = (Staged(t).CH_Type & 1) != 0;
+         const CodeText* code = CodeOfText(BusyLocks(digital), text);
+         t.busyLockWords = int8_t{digital};
+         if (!code) {
+             code = CodeOfText(BusyLocks(!digital), text);
+             t.busyLockWords = code ? int8_t{!digital} : int8_t{-1};
+         }
+         Staged(t).RepLock = code ? code->value : int16_t{0};
+         t.busyLock = text;
      }},
     {kSquelch,
      LangCaption(20028),
@@ -406,7 +449,7 @@ const ListColumn kColumns[] = {
      false,
      -1,
      [](int32_t i) { return std::to_string(Working(i).CC); },
-     [](R& t, V cell) { Staged(t).CC = NumberOrZero(t.notes, cell, kColourCodes, "0"); }},
+     [](R& t, V cell) { Staged(t).CC = NumberOrZero(t.notes, cell, kColourCodes); }},
     {kSlot,
      LangCaption(20035),
      {},
@@ -484,7 +527,7 @@ const ListColumn kColumns[] = {
          // The export writes "Off" for no key.
          const std::string_view text = cell;
          Staged(t).EMG_Key =
-             IsCellText(text, kOff) ? 0 : NumberOrZero(t.notes, text, kEncryptionKeyNumbers, CellText(kOff));
+             IsCellText(text, kOff) ? 0 : NumberOrZero(t.notes, text, kEncryptionKeyNumbers, EncryptKeyText);
      }},
     {kCallConfirm,
      LangCaption(20046),

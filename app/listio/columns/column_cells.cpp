@@ -156,18 +156,21 @@ bool RangedNumber(std::string_view text, double low, double high, double& value)
     return true;
 }
 
-double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t columnId) {
+double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t columnId, WholeNumberText textOf) {
     const double whole = RoundHalfEven(v);
-    if (whole != v) notes.RoundedNumber(text, static_cast<int64_t>(whole), columnId);
+    if (whole != v) {
+        const auto n = static_cast<int64_t>(whole);
+        notes.RoundedNumber(text, textOf ? textOf(static_cast<int32_t>(n)) : std::to_string(n), columnId);
+    }
     return whole;
 }
 
-bool RangedWhole(CellNotes& notes, std::string_view text, WholeRange range, int32_t& value) {
+bool RangedWhole(CellNotes& notes, std::string_view text, WholeRange range, int32_t& value, WholeNumberText textOf) {
     if (text.empty()) return false;
     double v = 0;
     if (!CellNumber(text, v)) throw NumberCellError(text, RangeText(range.low, range.high), true);
     if (!range.Holds(RoundHalfEven(v))) throw ListCellError(RangeText(range.low, range.high));
-    value = static_cast<int32_t>(NotedWhole(notes, text, v));
+    value = static_cast<int32_t>(NotedWhole(notes, text, v, -1, textOf));
     return true;
 }
 
@@ -303,6 +306,9 @@ void NoteFittedCell(CellNotes& notes, std::string_view text, bool asciiOnly, siz
 }
 
 std::vector<std::string> SplitMemberCell(std::string_view cell) {
+    // Nothing after a NUL is imported, members after it included, as the
+    // note of a cell cut there says.
+    cell = cell.substr(0, cell.find('\0'));
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {

@@ -90,12 +90,18 @@ uint8_t ToByte(double value);
 std::string RangeText(double low, double high);
 // The cell's number within low..high; false for an empty cell.
 bool RangedNumber(std::string_view cell, double low, double high, double& value);
+// The text a column writes for a whole number where that is not its digits
+// (a code of 0 as none); null where it writes the digits.
+using WholeNumberText = std::string (*)(int32_t whole);
 // The same for a whole-number field: the number rounded half to even first,
-// and a fraction so rounded away noted.
-bool RangedWhole(CellNotes& notes, std::string_view cell, WholeRange range, int32_t& value);
+// and a fraction so rounded away noted with the number it became, as
+// `textOf` writes it.
+bool RangedWhole(CellNotes& notes, std::string_view cell, WholeRange range, int32_t& value,
+                 WholeNumberText textOf = nullptr);
 // The whole number of a cell's number (half to even), a fraction noted as
 // rounded away (`columnId` as CellNotes names a column).
-double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t columnId = -1);
+double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t columnId = -1,
+                  WholeNumberText textOf = nullptr);
 // A frequency within the receive (or transmit) ranges of the band variant,
 // as the editors check it; false for an empty cell.
 bool BandFrequency(std::string_view cell, bool receive, double& mhz);
@@ -137,8 +143,8 @@ std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherK
 // an empty cell or an unknown choice.
 int16_t CodedValue(CellNotes& notes, std::span<const CodeText> codes, std::string_view cell, int16_t other);
 
-// The parts of a "|"-joined cell, each trimmed and cut at a NUL; empty parts
-// keep their places.
+// The parts of a "|"-joined cell cut at its first NUL (as every cell is),
+// each trimmed; empty parts keep their places.
 std::vector<std::string> SplitMemberCell(std::string_view cell);
 
 // What a code or number field of up to `length` characters of `alphabet`

@@ -55,6 +55,11 @@ struct ImportRowTarget {
     // whole row is stored (so it works whatever the column order).
     bool hasTx = false;
     double tx = 0;
+    // Channels: the busy lock cell and the family of channel types whose
+    // words it holds (0 analog, 1 digital, -1 neither), which the row's
+    // check compares with the row's type once the whole row is stored.
+    std::string_view busyLock;
+    int8_t busyLockWords = -1;
     // Bit id: the file has column id, and the row's cell of it is not empty
     // (set by the driver).
     uint64_t present = 0;
@@ -85,8 +90,8 @@ struct ListColumn {
     // form): its width in bytes; 0 for any other column.
     uint8_t asciiBytes = 0;
     // Stores the cell as the file gives it rather than worked out: a roaming
-    // channel's name keeps its leading blanks, and a member cell is split at
-    // "|" before each part is worked out.
+    // channel's name keeps its leading blanks, and a member cell is cut at
+    // its NUL and split at "|" before each part is worked out.
     bool wholeCell = false;
 };
 

@@ -17,13 +17,17 @@ using V = std::string_view;
 
 std::string Number(int32_t i) { return std::to_string(i + 1); }
 
-// A number column whose export writes `noneKey` for 0; empty: 0.
-int16_t NumberOrZero(CellNotes& notes, V cell, WholeRange range, int32_t noneKey = 0) {
+// A code number as its column writes it: 0 is none.
+std::string NoneOrNumber(int32_t n) { return n != 0 ? std::to_string(n) : CellText(kNoneText); }
+
+// A number column whose empty cell gives 0, which the export writes as the
+// none text where `zeroIsNone`.
+int16_t NumberOrZero(CellNotes& notes, V cell, WholeRange range, bool zeroIsNone = false) {
     const std::string_view text = cell;
-    if (noneKey != 0 && IsCellText(text, noneKey)) return 0;
+    if (zeroIsNone && IsCellText(text, kNoneText)) return 0;
     int32_t n = 0;
-    if (RangedWhole(notes, text, range, n)) return static_cast<int16_t>(n);
-    notes.EmptyCell(noneKey != 0 ? CellText(noneKey) : "0");
+    if (RangedWhole(notes, text, range, n, zeroIsNone ? NoneOrNumber : nullptr)) return static_cast<int16_t>(n);
+    notes.EmptyCell(zeroIsNone ? NoneOrNumber(0) : "0");
     return 0;
 }
 
@@ -38,7 +42,7 @@ QuickCall& StagedCall(R& t) { return t.staging.QuickCalls[static_cast<size_t>(t.
 
 std::string CallCoded(int id, int value, int) {
     if (id == 1) return CodedText(kCallTypes, value, kNoneText);
-    if (id == 2) return value != 0 ? std::to_string(value) : CellText(kNoneText);
+    if (id == 2) return NoneOrNumber(value);
     return {};
 }
 
@@ -57,7 +61,7 @@ const ListColumn kQuickCallTable[] = {
      false,
      -1,
      [](int32_t i) { return CallCoded(2, WorkingCall(i).QC_Code, 0); },
-     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(t.notes, cell, kQuickCallCodeNumbers, kNoneText); }},
+     [](R& t, V cell) { StagedCall(t).QC_Code = NumberOrZero(t.notes, cell, kQuickCallCodeNumbers, true); }},
 };
 
 // ---- Status messages ----
@@ -222,8 +226,8 @@ constexpr int16_t kQuickCallKey = 1;
 
 // A key calls what its call mode names. A target where it names nothing to
 // call, and a call type where the key calls no contact, or that names no
-// call type (the type of the contact the target names stands), are not
-// taken, and the end says so.
+// call type, empty or not (the type of the contact the target names stands),
+// are not taken, and the end says so.
 void CheckKeyRow(R& t) {
     const std::string callType = std::move(t.notes.decidedCell);
     t.notes.decidedCell.clear();
@@ -232,7 +236,11 @@ void CheckKeyRow(R& t) {
     const bool calls = e.Key_Choice == kQuickCallKey || e.Key_Choice == kContactCallKey;
     const bool target = !r.text.empty() && r.text != ListLangText(kNoneText);
     if (!calls && target) t.notes.UntakenCell(kTarget, r.text, kTargetKind);
-    if (callType.empty()) return;
+    if (callType.empty()) {
+        if (t.Present(kTargetCallType) && e.Key_Choice == kContactCallKey && target)
+            t.notes.UntakenCell(kTargetCallType, callType, kTarget);
+        return;
+    }
     if (e.Key_Choice != kContactCallKey)
         t.notes.UntakenCell(kTargetCallType, callType, kTargetKind);
     else if (!target || r.callType < 0)

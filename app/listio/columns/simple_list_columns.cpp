@@ -171,7 +171,8 @@ const ListColumn kRoamTable[] = {
          int32_t n = 0;
          if (IsCellText(text, kFollowChannel))
              StagedRoam(t).CC = 16;
-         else if (RangedWhole(t.notes, text, kRoamColourCodes, n))
+         else if (RangedWhole(t.notes, text, kRoamColourCodes, n,
+                              [](int32_t cc) { return FormatColourCode(static_cast<uint8_t>(cc)); }))
              StagedRoam(t).CC = static_cast<uint8_t>(n);
          else
              t.notes.KeptCell(FormatColourCode(StagedRoam(t).CC));

@@ -42,6 +42,8 @@ constexpr int32_t kFirstUntakenText = 97113;
 constexpr int32_t kDecidedByText = 97114;
 constexpr int32_t kRoundedNumbersText = 97115;
 constexpr int32_t kFirstRoundedText = 97116;
+constexpr int32_t kOtherTypeWordsText = 97117;
+constexpr int32_t kFirstOtherTypeWordText = 97118;
 constexpr int32_t kHeaderlessFileText = 98297;
 constexpr int32_t kLongHeaderLineText = 98298;
 constexpr int32_t kLeftOutRowsText = 97170;
@@ -190,14 +192,14 @@ std::string TakeImportReport(ImportRun& run) {
     part(cut, kCutCellsText, kFirstCutText, PlaceText(cut.file, cut.line, cut.caption));
     const NotedCells& nul = t.nulCuts;
     part(nul, kNulCutsText, kFirstNulCutText, PlaceText(nul.file, nul.line, nul.caption) + ": " + Quoted(nul.text));
-    const NotedCells& u = t.unknownChoices;
-    part(u, kUnknownChoicesText, kFirstUnknownText,
-         PlaceText(u.file, u.line, u.caption) + ": " + Quoted(u.text) + " " + GetLangText(kTakenAsText) + " " +
-             Quoted(u.value));
-    const NotedCells& rounded = t.roundedNumbers;
-    part(rounded, kRoundedNumbersText, kFirstRoundedText,
-         PlaceText(rounded.file, rounded.line, rounded.caption) + ": " + Quoted(rounded.text) + " " +
-             GetLangText(kTakenAsText) + " " + Quoted(rounded.value));
+    // A cell and the value it was read as.
+    const auto readAs = [](const NotedCells& n) {
+        return PlaceText(n.file, n.line, n.caption) + ": " + Quoted(n.text) + " " + GetLangText(kTakenAsText) + " " +
+               Quoted(n.value);
+    };
+    part(t.unknownChoices, kUnknownChoicesText, kFirstUnknownText, readAs(t.unknownChoices));
+    part(t.otherTypeWords, kOtherTypeWordsText, kFirstOtherTypeWordText, readAs(t.otherTypeWords));
+    part(t.roundedNumbers, kRoundedNumbersText, kFirstRoundedText, readAs(t.roundedNumbers));
     const NotedCells& untaken = t.untakenCells;
     part(untaken, kUntakenCellsText, kFirstUntakenText,
          PlaceText(untaken.file, untaken.line, untaken.caption) + ": " + Quoted(untaken.text) + ", " +
