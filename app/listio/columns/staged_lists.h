@@ -22,9 +22,11 @@
 namespace vq {
 
 // N staged entries. Not built, the list is in its cleared state; it is built
-// so (its memory zeroed by the system, each entry written once) the first
-// time an entry is read or written, and Clear puts a built list back into
-// that state in place. Throws std::bad_alloc when memory cannot hold it.
+// so (its memory zeroed, each entry written once) the first time an entry is
+// read or written, and Clear puts a built list back into that state in
+// place. A list of tens of megabytes takes a large block, every other one
+// ordinary memory. Throws std::bad_alloc when memory cannot hold it, having
+// given back what it took.
 template <typename Entry, std::size_t N>
 class StagedList {
 public:
@@ -34,16 +36,19 @@ public:
     // their default values (the list was just built). Null: the default
     // values are the cleared state.
     using Clearing = void (*)(List& list, bool fresh);
+    // Whether the list, once built, lies in a large block.
+    static constexpr bool kInLargeBlock = sizeof(List) >= kLargeBlockMinimum;
 
     explicit StagedList(Clearing clearing = nullptr) : clearing_(clearing) {}
     StagedList(const StagedList& other) : clearing_(other.clearing_) {
         if (other.list_) Make(&*other.list_);
     }
+    // A copy that fails leaves the list as it was.
     StagedList& operator=(const StagedList& other) {
         if (this != &other) {
-            list_.reset();
+            StagedList copy(other);
+            list_.swap(copy.list_);
             clearing_ = other.clearing_;
-            if (other.list_) Make(&*other.list_);
         }
         return *this;
     }
@@ -77,10 +82,30 @@ public:
 private:
     struct Free {
         void operator()(List* list) const noexcept {
-            list->~List();
-            FreeLargeBlock(list, sizeof(List));
+            if constexpr (kInLargeBlock) {
+                list->~List();
+                FreeLargeBlock(list, sizeof(List));
+            } else {
+                delete list;
+            }
         }
     };
+
+    // A copy of `from`, or the entries' default values over zeroed memory.
+    static List* New(const List* from) {
+        if constexpr (kInLargeBlock) {
+            void* block = AllocateLargeBlock(sizeof(List));
+            try {
+                return from ? new (block) List(*from) : new (block) List;
+            } catch (...) {
+                FreeLargeBlock(block, sizeof(List));
+                throw;
+            }
+        } else {
+            // A failed copy gives its memory back on its own.
+            return from ? new List(*from) : new List();
+        }
+    }
 
     List& Get() const {
         if (!list_) Make(nullptr);
@@ -88,8 +113,7 @@ private:
     }
     // Builds the list as a copy of `from`, or cleared.
     void Make(const List* from) const {
-        void* block = AllocateLargeBlock(sizeof(List));
-        std::unique_ptr<List, Free> made(from ? new (block) List(*from) : new (block) List);
+        std::unique_ptr<List, Free> made(New(from));
         if (!from && clearing_) clearing_(*made, true);
         list_ = std::move(made);
     }
