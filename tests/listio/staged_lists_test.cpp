@@ -56,7 +56,71 @@ void ForEachList(Staging& s, Visit visit) {
     visit("RoamChannels", s.RoamChannels);
 }
 
+std::vector<std::string> BuiltLists(const ImportStaging& s) {
+    std::vector<std::string> built;
+    ForEachList(s, [&](const char* name, const auto& list) {
+        if (list.Built()) built.push_back(name);
+    });
+    return built;
+}
+
+// The lists a file of each kind fills: the kind's own and the references
+// its rows name, in the order of ForEachList.
+const std::vector<std::string> kListsOfKind[kListPortKindCount] = {
+    {"Channels", "ChannelRefs"},
+    {"RadioIds"},
+    {"Zones", "ZoneChannelRefs", "ZoneMemberCells"},
+    {"ScanLists", "ScanChannelRefs", "ScanMemberCells"},
+    {"AddressBook"},
+    {"Contacts"},
+    {"PresetMessages"},
+    {"FmChannels"},
+    {"GroupLists", "GroupMembers", "GroupMemberCells"},
+    {"FiveToneCodes"},
+    {"TwoToneCodes"},
+    {"DtmfCodes"},
+    {"QuickCalls"},
+    {"StatusMessages"},
+    {"OneKeys", "OneKeyRefs"},
+    {"DigitalContacts"},
+    {"AutoRepeaterOffsets"},
+    {"RoamChannels"},
+};
+
 class StagedLists : public test::ListIoTest {};
+
+// Each list's own export into the document it came from: the run builds the
+// kind's lists and no other, neither while it reads nor while the commit
+// looks every reference into the kind up again, and the document comes back
+// as it was. A file the run does not take leaves nothing built.
+TEST_F(StagedLists, ARunBuildsOnlyTheListsItsFilesAndItsCommitUse) {
+    for (int16_t same : {0, 1}) {
+        SameName = same;
+        SetSystemCodePage(CodePage::Gbk);
+        ExtendedSwitches.fill(1);
+        InitAllData();
+        test::FillConsistentSet(WorkingData(), same > 0, 12);
+        const auto original = std::make_unique<Codeplug>(WorkingData());
+        for (int kind = 0; kind < kListPortKindCount; ++kind) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", SameName " + std::to_string(same));
+            const std::string path = folder.File("list" + std::to_string(kind) + ".csv");
+            ASSERT_TRUE(ExportToFile(kind, path));
+            run = BeginCheckedImportRun();
+            ASSERT_TRUE(ImportFromFile(run, kind, path));
+            ASSERT_TRUE(Taken(kind));
+            EXPECT_EQ(BuiltLists(run.Staging()), kListsOfKind[kind]);
+            ASSERT_TRUE(FinishImport(run)) << (Messages().empty() ? "" : Messages().back());
+            EXPECT_EQ(BuiltLists(run.Staging()), kListsOfKind[kind]);
+            EXPECT_TRUE(Messages().empty()) << Messages()[0];
+            EXPECT_EQ(test::CarriedDifference(*original, WorkingData()), "");
+            messages.Clear();
+        }
+    }
+    run = BeginCheckedImportRun();
+    EXPECT_TRUE(Import(kPortChannels, test::Line({"Nothing", "Known"}) + test::Line({"1", "2"})));
+    EXPECT_FALSE(Taken(kPortChannels));
+    EXPECT_EQ(BuiltLists(run.Staging()), std::vector<std::string>{});
+}
 
 // Bytes of the process's address space.
 size_t AddressSpace() {
