@@ -9,7 +9,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -80,30 +82,39 @@ public:
     void Drop() noexcept { list_.reset(); }
 
 private:
+    // Zeroed memory for the list, and its return.
+    static void* Allocate() {
+        if constexpr (kInLargeBlock) {
+            return AllocateLargeBlock(sizeof(List));
+        } else {
+            static_assert(alignof(List) <= alignof(std::max_align_t));
+            // Zeroes only what does not come fresh from the system.
+            void* memory = std::calloc(1, sizeof(List));
+            if (!memory) throw std::bad_alloc();
+            return memory;
+        }
+    }
+    static void Release(void* memory) noexcept {
+        if constexpr (kInLargeBlock)
+            FreeLargeBlock(memory, sizeof(List));
+        else
+            std::free(memory);
+    }
     struct Free {
         void operator()(List* list) const noexcept {
-            if constexpr (kInLargeBlock) {
-                list->~List();
-                FreeLargeBlock(list, sizeof(List));
-            } else {
-                delete list;
-            }
+            list->~List();
+            Release(list);
         }
     };
 
     // A copy of `from`, or the entries' default values over zeroed memory.
     static List* New(const List* from) {
-        if constexpr (kInLargeBlock) {
-            void* block = AllocateLargeBlock(sizeof(List));
-            try {
-                return from ? new (block) List(*from) : new (block) List;
-            } catch (...) {
-                FreeLargeBlock(block, sizeof(List));
-                throw;
-            }
-        } else {
-            // A failed copy gives its memory back on its own.
-            return from ? new List(*from) : new List();
+        void* memory = Allocate();
+        try {
+            return from ? new (memory) List(*from) : new (memory) List;
+        } catch (...) {
+            Release(memory);
+            throw;
         }
     }
 
