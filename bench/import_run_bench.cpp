@@ -2,15 +2,22 @@
 // (the first makes what a process makes once: language texts, code page
 // tables): a one-row channel file through the import window's run, twenty
 // such runs, beginning a run after a run that imported every list, a channel
-// file of 4,000 rows, 160,000 digital contacts from a UTF-8 file and from the
-// program's own export, and a channel file whose one name cell holds 10
-// characters the code page lacks. The document holds every list at capacity,
-// its references consistent, so that every list file imports back.
+// file of 4,000 rows read into a run and the same file through the window's
+// run (read and committed), 160,000 digital contacts from a UTF-8 file and
+// from the program's own export, and a channel file whose one name cell
+// holds 10 characters the code page lacks. The document holds every list at
+// capacity, its references consistent, so that every list file imports back.
 //
 // Every benchmark runs its job once to warm up, then once through
 // SecondCall<job>, a function of its own that a profiler counts alone:
 //   valgrind --tool=callgrind --callgrind-out-file=cg.out build/bench/import_run_bench
 //   callgrind_annotate --inclusive=yes --threshold=100 --auto=no cg.out | grep 'SecondCall<'
+// A step of one job, such as the channel file's commit, counted alone (the
+// collection on only inside the job's second call):
+//   valgrind --tool=callgrind --callgrind-out-file=cg.out
+//       --toggle-collect='*SecondCall<&(anonymous namespace)::ChannelBoxImport>*'
+//       build/bench/import_run_bench --benchmark_filter=BM_ChannelBoxImport
+//   callgrind_annotate --inclusive=yes --threshold=100 --auto=no cg.out | grep 'CommitImport(vq::ImportRun&) \['
 // Native times of the second call:
 //   build/bench/import_run_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -84,11 +91,13 @@ Setting& Shared() {
     return s;
 }
 
-ListFileBoxes OneRowBoxes() {
+ListFileBoxes ChannelBoxes(const std::string& file) {
     ListFileBoxes boxes;
-    boxes[kPortChannels] = Shared().oneRow;
+    boxes[kPortChannels] = file;
     return boxes;
 }
+
+ListFileBoxes OneRowBoxes() { return ChannelBoxes(Shared().oneRow); }
 
 // ---- The jobs ----
 
@@ -126,6 +135,13 @@ void ImportOne(int kind, const std::string& path) {
 }
 
 void ChannelImport() { ImportOne(kPortChannels, Shared().everyList[kPortChannels]); }
+
+// The channel list's own export back through the window's run: the commit
+// looks every zone, scan list and selection up again in the new channels.
+void ChannelBoxImport() {
+    if (RunBoxImport(ChannelBoxes(Shared().everyList[kPortChannels])).outcome != ImportOutcome::Completed)
+        Fail("channel import", 0, Shared().messages);
+}
 
 void DigitalContactsFromUtf8() { ImportOne(kPortDigitalContacts, Shared().utf8Contacts); }
 
@@ -173,6 +189,9 @@ BENCHMARK(BM_BeginImportRunAfterFullImport)->Iterations(1)->Unit(benchmark::kMil
 
 void BM_ChannelImport(benchmark::State& state) { Measure<ChannelImport>(state); }
 BENCHMARK(BM_ChannelImport)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ChannelBoxImport(benchmark::State& state) { Measure<ChannelBoxImport>(state); }
+BENCHMARK(BM_ChannelBoxImport)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DigitalContactsFromUtf8(benchmark::State& state) {
     Measure<DigitalContactsFromUtf8>(state, CodePage::Windows1252);

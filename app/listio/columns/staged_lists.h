@@ -9,7 +9,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -22,9 +24,11 @@
 namespace vq {
 
 // N staged entries. Not built, the list is in its cleared state; it is built
-// so (its memory zeroed by the system, each entry written once) the first
-// time an entry is read or written, and Clear puts a built list back into
-// that state in place. Throws std::bad_alloc when memory cannot hold it.
+// so (its memory zeroed, each entry written once) the first time an entry is
+// read or written, and Clear puts a built list back into that state in
+// place. A list of tens of megabytes takes a large block, every other one
+// ordinary memory. Throws std::bad_alloc when memory cannot hold it, having
+// given back what it took.
 template <typename Entry, std::size_t N>
 class StagedList {
 public:
@@ -34,16 +38,19 @@ public:
     // their default values (the list was just built). Null: the default
     // values are the cleared state.
     using Clearing = void (*)(List& list, bool fresh);
+    // Whether the list, once built, lies in a large block.
+    static constexpr bool kInLargeBlock = sizeof(List) >= kLargeBlockMinimum;
 
     explicit StagedList(Clearing clearing = nullptr) : clearing_(clearing) {}
     StagedList(const StagedList& other) : clearing_(other.clearing_) {
         if (other.list_) Make(&*other.list_);
     }
+    // A copy that fails leaves the list as it was.
     StagedList& operator=(const StagedList& other) {
         if (this != &other) {
-            list_.reset();
+            StagedList copy(other);
+            list_.swap(copy.list_);
             clearing_ = other.clearing_;
-            if (other.list_) Make(&*other.list_);
         }
         return *this;
     }
@@ -75,12 +82,41 @@ public:
     void Drop() noexcept { list_.reset(); }
 
 private:
+    // Zeroed memory for the list, and its return.
+    static void* Allocate() {
+        if constexpr (kInLargeBlock) {
+            return AllocateLargeBlock(sizeof(List));
+        } else {
+            static_assert(alignof(List) <= alignof(std::max_align_t));
+            // Zeroes only what does not come fresh from the system.
+            void* memory = std::calloc(1, sizeof(List));
+            if (!memory) throw std::bad_alloc();
+            return memory;
+        }
+    }
+    static void Release(void* memory) noexcept {
+        if constexpr (kInLargeBlock)
+            FreeLargeBlock(memory, sizeof(List));
+        else
+            std::free(memory);
+    }
     struct Free {
         void operator()(List* list) const noexcept {
             list->~List();
-            FreeLargeBlock(list, sizeof(List));
+            Release(list);
         }
     };
+
+    // A copy of `from`, or the entries' default values over zeroed memory.
+    static List* New(const List* from) {
+        void* memory = Allocate();
+        try {
+            return from ? new (memory) List(*from) : new (memory) List;
+        } catch (...) {
+            Release(memory);
+            throw;
+        }
+    }
 
     List& Get() const {
         if (!list_) Make(nullptr);
@@ -88,8 +124,7 @@ private:
     }
     // Builds the list as a copy of `from`, or cleared.
     void Make(const List* from) const {
-        void* block = AllocateLargeBlock(sizeof(List));
-        std::unique_ptr<List, Free> made(from ? new (block) List(*from) : new (block) List);
+        std::unique_ptr<List, Free> made(New(from));
         if (!from && clearing_) clearing_(*made, true);
         list_ = std::move(made);
     }

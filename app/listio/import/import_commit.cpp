@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -75,17 +77,89 @@ void CaptureChannel(ChannelRefCells& r, const ChannelRecord& c, const Codeplug& 
     r.groupListName = GetGroupListName(c.GroupID, cp);
 }
 
-ChannelRef CaptureChannelRef(int32_t n, std::string name, const Codeplug& cp) {
-    return ChannelRef{std::move(name), GetChannelRx(n, cp), GetChannelTx(n, cp)};
+// Whether the commit looks up again what the entries of a kind the run did
+// not import name: only when a list they point into was imported.
+bool PointsIntoImported(const ImportRun& run, int kind) {
+    const auto any = [&run](std::initializer_list<int> kinds) {
+        return std::any_of(kinds.begin(), kinds.end(), [&run](int k) { return run.Imported(k); });
+    };
+    switch (kind) {
+        case kPortChannels: return any({kPortContacts, kPortRadioIds, kPortScanLists, kPortGroupLists});
+        case kPortZones:
+        case kPortScanLists: return run.Imported(kPortChannels);
+        case kPortGroupLists: return run.Imported(kPortContacts);
+        case kPortOneKeys: return any({kPortQuickCalls, kPortContacts});
+        default: return false;
+    }
 }
 
-// Members from places 0 to count - 1 only: a stale place beyond the count
-// is no member.
-template <typename Record, size_t N>
-void CaptureMembers(const Record& r, int capacity, std::array<ChannelRef, N>& refs, const Codeplug& cp) {
+// Channel n as a zone or scan list names it: an empty name and no
+// frequencies for one not in use.
+const ChannelRef& MemberRef(CapturedRefs& captured, int32_t n, const Codeplug& cp) {
+    static const ChannelRef kNone;
+    if (n < 0 || n >= kChannelCount) return kNone;
+    if (captured.members.empty()) captured.members.resize(kChannelCount);
+    std::optional<ChannelRef>& ref = captured.members[static_cast<size_t>(n)];
+    if (!ref) ref = ChannelRef{GetChannelName(n, "", cp), GetChannelRx(n, cp), GetChannelTx(n, cp)};
+    return *ref;
+}
+
+// The two single references, then the members from places 0 to count - 1
+// only: a stale place beyond the count is no member.
+template <typename Record>
+std::vector<ChannelRef> CaptureMembers(CapturedRefs& captured, const Record& r, int capacity, ChannelRef first,
+                                       ChannelRef second, const Codeplug& cp) {
     const int count = std::clamp<int>(r.Member_Count, 0, capacity);
-    for (int j = 0; j < count; ++j)
-        refs[static_cast<size_t>(2 + j)] = CaptureChannelRef(r.Members[j], GetChannelName(r.Members[j], "", cp), cp);
+    std::vector<ChannelRef> refs;
+    refs.reserve(static_cast<size_t>(2 + count));
+    refs.push_back(std::move(first));
+    refs.push_back(std::move(second));
+    for (int j = 0; j < count; ++j) refs.push_back(MemberRef(captured, r.Members[j], cp));
+    return refs;
+}
+
+// A scan list's priority channel: 0 none, 1 the selected channel, n channel
+// n - 2.
+ChannelRef CapturePriority(CapturedRefs& captured, int16_t priority, const Codeplug& cp) {
+    const ChannelRef& channel = MemberRef(captured, priority - 2, cp);
+    return ChannelRef{GetChannelRefText(priority, "", cp), channel.rx, channel.tx};
+}
+
+// Entry i of a captured table; an entry not taken names nothing.
+template <typename T>
+const T& CapturedAt(const std::vector<T>& table, size_t i) {
+    static const T kNone{};
+    return i < table.size() ? table[i] : kNone;
+}
+
+// The references of entry i of a kind as the commit looks them up: the
+// file's for an imported kind, else what the document named.
+const ChannelRefCells& ChannelRefsOf(const ImportRun& run, size_t i) {
+    return run.Imported(kPortChannels) ? run.Staging().ChannelRefs[i] : CapturedAt(run.captured.channels, i);
+}
+std::span<const ChannelRef> ZoneRefsOf(const ImportRun& run, size_t z) {
+    if (run.Imported(kPortZones)) return run.Staging().ZoneChannelRefs[z];
+    return CapturedAt(run.captured.zones, z);
+}
+std::span<const ChannelRef> ScanRefsOf(const ImportRun& run, size_t i) {
+    if (run.Imported(kPortScanLists)) return run.Staging().ScanChannelRefs[i];
+    return CapturedAt(run.captured.scanLists, i);
+}
+// A group list's members as names and radio IDs, place by place.
+struct ContactRefs {
+    std::span<const std::string> names;
+    std::span<const int32_t> numbers;
+};
+ContactRefs GroupRefsOf(const ImportRun& run, size_t i) {
+    if (run.Imported(kPortGroupLists)) {
+        const GroupMemberRefs& refs = run.Staging().GroupMembers[i];
+        return {refs.names, refs.numbers};
+    }
+    const CapturedRefs::Members& refs = CapturedAt(run.captured.groupLists, i);
+    return {refs.names, refs.numbers};
+}
+const OneKeyRef& OneKeyRefOf(const ImportRun& run, size_t k) {
+    return run.Imported(kPortOneKeys) ? run.Staging().OneKeyRefs[k] : CapturedAt(run.captured.oneKeys, k);
 }
 
 // Every staged entry over the document's entry of the same index (the
@@ -131,12 +205,12 @@ bool WithoutFrequencies(const ChannelRef& ref) { return ref.rx < 0 && ref.tx < 0
 // one with neither is found by name), else by name. Found channels fill places 0, 1, ... in order; `values` (a scan
 // list's member flags) move with their members. Returns the count; `missed`
 // gets the places of the members that found no channel.
-template <size_t N>
-int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const std::array<ChannelRef, N>& refs,
+int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, std::span<const ChannelRef> refs,
                           bool fromFile, const RefLookups& lookups, std::vector<int>& missed) {
     int count = 0;
     missed.clear();
-    for (int k = 0; k < capacity; ++k) {
+    const int given = std::min(capacity, static_cast<int>(refs.size()) - 2);
+    for (int k = 0; k < given; ++k) {
         const ChannelRef& ref = refs[static_cast<size_t>(2 + k)];
         const std::string name = FileName(ref.name, fromFile, false, kNameBytes);
         if (TrimFixedString(name).empty()) continue;
@@ -159,7 +233,7 @@ int ResolveChannelMembers(int16_t* members, int16_t* values, int capacity, const
 // member without one is found by name). Returns the count; `missed` gets the
 // places of the members that found no group-call contact (a repeat of a
 // member found loses nothing and is no miss).
-int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool fromFile, const RefLookups& lookups,
+int ResolveContactMembers(GroupListRecord& g, const ContactRefs& refs, bool fromFile, const RefLookups& lookups,
                           std::vector<int>& missed) {
     int count = 0;
     missed.clear();
@@ -183,7 +257,7 @@ int ResolveContactMembers(GroupListRecord& g, const GroupMemberRefs& refs, bool 
 // named). A file of one column per member gives member k a column of its
 // own.
 void NoteMissedContacts(ImportRun& run, size_t index, bool wasUsed, int count, const std::vector<int>& missed,
-                        bool fromFile, const GroupListRecord& g) {
+                        bool fromFile, const GroupListRecord& g, const ContactRefs& refs) {
     const ImportStaging& s = run.Staging();
     const auto row = static_cast<int32_t>(index + 1);
     if (fromFile && wasUsed && count == 0) {
@@ -195,11 +269,10 @@ void NoteMissedContacts(ImportRun& run, size_t index, bool wasUsed, int count, c
     for (int k : missed)
         NoteLostReference(run, kPortGroupLists, row,
                           static_cast<int16_t>(byColumn ? kMemberNamesColumn + k : kMemberNamesColumn), fromFile,
-                          s.GroupMembers[index].names[static_cast<size_t>(k)]);
+                          refs.names[static_cast<size_t>(k)]);
 }
 
 void ResolveChannels(ImportRun& run, Codeplug& cp) {
-    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     const std::string noScanList = GetScanListName(255, cp);
     const std::string noGroupList = GetGroupListName(0, cp);
@@ -207,7 +280,7 @@ void ResolveChannels(ImportRun& run, Codeplug& cp) {
         ChannelRecord& c = cp.Channels[i];
         if (!IsUsed(c.Valid)) continue;
         const bool fromFile = run.Imported(kPortChannels) && !IsKeptVfo(run, i);
-        const ChannelRefCells& r = s.ChannelRefs[i];
+        const ChannelRefCells& r = ChannelRefsOf(run, i);
         const auto row = static_cast<int32_t>(i + 1);
         bool found = true;
         if (fromFile || run.Imported(kPortContacts)) {
@@ -264,13 +337,12 @@ void ResolveChannels(ImportRun& run, Codeplug& cp) {
 
 // The members that named no channel, or the whole list when none did (it
 // then goes out of use).
-template <size_t N>
-void NoteMissedMembers(ImportRun& run, int kind, size_t index, int count, const std::array<ChannelRef, N>& refs,
+void NoteMissedMembers(ImportRun& run, int kind, size_t index, int count, std::span<const ChannelRef> refs,
                        const std::vector<int>& missed, bool fromFile, const std::string& name,
-                       const MemberCells& cells) {
+                       std::string_view memberCells) {
     const auto row = static_cast<int32_t>(index + 1);
     if (count == 0) {
-        NoteDroppedList(run, kind, row, fromFile, name, cells.names);
+        NoteDroppedList(run, kind, row, fromFile, name, memberCells);
         return;
     }
     for (int k : missed)
@@ -279,7 +351,7 @@ void NoteMissedMembers(ImportRun& run, int kind, size_t index, int count, const 
 
 void ResolveZones(ImportRun& run, Codeplug& cp) {
     const bool fromFile = run.Imported(kPortZones);
-    if (!fromFile && !run.Imported(kPortChannels)) return;
+    if (!fromFile && !PointsIntoImported(run, kPortZones)) return;
     const ImportStaging& s = run.Staging();
     RefLookups lookups(cp);
     std::array<bool, kZoneCount> dropped{};
@@ -288,12 +360,12 @@ void ResolveZones(ImportRun& run, Codeplug& cp) {
     for (size_t z = 0; z < cp.Zones.size(); ++z) {
         ZoneRecord& zone = cp.Zones[z];
         if (!IsUsed(zone.Valid)) continue;
-        const auto& refs = s.ZoneChannelRefs[z];
+        const std::span<const ChannelRef> refs = ZoneRefsOf(run, z);
         const int count =
             ResolveChannelMembers(zone.Members, nullptr, kZoneMemberCount, refs, fromFile, lookups, missed);
         if (count == 0 || !missed.empty())
             NoteMissedMembers(run, kPortZones, z, count, refs, missed, fromFile, FieldText(zone.Name),
-                              s.ZoneMemberCells[z]);
+                              fromFile ? std::string_view(s.ZoneMemberCells[z].names) : std::string_view());
         if (count == 0) {
             zone.Valid = 0;
             dropped[z] = true;
@@ -366,7 +438,7 @@ int16_t ResolvePriority(ImportRun& run, const ChannelRef& ref, bool fromFile, co
 
 void ResolveScanLists(ImportRun& run, Codeplug& cp) {
     const bool fromFile = run.Imported(kPortScanLists);
-    if (!fromFile && !run.Imported(kPortChannels)) return;
+    if (!fromFile && !PointsIntoImported(run, kPortScanLists)) return;
     const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     std::array<bool, kScanListCount> dropped{};
@@ -375,12 +447,12 @@ void ResolveScanLists(ImportRun& run, Codeplug& cp) {
     for (size_t i = 0; i < cp.ScanLists.size(); ++i) {
         ScanListRecord& list = cp.ScanLists[i];
         if (!IsUsed(list.Valid)) continue;
-        const auto& refs = s.ScanChannelRefs[i];
+        const std::span<const ChannelRef> refs = ScanRefsOf(run, i);
         const int count =
             ResolveChannelMembers(list.Members, list.Member_Flags, kScanMemberCount, refs, fromFile, lookups, missed);
         if (count == 0 || !missed.empty())
             NoteMissedMembers(run, kPortScanLists, i, count, refs, missed, fromFile, FieldText(list.Name),
-                              s.ScanMemberCells[i]);
+                              fromFile ? std::string_view(s.ScanMemberCells[i].names) : std::string_view());
         if (count == 0) {
             list.Valid = 0;
             dropped[i] = true;
@@ -408,17 +480,17 @@ void ResolveScanLists(ImportRun& run, Codeplug& cp) {
 
 void ResolveGroupLists(ImportRun& run, Codeplug& cp) {
     const bool fromFile = run.Imported(kPortGroupLists);
-    if (!fromFile && !run.Imported(kPortContacts)) return;
-    const ImportStaging& s = run.Staging();
+    if (!fromFile && !PointsIntoImported(run, kPortGroupLists)) return;
     const RefLookups lookups(cp);
     std::vector<int> missed;
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
         GroupListRecord& g = cp.GroupLists[i];
         if (!IsUsed(g.Valid)) continue;
-        const int count = ResolveContactMembers(g, s.GroupMembers[i], fromFile, lookups, missed);
+        const ContactRefs refs = GroupRefsOf(run, i);
+        const int count = ResolveContactMembers(g, refs, fromFile, lookups, missed);
         // The lists of the files were named as their members were first
         // looked up.
-        if (!fromFile) NoteMissedContacts(run, i, true, count, missed, false, g);
+        if (!fromFile) NoteMissedContacts(run, i, true, count, missed, false, g, refs);
     }
 }
 
@@ -452,7 +524,6 @@ int32_t QuickCallTarget(const std::string& text) {
 
 void ResolveOneKeys(ImportRun& run, Codeplug& cp) {
     const bool fromFile = run.Imported(kPortOneKeys);
-    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     for (size_t k = 0; k < kOneKeyCount; ++k) {
         OneKeyEntry& e = cp.RadioSettings.OneKey.One_Keys[k];
@@ -460,7 +531,7 @@ void ResolveOneKeys(ImportRun& run, Codeplug& cp) {
         const bool contact = e.Key_Choice == kContactCallKey;
         if (!fromFile && !(quickCall && run.Imported(kPortQuickCalls)) && !(contact && run.Imported(kPortContacts)))
             continue;
-        const OneKeyRef& r = s.OneKeyRefs[k];
+        const OneKeyRef& r = OneKeyRefOf(run, k);
         int32_t target = 0;
         std::string name;
         if (quickCall) {
@@ -499,49 +570,51 @@ double OffsetOf(uint8_t ref, const Codeplug& cp) {
 }  // namespace
 
 void CaptureRefNames(ImportRun& run, int kind, const Codeplug& cp) {
-    ImportStaging& s = run.Staging();
+    if (run.Imported(kind) || !PointsIntoImported(run, kind)) return;
+    CapturedRefs& c = run.captured;
     switch (kind) {
         case kPortChannels:
+            c.channels.assign(cp.Channels.size(), ChannelRefCells{});
             for (size_t i = 0; i < cp.Channels.size(); ++i)
-                if (IsUsed(cp.Channels[i].Valid)) CaptureChannel(s.ChannelRefs[i], cp.Channels[i], cp);
+                if (IsUsed(cp.Channels[i].Valid)) CaptureChannel(c.channels[i], cp.Channels[i], cp);
             break;
         case kPortZones:
+            c.zones.assign(cp.Zones.size(), {});
             for (size_t z = 0; z < cp.Zones.size(); ++z) {
                 const ZoneRecord& zone = cp.Zones[z];
                 if (!IsUsed(zone.Valid)) continue;
-                auto& refs = s.ZoneChannelRefs[z];
-                CaptureMembers(zone, kZoneMemberCount, refs, cp);
-                refs[0] = CaptureChannelRef(zone.Cur_CH, GetChannelName(zone.Cur_CH, "", cp), cp);
-                refs[1] = CaptureChannelRef(zone.Cur_Sub_CH, GetChannelName(zone.Cur_Sub_CH, "", cp), cp);
+                c.zones[z] = CaptureMembers(c, zone, kZoneMemberCount, MemberRef(c, zone.Cur_CH, cp),
+                                            MemberRef(c, zone.Cur_Sub_CH, cp), cp);
             }
             break;
         case kPortScanLists:
+            c.scanLists.assign(cp.ScanLists.size(), {});
             for (size_t i = 0; i < cp.ScanLists.size(); ++i) {
                 const ScanListRecord& list = cp.ScanLists[i];
                 if (!IsUsed(list.Valid)) continue;
-                auto& refs = s.ScanChannelRefs[i];
-                CaptureMembers(list, kScanMemberCount, refs, cp);
-                refs[0] = CaptureChannelRef(list.Priority_CH1 - 2, GetChannelRefText(list.Priority_CH1, "", cp), cp);
-                refs[1] = CaptureChannelRef(list.Priority_CH2 - 2, GetChannelRefText(list.Priority_CH2, "", cp), cp);
+                c.scanLists[i] = CaptureMembers(c, list, kScanMemberCount, CapturePriority(c, list.Priority_CH1, cp),
+                                                CapturePriority(c, list.Priority_CH2, cp), cp);
             }
             break;
         case kPortGroupLists:
+            c.groupLists.assign(cp.GroupLists.size(), {});
             for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
                 const GroupListRecord& g = cp.GroupLists[i];
                 if (!IsUsed(g.Valid)) continue;
-                GroupMemberRefs& refs = s.GroupMembers[i];
+                CapturedRefs::Members& refs = c.groupLists[i];
                 const int count = std::clamp<int>(g.Member_Count, 0, kGroupMemberCount);
                 for (int j = 0; j < count; ++j) {
-                    refs.names[static_cast<size_t>(j)] = GetContactName(g.Members[j], cp);
-                    refs.numbers[static_cast<size_t>(j)] = GetContactNumber(g.Members[j], cp);
+                    refs.names.push_back(GetContactName(g.Members[j], cp));
+                    refs.numbers.push_back(GetContactNumber(g.Members[j], cp));
                 }
             }
             break;
         case kPortOneKeys: {
             const OneKeySettings& keys = cp.RadioSettings.OneKey;
+            c.oneKeys.assign(kOneKeyCount, OneKeyRef{});
             for (size_t k = 0; k < kOneKeyCount; ++k) {
                 const OneKeyEntry& e = keys.One_Keys[k];
-                OneKeyRef& r = s.OneKeyRefs[k];
+                OneKeyRef& r = c.oneKeys[k];
                 r.text = ListLangText(kNoneText);
                 if (e.Contact_No <= 0) continue;
                 if (e.Key_Choice == 1 && e.Contact_No <= kQuickCallCount &&
@@ -604,7 +677,6 @@ void CommitStaging(ImportRun& run, int kind, Codeplug& cp) {
 
 void ResolveGroupMembers(ImportRun& run, int kind, Codeplug& cp) {
     if (kind != kPortGroupLists) return;
-    const ImportStaging& s = run.Staging();
     const RefLookups lookups(cp);
     std::vector<int> missed;
     for (size_t i = 0; i < cp.GroupLists.size(); ++i) {
@@ -612,9 +684,10 @@ void ResolveGroupMembers(ImportRun& run, int kind, Codeplug& cp) {
         // A row that named a list without members left it out of use; it
         // goes as a list none of whose members is found does.
         const bool wasUsed = IsUsed(g.Valid) || !g.Name.Trimmed().empty();
-        const int count = ResolveContactMembers(g, s.GroupMembers[i], run.Imported(kPortGroupLists), lookups, missed);
+        const ContactRefs refs = GroupRefsOf(run, i);
+        const int count = ResolveContactMembers(g, refs, run.Imported(kPortGroupLists), lookups, missed);
         if (!missed.empty() || (wasUsed && count == 0))
-            NoteMissedContacts(run, i, wasUsed, count, missed, run.Imported(kPortGroupLists), g);
+            NoteMissedContacts(run, i, wasUsed, count, missed, run.Imported(kPortGroupLists), g, refs);
         g.Valid = count > 0 ? 1 : 0;
     }
 }
@@ -640,6 +713,7 @@ CommitOutcome CommitImport(ImportRun& run) {
         return CommitOutcome::Committed;
     }
     const RememberedSelections before = run.remembered;
+    run.captured = CapturedRefs{};
     Codeplug* doc = nullptr;
     try {
         doc = ScratchCopyOf(WorkingData());

@@ -38,7 +38,10 @@ bool FinishImport(ImportRun& run);
 // case for; the resolving steps read ImportedKindFlags and note in the run
 // what they drop or cannot find. After each step the commit calls
 // AfterCommitStep (commit_steps.h).
-// The side table of a kind the run did not import, from its live records.
+// What the entries of a kind the run did not import name, from the document
+// into the run's CapturedRefs, when an imported list they point into makes
+// the commit look them up again; the staging, which holds what the files
+// gave, is left as it is.
 void CaptureRefNames(ImportRun& run, int kind, const Codeplug& cp);
 // The kind's staging over the document's entries.
 void CommitStaging(ImportRun& run, int kind, Codeplug& cp);

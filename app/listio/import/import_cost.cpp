@@ -137,15 +137,16 @@ void ChannelLosses(const ImportRun& run, const Codeplug& before, const Codeplug&
                                         IsUsed(before.Channels[i].Valid));
         const std::string name = Utf16ToUtf8(now.Name.Trimmed());
         if (same && zonedBefore[i] && !zonedAfter[i]) Note(zone, name);
-        const ChannelRefCells& refs = s.ChannelRefs[i];
+        // Only a row of the file names references of its own.
+        const ChannelRefCells* refs = same ? nullptr : &s.ChannelRefs[i];
         const std::string wantedList = same ? TrimFixedString(GetScanListName(before.Channels[i].ScanList, before))
-                                            : Stored(refs.scanListName, true, false);
+                                            : Stored(refs->scanListName, true, false);
         if (!wantedList.empty() && wantedList != noScanList &&
             TrimFixedString(GetScanListName(now.ScanList, after)) != wantedList)
             Note(scan, name);
         const std::string wantedContact =
             same ? TrimFixedString(GetContactName(before.Channels[i].Call_ID_Index, before))
-                 : Stored(refs.contactName, true, true);
+                 : Stored(refs->contactName, true, true);
         if (!wantedContact.empty() && TrimFixedString(GetContactName(now.Call_ID_Index, after)) != wantedContact)
             Note(contact, name);
     }

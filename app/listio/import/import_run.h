@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,6 +60,33 @@ struct RememberedSelections {
     double offsetA = 0, offsetB = 0;  // the offsets Auto_Rep_Offset_UHF / VHF name
 };
 
+// What the lists a run did not import name, taken from the document just
+// before the commit replaces a list (CaptureRefNames), so that the commit
+// finds the same entries again by name once the lists they point into were
+// replaced. Kept apart from the staging, which holds what the files gave,
+// and only as far as entries in use name anything: a zone keeps its current
+// channels and its members, not 252 places.
+struct CapturedRefs {
+    // Per channel, when taken.
+    std::vector<ChannelRefCells> channels;
+    // Per zone: its current channel and sub-channel, then its members; per
+    // scan list: its two priority channels, then its members. Empty for a
+    // list not in use.
+    std::vector<std::vector<ChannelRef>> zones;
+    std::vector<std::vector<ChannelRef>> scanLists;
+    // Per group list: its members' names and radio IDs.
+    struct Members {
+        std::vector<std::string> names;
+        std::vector<int32_t> numbers;
+    };
+    std::vector<Members> groupLists;
+    // Per one-touch key, when taken.
+    std::vector<OneKeyRef> oneKeys;
+    // Per channel, as the zones and scan lists name it, worked out the first
+    // time one does: most channels are members of many lists.
+    std::vector<std::optional<ChannelRef>> members;
+};
+
 struct ImportRun {
     // Handed on, never copied: a copy would build every list again.
     ImportRun() = default;
@@ -85,6 +113,8 @@ struct ImportRun {
     // Written by the commit of zones and repeater offsets, read by its
     // settings step.
     RememberedSelections remembered;
+    // Written by the commit's first step, read by its resolving steps.
+    CapturedRefs captured;
 
     const ImportNotes& Notes() const { return notes.told; }
     ImportStaging& Staging() { return staging; }
