@@ -15,6 +15,7 @@
 #include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "opened_round_trip.h"
 #include "packed_code_areas.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
@@ -78,6 +79,54 @@ TEST_F(TwoToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
             what += ": " + FormatFixed(cases[k / 2].a, 5) + " Hz, " + FormatFixed(cases[k / 2].b, 5) + " Hz";
         EXPECT_EQ(after[k], before[k]) << what;
     }
+}
+
+// Tones beyond the 288 - 3106 Hz the editor offers, as a data file brings
+// them in: the radio keeps any tone of its 16 bits of tenths, so they are no
+// fault, and a record of zeros in use reads as a first tone of 0.0. The open
+// takes them as they are and names nothing; the list, exported, imported
+// unchanged and exported again, gives the same file, the same codes and the
+// same bytes to the radio.
+TEST_F(TwoToneSentBytes, TonesBeyondTheEditorsRangeComeBackThroughTheirOwnExport) {
+    struct Case {
+        double a;
+        double b;
+    };
+    const Case cases[] = {
+        {5000.0, 0.0},     // above the editor's range
+        {100.0, 0.0},      // below it
+        {0.0, 0.0},        // in use with no tone at all
+        {1000.0, 5000.0},  // the second tone likewise
+        {1000.0, 100.0},   //
+        {0.0, 1000.0},     //
+        {6553.5, 0.1},     // the most the radio's 16 bits hold, and the least tone
+        {288.0, 3106.0},   // the editor's ends stay as they were
+    };
+    auto doc = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *doc));
+    TwoToneRecord& t = doc->RadioSettings.TwoTone;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TwoToneCode& c = t.Tone_Codes[2 * i];
+        c.Valid = 1;
+        c.Tone_A = cases[i].a;
+        c.Tone_B = cases[i].b;
+        c.Name.Set("T" + std::to_string(i));
+    }
+    ASSERT_NO_FATAL_FAILURE(test::OpenAsDataFile(*doc, folder));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const TwoToneRecord opened = WorkingData().RadioSettings.TwoTone;
+    const auto before = PackedTwoTone();
+
+    const test::CarriedList files = test::CarryList(kPortTwoToneCodes, folder);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(files.after, files.before);
+    const auto after = PackedTwoTone();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(FormatFixed(cases[i].a, 1) + " Hz, " + FormatFixed(cases[i].b, 1) + " Hz");
+        EXPECT_EQ(WorkingData().RadioSettings.TwoTone.Tone_Codes[2 * i], opened.Tone_Codes[2 * i]);
+        EXPECT_EQ(after[2 * i], before[2 * i]);
+    }
+    EXPECT_EQ(after[kCodes], before[kCodes]) << "the bitmap of codes in use";
 }
 
 }  // namespace

@@ -51,7 +51,14 @@ const ListColumn kRadioIdTable[] = {
      [](int32_t i) { return std::to_string(WorkingRadioId(i).Radio_ID); },
      [](R& t, V cell) {
          RadioIdRecord& r = StagedRadioId(t);
-         r.Valid = StoreRadioId(t.notes, cell, r.Radio_ID) ? 1 : 0;
+         const RadioIdRecord& w = WorkingRadioId(t.index);
+         TakeOrKeepHeld(
+             cell, [&] { r.Valid = StoreRadioId(t.notes, cell, r.Radio_ID) ? 1 : 0; },
+             [&] { return IsUsed(w.Valid) ? std::to_string(w.Radio_ID) : std::string(); },
+             [&] {
+                 r.Radio_ID = w.Radio_ID;
+                 r.Valid = 1;
+             });
      }},
     {2,
      LangCaption(10103),
@@ -151,7 +158,14 @@ struct ContactTable {
          [](int32_t i) { return std::to_string(W(i).Radio_ID); },
          [](R& t, V cell) {
              ContactRecord& c = StagedContact(t);
-             c.Valid = StoreContactId(t.notes, cell, c.Radio_ID) ? 1 : 0;
+             const ContactRecord& w = W(t.index);
+             TakeOrKeepHeld(
+                 cell, [&] { c.Valid = StoreContactId(t.notes, cell, c.Radio_ID) ? 1 : 0; },
+                 [&] { return IsUsed(w.Valid) ? std::to_string(w.Radio_ID) : std::string(); },
+                 [&] {
+                     c.Radio_ID = w.Radio_ID;
+                     c.Valid = 1;
+                 });
          }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
          [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Call_Sign, cell); },
@@ -200,6 +214,18 @@ struct ContactTable {
          }},
     };
     static bool HasRow(int32_t i) { return IsUsed(W(i).Valid); }
+    // The friend text stands for an online alert only: the file cannot
+    // tell a friend of another ring style, which a row that brings back the
+    // same contact (its radio ID and call type at that number) keeps.
+    static void FinishRow(R& t) {
+        if constexpr (Kind == kPortDigitalContacts) {
+            ContactRecord& c = StagedContact(t);
+            const ContactRecord& w = W(t.index);
+            if (w.Friend != 0 && c.Ring_Flag != 2 && IsUsed(c.Valid) && IsUsed(w.Valid) && c.Radio_ID == w.Radio_ID &&
+                c.Call_Type == w.Call_Type)
+                c.Friend = w.Friend;
+        }
+    }
 };
 
 }  // namespace
@@ -228,6 +254,7 @@ const ListKindColumns kDigitalContactColumns{
     ContactTable<kPortDigitalContacts>::kColumns,
     ContactTable<kPortDigitalContacts>::HasRow,
     ContactCoded,
+    ContactTable<kPortDigitalContacts>::FinishRow,
 };
 
 }  // namespace vq
