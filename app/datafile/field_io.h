@@ -39,6 +39,11 @@ struct UnstorableTexts {
         // A number or code the radio could not take as it was: the user is
         // asked to check what the next write will send.
         kRadioValue = 32,
+        // A value the lists neither show nor carry in their files as it is
+        // (a choice beyond their choices, a reference to no entry in use, an
+        // entry in use without what puts it in use), taken as a new entry
+        // holds it.
+        kUnlisted = 64,
     };
     int count = 0;
     std::vector<std::string> first;
@@ -303,6 +308,42 @@ public:
             Outside(
                 name, field, [most](T x) { return static_cast<int64_t>(x) <= most; },
                 "= " + NumberText(field) + " is more than the radio holds", UnstorableTexts::kRadioValue);
+    }
+    // A value the lists neither show nor carry in their files as it is (a
+    // choice beyond those `holds` takes): a mending pass takes what a new
+    // document holds there, or `otherwise` where that does not pass `holds`
+    // either, and names it. A save keeps it as it is.
+    template <class T, class Holds>
+    void MendUnlisted(const char* name, T& field, Holds holds, T otherwise) {
+        if (!mended_ || holds(field)) [[likely]]
+            return;
+        T fresh{};
+        if (!fresh_ || !fresh_->Find(&field, &fresh, sizeof(T)) || !holds(fresh)) fresh = otherwise;
+        MendUnlistedTo(name, field, fresh);
+    }
+    // The same where the value taken is `now` (a reference to no entry in
+    // use takes what the lists give one that names none).
+    template <class T>
+    void MendUnlistedTo(const char* name, T& field, T now) {
+        if (!mended_ || field == now) return;
+        const std::string before = NumberText(field);
+        field = now;
+        MendedNumber(name, before, NumberText(field), UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue);
+    }
+    // Names a change of that kind that a caller made itself (members left
+    // out of a member list), as it was and as it is now.
+    void MendedUnlisted(const char* name, const std::string& before, const std::string& now) {
+        if (mended_) MendedNumber(name, before, now, UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue);
+    }
+    // The same for a text the lists cannot carry (an empty name of an entry
+    // in use), which takes `now`.
+    template <size_t N>
+    void MendUnlistedText(const char* name, FixedText<N>& text, std::u16string_view now) {
+        if (!mended_) return;
+        const std::u16string before = text.U16();
+        text.SetU16(now);
+        Mended(name, TrimFixedString(before), text.Trimmed(),
+               UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue);
     }
     // A value that a rule of the section's own refuses (a contact number
     // given twice): a save fails with the text `problem()` gives, a mending
