@@ -17,6 +17,7 @@
 #include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "opened_round_trip.h"
 
 namespace vq {
 namespace {
@@ -107,12 +108,7 @@ protected:
     }
     // Exports every list of WorkingData and imports the set back into it.
     void ExportAndImport() {
-        const std::string list = folder.File("set.LST");
-        ASSERT_TRUE(ExportToFileList(list, BuildDefaultListEntries()));
-        run = BeginCheckedImportRun();
-        ASSERT_TRUE(ImportFromFileList(run, list));
-        ReportImportNotes(run);
-        ASSERT_TRUE(FinishImport(run));
+        ASSERT_NO_FATAL_FAILURE(test::CarryListSet(run, folder));
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
     }
     static void ExpectSameBytes(const std::string& before, const std::string& after) {

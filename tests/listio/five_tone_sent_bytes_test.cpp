@@ -35,6 +35,17 @@ std::vector<std::string> PackedFiveTone() {
     return test::PackedCodeAreas({kCodeRecords, kRecordSize, kFiveToneCodeCount, kCodeBitmap, kBitmapSize});
 }
 
+// Code 2i + 1 in use, holding `code` at `length`, with a text of its own;
+// every other code stays out of use, so gaps are carried too.
+FiveToneCode& PutCode(FiveToneData& f, size_t i, const char* code, uint8_t length) {
+    FiveToneCode& c = f.Tone_Codes[2 * i];
+    c.Valid = 1;
+    c.Code.Set(code);
+    c.Code_Len = length;
+    c.Text.Set("T" + std::to_string(i));
+    return c;
+}
+
 TEST_F(FiveToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
     struct Case {
         const char* code;
@@ -65,15 +76,10 @@ TEST_F(FiveToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
     FiveToneData& f = WorkingData().RadioSettings.FiveTone;
     f.Own_ID.Set("12345");
     f.Own_ID_Len = 5;
-    // Every other code stays out of use, so gaps are carried too.
     for (size_t i = 0; i < std::size(cases); ++i) {
-        FiveToneCode& c = f.Tone_Codes[2 * i];
-        c.Valid = 1;
-        c.Code.Set(cases[i].code);
-        c.Code_Len = cases[i].length;
+        FiveToneCode& c = PutCode(f, i, cases[i].code, cases[i].length);
         c.Standard = static_cast<uint8_t>(i);
         c.Period = cases[i].period;
-        c.Text.Set("T" + std::to_string(i));
     }
     const auto before = PackedFiveTone();
 
@@ -130,14 +136,10 @@ TEST_F(FiveToneSentBytes, AnOpenTakesWhatTheListCannotCarryAndTheListComesBack) 
     f.Own_ID.Set("12345");
     f.Own_ID_Len = 5;
     for (size_t i = 0; i < std::size(cases); ++i) {
-        FiveToneCode& c = f.Tone_Codes[2 * i];
-        c.Valid = 1;
-        c.Code.Set(cases[i].code);
-        c.Code_Len = cases[i].length;
+        FiveToneCode& c = PutCode(f, i, cases[i].code, cases[i].length);
         c.Standard = cases[i].standard;
         c.Period = cases[i].period;
         c.Carried = static_cast<uint8_t>(7 * i);
-        c.Text.Set("T" + std::to_string(i));
     }
     ASSERT_NO_FATAL_FAILURE(test::OpenAsDataFile(*doc, folder));
     ASSERT_EQ(Messages().size(), 1u);

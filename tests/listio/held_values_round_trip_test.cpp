@@ -26,6 +26,7 @@
 #include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "opened_round_trip.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/image_drivers.h"
 
@@ -299,12 +300,7 @@ TEST_F(HeldValuesRoundTrip, EveryListComesBackThroughItsOwnExportAsItWent) {
             messages.Clear();
             EXPECT_TRUE(Body() == body) << test::CarriedDifference(*opened, WorkingData());
         }
-        const std::string list = folder.File("set.LST");
-        ASSERT_TRUE(ExportToFileList(list, BuildDefaultListEntries()));
-        run = BeginCheckedImportRun();
-        ASSERT_TRUE(ImportFromFileList(run, list));
-        ReportImportNotes(run);
-        ASSERT_TRUE(FinishImport(run));
+        ASSERT_NO_FATAL_FAILURE(test::CarryListSet(run, folder));
         EXPECT_EQ(Messages(), std::vector<std::string>{});
         messages.Clear();
 

@@ -48,4 +48,15 @@ inline CarriedList CarryList(int kind, const TempProgramFolder& folder) {
     return texts;
 }
 
+// Every list of WorkingData exported as a list set and imported back into it
+// in one run (`run`), with the report at its end.
+inline void CarryListSet(ImportRun& run, const TempProgramFolder& folder) {
+    const std::string list = folder.File("set.LST");
+    ASSERT_TRUE(ExportToFileList(list, BuildDefaultListEntries()));
+    run = BeginCheckedImportRun();
+    ASSERT_TRUE(ImportFromFileList(run, list));
+    ReportImportNotes(run);
+    ASSERT_TRUE(FinishImport(run));
+}
+
 }  // namespace vq::test

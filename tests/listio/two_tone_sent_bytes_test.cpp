@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,24 @@ std::vector<std::string> PackedTwoTone() {
     return test::PackedCodeAreas({kCodeRecords, kRecordSize, kCodes, kCodeBitmap, kBitmapSize});
 }
 
+struct Tones {
+    double a;
+    double b;
+};
+// Code 2i + 1 in use with tones[i]; every other code stays out of use, so
+// gaps are carried too.
+void PutCodes(TwoToneRecord& t, std::span<const Tones> tones) {
+    for (size_t i = 0; i < tones.size(); ++i) {
+        TwoToneCode& c = t.Tone_Codes[2 * i];
+        c.Valid = 1;
+        c.Tone_A = tones[i].a;
+        c.Tone_B = tones[i].b;
+        c.Name.Set("T" + std::to_string(i));
+    }
+}
+
 TEST_F(TwoToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
-    struct Case {
-        double a;
-        double b;
-    };
-    const Case cases[] = {
+    const Tones cases[] = {
         {1000.0, 0.0},      // whole tenths: as they are
         {1234.5, 2345.6},   //
         {288.0, 3106.0},    // the ends of the range
@@ -53,15 +66,7 @@ TEST_F(TwoToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
         {1500.0, 0.05},     // tone B sent as 0, none; its text "0.1" the import refuses
         {1000.04, 0.04},    // below half a tenth: down
     };
-    TwoToneRecord& t = WorkingData().RadioSettings.TwoTone;
-    // Every other code stays out of use, so gaps are carried too.
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        TwoToneCode& c = t.Tone_Codes[2 * i];
-        c.Valid = 1;
-        c.Tone_A = cases[i].a;
-        c.Tone_B = cases[i].b;
-        c.Name.Set("T" + std::to_string(i));
-    }
+    PutCodes(WorkingData().RadioSettings.TwoTone, cases);
     const auto before = PackedTwoTone();
 
     const std::string path = folder.File("two.csv");
@@ -88,11 +93,7 @@ TEST_F(TwoToneSentBytes, AnUnchangedListExportedAndImportedSendsTheSameBytes) {
 // unchanged and exported again, gives the same file, the same codes and the
 // same bytes to the radio.
 TEST_F(TwoToneSentBytes, TonesBeyondTheEditorsRangeComeBackThroughTheirOwnExport) {
-    struct Case {
-        double a;
-        double b;
-    };
-    const Case cases[] = {
+    const Tones cases[] = {
         {5000.0, 0.0},     // above the editor's range
         {100.0, 0.0},      // below it
         {0.0, 0.0},        // in use with no tone at all
@@ -104,14 +105,7 @@ TEST_F(TwoToneSentBytes, TonesBeyondTheEditorsRangeComeBackThroughTheirOwnExport
     };
     auto doc = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *doc));
-    TwoToneRecord& t = doc->RadioSettings.TwoTone;
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        TwoToneCode& c = t.Tone_Codes[2 * i];
-        c.Valid = 1;
-        c.Tone_A = cases[i].a;
-        c.Tone_B = cases[i].b;
-        c.Name.Set("T" + std::to_string(i));
-    }
+    PutCodes(doc->RadioSettings.TwoTone, cases);
     ASSERT_NO_FATAL_FAILURE(test::OpenAsDataFile(*doc, folder));
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     const TwoToneRecord opened = WorkingData().RadioSettings.TwoTone;

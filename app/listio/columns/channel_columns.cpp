@@ -203,23 +203,25 @@ void KeepWhatTheFileCannotCarry(ImportRowTarget& t) {
     r.heldCodes = (c.DTMFCode == w.DTMFCode ? kHeldDtmfCode : 0) |
                   (c.RPGRCODE_2T == w.RPGRCODE_2T ? kHeldTwoToneCode : 0) |
                   (c.RPGRCODE_5T == w.RPGRCODE_5T ? kHeldFiveToneCode : 0);
-    if (!c.Name.SameText(w.Name) || c.RX_Fre != w.RX_Fre || FormatTxFreqVar(c) != FormatTxFreqVar(w)) return;
+    // Texts are made only where the fields differ: most rows bring back
+    // their channel as it is, or another one.
+    if (c.RX_Fre != w.RX_Fre || !c.Name.SameText(w.Name)) return;
+    if ((c.Offset_Dir != w.Offset_Dir || c.Offset_Fre != w.Offset_Fre) && FormatTxFreqVar(c) != FormatTxFreqVar(w))
+        return;
     c.Offset_Dir = w.Offset_Dir;
     c.Offset_Fre = w.Offset_Fre;
-    const auto tone = [](const ChannelRecord& x, bool receive) {
-        return receive ? FormatToneText(x.Dec_Type, x.Dec_CTCSS, x.Dec_DCS, x.Define_CTCSS)
-                       : FormatToneText(x.Enc_Type, x.Enc_CTCSS, x.Enc_DCS, x.Define_CTCSS);
+    const auto keepTone = [&](int16_t ChannelRecord::*type, int16_t ChannelRecord::*ctcss,
+                              int16_t ChannelRecord::*dcs) {
+        if (c.*type == w.*type && c.*ctcss == w.*ctcss && c.*dcs == w.*dcs) return;
+        if (FormatToneText(c.*type, c.*ctcss, c.*dcs, c.Define_CTCSS) !=
+            FormatToneText(w.*type, w.*ctcss, w.*dcs, w.Define_CTCSS))
+            return;
+        c.*type = w.*type;
+        c.*ctcss = w.*ctcss;
+        c.*dcs = w.*dcs;
     };
-    if (tone(c, true) == tone(w, true)) {
-        c.Dec_Type = w.Dec_Type;
-        c.Dec_CTCSS = w.Dec_CTCSS;
-        c.Dec_DCS = w.Dec_DCS;
-    }
-    if (tone(c, false) == tone(w, false)) {
-        c.Enc_Type = w.Enc_Type;
-        c.Enc_CTCSS = w.Enc_CTCSS;
-        c.Enc_DCS = w.Enc_DCS;
-    }
+    keepTone(&ChannelRecord::Dec_Type, &ChannelRecord::Dec_CTCSS, &ChannelRecord::Dec_DCS);
+    keepTone(&ChannelRecord::Enc_Type, &ChannelRecord::Enc_CTCSS, &ChannelRecord::Enc_DCS);
 }
 
 // The transmit frequency becomes direction and offset against the row's

@@ -36,6 +36,20 @@ bool StoreContactId(CellNotes& notes, V cell, int32_t& id) {
     return true;
 }
 
+// The radio ID cell of a radio ID or contact row: it puts the entry in use,
+// and an ID beyond what the editors take comes back where the entry at the
+// row's place holds it.
+template <class Entry>
+void StoreIdOrHeld(R& t, V cell, Entry& staged, const Entry& working, bool (*store)(CellNotes&, V, int32_t&)) {
+    TakeOrKeepHeld(
+        cell, [&] { staged.Valid = store(t.notes, cell, staged.Radio_ID) ? 1 : 0; },
+        [&] { return IsUsed(working.Valid) ? std::to_string(working.Radio_ID) : std::string(); },
+        [&] {
+            staged.Radio_ID = working.Radio_ID;
+            staged.Valid = 1;
+        });
+}
+
 // ---- Radio IDs ----
 
 const RadioIdRecord& WorkingRadioId(int32_t i) { return WorkingData().RadioIds[static_cast<size_t>(i)]; }
@@ -49,17 +63,7 @@ const ListColumn kRadioIdTable[] = {
      false,
      -1,
      [](int32_t i) { return std::to_string(WorkingRadioId(i).Radio_ID); },
-     [](R& t, V cell) {
-         RadioIdRecord& r = StagedRadioId(t);
-         const RadioIdRecord& w = WorkingRadioId(t.index);
-         TakeOrKeepHeld(
-             cell, [&] { r.Valid = StoreRadioId(t.notes, cell, r.Radio_ID) ? 1 : 0; },
-             [&] { return IsUsed(w.Valid) ? std::to_string(w.Radio_ID) : std::string(); },
-             [&] {
-                 r.Radio_ID = w.Radio_ID;
-                 r.Valid = 1;
-             });
-     }},
+     [](R& t, V cell) { StoreIdOrHeld(t, cell, StagedRadioId(t), WorkingRadioId(t.index), StoreRadioId); }},
     {2,
      LangCaption(10103),
      {},
@@ -156,17 +160,7 @@ struct ContactTable {
         {0, LangCaption(10500), {}, false, -1, [](int32_t i) { return std::to_string(i + 1); }},
         {1, FixedCaption("Radio ID"), LangCaption(10501), false, -1,
          [](int32_t i) { return std::to_string(W(i).Radio_ID); },
-         [](R& t, V cell) {
-             ContactRecord& c = StagedContact(t);
-             const ContactRecord& w = W(t.index);
-             TakeOrKeepHeld(
-                 cell, [&] { c.Valid = StoreContactId(t.notes, cell, c.Radio_ID) ? 1 : 0; },
-                 [&] { return IsUsed(w.Valid) ? std::to_string(w.Radio_ID) : std::string(); },
-                 [&] {
-                     c.Radio_ID = w.Radio_ID;
-                     c.Valid = 1;
-                 });
-         }},
+         [](R& t, V cell) { StoreIdOrHeld(t, cell, StagedContact(t), W(t.index), StoreContactId); }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
          [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Call_Sign, cell); },
          AsciiBytes(&ContactRecord::Call_Sign)},
