@@ -53,6 +53,9 @@ struct UnstorableTexts {
         ++count;
         kinds |= kind;
     }
+    // Whether the next value added is named (else only counted): a caller
+    // with many values makes the text only for those.
+    bool Naming() const { return first.size() < kNamed; }
     // Address-book entries without digits, which a mending pass keeps as
     // they are (only the user knows the number) though no write can send
     // them: how many, and the first few, apart from the values changed.
@@ -309,31 +312,27 @@ public:
                 name, field, [most](T x) { return static_cast<int64_t>(x) <= most; },
                 "= " + NumberText(field) + " is more than the radio holds", UnstorableTexts::kRadioValue);
     }
+    // What a value the lists cannot carry is, to the message that names it.
+    static constexpr unsigned kUnlistedKinds = UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue;
     // A value the lists neither show nor carry in their files as it is (a
-    // choice beyond those `holds` takes): a mending pass takes what a new
-    // document holds there, or `otherwise` where that does not pass `holds`
-    // either, and names it. A save keeps it as it is.
-    template <class T, class Holds>
-    void MendUnlisted(const char* name, T& field, Holds holds, T otherwise) {
-        if (!mended_ || holds(field)) [[likely]]
-            return;
-        T fresh{};
-        if (!fresh_ || !fresh_->Find(&field, &fresh, sizeof(T)) || !holds(fresh)) fresh = otherwise;
-        MendUnlistedTo(name, field, fresh);
-    }
-    // The same where the value taken is `now` (a reference to no entry in
-    // use takes what the lists give one that names none).
+    // choice beyond its field's choices, a reference to no entry in use): a
+    // mending pass takes `now` (what a new entry holds, what the list import
+    // gives a reference that names none) and names it. A save keeps it as
+    // it is.
     template <class T>
     void MendUnlistedTo(const char* name, T& field, T now) {
         if (!mended_ || field == now) return;
-        const std::string before = NumberText(field);
+        const T before = field;
         field = now;
-        MendedNumber(name, before, NumberText(field), UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue);
+        if (mended_->Naming())
+            MendedNumber(name, NumberText(before), NumberText(field), kUnlistedKinds);
+        else
+            mended_->Add({}, kUnlistedKinds);
     }
     // Names a change of that kind that a caller made itself (members left
     // out of a member list), as it was and as it is now.
     void MendedUnlisted(const char* name, const std::string& before, const std::string& now) {
-        if (mended_) MendedNumber(name, before, now, UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue);
+        if (mended_) MendedNumber(name, before, now, kUnlistedKinds);
     }
     // The same for a text the lists cannot carry (an empty name of an entry
     // in use), which takes `now`.
@@ -342,8 +341,7 @@ public:
         if (!mended_) return;
         const std::u16string before = text.U16();
         text.SetU16(now);
-        Mended(name, TrimFixedString(before), text.Trimmed(),
-               UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue);
+        Mended(name, TrimFixedString(before), text.Trimmed(), kUnlistedKinds);
     }
     // A value that a rule of the section's own refuses (a contact number
     // given twice): a save fails with the text `problem()` gives, a mending

@@ -5,7 +5,9 @@
 
 #include "datafile/body_sections.h"
 #include "datamodel/band.h"
+#include "datamodel/channel_template.h"
 #include "datamodel/conversions.h"
+#include "datamodel/defaults.h"
 #include "datamodel/field_rules.h"
 #include "datamodel/fixed_text.h"
 #include "lists/default_names.h"
@@ -29,11 +31,18 @@ constexpr WholeRange kDtmfCodeIndexes{kDtmfCodeNumbers.low - 1, kDtmfCodeNumbers
 constexpr WholeRange kTwoToneCodeIndexes{kTwoToneCodeNumbers.low - 1, kTwoToneCodeNumbers.high - 1};
 constexpr WholeRange kFiveToneCodeIndexes{kFiveToneCodeNumbers.low - 1, kFiveToneCodeNumbers.high - 1};
 
+// A choice beyond its field's choices takes what a new entry of its list
+// holds there (`fresh`), or the first choice where that is none either (a
+// channel template holding another).
 template <class T>
-void Choice(FieldIo& io, const char* name, T& field, WholeRange choices) {
-    io.MendUnlisted(
-        name, field, [choices](T v) { return choices.Holds(v); }, static_cast<T>(choices.low));
+void Choice(FieldIo& io, const char* name, T& field, WholeRange choices, T fresh) {
+    if (choices.Holds(field)) [[likely]]
+        return;
+    io.MendUnlistedTo(name, field, choices.Holds(fresh) ? fresh : static_cast<T>(choices.low));
 }
+
+// The field of the new entry `fresh` beside the field of entry `e`.
+#define VQ_CHOICE(field, choices) Choice(io, #field, e.field, choices, fresh.field)
 
 // An entry in use whose name is empty takes the name the editors give a new
 // entry: other lists and files find it by its name.
@@ -73,14 +82,17 @@ std::string Joined(const T* values, int count) {
 template <class T, size_t N, class Keep>
 int KeepMembers(FieldIo& io, int16_t& count, T (&members)[N], int16_t* values, Keep keep) {
     const int n = std::clamp<int>(count, 0, static_cast<int>(N));
+    // Most lists keep every member: the text is made for one that does not.
+    int first = 0;
+    while (first < n && keep(members[first], members, first)) ++first;
+    if (first == n) return n;
     const std::string before = Joined(members, n);
-    int kept = 0;
-    for (int j = 0; j < n; ++j) {
+    int kept = first;
+    for (int j = first; j < n; ++j) {
         if (!keep(members[j], members, kept)) continue;
         if (values) values[kept] = values[j];
         members[kept++] = members[j];
     }
-    if (kept == n) return n;
     for (int j = kept; j < static_cast<int>(N); ++j) {
         members[j] = -1;
         if (values) values[j] = 0;
@@ -99,53 +111,55 @@ double TxOf(const ChannelRecord& c) {
 }
 
 void ChannelValues(FieldIo& io, Codeplug& doc) {
+    // A new channel is a copy of the channel template.
+    const ChannelRecord fresh = ChannelFromTemplate(1, ReceiveRangeMiddle(0), 0, 0);
     for (size_t i = 0; i < doc.Channels.size(); ++i) {
-        ChannelRecord& c = doc.Channels[i];
-        if (!IsUsed(c.Valid)) [[likely]]
+        ChannelRecord& e = doc.Channels[i];
+        if (!IsUsed(e.Valid)) [[likely]]
             continue;
         FieldIo::Scope scope(io, "Channel", static_cast<int>(i + 1));
-        Choice(io, "Offset_Dir", c.Offset_Dir, kOffsetDirections);
+        VQ_CHOICE(Offset_Dir, kOffsetDirections);
         // A channel has both its frequencies, by which zones and scan lists
         // tell channels of one name apart (a file carries none for 0 MHz):
-        // a receive frequency of 0 MHz takes a new document's first
-        // channel's, and an offset that leaves the transmit frequency at 0
-        // MHz or below a new channel's direction, none.
-        if (SentFrequency(c.RX_Fre) <= 0) io.MendUnlistedTo("RX_Fre", c.RX_Fre, ReceiveRangeMiddle(0));
-        if (c.Offset_Dir != 0 && SentFrequency(TxOf(c)) <= 0) io.MendUnlistedTo("Offset_Dir", c.Offset_Dir, int16_t{0});
-        Choice(io, "CH_Type", c.CH_Type, kChannelTypes);
-        Choice(io, "Power", c.Power, kChannelPowers);
-        Choice(io, "Band_Width", c.Band_Width, kSwitchValues);
-        Choice(io, "Reverse", c.Reverse, kSwitchValues);
-        Choice(io, "TX_Forbid", c.TX_Forbid, kSwitchValues);
-        Choice(io, "Call_Confirm", c.Call_Confirm, kSwitchValues);
-        Choice(io, "Talk_Around", c.Talk_Around, kSwitchValues);
-        Choice(io, "Dec_Type", c.Dec_Type, kToneTypes);
-        Choice(io, "Enc_Type", c.Enc_Type, kToneTypes);
+        // a receive frequency of 0 MHz takes a new channel's, and an offset
+        // that leaves the transmit frequency at 0 MHz or below a new
+        // channel's direction, none.
+        if (SentFrequency(e.RX_Fre) <= 0) io.MendUnlistedTo("RX_Fre", e.RX_Fre, fresh.RX_Fre);
+        if (e.Offset_Dir != 0 && SentFrequency(TxOf(e)) <= 0) io.MendUnlistedTo("Offset_Dir", e.Offset_Dir, int16_t{0});
+        VQ_CHOICE(CH_Type, kChannelTypes);
+        VQ_CHOICE(Power, kChannelPowers);
+        VQ_CHOICE(Band_Width, kSwitchValues);
+        VQ_CHOICE(Reverse, kSwitchValues);
+        VQ_CHOICE(TX_Forbid, kSwitchValues);
+        VQ_CHOICE(Call_Confirm, kSwitchValues);
+        VQ_CHOICE(Talk_Around, kSwitchValues);
+        VQ_CHOICE(Dec_Type, kToneTypes);
+        VQ_CHOICE(Enc_Type, kToneTypes);
         // The tone of the other type stays as the channel keeps it beside the
         // one it uses.
-        if (c.Dec_Type == 1) Choice(io, "Dec_CTCSS", c.Dec_CTCSS, kCtcssChoices);
-        if (c.Dec_Type == 2) Choice(io, "Dec_DCS", c.Dec_DCS, kDcsCodes);
-        if (c.Enc_Type == 1) Choice(io, "Enc_CTCSS", c.Enc_CTCSS, kCtcssChoices);
-        if (c.Enc_Type == 2) Choice(io, "Enc_DCS", c.Enc_DCS, kDcsCodes);
-        Choice(io, "Ptt_ID", c.Ptt_ID, kPttIdModes);
-        Choice(io, "RepLock", c.RepLock, c.CH_Type % 2 ? kDigitalBusyLocks : kAnalogBusyLocks);
-        Choice(io, "SQLCON", c.SQLCON, kSquelchModes);
-        Choice(io, "RPGA", c.RPGA, kSignallingTypes);
-        Choice(io, "RPGRCODE_2T", c.RPGRCODE_2T, kTwoToneCodeIndexes);
-        Choice(io, "RPGRCODE_5T", c.RPGRCODE_5T, kFiveToneCodeIndexes);
-        Choice(io, "DTMFCode", c.DTMFCode, kDtmfCodeIndexes);
-        Choice(io, "CC", c.CC, kColourCodes);
-        Choice(io, "Slot", c.Slot, kTimeSlots);
-        Choice(io, "TDMA", c.TDMA, kSwitchValues);
-        Choice(io, "TDMA_Adaptive", c.TDMA_Adaptive, kSwitchValues);
-        Choice(io, "Relay", c.Relay, kSwitchValues);
-        Choice(io, "EMG_Key", c.EMG_Key, kEncryptionKeyNumbers);
-        Choice(io, "Lone_Work", c.Lone_Work, kSwitchValues);
-        Choice(io, "Encrypt_Type", c.Encrypt_Type, kSwitchValues);
-        Choice(io, "R2ToneDecGroup", c.R2ToneDecGroup, kTwoToneDecodeNumbers);
-        Choice(io, "Ranging", c.Ranging, kSwitchValues);
-        Choice(io, "Direct_Mode", c.Direct_Mode, kSwitchValues);
-        Named(io, c.Name, kChannelNames, i, "Channel 1", doc);
+        if (e.Dec_Type == 1) VQ_CHOICE(Dec_CTCSS, kCtcssChoices);
+        if (e.Dec_Type == 2) VQ_CHOICE(Dec_DCS, kDcsCodes);
+        if (e.Enc_Type == 1) VQ_CHOICE(Enc_CTCSS, kCtcssChoices);
+        if (e.Enc_Type == 2) VQ_CHOICE(Enc_DCS, kDcsCodes);
+        VQ_CHOICE(Ptt_ID, kPttIdModes);
+        VQ_CHOICE(RepLock, e.CH_Type % 2 ? kDigitalBusyLocks : kAnalogBusyLocks);
+        VQ_CHOICE(SQLCON, kSquelchModes);
+        VQ_CHOICE(RPGA, kSignallingTypes);
+        VQ_CHOICE(RPGRCODE_2T, kTwoToneCodeIndexes);
+        VQ_CHOICE(RPGRCODE_5T, kFiveToneCodeIndexes);
+        VQ_CHOICE(DTMFCode, kDtmfCodeIndexes);
+        VQ_CHOICE(CC, kColourCodes);
+        VQ_CHOICE(Slot, kTimeSlots);
+        VQ_CHOICE(TDMA, kSwitchValues);
+        VQ_CHOICE(TDMA_Adaptive, kSwitchValues);
+        VQ_CHOICE(Relay, kSwitchValues);
+        VQ_CHOICE(EMG_Key, kEncryptionKeyNumbers);
+        VQ_CHOICE(Lone_Work, kSwitchValues);
+        VQ_CHOICE(Encrypt_Type, kSwitchValues);
+        VQ_CHOICE(R2ToneDecGroup, kTwoToneDecodeNumbers);
+        VQ_CHOICE(Ranging, kSwitchValues);
+        VQ_CHOICE(Direct_Mode, kSwitchValues);
+        Named(io, e.Name, kChannelNames, i, "Channel 1", doc);
     }
 }
 
@@ -160,32 +174,39 @@ void NameValues(FieldIo& io, Codeplug& doc) {
         FieldIo::Scope scope(io, "Zone", static_cast<int>(i + 1));
         Named(io, doc.Zones[i].Name, kZoneNames, i, "Zone 1", doc);
     }
+    ScanListRecord fresh;
+    ResetScanListEntry(fresh, 0);
     for (size_t i = 0; i < doc.ScanLists.size(); ++i) {
-        ScanListRecord& s = doc.ScanLists[i];
-        if (!IsUsed(s.Valid)) continue;
+        ScanListRecord& e = doc.ScanLists[i];
+        if (!IsUsed(e.Valid)) continue;
         FieldIo::Scope scope(io, "Scan list", static_cast<int>(i + 1));
-        Named(io, s.Name, kScanListNames, i, "Scan List 1", doc);
-        Choice(io, "Scan_Mode", s.Scan_Mode, kSwitchValues);
-        Choice(io, "Priority_Mode", s.Priority_Mode, kPriorityModes);
-        Choice(io, "Return_CH", s.Return_CH, kReturnChannels);
+        Named(io, e.Name, kScanListNames, i, "Scan List 1", doc);
+        VQ_CHOICE(Scan_Mode, kSwitchValues);
+        VQ_CHOICE(Priority_Mode, kPriorityModes);
+        VQ_CHOICE(Return_CH, kReturnChannels);
     }
 }
 
 void ContactValues(FieldIo& io, Codeplug& doc) {
+    ContactRecord fresh;
+    ResetContactEntry(fresh, 0);
     for (auto* list : {&doc.Contacts[0], &doc.DigitalContactList[0]}) {
         const bool digital = list == &doc.DigitalContactList[0];
         const size_t count = digital ? doc.DigitalContactList.size() : doc.Contacts.size();
         for (size_t i = 0; i < count; ++i) {
-            ContactRecord& c = list[i];
-            if (!IsUsed(c.Valid) || (kCallTypes.Holds(c.Call_Type) && kRingStyles.Holds(c.Ring_Flag) &&
-                                     (digital || !c.Name.Trimmed().empty()))) [[likely]]
+            ContactRecord& e = list[i];
+            // Every contact of both lists passes here: whole numbers
+            // compared as such.
+            const auto within = [](int16_t v, WholeRange r) { return v >= r.low && v <= r.high; };
+            if (!IsUsed(e.Valid) || (within(e.Call_Type, kCallTypes) && within(e.Ring_Flag, kRingStyles) &&
+                                     (digital || !e.Name.Trimmed().empty()))) [[likely]]
                 continue;
             FieldIo::Scope scope(io, digital ? kDigitalContactLabel : kContactLabel, static_cast<int>(i + 1));
-            Choice(io, "Call_Type", c.Call_Type, kCallTypes);
-            Choice(io, "Ring_Flag", c.Ring_Flag, kRingStyles);
+            VQ_CHOICE(Call_Type, kCallTypes);
+            VQ_CHOICE(Ring_Flag, kRingStyles);
             // Channels, group lists and one-touch keys find a contact by its
             // name.
-            if (!digital) Named(io, c.Name, kContactNames, i, "Contact 1", doc);
+            if (!digital) Named(io, e.Name, kContactNames, i, "Contact 1", doc);
         }
     }
 }
@@ -198,23 +219,28 @@ void MessageValues(FieldIo& io, Codeplug& doc) {
         Unused(io, m.Valid);
     }
     // The last entry is the FM VFO, which no list file carries.
-    for (size_t i = 0; i + 1 < doc.FmChannels.size(); ++i) {
-        FmChannel& f = doc.FmChannels[i];
-        if (!IsUsed(f.Valid)) continue;
-        FieldIo::Scope scope(io, "FM channel", static_cast<int>(i + 1));
-        Choice(io, "Scan", f.Scan, kSwitchValues);
+    {
+        FmChannel fresh;
+        ResetFmChannelEntry(fresh, 0);
+        for (size_t i = 0; i + 1 < doc.FmChannels.size(); ++i) {
+            FmChannel& e = doc.FmChannels[i];
+            if (!IsUsed(e.Valid)) continue;
+            FieldIo::Scope scope(io, "FM channel", static_cast<int>(i + 1));
+            VQ_CHOICE(Scan, kSwitchValues);
+        }
     }
     for (size_t i = 0; i < doc.GroupLists.size(); ++i) {
         if (!IsUsed(doc.GroupLists[i].Valid)) continue;
         FieldIo::Scope scope(io, "Group list", static_cast<int>(i + 1));
         Named(io, doc.GroupLists[i].Name, kGroupListNames, i, "Group List 1", doc);
     }
+    const RoamChannel fresh{};
     for (size_t i = 0; i < doc.RoamChannels.size(); ++i) {
-        RoamChannel& r = doc.RoamChannels[i];
-        if (!IsUsed(r.Valid)) continue;
+        RoamChannel& e = doc.RoamChannels[i];
+        if (!IsUsed(e.Valid)) continue;
         FieldIo::Scope scope(io, "Roaming channel", static_cast<int>(i + 1));
-        Choice(io, "CC", r.CC, kRoamColourCodes);
-        Choice(io, "Slot", r.Slot, kRoamSlots);
+        VQ_CHOICE(CC, kRoamColourCodes);
+        VQ_CHOICE(Slot, kRoamSlots);
     }
 }
 
@@ -222,17 +248,21 @@ void SignallingValues(FieldIo& io, Codeplug& doc) {
     OneKeySettings& keys = doc.RadioSettings.OneKey;
     FiveToneCode* codes = doc.RadioSettings.FiveTone.Tone_Codes;
     for (int i = 0; i < kFiveToneCodeCount; ++i) {
-        FiveToneCode& c = codes[i];
-        if (!IsUsed(c.Valid)) continue;
+        FiveToneCode& e = codes[i];
+        if (!IsUsed(e.Valid)) continue;
+        FiveToneCode fresh;
+        ResetFiveToneCode(fresh, i);
         FieldIo::Scope scope(io, "Five-tone code", i + 1);
-        Choice(io, "Standard", c.Standard, kToneStandards);
-        Choice(io, "Period", c.Period, kFiveTonePeriods);
+        VQ_CHOICE(Standard, kToneStandards);
+        VQ_CHOICE(Period, kFiveTonePeriods);
         // A code of no tones is none: a new code is not in use.
-        if (c.Code_Len == 0) Unused(io, c.Valid);
+        if (e.Code_Len == 0) Unused(io, e.Valid);
     }
     for (int i = 0; i < kQuickCallCount; ++i) {
+        QuickCall& e = keys.Quick_Calls[i];
+        const QuickCall fresh{};
         FieldIo::Scope scope(io, "Quick call", i + 1);
-        Choice(io, "QC_Type", keys.Quick_Calls[i].QC_Type, kQuickCallTypes);
+        VQ_CHOICE(QC_Type, kQuickCallTypes);
     }
     for (int i = 0; i < kStatusMessageCount; ++i) {
         StatusMessage& m = keys.Status_Messages[i];
@@ -242,12 +272,14 @@ void SignallingValues(FieldIo& io, Codeplug& doc) {
     }
     for (int i = 0; i < kOneKeyCount; ++i) {
         OneKeyEntry& e = keys.One_Keys[i];
+        OneKeyEntry fresh;
+        ResetOneKeySlot(fresh, i);
         FieldIo::Scope scope(io, "One-touch key", i + 1);
-        Choice(io, "Key_Setting1", e.Key_Setting1, kSwitchValues);
-        Choice(io, "Key_Setting2", e.Key_Setting2, kKeyFunctions);
-        Choice(io, "Key_Choice", e.Key_Choice, kKeyTargetKinds);
-        Choice(io, "Call_Kind", e.Call_Kind, kKeyCallModes);
-        Choice(io, "Msg_Ref", e.Msg_Ref, kKeyMessageNumbers);
+        VQ_CHOICE(Key_Setting1, kSwitchValues);
+        VQ_CHOICE(Key_Setting2, kKeyFunctions);
+        VQ_CHOICE(Key_Choice, kKeyTargetKinds);
+        VQ_CHOICE(Call_Kind, kKeyCallModes);
+        VQ_CHOICE(Msg_Ref, kKeyMessageNumbers);
     }
 }
 
@@ -357,5 +389,7 @@ void TakeListedValues(FieldIo& io, Codeplug& doc) {
     ChannelReferences(io, doc);
     KeyReferences(io, doc);
 }
+
+#undef VQ_CHOICE
 
 }  // namespace vq

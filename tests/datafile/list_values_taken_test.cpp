@@ -66,8 +66,8 @@ std::unique_ptr<Codeplug> Base() {
 }
 
 struct Case {
-    // What the open names (up to the arrow where channel 1 of a new document,
-    // a copy of the channel template, gives the value); "" for nothing.
+    // What the open names (up to the arrow where a new channel, a copy of
+    // the channel template, gives the value); "" for nothing.
     const char* named;
     void (*set)(Codeplug&);
 };
@@ -152,7 +152,7 @@ const Case kCases[] = {
     {"Scan list 1: Return_CH = 8 \u2192 0", [](Codeplug& d) { d.ScanLists[0].Return_CH = 8; }},
     {"Group list 1: Members = 0 \u2192 ", [](Codeplug& d) { d.Contacts[0].Call_Type = 0; }},
     // Contacts.
-    {"Contact 1: Call_Type = 3 \u2192 1", [](Codeplug& d) { d.Contacts[0].Call_Type = 3; }},
+    {"Contact 1: Call_Type = 3 \u2192 0", [](Codeplug& d) { d.Contacts[0].Call_Type = 3; }},
     {"Contact 1: Ring_Flag = 3 \u2192 0", [](Codeplug& d) { d.Contacts[0].Ring_Flag = 3; }},
     // Entries in use without what puts them in use.
     {"Preset message 1: Valid = 1 \u2192 0", [](Codeplug& d) { d.PresetMessages[0].Text.Set(" "); }},
@@ -164,7 +164,7 @@ const Case kCases[] = {
     {"Five-tone code 1: Period = 20 \u2192 70",
      [](Codeplug& d) { d.RadioSettings.FiveTone.Tone_Codes[0].Period = 20; }},
     {"", [](Codeplug& d) { d.RadioSettings.FiveTone.Tone_Codes[0].Code_Len = 5; }},
-    {"FM channel 1: Scan = 2 \u2192 1", [](Codeplug& d) { d.FmChannels[0].Scan = 2; }},
+    {"FM channel 1: Scan = 2 \u2192 0", [](Codeplug& d) { d.FmChannels[0].Scan = 2; }},
     {"", [](Codeplug& d) { d.FmChannels[0].Fre = 50; }},
     {"Roaming channel 1: CC = 17 \u2192 0", [](Codeplug& d) { d.RoamChannels[0].CC = 17; }},
     {"Roaming channel 1: Slot = 3 \u2192 0", [](Codeplug& d) { d.RoamChannels[0].Slot = 3; }},

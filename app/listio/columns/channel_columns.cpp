@@ -111,6 +111,13 @@ std::string Coded(int id, int value, int extra) {
 // The user tone as its column writes it.
 std::string UserToneText(int16_t tenths) { return FormatFixed(tenths / 10.0, 1); }
 
+// The user tone of the channel at a row's place as its column writes it, ""
+// when that channel is not in use.
+std::string HeldUserTone(int32_t index) {
+    const ChannelRecord& w = Working(index);
+    return IsUsed(w.Valid) ? UserToneText(w.Define_CTCSS) : std::string();
+}
+
 // A user tone in Hz as the channel keeps it (tenths of Hz).
 int16_t UserTone(std::string_view text) {
     double hz = 0;
@@ -140,11 +147,9 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
         // Any other tone is the user tone, within what the editor takes, or
         // as the channel at the row's place holds it.
         ctcss = static_cast<int16_t>(kCtcssToneTexts.size());
-        const ChannelRecord& w = Working(t.index);
         TakeOrKeepHeld(
-            text, [&] { c.Define_CTCSS = UserTone(text); },
-            [&] { return IsUsed(w.Valid) ? UserToneText(w.Define_CTCSS) : std::string(); },
-            [&] { c.Define_CTCSS = w.Define_CTCSS; });
+            text, [&] { c.Define_CTCSS = UserTone(text); }, [&] { return HeldUserTone(t.index); },
+            [&] { c.Define_CTCSS = Working(t.index).Define_CTCSS; });
         return;
     }
     if (!text.empty() && text[0] == 'D') {
@@ -205,6 +210,10 @@ void KeepWhatTheFileCannotCarry(ImportRowTarget& t) {
                   (c.RPGRCODE_5T == w.RPGRCODE_5T ? kHeldFiveToneCode : 0);
     // Texts are made only where the fields differ: most rows bring back
     // their channel as it is, or another one.
+    if (c.Offset_Dir == w.Offset_Dir && c.Offset_Fre == w.Offset_Fre && c.Dec_Type == w.Dec_Type &&
+        c.Dec_CTCSS == w.Dec_CTCSS && c.Dec_DCS == w.Dec_DCS && c.Enc_Type == w.Enc_Type &&
+        c.Enc_CTCSS == w.Enc_CTCSS && c.Enc_DCS == w.Enc_DCS)
+        return;
     if (c.RX_Fre != w.RX_Fre || !c.Name.SameText(w.Name)) return;
     if ((c.Offset_Dir != w.Offset_Dir || c.Offset_Fre != w.Offset_Fre) && FormatTxFreqVar(c) != FormatTxFreqVar(w))
         return;
@@ -301,15 +310,14 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FormatFreqMHz(Working(i).RX_Fre); },
      [](R& t, V cell) {
-         const ChannelRecord& w = Working(t.index);
          TakeOrKeepHeld(
              cell,
              [&] {
                  double v = 0;
                  if (BandFrequency(cell, true, v)) Staged(t).RX_Fre = v;
              },
-             [&] { return IsUsed(w.Valid) ? FormatFreqMHz(w.RX_Fre) : std::string(); },
-             [&] { Staged(t).RX_Fre = w.RX_Fre; });
+             [&] { return IsUsed(Working(t.index).Valid) ? FormatFreqMHz(Working(t.index).RX_Fre) : std::string(); },
+             [&] { Staged(t).RX_Fre = Working(t.index).RX_Fre; });
      }},
     {kTx,
      LangCaption(10002),
@@ -318,7 +326,6 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FormatTxFreqVar(Working(i)); },
      [](R& t, V cell) {
-         const ChannelRecord& w = Working(t.index);
          TakeOrKeepHeld(
              cell,
              [&] {
@@ -327,8 +334,9 @@ const ListColumn kColumns[] = {
                  t.hasTx = true;
                  t.tx = v;
              },
-             [&] { return IsUsed(w.Valid) ? FormatTxFreqVar(w) : std::string(); },
+             [&] { return IsUsed(Working(t.index).Valid) ? FormatTxFreqVar(Working(t.index)) : std::string(); },
              [&] {
+                 const ChannelRecord& w = Working(t.index);
                  t.hasTx = true;
                  t.tx = w.RX_Fre + (w.Offset_Dir == 1 ? w.Offset_Fre : w.Offset_Dir == 2 ? -w.Offset_Fre : 0);
              });
@@ -588,11 +596,9 @@ const ListColumn kColumns[] = {
              return;
          }
          if (text.empty()) t.notes.EmptyCell(UserToneText(kUserToneDefault));
-         const ChannelRecord& w = Working(t.index);
          TakeOrKeepHeld(
              text, [&] { Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text); },
-             [&] { return IsUsed(w.Valid) ? UserToneText(w.Define_CTCSS) : std::string(); },
-             [&] { Staged(t).Define_CTCSS = w.Define_CTCSS; });
+             [&] { return HeldUserTone(t.index); }, [&] { Staged(t).Define_CTCSS = Working(t.index).Define_CTCSS; });
      }},
     {kTwoToneDecode,
      LangCaption(20099),

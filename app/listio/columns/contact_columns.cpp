@@ -38,16 +38,18 @@ bool StoreContactId(CellNotes& notes, V cell, int32_t& id) {
 
 // The radio ID cell of a radio ID or contact row: it puts the entry in use,
 // and an ID beyond what the editors take comes back where the entry at the
-// row's place holds it.
-template <class Entry>
-void StoreIdOrHeld(R& t, V cell, Entry& staged, const Entry& working, bool (*store)(CellNotes&, V, int32_t&)) {
-    TakeOrKeepHeld(
-        cell, [&] { staged.Valid = store(t.notes, cell, staged.Radio_ID) ? 1 : 0; },
-        [&] { return IsUsed(working.Valid) ? std::to_string(working.Radio_ID) : std::string(); },
-        [&] {
-            staged.Radio_ID = working.Radio_ID;
-            staged.Valid = 1;
-        });
+// row's place (`working()`, looked up only then) holds it. Every row of a
+// large contact file passes here.
+template <class Entry, class Working>
+void StoreIdOrHeld(R& t, V cell, Entry& staged, Working working, bool (*store)(CellNotes&, V, int32_t&)) {
+    try {
+        staged.Valid = store(t.notes, cell, staged.Radio_ID) ? 1 : 0;
+    } catch (const ListCellError&) {
+        const Entry& w = working();
+        if (!IsUsed(w.Valid) || std::to_string(w.Radio_ID) != cell) throw;
+        staged.Radio_ID = w.Radio_ID;
+        staged.Valid = 1;
+    }
 }
 
 // ---- Radio IDs ----
@@ -63,7 +65,11 @@ const ListColumn kRadioIdTable[] = {
      false,
      -1,
      [](int32_t i) { return std::to_string(WorkingRadioId(i).Radio_ID); },
-     [](R& t, V cell) { StoreIdOrHeld(t, cell, StagedRadioId(t), WorkingRadioId(t.index), StoreRadioId); }},
+     [](R& t, V cell) {
+         StoreIdOrHeld(
+             t, cell, StagedRadioId(t), [&]() -> const RadioIdRecord& { return WorkingRadioId(t.index); },
+             StoreRadioId);
+     }},
     {2,
      LangCaption(10103),
      {},
@@ -160,7 +166,10 @@ struct ContactTable {
         {0, LangCaption(10500), {}, false, -1, [](int32_t i) { return std::to_string(i + 1); }},
         {1, FixedCaption("Radio ID"), LangCaption(10501), false, -1,
          [](int32_t i) { return std::to_string(W(i).Radio_ID); },
-         [](R& t, V cell) { StoreIdOrHeld(t, cell, StagedContact(t), W(t.index), StoreContactId); }},
+         [](R& t, V cell) {
+             StoreIdOrHeld(
+                 t, cell, StagedContact(t), [&]() -> const ContactRecord& { return W(t.index); }, StoreContactId);
+         }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
          [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Call_Sign, cell); },
          AsciiBytes(&ContactRecord::Call_Sign)},
@@ -204,22 +213,20 @@ struct ContactTable {
                  c.Ring_Flag = 2;
              else
                  c.Ring_Flag = static_cast<int16_t>(CodedValue(t.notes, kNoticeNoneText, text, 0));
-             if (t.kind == kPortDigitalContacts) c.Friend = friendText && c.Ring_Flag == 2 ? 1 : 0;
+             if (t.kind != kPortDigitalContacts) return;
+             c.Friend = friendText && c.Ring_Flag == 2 ? 1 : 0;
+             // The friend text stands for an online alert only: the file
+             // cannot tell a friend of another ring style, which a row that
+             // brings back the contact at its place (its radio ID and call
+             // type, in the columns before this one) keeps.
+             // Only a private call is a friend.
+             if (c.Ring_Flag == 2 || c.Call_Type != 0 || !IsUsed(c.Valid)) return;
+             const ContactRecord& w = WorkingContact(t.kind, t.index);
+             if (w.Friend != 0 && IsUsed(w.Valid) && c.Radio_ID == w.Radio_ID && c.Call_Type == w.Call_Type)
+                 c.Friend = w.Friend;
          }},
     };
     static bool HasRow(int32_t i) { return IsUsed(W(i).Valid); }
-    // The friend text stands for an online alert only: the file cannot
-    // tell a friend of another ring style, which a row that brings back the
-    // same contact (its radio ID and call type at that number) keeps.
-    static void FinishRow(R& t) {
-        if constexpr (Kind == kPortDigitalContacts) {
-            ContactRecord& c = StagedContact(t);
-            const ContactRecord& w = W(t.index);
-            if (w.Friend != 0 && c.Ring_Flag != 2 && IsUsed(c.Valid) && IsUsed(w.Valid) && c.Radio_ID == w.Radio_ID &&
-                c.Call_Type == w.Call_Type)
-                c.Friend = w.Friend;
-        }
-    }
 };
 
 }  // namespace
@@ -248,7 +255,6 @@ const ListKindColumns kDigitalContactColumns{
     ContactTable<kPortDigitalContacts>::kColumns,
     ContactTable<kPortDigitalContacts>::HasRow,
     ContactCoded,
-    ContactTable<kPortDigitalContacts>::FinishRow,
 };
 
 }  // namespace vq
