@@ -114,7 +114,7 @@ std::string& SaveBody() {
 bool CommitLoadedDocument(const std::string& path, Codeplug& doc, bool direct, bool quiet, LongTexts& longTexts) {
     AdjustLoadedOptions(doc.RadioSettings.Options);
     RemoveDuplicateMembers(doc);
-    const UnstorableTexts taken = TakeAsTheFileHoldsIt(doc, &longTexts);
+    const UnstorableTexts taken = TakeAsAFileOpens(doc, &longTexts);
     if (!direct) SwapCodeplug(doc, SavedData());
     if (!RestoreDataSnapshot()) {
         if (direct)

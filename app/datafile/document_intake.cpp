@@ -10,6 +10,7 @@
 
 #include "datafile/body_sections.h"
 #include "datafile/file_body.h"
+#include "datafile/list_values.h"
 #include "datamodel/defaults.h"
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<Codeplug> made_;
 };
 
-UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh, LongTexts* longTexts) {
+UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh, LongTexts* longTexts, bool listed = false) {
     UnstorableTexts taken;
     BodyWriter out;
     FieldIo io(out, kCurrentFileVersion);
@@ -86,6 +87,12 @@ UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh, LongTexts* longTex
         out.FileImage.clear();
         out.FileCursor = 0;
     }
+    // Then what the lists cannot show or carry in their files, over the
+    // lists as the sections left them.
+    try {
+        if (listed) TakeListedValues(io, doc);
+    } catch (const std::bad_alloc&) {
+    }
     // A text cut where the pass did not look (a section it could not finish)
     // is still named.
     if (longTexts)
@@ -98,6 +105,11 @@ UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh, LongTexts* longTex
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, LongTexts* longTexts) {
     NewDocumentValues fresh(doc);
     return Take(doc, fresh, longTexts);
+}
+
+UnstorableTexts TakeAsAFileOpens(Codeplug& doc, LongTexts* longTexts) {
+    NewDocumentValues fresh(doc);
+    return Take(doc, fresh, longTexts, true);
 }
 
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument) {

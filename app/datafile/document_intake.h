@@ -21,8 +21,13 @@ namespace vq {
 // `longTexts`: the texts the read of `doc` found longer than their fields and
 // cut to them, named among the rest at their fields, as the file held them.
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, LongTexts* longTexts = nullptr);
-// The same with the new document given (NewDocument), for callers that mend
-// many documents.
+// The same for a data file that opens, with what the lists cannot show or
+// carry back in their files (list_values.h) taken and named in the same
+// pass, so that every list of the document comes back through its own
+// export.
+UnstorableTexts TakeAsAFileOpens(Codeplug& doc, LongTexts* longTexts = nullptr);
+// The same as TakeAsTheFileHoldsIt with the new document given (NewDocument),
+// for callers that mend many documents.
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument);
 
 // Tells the user, when `taken` names any, how many values were changed and

@@ -39,6 +39,11 @@ struct UnstorableTexts {
         // A number or code the radio could not take as it was: the user is
         // asked to check what the next write will send.
         kRadioValue = 32,
+        // A value the lists neither show nor carry in their files as it is
+        // (a choice beyond their choices, a reference to no entry in use, an
+        // entry in use without what puts it in use), taken as a new entry
+        // holds it.
+        kUnlisted = 64,
     };
     int count = 0;
     std::vector<std::string> first;
@@ -48,6 +53,9 @@ struct UnstorableTexts {
         ++count;
         kinds |= kind;
     }
+    // Whether the next value added is named (else only counted): a caller
+    // with many values makes the text only for those.
+    bool Naming() const { return first.size() < kNamed; }
     // Address-book entries without digits, which a mending pass keeps as
     // they are (only the user knows the number) though no write can send
     // them: how many, and the first few, apart from the values changed.
@@ -303,6 +311,37 @@ public:
             Outside(
                 name, field, [most](T x) { return static_cast<int64_t>(x) <= most; },
                 "= " + NumberText(field) + " is more than the radio holds", UnstorableTexts::kRadioValue);
+    }
+    // What a value the lists cannot carry is, to the message that names it.
+    static constexpr unsigned kUnlistedKinds = UnstorableTexts::kUnlisted | UnstorableTexts::kRadioValue;
+    // A value the lists neither show nor carry in their files as it is (a
+    // choice beyond its field's choices, a reference to no entry in use): a
+    // mending pass takes `now` (what a new entry holds, what the list import
+    // gives a reference that names none) and names it. A save keeps it as
+    // it is.
+    template <class T>
+    void MendUnlistedTo(const char* name, T& field, T now) {
+        if (!mended_ || field == now) return;
+        const T before = field;
+        field = now;
+        if (mended_->Naming())
+            MendedNumber(name, NumberText(before), NumberText(field), kUnlistedKinds);
+        else
+            mended_->Add({}, kUnlistedKinds);
+    }
+    // Names a change of that kind that a caller made itself (members left
+    // out of a member list), as it was and as it is now.
+    void MendedUnlisted(const char* name, const std::string& before, const std::string& now) {
+        if (mended_) MendedNumber(name, before, now, kUnlistedKinds);
+    }
+    // The same for a text the lists cannot carry (an empty name of an entry
+    // in use), which takes `now`.
+    template <size_t N>
+    void MendUnlistedText(const char* name, FixedText<N>& text, std::u16string_view now) {
+        if (!mended_) return;
+        const std::u16string before = text.U16();
+        text.SetU16(now);
+        Mended(name, TrimFixedString(before), text.Trimmed(), kUnlistedKinds);
     }
     // A value that a rule of the section's own refuses (a contact number
     // given twice): a save fails with the text `problem()` gives, a mending

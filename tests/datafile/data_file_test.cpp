@@ -252,11 +252,20 @@ TEST_F(DataFileTest, LoadedFilesCountAsUnchanged) {
     OptionRecord& o = WorkingData().RadioSettings.Options;
     o.SMS_Alert = 3;
     o.Call_Alert = 0;
+    // Members that are channels in use (a load leaves out one that is not).
+    for (int n : {7, 8}) {
+        ChannelRecord& c = WorkingData().Channels[static_cast<size_t>(n)];
+        c.Valid = 1;
+        c.Name.Set("Channel " + std::to_string(n + 1));
+        c.ScanList = 255;
+    }
     ZoneRecord& z = WorkingData().Zones[4];
     z.Valid = 1;
+    z.Name.Set("Zone 5");
     z.Member_Count = 3;
     z.Members[0] = z.Members[1] = 7;
     z.Members[2] = 8;
+    z.Cur_CH = z.Cur_Sub_CH = 7;
     ASSERT_TRUE(StoreDataFile());
     ASSERT_TRUE(LoadDataFile(DataFilePath, true));
     for (Codeplug* cp : {&WorkingData(), &SavedData()}) {

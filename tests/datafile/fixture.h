@@ -91,6 +91,10 @@ inline void FillSettings(Codeplug& cp, int seed) {
         FillRun<uint8_t>(c, offsetof(FiveToneCode, Carried), 4, v);
         c.Code.Set(std::to_string(seed) + "ABC" + std::to_string(i));
         c.Code_Len = std::min<uint8_t>(c.Code_Len, 40);
+        // A standard and a period the code list shows (a load takes any
+        // other as a new code holds it).
+        c.Standard %= 16;
+        c.Period = static_cast<uint8_t>(30 + c.Period % 71);
         c.Text.Set("T" + std::to_string(i + seed));
     }
     for (int i = 0; i < kUserToneCount; ++i) f.User_Tones[i] = static_cast<int16_t>(1000 + seed + i);
@@ -148,9 +152,14 @@ inline void FillSettings(Codeplug& cp, int seed) {
     a.Wake_SMS.Set("Wake " + std::to_string(seed));
 
     OneKeySettings& k = rs.OneKey;
+    // Each calls a code in use of its type (a load takes a call of a code
+    // out of use as calling none): DTMF codes 2 and 16, two-tone codes 1
+    // and 24, five-tone codes 1, 7 and 100.
     for (int i = 0; i < kQuickCallCount; ++i) {
-        k.Quick_Calls[i].QC_Type = static_cast<int16_t>((i + seed) % 4);
-        k.Quick_Calls[i].QC_Code = static_cast<int16_t>(i + seed);
+        static constexpr int16_t kCodesInUse[4][3] = {{0, 0, 0}, {2, 16, 2}, {1, 24, 1}, {1, 7, 100}};
+        const int type = (i + seed) % 4;
+        k.Quick_Calls[i].QC_Type = static_cast<int16_t>(type);
+        k.Quick_Calls[i].QC_Code = type ? kCodesInUse[type][(i + seed) % 3] : static_cast<int16_t>(i + seed);
     }
     for (int i = 0; i < kStatusMessageCount; ++i) {
         StatusMessage& m = k.Status_Messages[i];
@@ -163,8 +172,14 @@ inline void FillSettings(Codeplug& cp, int seed) {
         ResetOneKeyEntry(e, i);  // not stored unless it differs
         e.Option16 = e.Option18 = static_cast<int16_t>(-1 - seed);
     }
+    // A contact in use.
     k.One_Keys[2].Key_Choice = 2;
     k.One_Keys[2].Contact_No = 9000 + seed;
+    ContactRecord& called = cp.Contacts[static_cast<size_t>(8999 + seed)];
+    called.ID = 9000 + seed;
+    called.Valid = 1;
+    called.Radio_ID = 5000000 + seed;
+    called.Name.Set("Called " + std::to_string(seed));
     k.One_Keys[17].Call_Kind = 4;
     k.One_Keys[17].Msg_Ref = static_cast<int16_t>(seed % 100);
 }

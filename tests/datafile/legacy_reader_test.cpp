@@ -67,12 +67,31 @@ std::string Counts(const std::map<int, int>& counts) {
     return r;
 }
 
+// A channel calls contact 10, has radio ID 8 and scan list 1, as the lists
+// of the counted file hold them (a load takes a reference to no entry in use
+// as the list import does).
 Rec Channel(int number, double rx, std::string_view name) {
-    return Rec(216).I2(0, number).I2(2, 1).D(4, rx).I2(22, 1).I2(54, 7).I2(90, 1).Text(92, name).L4(108, 99).I2(116, 3);
+    return Rec(216)
+        .I2(0, number)
+        .I2(2, 1)
+        .D(4, rx)
+        .I2(22, 1)
+        .L4(50, 9)
+        .I2(54, 7)
+        .I2(90, 1)
+        .Text(92, name)
+        .L4(108, 99)
+        .I2(116, 3);
 }
-Rec ScanList(int number, int priority1) { return Rec(298).I2(0, number).I2(2, 1).Text(4, "Scan").I2(22, priority1); }
-Rec Contact(int number, int radioId, std::string_view name) {
-    return Rec(172).L4(0, number).I2(4, 1).Text(8, name).L4(39, radioId);
+Rec RadioId(int number, std::string_view name) {
+    return Rec(37).I2(0, number).I2(2, 1).L4(4, 8000 + number).Text(10, name);
+}
+// Channel 1 is its member.
+Rec ScanList(int number, int priority1) {
+    return Rec(298).I2(0, number).I2(2, 1).Text(4, "Scan").I2(22, priority1).I2(31, 1).I2(133, 0);
+}
+Rec Contact(int number, int radioId, std::string_view name, int callType = 0) {
+    return Rec(172).L4(0, number).I2(4, 1).I2(6, callType).Text(8, name).L4(39, radioId);
 }
 Rec OldGroupList(int number, std::initializer_list<int> members) {
     Rec r(82);
@@ -119,11 +138,13 @@ std::string CountedFile() {
     f.groupList = 0;
     f.digitalPacked = 1;
     std::string file = Settings(f);
-    file += Counts({{0, 3}, {3, 2}, {5, 1}, {6, 2}, {15, 1}, {16, 1}});
+    file += Counts({{0, 3}, {1, 1}, {3, 2}, {5, 3}, {6, 2}, {15, 1}, {16, 1}});
     // Channels 9, 1, 5, in no order.
     file += Channel(9, 440.5, "Nine").b + Channel(1, 430.125, "One").b + Channel(5, 145.5, "Five").b;
+    file += RadioId(8, "Eight").b;
     file += ScanList(2, 0).b + ScanList(1, 1).b;
-    file += Contact(10, 4321, "Ten").b;
+    // The members of the old group list, group calls.
+    file += Contact(10, 4321, "Ten").b + Contact(12, 4322, "Twelve", 1).b + Contact(13, 4323, "Thirteen", 1).b;
     file += PackedImage({Packable(3, "Three"), Packable(1, "One")});
     file += Rec(46).L4(0, 4).I2(4, 1).L4(10, 3).b + Rec(4 + 8 + 3).I2(0, 1).I2(2, 1).L4(4, 3).Text(12, "abc").b;
     file += OldGroupList(6, {11, 12}).b;
@@ -259,7 +280,9 @@ TEST_F(LegacyReaderTest, TheFullFormHoldsEveryEntry) {
     every(kZoneCount, Rec(611));
     every(kScanListCount, Rec(298), {{0, ScanList(1, 1)}});
     every(kAddressBookCount, Rec(52));
-    every(kContactCount, Rec(172));
+    // The old group list's members, group calls.
+    every(kContactCount, Rec(172),
+          {{5, Contact(6, 6, "Six", 1)}, {6, Contact(7, 7, "Seven", 1)}, {7, Contact(8, 8, "Eight", 1)}});
     every(kDigitalContactCount, Rec(172), {{159999, Contact(160000, 77, "Last")}});
     every(3 * kCallLogCount, Rec(44));
     every(4 * kMessageCount, Rec(306));
@@ -407,13 +430,15 @@ TEST_F(LegacyReaderTest, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHolds
     WriteFile(path, file);
     ASSERT_TRUE(LoadDataFile(path, true));
     const std::string now(kNowArrow);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{Filled(97001, "3") + "\nChannel 1: RX_Fre = -430.125" + now +
-                                                         "440\nChannel 9: RX_Fre = NaN" + now +
-                                                         "0\nContact 10: Radio_ID = 20000000" + now + "10"});
     // What a new document holds there: channel 1 in the middle of the UHF
-    // receive range, channel 9 nothing, contact 10 radio ID 10.
+    // receive range, channel 9 nothing, contact 10 radio ID 10. A channel in
+    // use at 0 MHz, which no list file carries, then takes channel 1's.
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                    Filled(97001, "4") + "\nChannel 1: RX_Fre = -430.125" + now +
+                                    "440\nChannel 9: RX_Fre = NaN" + now + "0\nContact 10: Radio_ID = 20000000" + now +
+                                    "10\nChannel 9: RX_Fre = 0" + now + "440\n\n" + GetLangText(97004, "OTHER")});
     EXPECT_EQ(WorkingData().Channels[0].RX_Fre, 440);
-    EXPECT_EQ(WorkingData().Channels[8].RX_Fre, 0);
+    EXPECT_EQ(WorkingData().Channels[8].RX_Fre, 440);
     EXPECT_EQ(WorkingData().Contacts[9].Radio_ID, 10);
     EXPECT_EQ(WorkingData().Channels[8].Name.Str(), "Nine");
     DataFilePath = dir.File("legacy.rdt");

@@ -4,6 +4,7 @@
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
+#include "datafile/document_intake.h"
 #include "datafile/fixture.h"
 #include "datamodel/packed_contact.h"
 #include "platform/codepage.h"
@@ -118,6 +119,15 @@ TEST_F(ListSectionsTest, SectionBytes) {
 // A group list is stored with the members it has, and the working copy keeps
 // that same form, so the save leaves no change and a reload loses nothing.
 TEST_F(ListSectionsTest, GroupListsAreSavedPacked) {
+    // Its members are group calls in use (a load leaves out one that is not).
+    for (int n : {3, 5, 9, 12}) {
+        ContactRecord& c = WorkingData().Contacts[static_cast<size_t>(n)];
+        c.ID = n + 1;
+        c.Valid = 1;
+        c.Call_Type = 1;
+        c.Radio_ID = 100 + n;
+        c.Name.Set("Group " + std::to_string(n + 1));
+    }
     GroupListRecord& g = WorkingData().GroupLists[7];
     g.Valid = 1;
     g.Name.Set("Team");
@@ -378,7 +388,11 @@ TEST_F(ListSectionsTest, AContactCutByTheEndOfItsImageIsDropped) {
     // Through the load road the document takes the contacts before the cut.
     WriteFile(DataFilePath, MakeDataFileImage("V1238", cases[0].body));
     ASSERT_TRUE(LoadDataFile(DataFilePath, true));
-    EXPECT_TRUE(messages.Texts().empty());
+    // The contact kept has no name, which the lists find it by: it takes a
+    // new contact's.
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{GetLangText(97000, "OTHER") + "\nContact 7: Name \"\"" + std::string(kNowArrow) +
+                                       "\"Contact 1\"\n\n" + GetLangText(97004, "OTHER")});
     EXPECT_EQ(WorkingData().Contacts[6].Valid, 1);
     EXPECT_EQ(WorkingData().Contacts[1].Valid, 0);
     EXPECT_EQ(WorkingData().DigitalContactList[4].Name.Str(), "After");
@@ -412,6 +426,9 @@ TEST_F(ListSectionsTest, ADamagedContactImageChangesNothing) {
 TEST_F(ListSectionsTest, OlderVersionsGiveTheNewerFieldsTheirDefaults) {
     ChannelRecord& c = doc->Channels[0];
     c.Valid = 1;
+    c.Name.Set("Channel 1");
+    c.RX_Fre = 430.5;
+    c.ScanList = 255;
     c.Ranging = c.Direct_Mode = 1;
     RoamChannel& r = doc->RoamChannels[2];
     r.Valid = 1;
@@ -458,7 +475,7 @@ TEST_F(ListSectionsTest, OlderVersionsGiveTheNewerFieldsTheirDefaults) {
             EXPECT_EQ(ranges, (AutoRepeaterRangeBlock{136, 174, 400, 480, 0}));  // the band limits of variant 0
         EXPECT_FALSE(IsDataChanged());
     }
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(messages.Texts().empty()) << testing::PrintToString(messages.Texts());
 }
 
 // Record `got` after taking from `want` the fields the file does not carry.
@@ -486,12 +503,13 @@ TEST_F(ListSectionsTest, AFullDocumentComesBackFieldByField) {
     auto want = NewCodeplug();
     CopyCodeplug(WorkingData(), *want);
 
-    // Load over another document, so every stored field must come from the file.
+    // Read over another document, so every stored field must come from the
+    // file. (The fill's values stand for bits, many of them no choice the
+    // lists show, which an open takes as a new entry holds them: below.)
     CopyCodeplug(Fresh(), WorkingData());
     test::FillSettings(WorkingData(), 9);
-    ASSERT_TRUE(TakeDataSnapshot());
-    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
-    EXPECT_FALSE(IsDataChanged());
+    const std::string body = first.substr(9, first.size() - 14);
+    ASSERT_TRUE(DeserializeData(body, kCurrentFileVersion, WorkingData()));
     const Codeplug& got = WorkingData();
 
     ExpectStoredEqual(want->Channels, got.Channels, "Channel",
@@ -521,11 +539,20 @@ TEST_F(ListSectionsTest, AFullDocumentComesBackFieldByField) {
     EXPECT_EQ(got.GpsTemplateText, want->GpsTemplateText);
     EXPECT_EQ(got.Aprs, want->Aprs);
     EXPECT_EQ(got.AutoRepeaterRanges, want->AutoRepeaterRanges);
+    std::string again, error;
+    ASSERT_TRUE(SerializeData(WorkingData(), again, error)) << error;
+    EXPECT_TRUE(again == body);
 
-    // Saved again, the loaded document gives the same bytes.
+    // Opened, the document is what the file holds as an open takes it, and
+    // saved again it gives that document's bytes.
+    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+    EXPECT_FALSE(IsDataChanged());
+    EXPECT_GT(TakeAsAFileOpens(*want).count, 0);
     DataFilePath = dir.File("again.rdt");
     ASSERT_TRUE(StoreDataFile());
-    EXPECT_TRUE(ReadFile(DataFilePath) == first);
+    std::string opened;
+    ASSERT_TRUE(SerializeData(*want, opened, error)) << error;
+    EXPECT_TRUE(ReadFile(DataFilePath).substr(9, opened.size()) == opened);
 }
 
 }  // namespace

@@ -34,11 +34,15 @@ std::vector<NamedField> NamedFields() {
         {"channel name", [](const Codeplug& d) { return d.Channels[0].Name.Str(); },
          [](Codeplug& d, const std::string& t) {
              d.Channels[0].Valid = 1;
+             d.Channels[0].RX_Fre = 430.5;
+             d.Channels[0].ScanList = 255;  // none: no scan list is in use
              d.Channels[0].Name.Set(t);
          }},
         {"zone name", [](const Codeplug& d) { return d.Zones[1].Name.Str(); },
          [](Codeplug& d, const std::string& t) {
              d.Zones[1].Valid = 1;
+             d.Zones[1].Member_Count = 1;
+             d.Zones[1].Members[0] = 0;  // the channel above
              d.Zones[1].Name.Set(t);
          }},
         {"radio ID name", [](const Codeplug& d) { return d.RadioIds[0].Name.Str(); },

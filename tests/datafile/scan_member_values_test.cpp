@@ -23,9 +23,17 @@ TEST_F(ScanMemberValuesTest, ALoadKeepsEachValueWithItsMember) {
         {"repeated several times", {5, 6, 5, 7, 6, 5, 8}, {1, 2, 3, 4, 5, 6, 7}, {5, 6, 7, 8}, {1, 2, 4, 7}},
     };
     Codeplug& doc = WorkingData();
+    // The members are channels in use (a load leaves out one that is not).
+    for (int n : {5, 6, 7, 8, 100, 200, 300}) {
+        ChannelRecord& c = doc.Channels[static_cast<size_t>(n)];
+        c.Valid = 1;
+        c.Name.Set("Channel " + std::to_string(n + 1));
+        c.ScanList = 255;
+    }
     for (size_t i = 0; i < std::size(cases); ++i) {
         ScanListRecord& s = doc.ScanLists[i];
         s.Valid = 1;
+        s.Name.Set("Scan " + std::to_string(i + 1));
         s.Member_Count = static_cast<int16_t>(cases[i].members.size());
         for (size_t j = 0; j < cases[i].members.size(); ++j) {
             s.Members[j] = cases[i].members[j];

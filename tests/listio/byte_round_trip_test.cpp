@@ -1,7 +1,9 @@
 // A rich document exported as a list set and imported back into itself saves
 // byte for byte as it did before, in each of the three code pages, with
-// SameName off and on: no stored field is lost on the way, but for the
-// values the program never shows for their record (listed in PutBackExempt).
+// SameName off and on: no stored field is lost on the way, the values the
+// program keeps beside what it shows (a channel's tone of the other type, the
+// values beside a scan list's members, the byte of a five-tone code no window
+// shows) included.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +17,7 @@
 #include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "opened_round_trip.h"
 
 namespace vq {
 namespace {
@@ -92,28 +95,6 @@ void FillEveryField(Codeplug& d, bool sameName, size_t rows = kAllRows) {
     for (FiveToneCode& c : d.RadioSettings.FiveTone.Tone_Codes) c.Carried = 3;
 }
 
-// The values that list files do not carry because the program never shows
-// them for their record, put back from the original:
-// - a channel's DCS code while that tone is no DCS tone, and its CTCSS
-//   place while that tone is no CTCSS tone;
-// - the values a scan list keeps beside its members;
-// - the byte of a five-tone code that no window shows or sets.
-void PutBackExempt(const Codeplug& from, Codeplug& to) {
-    for (size_t i = 0; i < to.Channels.size(); ++i) {
-        ChannelRecord& c = to.Channels[i];
-        const ChannelRecord& o = from.Channels[i];
-        if (c.Dec_Type != 2) c.Dec_DCS = o.Dec_DCS;
-        if (c.Dec_Type != 1) c.Dec_CTCSS = o.Dec_CTCSS;
-        if (c.Enc_Type != 2) c.Enc_DCS = o.Enc_DCS;
-        if (c.Enc_Type != 1) c.Enc_CTCSS = o.Enc_CTCSS;
-    }
-    for (size_t i = 0; i < to.ScanLists.size(); ++i)
-        std::copy(std::begin(from.ScanLists[i].Member_Flags), std::end(from.ScanLists[i].Member_Flags),
-                  std::begin(to.ScanLists[i].Member_Flags));
-    for (size_t i = 0; i < kFiveToneCodeCount; ++i)
-        to.RadioSettings.FiveTone.Tone_Codes[i].Carried = from.RadioSettings.FiveTone.Tone_Codes[i].Carried;
-}
-
 class ByteRoundTrip : public test::ListIoTest {
 protected:
     void TearDown() override {
@@ -127,12 +108,7 @@ protected:
     }
     // Exports every list of WorkingData and imports the set back into it.
     void ExportAndImport() {
-        const std::string list = folder.File("set.LST");
-        ASSERT_TRUE(ExportToFileList(list, BuildDefaultListEntries()));
-        run = BeginCheckedImportRun();
-        ASSERT_TRUE(ImportFromFileList(run, list));
-        ReportImportNotes(run);
-        ASSERT_TRUE(FinishImport(run));
+        ASSERT_NO_FATAL_FAILURE(test::CarryListSet(run, folder));
         ASSERT_TRUE(Messages().empty()) << Messages()[0];
     }
     static void ExpectSameBytes(const std::string& before, const std::string& after) {
@@ -159,12 +135,8 @@ TEST_F(ByteRoundTrip, EveryKindSavesAsItDidInEachCodePage) {
                 ExtendedSwitches.fill(switches);
                 InitAllData();
                 FillEveryField(WorkingData(), same > 0, capacity ? kAllRows : kSomeRows);
-                const auto original = std::make_unique<Codeplug>(WorkingData());
                 const std::string before = Body(WorkingData());
                 ExportAndImport();
-                // The values no list file carries come back only by hand.
-                EXPECT_NE(Body(WorkingData()), before);
-                PutBackExempt(*original, WorkingData());
                 ExpectSameBytes(before, Body(WorkingData()));
             }
 }
@@ -177,12 +149,10 @@ TEST_F(ByteRoundTrip, ContactTextsWhoseSwitchIsOffStayWithTheSameContact) {
         SCOPED_TRACE("switches " + std::to_string(switches));
         InitAllData();
         ExtendedSwitches.fill(switches);
-        const auto original = std::make_unique<Codeplug>(WorkingData());
         const std::string before = Body(WorkingData());
         ASSERT_EQ(WorkingData().Contacts[0].City.Str(), "Unknown");
         ExportAndImport();
         EXPECT_EQ(WorkingData().Contacts[0].City.Str(), "Unknown");
-        PutBackExempt(*original, WorkingData());
         ExpectSameBytes(before, Body(WorkingData()));
     }
     SetSystemCodePage(CodePage::Gbk);
@@ -251,7 +221,6 @@ TEST_F(ByteRoundTrip, EveryKindExportedUnderOneLanguageReadsUnderEachOther) {
         SelectLanguage(k.exported.language);
         InitAllData();
         FillEveryField(WorkingData(), false, kSomeRows);
-        const auto original = std::make_unique<Codeplug>(WorkingData());
         const std::string before = Body(WorkingData());
         std::vector<std::string> files;
         for (int kind = 0; kind < kListPortKindCount; ++kind) {
@@ -269,7 +238,6 @@ TEST_F(ByteRoundTrip, EveryKindExportedUnderOneLanguageReadsUnderEachOther) {
         ASSERT_TRUE(FinishImport(run));
         EXPECT_EQ(Messages(), std::vector<std::string>());
         messages.Clear();
-        PutBackExempt(*original, WorkingData());
         SetSystemCodePage(k.exported.cp);
         ExpectSameBytes(before, Body(WorkingData()));
         test::Wide() = test::WideLetters{};

@@ -77,6 +77,7 @@ inline void UseOneEntryOfEach(Codeplug& doc) {
     z.Valid = 1;
     z.Member_Count = 1;
     z.Members[0] = 0;
+    z.Cur_CH = z.Cur_Sub_CH = 0;  // its member, as the zone editor leaves them
     z.Name.Set("Zone");
     ScanListRecord& s = doc.ScanLists[0];
     s.Valid = 1;

@@ -538,7 +538,7 @@ TEST_F(RadioRoundTrip, CodesShorterThanTheirLengthsReachTheRadioFilledOut) {
         InitAllData();
         messages_.Clear();
         ASSERT_TRUE(LoadDataFile(path, true));
-        EXPECT_TRUE(messages_.Texts().empty());
+        EXPECT_TRUE(messages_.Texts().empty()) << testing::PrintToString(messages_.Texts());
         ASSERT_NO_FATAL_FAILURE(WriteCompletes());
         // Code_Len and the digits of each code record, the PTT-ID code's,
         // the information code's length and digits, the own ID's.

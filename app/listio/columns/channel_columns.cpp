@@ -121,6 +121,16 @@ std::string Coded(int id, int value, int extra) {
     }
 }
 
+// The user tone as its column writes it.
+std::string UserToneText(int16_t tenths) { return FormatFixed(tenths / 10.0, 1); }
+
+// The user tone of the channel at a row's place as its column writes it, ""
+// when that channel is not in use.
+std::string HeldUserTone(int32_t index) {
+    const ChannelRecord& w = Working(index);
+    return IsUsed(w.Valid) ? UserToneText(w.Define_CTCSS) : std::string();
+}
+
 // A user tone in Hz as the channel keeps it (tenths of Hz).
 int16_t UserTone(std::string_view text) {
     double hz = 0;
@@ -147,9 +157,12 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
                 ctcss = static_cast<int16_t>(k);
                 return;
             }
-        // Any other tone is the user tone, within what the editor takes.
+        // Any other tone is the user tone, within what the editor takes, or
+        // as the channel at the row's place holds it.
         ctcss = static_cast<int16_t>(kCtcssToneTexts.size());
-        c.Define_CTCSS = UserTone(text);
+        TakeOrKeepHeld(
+            text, [&] { c.Define_CTCSS = UserTone(text); }, [&] { return HeldUserTone(t.index); },
+            [&] { c.Define_CTCSS = Working(t.index).Define_CTCSS; });
         return;
     }
     if (!text.empty() && text[0] == 'D') {
@@ -195,10 +208,49 @@ std::string EncryptKeyText(int32_t key) { return Coded(kEncryptKey, key, 0); }
 
 int16_t SwitchValue(CellNotes& notes, std::string_view cell) { return CodedValue(notes, kSwitches, cell, 0); }
 
+// What a channel keeps beside the values its file carries: the tone of the
+// other tone type (the editor keeps it for a switch back), the user tone's
+// place when a listed tone has its text, the offset of a channel whose
+// transmit frequency is its receive frequency, and its code numbers where
+// they name codes out of use (which the commit would move on). A row that
+// brings back the channel at its place as the document holds it (its name
+// and both frequencies) keeps them.
+void KeepWhatTheFileCannotCarry(ImportRowTarget& t) {
+    const ChannelRecord& w = Working(t.index);
+    ChannelRecord& c = Staged(t);
+    if (!IsUsed(w.Valid) || !IsUsed(c.Valid)) return;
+    ChannelRefCells& r = Refs(t);
+    r.heldCodes = (c.DTMFCode == w.DTMFCode ? kHeldDtmfCode : 0) |
+                  (c.RPGRCODE_2T == w.RPGRCODE_2T ? kHeldTwoToneCode : 0) |
+                  (c.RPGRCODE_5T == w.RPGRCODE_5T ? kHeldFiveToneCode : 0);
+    // Texts are made only where the fields differ: most rows bring back
+    // their channel as it is, or another one.
+    if (c.Offset_Dir == w.Offset_Dir && c.Offset_Fre == w.Offset_Fre && c.Dec_Type == w.Dec_Type &&
+        c.Dec_CTCSS == w.Dec_CTCSS && c.Dec_DCS == w.Dec_DCS && c.Enc_Type == w.Enc_Type &&
+        c.Enc_CTCSS == w.Enc_CTCSS && c.Enc_DCS == w.Enc_DCS)
+        return;
+    if (c.RX_Fre != w.RX_Fre || !c.Name.SameText(w.Name)) return;
+    if ((c.Offset_Dir != w.Offset_Dir || c.Offset_Fre != w.Offset_Fre) && FormatTxFreqVar(c) != FormatTxFreqVar(w))
+        return;
+    c.Offset_Dir = w.Offset_Dir;
+    c.Offset_Fre = w.Offset_Fre;
+    const auto keepTone = [&](int16_t ChannelRecord::*type, int16_t ChannelRecord::*ctcss,
+                              int16_t ChannelRecord::*dcs) {
+        if (c.*type == w.*type && c.*ctcss == w.*ctcss && c.*dcs == w.*dcs) return;
+        if (FormatToneText(c.*type, c.*ctcss, c.*dcs, c.Define_CTCSS) !=
+            FormatToneText(w.*type, w.*ctcss, w.*dcs, w.Define_CTCSS))
+            return;
+        c.*type = w.*type;
+        c.*ctcss = w.*ctcss;
+        c.*dcs = w.*dcs;
+    };
+    keepTone(&ChannelRecord::Dec_Type, &ChannelRecord::Dec_CTCSS, &ChannelRecord::Dec_DCS);
+    keepTone(&ChannelRecord::Enc_Type, &ChannelRecord::Enc_CTCSS, &ChannelRecord::Enc_DCS);
+}
+
 // The transmit frequency becomes direction and offset against the row's
 // receive frequency; equal frequencies give no offset at all.
-void FinishRow(ImportRowTarget& t) {
-    if (!t.hasTx) return;
+void SetOffset(ImportRowTarget& t) {
     ChannelRecord& c = Staged(t);
     // In 10 Hz steps, the resolution of the file's frequencies.
     const double offset = RoundHalfEven((t.tx - c.RX_Fre) * 100000.0) / 100000.0;
@@ -212,6 +264,11 @@ void FinishRow(ImportRowTarget& t) {
         c.Offset_Dir = 0;
         c.Offset_Fre = 0;
     }
+}
+
+void FinishRow(ImportRowTarget& t) {
+    if (t.hasTx) SetOffset(t);
+    KeepWhatTheFileCannotCarry(t);
 }
 
 // A busy lock text stands for its value whatever the row's channel type,
@@ -286,8 +343,14 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FormatFreqMHz(Working(i).RX_Fre); },
      [](R& t, V cell) {
-         double v = 0;
-         if (BandFrequency(cell, true, v)) Staged(t).RX_Fre = v;
+         TakeOrKeepHeld(
+             cell,
+             [&] {
+                 double v = 0;
+                 if (BandFrequency(cell, true, v)) Staged(t).RX_Fre = v;
+             },
+             [&] { return IsUsed(Working(t.index).Valid) ? FormatFreqMHz(Working(t.index).RX_Fre) : std::string(); },
+             [&] { Staged(t).RX_Fre = Working(t.index).RX_Fre; });
      }},
     {kTx,
      LangCaption(10002),
@@ -296,10 +359,20 @@ const ListColumn kColumns[] = {
      -1,
      [](int32_t i) { return FormatTxFreqVar(Working(i)); },
      [](R& t, V cell) {
-         double v = 0;
-         if (!BandFrequency(cell, false, v)) return;
-         t.hasTx = true;
-         t.tx = v;
+         TakeOrKeepHeld(
+             cell,
+             [&] {
+                 double v = 0;
+                 if (!BandFrequency(cell, false, v)) return;
+                 t.hasTx = true;
+                 t.tx = v;
+             },
+             [&] { return IsUsed(Working(t.index).Valid) ? FormatTxFreqVar(Working(t.index)) : std::string(); },
+             [&] {
+                 const ChannelRecord& w = Working(t.index);
+                 t.hasTx = true;
+                 t.tx = w.RX_Fre + (w.Offset_Dir == 1 ? w.Offset_Fre : w.Offset_Dir == 2 ? -w.Offset_Fre : 0);
+             });
      }},
     {kType,
      LangCaption(20020),
@@ -555,7 +628,7 @@ const ListColumn kColumns[] = {
      {},
      false,
      -1,
-     [](int32_t i) { return FormatFixed(Working(i).Define_CTCSS / 10.0, 1); },
+     [](int32_t i) { return UserToneText(Working(i).Define_CTCSS); },
      [](R& t, V cell) {
          const std::string_view text = cell;
          // A channel read from a radio can hold no user tone at all; its
@@ -565,8 +638,10 @@ const ListColumn kColumns[] = {
              Staged(t).Define_CTCSS = 0;
              return;
          }
-         if (text.empty()) t.notes.EmptyCell(FormatFixed(kUserToneDefault / 10.0, 1));
-         Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text);
+         if (text.empty()) t.notes.EmptyCell(UserToneText(kUserToneDefault));
+         TakeOrKeepHeld(
+             text, [&] { Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text); },
+             [&] { return HeldUserTone(t.index); }, [&] { Staged(t).Define_CTCSS = Working(t.index).Define_CTCSS; });
      }},
     {kTwoToneDecode,
      LangCaption(20099),

@@ -46,6 +46,17 @@ FiveToneCode& StagedFive(R& t) { return t.staging.FiveToneCodes[static_cast<size
 
 std::string FiveCoded(int id, int value, int) { return id == 2 ? FiveToneStandardName(value) : std::string(); }
 
+// The code as the grid shows it, filled out with repeat tones to its length
+// or cut to it: what the write sends, so that the import, which takes the
+// count of characters as the length, sends it again. A code ending in the
+// own-ID token is sent with the own ID whatever its length, so it goes as it
+// is held.
+std::string FiveCodeText(const FiveToneCode& c) {
+    const std::string held = FieldText(c.Code);
+    const std::string ownId = WorkingData().RadioSettings.FiveTone.Own_ID.Str();
+    return ResolveOwnIdToken(held, ownId) == held ? CodeToLength(c) : held;
+}
+
 const ListColumn kFiveToneTable[] = {
     {0, OptionCaption(60053), {}, false, -1, Number},
     {1,
@@ -53,23 +64,23 @@ const ListColumn kFiveToneTable[] = {
      {},
      false,
      -1,
-     [](int32_t i) {
-         // The code as the grid shows it, filled out with repeat tones to its
-         // length or cut to it: what the write sends, so that the import, which
-         // takes the count of characters as the length, sends it again. A code
-         // ending in the own-ID token is sent with the own ID whatever its
-         // length, so it goes as it is held.
-         const FiveToneCode& c = WorkingFive(i);
-         const std::string held = FieldText(c.Code);
-         const std::string ownId = WorkingData().RadioSettings.FiveTone.Own_ID.Str();
-         return ResolveOwnIdToken(held, ownId) == held ? CodeToLength(c) : held;
-     },
+     [](int32_t i) { return FiveCodeText(WorkingFive(i)); },
      [](R& t, V cell) {
          FiveToneCode& c = StagedFive(t);
          const std::string code = CodeCell(cell, decltype(c.Code)::kLength, CodeField::FiveToneCode);
          c.Code.Set(code);
          c.Code_Len = static_cast<uint8_t>(code.size());
          c.Valid = code.empty() ? 0 : 1;
+         // The code the list holds at the row's place, as the file shows it:
+         // it stays as it is held (shorter than its length, the write filling
+         // it out, or longer, the write cutting it), with the byte beside it
+         // that no window shows.
+         const FiveToneCode& w = WorkingFive(t.index);
+         if (!code.empty() && IsUsed(w.Valid) && FiveCodeText(w) == code) {
+             c.Code = w.Code;
+             c.Code_Len = w.Code_Len;
+             c.Carried = w.Carried;
+         }
      }},
     {2,
      OptionCaption(60061),
@@ -119,6 +130,8 @@ const TwoToneCode& WorkingTwo(int32_t i) {
     return WorkingData().RadioSettings.TwoTone.Tone_Codes[static_cast<size_t>(i)];
 }
 TwoToneCode& StagedTwo(R& t) { return t.staging.TwoToneCodes[static_cast<size_t>(t.index)]; }
+// The tenth of a hertz the grid shows and the write sends.
+std::string ToneText(double hz) { return FormatFixed(ToneAsSent(hz), 1); }
 
 // A second tone: 0 (or an empty cell) is none, as the editor leaves a code
 // of one tone and the export writes it; any other a tone the editor takes.
@@ -140,25 +153,43 @@ const ListColumn kTwoToneTable[] = {
      {},
      false,
      -1,
-     // The tenth of a hertz the grid shows and the write sends.
-     [](int32_t i) { return FormatFixed(ToneAsSent(WorkingTwo(i).Tone_A), 1); },
+     [](int32_t i) { return ToneText(WorkingTwo(i).Tone_A); },
      [](R& t, V cell) {
          // The first tone puts the code in use; an empty cell leaves it free.
-         double v = 0;
-         if (RangedNumber(cell, kLowestTwoTone, kHighestTwoTone, v)) {
-             StagedTwo(t).Tone_A = v;
-             StagedTwo(t).Valid = 1;
-         } else {
-             StagedTwo(t).Valid = 0;
-         }
+         // A tone beyond what the editor offers (a radio may hold any, 0 Hz
+         // included) comes back where the code at the row's place holds it.
+         TwoToneCode& c = StagedTwo(t);
+         const TwoToneCode& w = WorkingTwo(t.index);
+         TakeOrKeepHeld(
+             cell,
+             [&] {
+                 double v = 0;
+                 if (RangedNumber(cell, kLowestTwoTone, kHighestTwoTone, v)) {
+                     c.Tone_A = v;
+                     c.Valid = 1;
+                 } else {
+                     c.Valid = 0;
+                 }
+             },
+             [&] { return IsUsed(w.Valid) ? ToneText(w.Tone_A) : std::string(); },
+             [&] {
+                 c.Tone_A = w.Tone_A;
+                 c.Valid = 1;
+             });
      }},
     {2,
      OptionCaption(60055),
      {},
      false,
      -1,
-     [](int32_t i) { return FormatFixed(ToneAsSent(WorkingTwo(i).Tone_B), 1); },
-     [](R& t, V cell) { StagedTwo(t).Tone_B = SecondTone(t.notes, cell); }},
+     [](int32_t i) { return ToneText(WorkingTwo(i).Tone_B); },
+     [](R& t, V cell) {
+         const TwoToneCode& w = WorkingTwo(t.index);
+         TakeOrKeepHeld(
+             cell, [&] { StagedTwo(t).Tone_B = SecondTone(t.notes, cell); },
+             [&] { return IsUsed(w.Valid) ? ToneText(w.Tone_B) : std::string(); },
+             [&] { StagedTwo(t).Tone_B = w.Tone_B; });
+     }},
     {3,
      OptionCaption(60304),
      {},
@@ -171,6 +202,7 @@ const ListColumn kTwoToneTable[] = {
 // ---- DTMF codes ----
 
 const DtmfCode& WorkingDtmf(int32_t i) { return WorkingData().RadioSettings.Dtmf.Dtmf_Codes[static_cast<size_t>(i)]; }
+std::string DtmfText(const DtmfCode& c) { return LeftOfTrimmed(FieldText(c.Code), c.Code_Len); }
 
 const ListColumn kDtmfTable[] = {
     {0, LangCaption(20030), {}, false, -1, Number},
@@ -179,12 +211,16 @@ const ListColumn kDtmfTable[] = {
      {},
      false,
      -1,
-     [](int32_t i) { return LeftOfTrimmed(FieldText(WorkingDtmf(i).Code), WorkingDtmf(i).Code_Len); },
+     [](int32_t i) { return DtmfText(WorkingDtmf(i)); },
      [](R& t, V cell) {
          DtmfCode& c = t.staging.DtmfCodes[static_cast<size_t>(t.index)];
          const std::string code = CodeCell(cell, decltype(c.Code)::kLength, CodeField::DtmfCode);
          c.Code.Set(code);
          c.Code_Len = static_cast<int16_t>(code.size());
+         // The code at the row's place keeps the characters beyond its
+         // length, which the write does not send.
+         const DtmfCode& w = WorkingDtmf(t.index);
+         if (!code.empty() && w.Code_Len >= 1 && DtmfText(w) == code) c = w;
      }},
 };
 

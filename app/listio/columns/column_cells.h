@@ -106,6 +106,23 @@ double NotedWhole(CellNotes& notes, std::string_view text, double v, int16_t col
 // as the editors check it; false for an empty cell.
 bool BandFrequency(std::string_view cell, bool receive, double& mhz);
 
+// A number the entry a row fills already holds comes back as it is, even
+// beyond what the editors offer (a radio or a file may hold such a tone or
+// frequency, and the radio takes it): `take` stores the cell, or throws
+// ListCellError when its field does not take it; a cell so refused that is
+// what the export writes for that entry (`held()`: the text, "" when the
+// entry is not in use) runs `keep` instead, which stores the entry's own
+// value. The text is made only for a refused cell.
+template <class Take, class Held, class Keep>
+void TakeOrKeepHeld(std::string_view cell, Take take, Held held, Keep keep) {
+    try {
+        take();
+    } catch (const ListCellError&) {
+        if (cell.empty() || held() != cell) throw;
+        keep();
+    }
+}
+
 // The text as the data file holds it (characters replaced, cut to `bytes`
 // bytes of the system code page at a character boundary), as UTF-16; what
 // was replaced or cut is noted.

@@ -36,6 +36,22 @@ bool StoreContactId(CellNotes& notes, V cell, int32_t& id) {
     return true;
 }
 
+// The radio ID cell of a radio ID or contact row: it puts the entry in use,
+// and an ID beyond what the editors take comes back where the entry at the
+// row's place (`working()`, looked up only then) holds it. Every row of a
+// large contact file passes here.
+template <class Entry, class Working>
+void StoreIdOrHeld(R& t, V cell, Entry& staged, Working working, bool (*store)(CellNotes&, V, int32_t&)) {
+    try {
+        staged.Valid = store(t.notes, cell, staged.Radio_ID) ? 1 : 0;
+    } catch (const ListCellError&) {
+        const Entry& w = working();
+        if (!IsUsed(w.Valid) || std::to_string(w.Radio_ID) != cell) throw;
+        staged.Radio_ID = w.Radio_ID;
+        staged.Valid = 1;
+    }
+}
+
 // ---- Radio IDs ----
 
 const RadioIdRecord& WorkingRadioId(int32_t i) { return WorkingData().RadioIds[static_cast<size_t>(i)]; }
@@ -50,8 +66,9 @@ const ListColumn kRadioIdTable[] = {
      -1,
      [](int32_t i) { return std::to_string(WorkingRadioId(i).Radio_ID); },
      [](R& t, V cell) {
-         RadioIdRecord& r = StagedRadioId(t);
-         r.Valid = StoreRadioId(t.notes, cell, r.Radio_ID) ? 1 : 0;
+         StoreIdOrHeld(
+             t, cell, StagedRadioId(t), [&]() -> const RadioIdRecord& { return WorkingRadioId(t.index); },
+             StoreRadioId);
      }},
     {2,
      LangCaption(10103),
@@ -150,8 +167,8 @@ struct ContactTable {
         {1, FixedCaption("Radio ID"), LangCaption(10501), false, -1,
          [](int32_t i) { return std::to_string(W(i).Radio_ID); },
          [](R& t, V cell) {
-             ContactRecord& c = StagedContact(t);
-             c.Valid = StoreContactId(t.notes, cell, c.Radio_ID) ? 1 : 0;
+             StoreIdOrHeld(
+                 t, cell, StagedContact(t), [&]() -> const ContactRecord& { return W(t.index); }, StoreContactId);
          }},
         {2, FixedCaption("Callsign"), LangCaption(10506), false, 1, [](int32_t i) { return FieldText(W(i).Call_Sign); },
          [](R& t, V cell) { StoreContactText(t.notes, StagedContact(t).Call_Sign, cell); },
@@ -196,7 +213,17 @@ struct ContactTable {
                  c.Ring_Flag = 2;
              else
                  c.Ring_Flag = static_cast<int16_t>(CodedValue(t.notes, kNoticeNoneText, text, 0));
-             if (t.kind == kPortDigitalContacts) c.Friend = friendText && c.Ring_Flag == 2 ? 1 : 0;
+             if (t.kind != kPortDigitalContacts) return;
+             c.Friend = friendText && c.Ring_Flag == 2 ? 1 : 0;
+             // The friend text stands for an online alert only: the file
+             // cannot tell a friend of another ring style, which a row that
+             // brings back the contact at its place (its radio ID and call
+             // type, in the columns before this one) keeps.
+             // Only a private call is a friend.
+             if (c.Ring_Flag == 2 || c.Call_Type != 0 || !IsUsed(c.Valid)) return;
+             const ContactRecord& w = WorkingContact(t.kind, t.index);
+             if (w.Friend != 0 && IsUsed(w.Valid) && c.Radio_ID == w.Radio_ID && c.Call_Type == w.Call_Type)
+                 c.Friend = w.Friend;
          }},
     };
     static bool HasRow(int32_t i) { return IsUsed(W(i).Valid); }

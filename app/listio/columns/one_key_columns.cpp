@@ -147,16 +147,19 @@ const ListColumn kOneKeyTable[] = {
      -1,
      [](int32_t i) { return KeyCoded(kFunction, WorkingKey(i).Key_Setting2, 0); },
      [](R& t, V cell) {
-         // A text that names no function keeps the key's default.
+         // The none text is no function, as the export writes it; any other
+         // text that names no function keeps the key's default.
          const std::string_view text = cell;
          for (int f = 1; f <= kFunctionCount; ++f)
              if (IsCellText(text, kFirstFunctionText - 1 + f)) {
                  StagedKey(t).Key_Setting2 = static_cast<int16_t>(f);
                  return;
              }
-         if (text.empty())
+         if (IsCellText(text, kNoneText))
+             StagedKey(t).Key_Setting2 = 0;
+         else if (text.empty())
              t.notes.KeptCell(KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
-         else if (!IsCellText(text, kNoneText))
+         else
              t.notes.UnknownChoice(text, KeyCoded(kFunction, StagedKey(t).Key_Setting2, 0));
      }},
     {kTargetKind,

@@ -41,6 +41,7 @@ const ListColumn kMessageTable[] = {
 constexpr CodeText kScanFlags[] = {{0, 21350}, {1, 21351}};
 
 const FmChannel& WorkingFm(int32_t i) { return WorkingData().FmChannels[static_cast<size_t>(i)]; }
+std::string FmText(double mhz) { return FormatFixed(mhz, 3); }
 FmChannel& StagedFm(R& t) { return t.staging.FmChannels[static_cast<size_t>(t.index)]; }
 
 std::string FmCoded(int id, int value, int) { return id == 2 ? CodedText(kScanFlags, value, 21351) : std::string(); }
@@ -52,16 +53,26 @@ const ListColumn kFmTable[] = {
      {},
      false,
      -1,
-     [](int32_t i) { return FormatFixed(WorkingFm(i).Fre, 3); },
+     [](int32_t i) { return FmText(WorkingFm(i).Fre); },
      [](R& t, V cell) {
          FmChannel& f = StagedFm(t);
-         double v = 0;
-         if (RangedNumber(cell, FmLowLimit, FmHighLimit, v)) {
-             f.Fre = v;
-             f.Valid = 1;
-         } else {
-             f.Valid = 0;
-         }
+         const FmChannel& w = WorkingFm(t.index);
+         TakeOrKeepHeld(
+             cell,
+             [&] {
+                 double v = 0;
+                 if (RangedNumber(cell, FmLowLimit, FmHighLimit, v)) {
+                     f.Fre = v;
+                     f.Valid = 1;
+                 } else {
+                     f.Valid = 0;
+                 }
+             },
+             [&] { return IsUsed(w.Valid) ? FmText(w.Fre) : std::string(); },
+             [&] {
+                 f.Fre = w.Fre;
+                 f.Valid = 1;
+             });
      }},
     {2,
      LangCaption(11302),
@@ -112,12 +123,21 @@ const ListColumn kOffsetTable[] = {
              t.notes.KeptCell(FormatFreqUnit(t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre));
              return;
          }
-         // 0 is no offset; any other offset lies within what the editor takes.
-         double v = 0;
-         const auto takes = [] { return RangeText(kSmallestRepeaterOffset, kLargestRepeaterOffset); };
-         if (!ReadOffset(text, v)) throw NumberCellError(text, takes(), false);
-         if (v != 0 && !(v >= kSmallestRepeaterOffset && v <= kLargestRepeaterOffset)) throw ListCellError(takes());
-         t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre = v;
+         // 0 is no offset; any other offset lies within what the editor
+         // takes, or is the one the list holds at the row's place.
+         double& staged = t.staging.AutoRepeaterOffsets[static_cast<size_t>(t.index)].Offset_Fre;
+         const double held = WorkingOffset(t.index);
+         TakeOrKeepHeld(
+             text,
+             [&] {
+                 double v = 0;
+                 const auto takes = [] { return RangeText(kSmallestRepeaterOffset, kLargestRepeaterOffset); };
+                 if (!ReadOffset(text, v)) throw NumberCellError(text, takes(), false);
+                 if (v != 0 && !(v >= kSmallestRepeaterOffset && v <= kLargestRepeaterOffset))
+                     throw ListCellError(takes());
+                 staged = v;
+             },
+             [&] { return FormatFreqUnit(held); }, [&] { staged = held; });
      }},
 };
 
@@ -142,13 +162,23 @@ const ListColumn kRoamTable[] = {
          // ranges. An empty cell leaves the entry as staged: not in use, or in
          // a row that repeats an earlier row's number, as that row put it
          // (told as kept).
-         double v = 0;
-         if (!BandFrequency(cell, true, v)) {
-             if (IsUsed(StagedRoam(t).Valid)) t.notes.KeptCell(FormatFreqMHz(StagedRoam(t).RX_Fre));
-             return;
-         }
-         StagedRoam(t).RX_Fre = v;
-         StagedRoam(t).Valid = 1;
+         const RoamChannel& w = WorkingRoam(t.index);
+         TakeOrKeepHeld(
+             cell,
+             [&] {
+                 double v = 0;
+                 if (!BandFrequency(cell, true, v)) {
+                     if (IsUsed(StagedRoam(t).Valid)) t.notes.KeptCell(FormatFreqMHz(StagedRoam(t).RX_Fre));
+                     return;
+                 }
+                 StagedRoam(t).RX_Fre = v;
+                 StagedRoam(t).Valid = 1;
+             },
+             [&] { return IsUsed(w.Valid) ? FormatFreqMHz(w.RX_Fre) : std::string(); },
+             [&] {
+                 StagedRoam(t).RX_Fre = w.RX_Fre;
+                 StagedRoam(t).Valid = 1;
+             });
      }},
     {2,
      LangCaption(11902),
@@ -157,8 +187,15 @@ const ListColumn kRoamTable[] = {
      -1,
      [](int32_t i) { return FormatFreqMHz(WorkingRoam(i).TX_Fre); },
      [](R& t, V cell) {
-         double v = 0;
-         if (BandFrequency(cell, true, v)) StagedRoam(t).TX_Fre = v;
+         const RoamChannel& w = WorkingRoam(t.index);
+         TakeOrKeepHeld(
+             cell,
+             [&] {
+                 double v = 0;
+                 if (BandFrequency(cell, true, v)) StagedRoam(t).TX_Fre = v;
+             },
+             [&] { return IsUsed(w.Valid) ? FormatFreqMHz(w.TX_Fre) : std::string(); },
+             [&] { StagedRoam(t).TX_Fre = w.TX_Fre; });
      }},
     {3,
      LangCaption(11903),

@@ -141,8 +141,15 @@ struct ChannelRefCells {
     std::string radioIdName;
     std::string scanListName;
     std::string groupListName;
+    // The code numbers the row gave that the channel at its place holds too
+    // (kHeld...): they stay, whether their codes are in use or not, unless
+    // the run replaces that code list.
+    uint8_t heldCodes = 0;
     bool operator==(const ChannelRefCells&) const = default;
 };
+inline constexpr uint8_t kHeldDtmfCode = 1;
+inline constexpr uint8_t kHeldTwoToneCode = 2;
+inline constexpr uint8_t kHeldFiveToneCode = 4;
 
 // A channel named by a zone or scan list: its name, receive and transmit
 // frequencies (MHz, -1 when absent).

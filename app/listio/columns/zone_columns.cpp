@@ -282,6 +282,12 @@ void FinishScanRow(R& t) {
     if (!ScanCells(t).given) return;
     auto& refs = t.staging.ScanChannelRefs[static_cast<size_t>(t.index)];
     ComposeMembers(ScanCells(t), std::span<ChannelRef>(refs).subspan(2), StagedScan(t).Member_Count);
+    // The values a scan list keeps beside its members, which no file
+    // carries, stay with the members of the list at the row's place when
+    // the row names them as that list does.
+    const ScanListRecord& w = WorkingScan(t.index);
+    if (IsUsed(w.Valid) && ScanCells(t).names == ScanMembers(t.index, ChannelNameOf))
+        std::copy(std::begin(w.Member_Flags), std::end(w.Member_Flags), std::begin(StagedScan(t).Member_Flags));
 }
 
 const ListColumn kScanTable[] = {

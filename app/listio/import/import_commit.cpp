@@ -100,7 +100,10 @@ const ChannelRef& MemberRef(CapturedRefs& captured, int32_t n, const Codeplug& c
     if (n < 0 || n >= kChannelCount) return kNone;
     if (captured.members.empty()) captured.members.resize(kChannelCount);
     std::optional<ChannelRef>& ref = captured.members[static_cast<size_t>(n)];
-    if (!ref) ref = ChannelRef{GetChannelName(n, "", cp), GetChannelRx(n, cp), GetChannelTx(n, cp)};
+    // Frequencies as a file carries them: none (-1) for 0 MHz and below,
+    // which a file leaves empty.
+    const auto carried = [](double mhz) { return mhz > 0 ? mhz : -1.0; };
+    if (!ref) ref = ChannelRef{GetChannelName(n, "", cp), carried(GetChannelRx(n, cp)), carried(GetChannelTx(n, cp))};
     return *ref;
 }
 
@@ -306,11 +309,20 @@ void ResolveChannels(ImportRun& run, Codeplug& cp) {
             if (fixed != ref) NoteLostReference(run, kPortChannels, row, column, fromFile, std::to_string(ref + 1));
             ref = static_cast<int16_t>(fixed);
         };
-        if (fromFile || run.Imported(kPortDtmfCodes))
+        // A number the channel held before stays as it was, as the editors
+        // leave it; a new code list moves only the references that named a
+        // code in use before it, as the code windows do.
+        const auto fixes = [&](int16_t ref, uint8_t held, int codes, const auto& inUse) {
+            return (fromFile && !(r.heldCodes & held)) ||
+                   (run.Imported(codes) && ref >= 0 && static_cast<size_t>(ref) < inUse.size() &&
+                    inUse[static_cast<size_t>(ref)]);
+        };
+        const SignalCodesInUse& before = run.remembered.codes;
+        if (fixes(c.DTMFCode, kHeldDtmfCode, kPortDtmfCodes, before.dtmf))
             code(c.DTMFCode, FixDtmfRef(c.DTMFCode, 0, cp), kChannelDtmfColumn);
-        if (fromFile || run.Imported(kPortTwoToneCodes))
+        if (fixes(c.RPGRCODE_2T, kHeldTwoToneCode, kPortTwoToneCodes, before.twoTone))
             code(c.RPGRCODE_2T, FixTwoToneRef(c.RPGRCODE_2T, 0, cp), kChannelTwoToneColumn);
-        if (fromFile || run.Imported(kPortFiveToneCodes))
+        if (fixes(c.RPGRCODE_5T, kHeldFiveToneCode, kPortFiveToneCodes, before.fiveTone))
             code(c.RPGRCODE_5T, FixFiveToneRef(c.RPGRCODE_5T, 0, cp), kChannelFiveToneColumn);
         if (fromFile || run.Imported(kPortScanLists)) {
             const std::string name = FileName(r.scanListName, fromFile, false, kNameBytes);
@@ -658,9 +670,18 @@ void CommitStaging(ImportRun& run, int kind, Codeplug& cp) {
         // The FM VFO entry stays.
         case kPortFmChannels: CopyEntries(s.FmChannels, cp.FmChannels); break;
         case kPortGroupLists: CopyEntries(s.GroupLists, cp.GroupLists); break;
-        case kPortFiveToneCodes: CopyEntries(s.FiveToneCodes, rs.FiveTone.Tone_Codes); break;
-        case kPortTwoToneCodes: CopyEntries(s.TwoToneCodes, rs.TwoTone.Tone_Codes); break;
-        case kPortDtmfCodes: CopyEntries(s.DtmfCodes, rs.Dtmf.Dtmf_Codes); break;
+        case kPortFiveToneCodes:
+            run.remembered.codes.fiveTone = SignalCodesInUseOf(cp).fiveTone;
+            CopyEntries(s.FiveToneCodes, rs.FiveTone.Tone_Codes);
+            break;
+        case kPortTwoToneCodes:
+            run.remembered.codes.twoTone = SignalCodesInUseOf(cp).twoTone;
+            CopyEntries(s.TwoToneCodes, rs.TwoTone.Tone_Codes);
+            break;
+        case kPortDtmfCodes:
+            run.remembered.codes.dtmf = SignalCodesInUseOf(cp).dtmf;
+            CopyEntries(s.DtmfCodes, rs.Dtmf.Dtmf_Codes);
+            break;
         case kPortQuickCalls: CopyEntries(s.QuickCalls, rs.OneKey.Quick_Calls); break;
         case kPortStatusMessages: CopyEntries(s.StatusMessages, rs.OneKey.Status_Messages); break;
         case kPortOneKeys: CopyEntries(s.OneKeys, rs.OneKey.One_Keys); break;

@@ -15,6 +15,7 @@
 #include "listio/columns/cell_notes.h"
 #include "listio/columns/list_kinds.h"
 #include "listio/columns/staged_lists.h"
+#include "lists/reference_upkeep.h"
 
 namespace vq {
 
@@ -58,6 +59,10 @@ struct ConflictState {
 struct RememberedSelections {
     std::string zoneA, zoneB;         // names of the zones Zone_A and Zone_B
     double offsetA = 0, offsetB = 0;  // the offsets Auto_Rep_Offset_UHF / VHF name
+    // The signalling codes in use before the run replaced their lists: a
+    // channel's reference follows a new code list only where it named a
+    // code in use, as the code windows leave the others.
+    SignalCodesInUse codes;
 };
 
 // What the lists a run did not import name, taken from the document just

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "datafile/data_changed.h"
+#include "datafile/document_intake.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/document_state.h"
 #include "datamodel/edition.h"
@@ -354,8 +355,11 @@ private slots:
         // Equal again, as the change test sees it and list by list, apart
         // from what a data file does not hold, which keeps the values the
         // program had before the load, and the contact references a read
-        // leaves pending, which a load sets to none.
+        // leaves pending, which a load sets to none; and as the open takes
+        // what the lists cannot carry (the fill's values stand for bits,
+        // such as a scan list option of 2).
         KeepWhatAFileDoesNotHold(*read, *fresh);
+        QVERIFY(TakeAsAFileOpens(*read).count > 0);
         QVERIFY(!IsDataChanged(WorkingData(), *read));
         auto reopened = Copy(WorkingData());
         for (int n = 0; n < kChannelCount; ++n) reopened->Channels[n].Contact_Ref = read->Channels[n].Contact_Ref;

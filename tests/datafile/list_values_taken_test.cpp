@@ -1,0 +1,233 @@
+// Values a data file holds that its lists can neither show nor carry in their
+// list files: an open takes each as a new entry holds it (a reference to no
+// entry in use as the list import takes one that names none) and names it as
+// it was and as it is now. Values the radio gives a meaning (a tone or a
+// frequency beyond what the editors offer) and those a record keeps beside
+// what its list shows stay as they are, unnamed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "datafile/data_file.h"
+#include "datafile/field_io.h"
+#include "datafile/fixture.h"
+#include "datamodel/defaults.h"
+
+namespace vq {
+namespace {
+
+using ListValuesTakenIn = test::DataFileFixture;
+using test::WriteFile;
+
+// A new document with one entry in use in each list, every reference naming
+// an entry in use: it opens without a word.
+std::unique_ptr<Codeplug> Base() {
+    auto d = NewDocument();
+    d->RadioIds[0] = RadioIdRecord{1, 1, 1234, 0, {}};
+    d->RadioIds[0].Name.Set("Radio 1");
+    ZoneRecord& z = d->Zones[0];
+    z.Valid = 1;
+    z.Name.Set("Zone 1");
+    z.Member_Count = 2;
+    z.Members[0] = 0;
+    z.Members[1] = 1;
+    z.Cur_CH = 0;
+    z.Cur_Sub_CH = 1;
+    ScanListRecord& s = d->ScanLists[0];
+    s.Valid = 1;
+    s.Name.Set("Scan List 1");
+    s.Member_Count = 1;
+    s.Members[0] = 0;
+    for (ChannelRecord& c : d->Channels) c.ScanList = 255;
+    GroupListRecord& g = d->GroupLists[0];
+    g.Valid = 1;
+    g.Name.Set("Group List 1");
+    g.Member_Count = 1;
+    g.Members[0] = 0;  // contact 1, a group call
+    d->PresetMessages[0].Valid = 1;
+    d->PresetMessages[0].Text.Set("Hello");
+    RadioSettingsRecord& rs = d->RadioSettings;
+    FiveToneCode& five = rs.FiveTone.Tone_Codes[0];
+    five.Valid = 1;
+    five.Code.Set("123");
+    five.Code_Len = 3;
+    TwoToneCode& two = rs.TwoTone.Tone_Codes[0];
+    two.Valid = 1;
+    two.Tone_A = 1000;
+    rs.Dtmf.Dtmf_Codes[0].Code.Set("12");
+    rs.Dtmf.Dtmf_Codes[0].Code_Len = 2;
+    rs.OneKey.Status_Messages[0].Valid = 1;
+    rs.OneKey.Status_Messages[0].Text.Set("Busy");
+    RoamChannel& r = d->RoamChannels[0];
+    r = RoamChannel{1, 430, 435, 1, 0, {}};
+    r.Name.Set("Roam");
+    return d;
+}
+
+struct Case {
+    // What the open names (up to the arrow where a new channel, a copy of
+    // the channel template, gives the value); "" for nothing.
+    const char* named;
+    void (*set)(Codeplug&);
+};
+
+ChannelRecord& Ch(Codeplug& d) { return d.Channels[0]; }
+OneKeyEntry& Key(Codeplug& d) { return d.RadioSettings.OneKey.One_Keys[0]; }
+
+const Case kCases[] = {
+    // Choices beyond those of their fields.
+    {"Channel 1: Power = 7 \u2192", [](Codeplug& d) { Ch(d).Power = 7; }},
+    {"Channel 1: Offset_Dir = 3 \u2192 0", [](Codeplug& d) { Ch(d).Offset_Dir = 3; }},
+    {"Channel 1: Reverse = 2 \u2192 0", [](Codeplug& d) { Ch(d).Reverse = 2; }},
+    {"Channel 1: Slot = 2 \u2192 0", [](Codeplug& d) { Ch(d).Slot = 2; }},
+    {"Channel 1: CC = 16 \u2192", [](Codeplug& d) { Ch(d).CC = 16; }},
+    {"Channel 1: EMG_Key = 33 \u2192 0", [](Codeplug& d) { Ch(d).EMG_Key = 33; }},
+    {"Channel 1: R2ToneDecGroup = 17 \u2192 0", [](Codeplug& d) { Ch(d).R2ToneDecGroup = 17; }},
+    {"Channel 1: RPGRCODE_5T = 100 \u2192 0", [](Codeplug& d) { Ch(d).RPGRCODE_5T = 100; }},
+    {"Channel 1: DTMFCode = 16 \u2192 0", [](Codeplug& d) { Ch(d).DTMFCode = 16; }},
+    // A busy lock by the channel's type: analog channels have three.
+    {"Channel 1: RepLock = 3 \u2192 0",
+     [](Codeplug& d) {
+         Ch(d).CH_Type = 0;
+         Ch(d).RepLock = 3;
+     }},
+    {"",
+     [](Codeplug& d) {
+         Ch(d).CH_Type = 1;
+         Ch(d).RepLock = 3;
+     }},
+    // The tone a channel uses; the one of the other type it keeps beside.
+    {"Channel 1: Dec_CTCSS = 52 \u2192 0",
+     [](Codeplug& d) {
+         Ch(d).Dec_Type = 1;
+         Ch(d).Dec_CTCSS = 52;
+     }},
+    {"Channel 1: Enc_DCS = 1024 \u2192",
+     [](Codeplug& d) {
+         Ch(d).Enc_Type = 2;
+         Ch(d).Enc_DCS = 1024;
+     }},
+    {"",
+     [](Codeplug& d) {
+         Ch(d).Dec_Type = 2;
+         Ch(d).Dec_CTCSS = 200;
+         Ch(d).Dec_DCS = 23;
+     }},
+    // References to no entry in use take what the import gives them.
+    {"Channel 1: Call_ID_Index = 5 \u2192 0", [](Codeplug& d) { Ch(d).Call_ID_Index = 5; }},
+    {"Channel 1: Own_ID = 3 \u2192 0", [](Codeplug& d) { Ch(d).Own_ID = 3; }},
+    {"Channel 1: ScanList = 7 \u2192 255", [](Codeplug& d) { Ch(d).ScanList = 7; }},
+    {"Channel 1: GroupID = 9 \u2192 0", [](Codeplug& d) { Ch(d).GroupID = 9; }},
+    // Names that other lists find their entries by.
+    {"Channel 1: Name \"\" \u2192 \"Channel 1\"", [](Codeplug& d) { Ch(d).Name.Set("  "); }},
+    {"Radio ID 1: Name \"\" \u2192 \"Radio 1\"", [](Codeplug& d) { d.RadioIds[0].Name.Set(""); }},
+    {"Zone 1: Name \"\" \u2192 \"Zone 1\"", [](Codeplug& d) { d.Zones[0].Name.Set(""); }},
+    {"Contact 1: Name \"\" \u2192 \"Contact 1\"", [](Codeplug& d) { d.Contacts[0].Name.Set(""); }},
+    {"Group list 1: Name \"\" \u2192 \"Group List 1\"", [](Codeplug& d) { d.GroupLists[0].Name.Set(""); }},
+    // Both frequencies: 0 MHz is none in a file.
+    {"Channel 1: RX_Fre = 0 \u2192 440", [](Codeplug& d) { Ch(d).RX_Fre = 0; }},
+    {"Channel 1: Offset_Dir = 2 \u2192 0",
+     [](Codeplug& d) {
+         Ch(d).Offset_Dir = 2;
+         Ch(d).Offset_Fre = Ch(d).RX_Fre + 1;
+     }},
+    // A frequency, a user tone and a two-tone tone beyond the editors' mean
+    // something to the radio; an offset of a simplex channel is kept beside.
+    {"", [](Codeplug& d) { Ch(d).RX_Fre = 300; }},
+    {"", [](Codeplug& d) { Ch(d).Define_CTCSS = 1; }},
+    {"", [](Codeplug& d) { Ch(d).Offset_Fre = 7; }},
+    {"", [](Codeplug& d) { d.RadioSettings.TwoTone.Tone_Codes[0].Tone_A = 5000; }},
+    {"", [](Codeplug& d) { d.RadioIds[0].Radio_ID = 16777215; }},
+    // Members: channels in use, group calls, the current channels among them.
+    {"Zone 1: Members = 0, 1, 3 \u2192 0, 1",
+     [](Codeplug& d) {
+         d.Zones[0].Member_Count = 3;
+         d.Zones[0].Members[2] = 3;
+     }},
+    {"Zone 1: Cur_CH = 4000 \u2192 0", [](Codeplug& d) { d.Zones[0].Cur_CH = 4000; }},
+    {"Zone 1: Valid = 1 \u2192 0", [](Codeplug& d) { d.Zones[0].Member_Count = 0; }},
+    {"Scan list 1: Priority_CH1 = 9 \u2192 0", [](Codeplug& d) { d.ScanLists[0].Priority_CH1 = 9; }},
+    {"Scan list 1: Scan_Mode = 2 \u2192 0", [](Codeplug& d) { d.ScanLists[0].Scan_Mode = 2; }},
+    {"Scan list 1: Return_CH = 8 \u2192 0", [](Codeplug& d) { d.ScanLists[0].Return_CH = 8; }},
+    {"Group list 1: Members = 0 \u2192 ", [](Codeplug& d) { d.Contacts[0].Call_Type = 0; }},
+    // Contacts.
+    {"Contact 1: Call_Type = 3 \u2192 0", [](Codeplug& d) { d.Contacts[0].Call_Type = 3; }},
+    {"Contact 1: Ring_Flag = 3 \u2192 0", [](Codeplug& d) { d.Contacts[0].Ring_Flag = 3; }},
+    // Entries in use without what puts them in use.
+    {"Preset message 1: Valid = 1 \u2192 0", [](Codeplug& d) { d.PresetMessages[0].Text.Set(" "); }},
+    {"Status message 1: Valid = 1 \u2192 0",
+     [](Codeplug& d) { d.RadioSettings.OneKey.Status_Messages[0].Text.Set(""); }},
+    {"Five-tone code 1: Valid = 1 \u2192 0", [](Codeplug& d) { d.RadioSettings.FiveTone.Tone_Codes[0].Code_Len = 0; }},
+    {"Five-tone code 1: Standard = 20 \u2192 0",
+     [](Codeplug& d) { d.RadioSettings.FiveTone.Tone_Codes[0].Standard = 20; }},
+    {"Five-tone code 1: Period = 20 \u2192 70",
+     [](Codeplug& d) { d.RadioSettings.FiveTone.Tone_Codes[0].Period = 20; }},
+    {"", [](Codeplug& d) { d.RadioSettings.FiveTone.Tone_Codes[0].Code_Len = 5; }},
+    {"FM channel 1: Scan = 2 \u2192 0", [](Codeplug& d) { d.FmChannels[0].Scan = 2; }},
+    {"", [](Codeplug& d) { d.FmChannels[0].Fre = 50; }},
+    {"Roaming channel 1: CC = 17 \u2192 0", [](Codeplug& d) { d.RoamChannels[0].CC = 17; }},
+    {"Roaming channel 1: Slot = 3 \u2192 0", [](Codeplug& d) { d.RoamChannels[0].Slot = 3; }},
+    // Quick calls and one-touch keys.
+    {"Quick call 1: QC_Type = 5 \u2192 0",
+     [](Codeplug& d) {
+         d.RadioSettings.OneKey.Quick_Calls[0] = {5, 1};
+     }},
+    {"Quick call 1: QC_Code = 2 \u2192 0",
+     [](Codeplug& d) {
+         d.RadioSettings.OneKey.Quick_Calls[0] = {1, 2};
+     }},
+    {"",
+     [](Codeplug& d) {
+         d.RadioSettings.OneKey.Quick_Calls[0] = {1, 1};
+     }},
+    {"One-touch key 1: Key_Setting1 = 2 \u2192 1", [](Codeplug& d) { Key(d).Key_Setting1 = 2; }},
+    {"One-touch key 1: Key_Setting2 = 14 \u2192 1", [](Codeplug& d) { Key(d).Key_Setting2 = 14; }},
+    {"", [](Codeplug& d) { Key(d).Key_Setting2 = 0; }},
+    {"One-touch key 1: Call_Kind = 7 \u2192 0", [](Codeplug& d) { Key(d).Call_Kind = 7; }},
+    {"One-touch key 1: Msg_Ref = 101 \u2192 0", [](Codeplug& d) { Key(d).Msg_Ref = 101; }},
+    {"One-touch key 1: Contact_No = 7 \u2192 0",
+     [](Codeplug& d) {
+         Key(d).Key_Choice = 2;
+         Key(d).Contact_No = 7;
+     }},
+    {"One-touch key 1: Contact_No = 2 \u2192 0",
+     [](Codeplug& d) {
+         Key(d).Key_Choice = 1;
+         Key(d).Contact_No = 2;  // a quick call that is not set up
+     }},
+};
+
+TEST_F(ListValuesTakenIn, AnOpenTakesWhatTheListsCannotCarryAsANewEntryHoldsIt) {
+    {
+        auto base = Base();
+        WriteFile(DataFilePath, MakeDataFileImage(kFileVersionText, test::Body(*base)));
+        ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+        ASSERT_EQ(messages.Texts(), std::vector<std::string>{});
+    }
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(*c.named ? c.named : "named nothing");
+        auto doc = Base();
+        c.set(*doc);
+        WriteFile(DataFilePath, MakeDataFileImage(kFileVersionText, test::Body(*doc)));
+        messages.Clear();
+        ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+        if (!*c.named) {
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        const std::string said = messages.Texts()[0];
+        EXPECT_NE(said.find("\n" + std::string(c.named)), std::string::npos) << said;
+        // The next write sends the value as it is now.
+        EXPECT_NE(said.find(GetLangText(97004, "OTHER")), std::string::npos) << said;
+        // Saved again, it opens without a word.
+        ASSERT_TRUE(StoreDataFile());
+        messages.Clear();
+        ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace vq
