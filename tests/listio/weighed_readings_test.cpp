@@ -103,16 +103,28 @@ TEST(WeighedReadings, GreekAndCyrillicInUtf8AreOfferedAsUtf8FirstUnderDoubleByte
         const char* locale;
         std::vector<std::string> names;
     } cases[] = {
-        {"ko_KR.UTF-8", {"Тамбов"}},        {"ko_KR.UTF-8", {"Χανιά"}},  {"ko_KR.UTF-8", {"зима", "Яна"}},
-        {"ko_KR.UTF-8", {"καλή", "μέλι"}},  {"zh_TW.UTF-8", {"Тамбов"}}, {"zh_TW.UTF-8", {"Χανιά"}},
-        {"zh_TW.UTF-8", {"Müller"}},        {"zh_TW.UTF-8", {"Café"}},   {"zh_CN.UTF-8", {"Тула", "Омск"}},
-        {"ja_JP.UTF-8", {"Тула", "Волга"}},
+        {"ko_KR.UTF-8", {"Тамбов"}},       {"ko_KR.UTF-8", {"Χανιά"}},         {"ko_KR.UTF-8", {"зима", "Яна"}},
+        {"ko_KR.UTF-8", {"καλή", "μέλι"}}, {"zh_TW.UTF-8", {"Тамбов"}},        {"zh_TW.UTF-8", {"Χανιά"}},
+        {"zh_CN.UTF-8", {"Тула", "Омск"}}, {"ja_JP.UTF-8", {"Тула", "Волга"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
         test::ScopedLocale locale(c.locale);
         const std::string file = NameFile(c.names);
         ExpectRead(file, file, true, true);
+    }
+    // Latin letters that Big5 has no bytes for: the data file would hold
+    // "M?ller", which weighs against the UTF-8 reading, so the program's own
+    // export comes first. Still asked.
+    test::ScopedLocale locale("zh_TW.UTF-8");
+    for (const char* name : {"Müller", "Café"}) {
+        SCOPED_TRACE(name);
+        const std::string file = NameFile({name});
+        ListFileReadings r;
+        DecodeListFileBytes(file, r);
+        EXPECT_TRUE(r.both);
+        EXPECT_TRUE(r.bothLikely);
+        EXPECT_FALSE(r.tookUtf8);
     }
 }
 
@@ -458,10 +470,14 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_TRUE(ClassOf(static_cast<int32_t>(ordinal)) & kLetter);
     }
     EXPECT_TRUE(ClassOf(U'ʘ') & kNobodyTypes);
-    // What the data file cannot hold.
-    EXPECT_TRUE(ClassOf(U'ô') & kNotInImage);
-    EXPECT_FALSE(ClassOf(U'ü') & kNotInImage);
-    EXPECT_FALSE(ClassOf(U'中') & kNotInImage);
+    // What the data file cannot hold: what the system code page has no
+    // bytes for.
+    EXPECT_FALSE(CodePageHolds(U'ô', CodePage::Gbk));
+    EXPECT_TRUE(CodePageHolds(U'ô', CodePage::Windows1252));
+    EXPECT_TRUE(CodePageHolds(U'ü', CodePage::Gbk));
+    EXPECT_FALSE(CodePageHolds(U'ə', CodePage::Windows1252));
+    EXPECT_TRUE(CodePageHolds(U'中', CodePage::Gbk));
+    EXPECT_FALSE(CodePageHolds(U'中', CodePage::Windows1251));
 }
 
 }  // namespace

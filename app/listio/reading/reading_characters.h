@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/codepage.h"
 
@@ -49,19 +50,22 @@ enum CharacterBits : uint32_t {
     // "\u03A9"): no keyboard or input method types it, but a code page may
     // map its bytes to it (UnheldCanonicalSingleton).
     kNfcChanges = 1u << 20,
-    // The data file's texts cannot hold it: the import would make it "?".
-    kNotInImage = 1u << 21,
+    // The data file's texts, in the system code page, cannot hold it: the
+    // import would make it "?". Set by the weighing of the UTF-8 reading
+    // (CodePageHolds); every character of the code page's reading is held.
+    kUnholdable = 1u << 21,
     // A Greek letter that stands for a unit or a prefix of one before the
     // letters of a unit ("μs", "μF", "Ωm").
     kUnitLetter = 1u << 22,
     // A raised letter or digit ("ᵉ", "ʳ", "²"), which stands after a Latin
     // letter or a number it belongs to ("XIXᵉ", "1ʳᵉ", "m²").
     kRaised = 1u << 23,
-    // A symbol a single-byte code page of the program holds ("©", "¼",
-    // "†"): what the bytes of UTF-8 read in one make beside letters
-    // ("MÃ¼ller", "CafÃ©"), where decorations (a heart, a star, a frame)
-    // come of no such misreading.
-    kByteSymbol = 1u << 24,
+    // A sign Unicode counts among its alphabet's letters: punctuation that
+    // stands inside its words as a letter does (Hebrew's geresh), and the
+    // ordinal indicators and raised letters a code page holds ("2º", "1ª"),
+    // which stand after numbers and words of any script. A letter beside its
+    // alphabet's letters, a sign beside another's.
+    kLetterSign = 1u << 24,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
@@ -69,6 +73,7 @@ enum CharacterBits : uint32_t {
 inline constexpr int kAlphabetShift = 16;
 inline constexpr uint32_t kAlphabetMask = 7u << kAlphabetShift;
 inline constexpr uint32_t kLatin = 1u << kAlphabetShift;
+inline constexpr uint32_t kCyrillic = 3u << kAlphabetShift;
 
 // The kinds of a character, looked up on first use: the kinds found so far
 // of the Basic Multilingual Plane (0: not yet), and the look-up.
@@ -115,11 +120,21 @@ inline CodePageChar CodePageCharacter(std::atomic<uint32_t>* found, CodePage cp,
 // a locale of `cp`.
 int Utf8CjkLevel(int32_t c, CodePage cp);
 
+// Whether `cp` has bytes for `c`: the data file's texts, in the system code
+// page, hold it (ASCII always).
+bool CodePageHolds(int32_t c, CodePage cp);
+
 // Whether `c`, which canonical normalisation replaces (kNfcChanges), is a
 // character no one types under a locale of `cp`: one its code page has no
 // bytes for (a compatibility ideograph of Windows-949 is typed as hanja under
 // a Korean locale, the ohm sign as a unit).
 bool UnheldCanonicalSingleton(int32_t c, CodePage cp);
+
+// Whether `c` is an ASCII small letter that looks like a Cyrillic one ("i"
+// for "і", "o" for "о"), typed for it now and then.
+inline bool CyrillicLookAlike(int32_t c) {
+    return c >= 'a' && c <= 'y' && std::string_view("acejiopsxy").find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 // Whether a letter and a mark after it make one letter.
 bool Composes(int32_t letter, int32_t mark);

@@ -213,6 +213,8 @@ private:
     int letters_ = 0;
     bool asciiLetters_ = false;
     bool latinOnly_ = true;
+    // The last character is a raised letter at a word's start.
+    bool raisedStart_ = false;
 };
 
 // The weights one stretch gives either reading, and whether each holds a
@@ -224,6 +226,7 @@ struct StretchWeights {
     bool codePageSure = false;
     bool whole = true;      // in the code page
     bool utf8Whole = true;  // well-formed UTF-8
+    bool operator==(const StretchWeights&) const = default;
 };
 
 // The code page a stretch is read in: its characters found so far
