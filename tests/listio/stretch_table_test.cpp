@@ -7,9 +7,11 @@
 // weighs the more the more it holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "listio/reading/list_file_text.h"
@@ -185,27 +187,30 @@ TEST(StretchTable, AStretchOfAnyLengthWeighsNoLessThanAShorterOne) {
 // letters and on nothing; raised letters and digits; units; quotes and dashes
 // between letters; symbols alone and repeated), and their neighbours.
 const std::vector<std::string>& Pieces() {
-    static const std::vector<std::string> pieces = {
-        "a",          "q",      "e",      "Z",      "T",      "5",      "0",
-        ".",          "@",      "~",      " ",      "-",      "'",      std::string(1, '\0'),
-        "\"",         "é",      "Ü",      "ĩ",      "ß",      "ə",      "Ĺ",
-        "ł",          "Ș",      "õ",  // Latin
-        "α",          "Ω",      "μ",      "Ά",      "ί",      "ж",      "Ж",
-        "і",          "Ё",      "г",  // Greek, Cyrillic
-        "ש",          "ם",      "׳",      "״",      "ع",      "ب",      "ก",
-        "ั",           "ﻻ",  // Hebrew, Arabic, Thai
-        "中",         "国",     "鈾",     "の",     "ア",     "モ",     "ー",
-        "々",         "한",     "〒",     "Ａ",     "ａ",                     // CJK, full-width
-        "ｱ",          "ｼ",      "ﾞ",      "ﾎ",      "ｰ",                      // half-width kana
-        "\u0301",     "\u0308", "\u0323", "\u05B8", "\u3099", "\u0E49",       // marks
-        "²",          "³",      "¹",      "ʳ",      "ᵉ",      "ª",      "º",  // raised
-        "©",          "®",      "™",      "°",      "±",      "×",      "½",
-        "№",          "§",      "€",      "£",      "¤",      "µ",      "¶",  // signs of code pages
-        "♥",          "★",      "━",      "═",      "≈",      "∑",      "→",
-        "«",          "»",      "–",      "…",      "·",      "•",      "‰",
-        "„",          "\u0085", "\u200E", "\u00AD", "\u037E", "\u2126", "\uF900",
-        "\U0001F600", "\u0531",
-    };
+    static const std::vector<std::string> pieces = [] {
+        // Each a group of pieces parted by blanks.
+        const char* const groups[] = {
+            "a q e Z T 5 0 . @ ~ - ' \"",                                   // ASCII beside a stretch
+            "é Ü ĩ ß ə Ĺ ł Ș õ",                                            // Latin
+            "α Ω μ Ά ί ж Ж і Ё г",                                          // Greek, Cyrillic
+            "ש ם ׳ ״ ع ب ก ั ﻻ",                                             // Hebrew, Arabic, Thai
+            "中 国 鈾 の ア モ ー 々 한 〒 Ａ ａ",                          // CJK, full-width
+            "ｱ ｼ ﾞ ﾎ ｰ",                                                    // half-width kana
+            "\u0301 \u0308 \u0323 \u05B8 \u3099 \u0E49",                    // marks
+            "² ³ ¹ ʳ ᵉ ª º",                                                // raised
+            "© ® ™ ° ± × ½ № § € £ ¤ µ ¶",                                  // signs of code pages
+            "♥ ★ ━ ═ ≈ ∑ → « » – … · • ‰ „ ’ ‘",                            // other signs
+            "\u0085 \u200E \u00AD \u037E \u2126 \uF900 \U0001F600 \u0531",  // controls, singletons, others
+        };
+        std::vector<std::string> out = {" ", std::string(1, '\0')};
+        for (const std::string_view group : groups)
+            for (size_t from = 0; from < group.size();) {
+                const size_t to = std::min(group.find(' ', from), group.size());
+                out.emplace_back(group.substr(from, to - from));
+                from = to + 1;
+            }
+        return out;
+    }();
     return pieces;
 }
 

@@ -270,6 +270,66 @@ TEST(WeighedReadings, SymbolsSideBySideAreReadRightOrAsked) {
     for (const auto& c : cases) ExpectRightOrAsked(c.locale, c.names, false);
 }
 
+// A letter beside a sign (a trademark, a superscript, the numero, the
+// degree, plus-minus) is no sure sign of either reading: the program's own
+// single-byte exports whose bytes are UTF-8 too ("CAFÉ™" reads "CAFə"), and
+// UTF-8 units and marks beside words in any locale ("м²" reads "РјВІ" in
+// Windows-1251, "屑虏" in GBK), are read as written or asked.
+TEST(WeighedReadings, ALetterBesideASignIsReadAsWrittenOrAsked) {
+    const struct {
+        const char* locale;
+        const char* cell;
+    } exports[] = {
+        {"fr_FR.UTF-8", "CAFÉ™"},   {"de_DE.UTF-8", "CABARÉ™"}, {"ru_RU.UTF-8", "Д№5"},
+        {"ru_RU.UTF-8", "И®"},      {"pl_PL.UTF-8", "CASĂ™"},   {"pl_PL.UTF-8", "PAUKOVIČ®"},
+        {"pl_PL.UTF-8", "OMYWAĆ®"}, {"el_GR.UTF-8", "Ω²"},      {"tr_TR.UTF-8", "OTAĞ™"},
+    };
+    for (const auto& c : exports) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = NameFile({c.cell});
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(EncodeText(file, SystemCodePage()), r);
+        ASSERT_TRUE(r.both) << "the file reads one way only: no case";
+        EXPECT_TRUE(read == file || r.bothLikely) << "taken the other way with no question: " << read;
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> utf8 = {
+        {"ru_RU.UTF-8", {"Офис 20 м²"}}, {"ru_RU.UTF-8", {"м² | км² | м³"}}, {"ru_RU.UTF-8", {"Офис²"}},
+        {"ru_RU.UTF-8", {"CH ³"}},       {"ru_RU.UTF-8", {"Зал ²"}},         {"pl_PL.UTF-8", {"Biuro ³"}},
+        {"fr_FR.UTF-8", {"Café ²"}},
+    };
+    for (const char* locale : {"zh_CN.UTF-8", "zh_TW.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8"})
+        for (const char* cell : {"Zone ²", "Kanal ¹", "CH ³", "Café©", "Café±", "Café½", "Café 20°С", "м²", "5°С",
+                                 "Площадь 20 м²", "Зал ²", "Café ²"})
+            utf8.push_back({locale, {cell}});
+    for (const auto& [locale, cells] : utf8) ExpectRightOrAsked(locale.c_str(), cells, false);
+}
+
+// Where a person is asked, the likelier reading comes first: not one that
+// puts kana between ideographs ("Mom 鈾モ櫏" in GBK), glues half-width
+// katakana to a Latin letter ("ﾎｼs" in Windows-932) or makes rarer ideographs
+// of symbols the code page holds ("鈺愨増" for "═≈").
+TEST(WeighedReadings, CloseCallsOfSymbolsAndUnitsOfferUtf8First) {
+    const struct {
+        const char* locale;
+        const char* cell;
+    } cases[] = {
+        {"zh_CN.UTF-8", "Mom ♥♥"},
+        {"zh_CN.UTF-8", "μs"},
+        {"ja_JP.UTF-8", "μs"},
+        {"zh_CN.UTF-8", "═≈"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = NameFile({c.cell});
+        ListFileReadings r;
+        EXPECT_TRUE(DecodeListFileBytes(file, r) == file);
+        EXPECT_TRUE(r.both);
+        EXPECT_TRUE(r.tookUtf8);
+    }
+}
+
 // A Greek letter before the letters of a unit is a unit ("μs"); a raised
 // letter stands only where an orthography puts it (after a Latin letter or a
 // number, not before a capital at a word's start, "ʳG"); the geresh is a

@@ -310,14 +310,29 @@ constexpr std::array<uint8_t, 256> kUtf8Lengths = [] {
     return t;
 }();
 
+// What a step tells of its characters beside what they weigh, for the form
+// UTF-8 takes in a single-byte code page (WeighUtf8Pattern); kept with the
+// step in its flags, beside kStepSure and kStepUnheld.
+enum StepFacts : uint8_t {
+    kHeldCharacter = 1 << 2,  // the UTF-8 character, no mark, is one the code page holds
+    kUnitCharacter = 1 << 3,  // the UTF-8 character is a unit's letter
+    kLeadLetter = 1 << 4,     // the code page's characters begin with a letter or a mark
+    kLeadCapital = 1 << 5,    // ... with a capital
+    kSignInRun = 1 << 6,      // a continuation byte before their last reads as a sign
+    kSignEndsRun = 1 << 7,    // their last byte, a continuation, reads as a sign
+};
+constexpr uint8_t kFacts = 0xFC;
+static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
+
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
 class RunningReading {
 public:
     RunningReading(const StretchReading& scan, uint8_t before) : w_(scan.foreign) { w_.Begin(before); }
-    // Takes the step of `input` as `weigh` weighs it (false: the bytes are
-    // no character of the reading, and nothing is taken).
+    // Takes the step of `input` as `weigh` weighs it and gives its facts
+    // (StepFacts), or -1 where the bytes are no character of the reading and
+    // nothing is taken.
     template <typename Weigh>
-    bool Take(uint64_t /*input*/, Weigh weigh) {
+    int Take(uint64_t /*input*/, Weigh weigh) {
         return weigh(w_);
     }
     int Weight() const { return w_.Weight(); }
@@ -338,18 +353,21 @@ public:
     RememberedReading(const StretchReading& scan, uint8_t before)
         : memo_(*scan.steps), foreign_(scan.foreign), state_(memo_.BeginState(before)) {}
     template <typename Weigh>
-    bool Take(uint64_t input, Weigh weigh) {
+    int Take(uint64_t input, Weigh weigh) {
         const StepMemo::Step* step = memo_.Find(state_, input);
         if (!step) {
             ReadingWeigher w = ReadingWeigher::InState(foreign_, state_);
-            if (!weigh(w)) return false;
-            step = &memo_.Keep(state_, input, w.Taken());
+            const int facts = weigh(w);
+            if (facts < 0) return -1;
+            StepMemo::Step taken = w.Taken();
+            taken.flags |= static_cast<uint8_t>(facts);
+            step = &memo_.Keep(state_, input, taken);
         }
         state_ = step->next;
         levels_ += step->level;
         signs_ += step->signs;
         flags_ |= step->flags;
-        return true;
+        return step->flags & kFacts;
     }
     int Weight() const {
         const int64_t most = kMostWeight;
@@ -369,22 +387,23 @@ private:
 };
 
 // The UTF-8 reading's step over the character at `k` (of `len` bytes by its
-// first byte, the first of them `first`); false where the bytes are no
-// well-formed character, whose step is never taken.
+// first byte, the first of them `first`): its facts, or -1 where the bytes
+// are no well-formed character, whose step is never taken.
 template <typename Reading>
-bool Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end, size_t len, uint32_t first,
-              const StretchReading& scan) {
+inline int Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end, size_t len, uint32_t first,
+                    const StretchReading& scan) {
     return r.Take(StepInput(StepOf::Utf8, first, len), [&](ReadingWeigher& w) {
         size_t checked = 1;
         int32_t c = bytes[k];
-        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, checked)) return false;
+        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, checked)) return -1;
         uint32_t bits = ClassOf(c);
+        const bool held = CodePageHolds(c, scan.cp);
         // A character no input method gives, which the code page's own
         // bytes would give only where it maps them so.
-        if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
+        if ((bits & kNfcChanges) && !held) bits |= kNobodyTypes;
         // A symbol of a kind no name holds is typed where the code page
         // holds it ("═≈" under GBK).
-        if ((bits & kUntypedSymbol) && CodePageHolds(c, scan.cp)) bits &= ~kUntypedSymbol;
+        if ((bits & kUntypedSymbol) && held) bits &= ~kUntypedSymbol;
         // A character the data file cannot hold: no list file the program
         // wrote holds one. Under a double-byte code page, a letter of an
         // alphabet seldom seen under the locale weighs as such already
@@ -392,94 +411,106 @@ bool Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end, size
         // one; under a single-byte one, its signs glued to each other do
         // ("×¤" reads "פ").
         const bool foreign = (bits & kLetter) && (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
-        if (!CodePageHolds(c, scan.cp) && !(scan.doubleByte && foreign)) bits |= kUnholdable;
+        if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
-        return true;
+        return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0);
     });
 }
 
 // The code page's step over its characters of `len` bytes at `at` (`first`
 // the first of them): a double-byte code page's one character, or what a
-// single-byte one reads the bytes of one UTF-8 character as. False where a
-// byte sequence is no character of the code page.
+// single-byte one reads the bytes of one UTF-8 character as. Its facts, or
+// -1 where a byte sequence is no character of the code page.
 template <typename Reading>
-bool CodePageStep(Reading& r, const unsigned char* bytes, size_t at, size_t len, uint32_t first,
-                  const StretchReading& scan) {
+inline int CodePageStep(Reading& r, const unsigned char* bytes, size_t at, size_t len, uint32_t first,
+                        const StretchReading& scan) {
     if (scan.doubleByte)
         return r.Take(StepInput(StepOf::CodePage, first, len), [&](ReadingWeigher& w) {
             const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[at], len == 2 ? bytes[at + 1] : 0);
-            if (c.c == kNoCharacter) return false;
+            if (c.c == kNoCharacter) return -1;
             w.Next(c.c, ClassOf(c.c), c.level);
-            return true;
+            return 0;
         });
     return r.Take(StepInput(StepOf::CodePageRun, first, len), [&](ReadingWeigher& w) {
         CodePageChar cs[4];
+        uint32_t kinds[4] = {};
         for (size_t b = 0; b < len; ++b) {
             cs[b] = CodePageCharacter(scan.found, scan.cp, bytes[at + b], 0);
-            if (cs[b].c == kNoCharacter) return false;
+            if (cs[b].c == kNoCharacter) return -1;
+            kinds[b] = ClassOf(cs[b].c);
         }
-        for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, ClassOf(cs[b].c), cs[b].level);
-        return true;
+        int facts = (LetterOrMark(kinds[0]) ? kLeadLetter : 0) | ((kinds[0] & kCapital) ? kLeadCapital : 0);
+        for (size_t b = 1; b + 1 < len; ++b)
+            if (!LetterOrMark(kinds[b])) facts |= kSignInRun;
+        if (len >= 2 && !LetterOrMark(kinds[len - 1])) facts |= kSignEndsRun;
+        for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, kinds[b], cs[b].level);
+        return facts;
     });
 }
 
 template <typename Reading>
-void EndStep(Reading& r, uint8_t after) {
+inline void EndStep(Reading& r, uint8_t after) {
     r.Take(StepInput(StepOf::End, after, 1), [&](ReadingWeigher& w) {
         w.End(after);
-        return true;
+        return 0;
     });
 }
 
-// What a single-byte code page's reading of the stretch [start, end) of
-// well-formed UTF-8 weighs for being the form UTF-8 takes in it: a lead
-// byte's character, then a continuation byte's for each further byte of a
-// UTF-8 character. Text typed in the code page falls into that form only by
-// chance, the less likely the more continuation bytes follow a lead (two or
-// more: two UTF-8 characters, or one of three bytes). Surely so where a sign
-// stands on a continuation byte between the others ("Ð“Ð¾Ñ€", "â‚¬"), or
-// where the data file holds the two or more UTF-8 characters: the form of the
-// locale's own text in UTF-8 ("РњРѕСЃРєРІР°"). Where the code page's reading
-// is letters alone, it is a word whose letters fall into the form by
-// themselves (a Thai vowel before two consonants, "แบก"); a sign only at its
-// end weighs, no more ("йїќ¤"). One continuation byte whose UTF-8 letter the
-// data file holds is the form of the locale's own letter in UTF-8, surely so
-// inside a word of ASCII letters ("MÃ¼ller") or where its lead is a capital
-// right after a small letter ("CafÃ©"); one it cannot hold is what the code
-// page's letter glued to a sign or a letter reads as ("CAFÉ™" reads "CAFə",
-// "Д№" reads "Ĺ"), and weighs against the UTF-8 reading, but a unit's letter
-// ("μA"). Otherwise both readings are text somebody could write ("Zone ²"
-// reads "Zone Â²"), and the rest of the cell decides.
-void WeighUtf8Pattern(StretchWeights& s, const unsigned char* bytes, size_t start, size_t end, size_t characters,
-                      bool held, uint8_t before, uint8_t after, const StretchReading& scan) {
-    const auto kinds = [&](size_t k) { return ClassOf(CodePageCharacter(scan.found, scan.cp, bytes[k], 0).c); };
-    const size_t continuations = end - start - characters;
-    if (continuations >= 2) {
-        bool signInside = false;
-        for (size_t k = start; k + 1 < end && !signInside; ++k) signInside = bytes[k] < 0xC0 && !LetterOrMark(kinds(k));
-        // Characters of the locale's own beside others ("μ฿", "฿έ" under
-        // Thai) weigh, where all are its own they surely are its text.
-        bool anyHeld = held;
-        for (size_t k = start, length = 0; k < end && !anyHeld && characters >= 2; k += length) {
-            const int32_t c = Utf8Character(bytes + k, length);
-            anyHeld = CodePageHolds(c, scan.cp) && !(ClassOf(c) & kMark);
-        }
-        if (signInside || (anyHeld && characters >= 2))
-            s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));
-        if (signInside || (held && characters >= 2)) s.codePageSure = true;
+// What the characters of a stretch of well-formed UTF-8 read in a
+// single-byte code page tell of the form UTF-8 takes in it.
+struct Utf8Form {
+    size_t characters = 0;     // of the UTF-8 reading, beyond ASCII
+    size_t continuations = 0;  // continuation bytes
+    bool signInside = false;   // a continuation byte before the stretch's last reads as a sign
+    bool anyHeld = false;      // a character, no mark, the code page holds
+    int first = 0;             // the facts of the first character (StepFacts)
+    bool signBefore = false;   // the last character's run ended with a sign
+    void Add(size_t len, int facts) {
+        if (characters++ == 0) first = facts;
+        continuations += len - 1;
+        signInside = signInside || signBefore || (facts & kSignInRun);
+        signBefore = facts & kSignEndsRun;
+        anyHeld = anyHeld || (facts & kHeldCharacter);
+    }
+};
+
+// What a single-byte code page's reading of a stretch of well-formed UTF-8
+// weighs for being the form UTF-8 takes in it: a lead byte's character, then
+// a continuation byte's for each further byte of a UTF-8 character. Text
+// typed in the code page falls into that form only by chance, the less
+// likely the more continuation bytes follow a lead (two or more: two UTF-8
+// characters, or one of three bytes). Surely so where a sign stands on a
+// continuation byte between the others ("Ð“Ð¾Ñ€", "â‚¬"), or where the data
+// file holds the two or more UTF-8 characters: the form of the locale's own
+// text in UTF-8 ("РњРѕСЃРєРІР°"); characters of its own beside others weigh
+// ("฿έ" under Thai). Where the code page's reading is letters alone, it is a
+// word whose letters fall into the form by themselves (a Thai vowel before
+// two consonants, "แบก"); a sign only at its end is no more ("йїќ¤"). One
+// continuation byte whose UTF-8 letter the data file holds is the form of the
+// locale's own letter in UTF-8, surely so inside a word of ASCII letters
+// ("MÃ¼ller") or where its lead is a capital right after a small letter
+// ("CafÃ©"); else, where the code page's reading is a letter glued to a sign
+// ("CAFÉ™" reads "CAFə", "Д№" reads "Ĺ"), that weighs against the UTF-8
+// reading, but for a unit's letter ("μA"). Otherwise both readings are text
+// somebody could write ("Zone ²" reads "Zone Â²"), and the rest of the cell
+// decides. `held`: the data file holds every character of the UTF-8 reading.
+void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, bool held, uint8_t before, uint8_t after) {
+    if (form.continuations >= 2) {
+        const bool several = form.characters >= 2;
+        if (form.signInside || ((held || form.anyHeld) && several))
+            s.codePage += kOdd * static_cast<int>(std::min<size_t>(form.continuations - 1, 4));
+        if (form.signInside || (held && several)) s.codePageSure = true;
         return;
     }
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
     const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
-    if (held && ((letter(before) && letter(after)) || (small(before) && (kinds(start) & kCapital)))) {
+    if (held && ((letter(before) && letter(after)) || (small(before) && (form.first & kLeadCapital)))) {
         s.codePageSure = true;
         return;
     }
-    size_t length = 0;
-    const uint32_t c = ClassOf(Utf8Character(bytes + start, length));
-    const bool glued = LetterOrMark(kinds(start)) && !LetterOrMark(kinds(start + 1));
-    if (glued && !(c & kUnitLetter)) s.utf8 += kOdd;
+    const bool glued = (form.first & kLeadLetter) && (form.first & kSignEndsRun);
+    if (glued && !(form.first & kUnitCharacter)) s.utf8 += kOdd;
 }
 
 // Weighs the stretch [start, end) in both readings, each step taken as
@@ -496,25 +527,27 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     Reading utf8(scan, before), inCp(scan, before);
     bool cpWhole = true;
     size_t k = start, i = start;
-    size_t characters = 0;  // of the UTF-8 reading, beyond ASCII
+    Utf8Form form;
     while (k < end || (cpWhole && i < end)) {
         if (k < end && (k <= i || !cpWhole)) {
             const size_t len = kUtf8Lengths[bytes[k]];
             const uint32_t first = len > 0 && len <= end - k ? FirstBytesOf(bytes + k, len, n - k) : 0;
-            if (!Utf8Step(utf8, bytes, k, end, len, first, scan)) {
+            const int facts = Utf8Step(utf8, bytes, k, end, len, first, scan);
+            if (facts < 0) {
                 s.utf8Whole = false;
                 return s;
             }
-            characters += len > 1;
             if (k == i && cpWhole && (!scan.doubleByte || scan.charBytes[bytes[i]] == len)) {
-                cpWhole = CodePageStep(inCp, bytes, i, len, first, scan);
+                const int run = CodePageStep(inCp, bytes, i, len, first, scan);
+                cpWhole = run >= 0;
+                if (!scan.doubleByte && cpWhole) form.Add(len, facts | run);
                 i += len;
             }
             k += len;
             continue;
         }
         const size_t len = scan.charBytes[bytes[i]];
-        cpWhole = CodePageStep(inCp, bytes, i, len, FirstBytesOf(bytes + i, len, n - i), scan);
+        cpWhole = CodePageStep(inCp, bytes, i, len, FirstBytesOf(bytes + i, len, n - i), scan) >= 0;
         i += len;
     }
     if (!cpWhole) {
@@ -530,7 +563,7 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     if (utf8.Unheld()) s.utf8 += kNotHeld;
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
-    if (!scan.doubleByte) WeighUtf8Pattern(s, bytes, start, end, characters, !utf8.Unheld(), before, after, scan);
+    if (!scan.doubleByte) WeighUtf8Pattern(s, form, !utf8.Unheld(), before, after);
     return s;
 }
 
