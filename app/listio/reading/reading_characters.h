@@ -7,7 +7,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <string_view>
 
 #include "platform/codepage.h"
 
@@ -88,17 +87,17 @@ inline uint32_t ClassOf(int32_t c) {
 // What a CJK character weighs by how common it is, in the units of the
 // weighing (about two bits of how seldom people type it): kana; the Hangul of
 // KS X 1001; the first level of the ideographs of GB2312, Big5 and
-// JIS X 0208; the second levels of GB2312 and JIS X 0208, the rest of GBK
-// (the traditional characters among them) and a code page's symbols; the
-// second level of Big5, twice their size and rarer; Korean hanja, the added
-// Hangul of Windows-949 and a vendor's additions; an ideograph of no
-// national set.
+// JIS X 0208; the second levels of GB2312 and JIS X 0208 and a code page's
+// symbols (kana among them but in Windows-932's); the second level of Big5,
+// twice their size and rarer, and the rest of GBK beyond GB2312 (the
+// traditional characters among them); Korean hanja, the added Hangul of
+// Windows-949 and a vendor's additions; an ideograph of no national set.
 inline constexpr int kKana = 3, kHangul = 4, kCommonHan = 6, kRarerCjk = 7, kBig5SecondLevel = 8, kRarestCjk = 9,
                      kNoNationalSet = 12;
 
 // A character of a code page for one or two bytes (`trail` 0 for one): the
 // character (kNoCharacter: none) and what it weighs by how common it is
-// (kana, half-width too, as kana; other single bytes 0).
+// (Windows-932's kana, half-width too, as kana; other single bytes 0).
 inline constexpr char16_t kNoCharacter = 0xFFFF;
 struct CodePageChar {
     char16_t c = 0;
@@ -130,11 +129,9 @@ bool CodePageHolds(int32_t c, CodePage cp);
 // a Korean locale, the ohm sign as a unit).
 bool UnheldCanonicalSingleton(int32_t c, CodePage cp);
 
-// Whether `c` is an ASCII small letter that looks like a Cyrillic one ("i"
-// for "і", "o" for "о"), typed for it now and then.
-inline bool CyrillicLookAlike(int32_t c) {
-    return c >= 'a' && c <= 'y' && std::string_view("acejiopsxy").find(static_cast<char>(c)) != std::string_view::npos;
-}
+// Whether `c` is the ASCII small letter typed now and then for the
+// Cyrillic one it looks like: "i" for the "і" of Belarusian and Ukrainian.
+inline bool CyrillicLookAlike(int32_t c) { return c == 'i'; }
 
 // Whether a letter and a mark after it make one letter.
 bool Composes(int32_t letter, int32_t mark);

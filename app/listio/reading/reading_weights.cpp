@@ -355,14 +355,8 @@ public:
     template <typename Weigh>
     int Take(uint64_t input, Weigh weigh) {
         const StepMemo::Step* step = memo_.Find(state_, input);
-        if (!step) {
-            ReadingWeigher w = ReadingWeigher::InState(foreign_, state_);
-            const int facts = weigh(w);
-            if (facts < 0) return -1;
-            StepMemo::Step taken = w.Taken();
-            taken.flags |= static_cast<uint8_t>(facts);
-            step = &memo_.Keep(state_, input, taken);
-        }
+        if (!step) step = Weighed(memo_, foreign_, state_, input, weigh);
+        if (!step) return -1;
         state_ = step->next;
         levels_ += step->level;
         signs_ += step->signs;
@@ -378,6 +372,19 @@ public:
     bool Unheld() const { return flags_ & StepMemo::kStepUnheld; }
 
 private:
+    // The step not kept yet, weighed and kept; null where the bytes are no
+    // character of the reading.
+    template <typename Weigh>
+    [[gnu::noinline]] static const StepMemo::Step* Weighed(StepMemo& memo, uint32_t foreign, uint64_t state,
+                                                           uint64_t input, Weigh& weigh) {
+        ReadingWeigher w = ReadingWeigher::InState(foreign, state);
+        const int facts = weigh(w);
+        if (facts < 0) return nullptr;
+        StepMemo::Step taken = w.Taken();
+        taken.flags |= static_cast<uint8_t>(facts);
+        return &memo.Keep(state, input, taken);
+    }
+
     StepMemo& memo_;
     uint32_t foreign_;
     uint64_t state_;
@@ -390,8 +397,8 @@ private:
 // first byte, the first of them `first`): its facts, or -1 where the bytes
 // are no well-formed character, whose step is never taken.
 template <typename Reading>
-inline int Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end, size_t len, uint32_t first,
-                    const StretchReading& scan) {
+[[gnu::always_inline]] inline int Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end, size_t len,
+                                           uint32_t first, const StretchReading& scan) {
     return r.Take(StepInput(StepOf::Utf8, first, len), [&](ReadingWeigher& w) {
         size_t checked = 1;
         int32_t c = bytes[k];
@@ -422,10 +429,10 @@ inline int Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end
 // the first of them): a double-byte code page's one character, or what a
 // single-byte one reads the bytes of one UTF-8 character as. Its facts, or
 // -1 where a byte sequence is no character of the code page.
-template <typename Reading>
-inline int CodePageStep(Reading& r, const unsigned char* bytes, size_t at, size_t len, uint32_t first,
-                        const StretchReading& scan) {
-    if (scan.doubleByte)
+template <bool DoubleByte, typename Reading>
+[[gnu::always_inline]] inline int CodePageStep(Reading& r, const unsigned char* bytes, size_t at, size_t len,
+                                               uint32_t first, const StretchReading& scan) {
+    if constexpr (DoubleByte)
         return r.Take(StepInput(StepOf::CodePage, first, len), [&](ReadingWeigher& w) {
             const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[at], len == 2 ? bytes[at + 1] : 0);
             if (c.c == kNoCharacter) return -1;
@@ -450,7 +457,7 @@ inline int CodePageStep(Reading& r, const unsigned char* bytes, size_t at, size_
 }
 
 template <typename Reading>
-inline void EndStep(Reading& r, uint8_t after) {
+[[gnu::always_inline]] inline void EndStep(Reading& r, uint8_t after) {
     r.Take(StepInput(StepOf::End, after, 1), [&](ReadingWeigher& w) {
         w.End(after);
         return 0;
@@ -460,18 +467,17 @@ inline void EndStep(Reading& r, uint8_t after) {
 // What the characters of a stretch of well-formed UTF-8 read in a
 // single-byte code page tell of the form UTF-8 takes in it.
 struct Utf8Form {
-    size_t characters = 0;     // of the UTF-8 reading, beyond ASCII
-    size_t continuations = 0;  // continuation bytes
-    bool signInside = false;   // a continuation byte before the stretch's last reads as a sign
-    bool anyHeld = false;      // a character, no mark, the code page holds
-    int first = 0;             // the facts of the first character (StepFacts)
-    bool signBefore = false;   // the last character's run ended with a sign
-    void Add(size_t len, int facts) {
-        if (characters++ == 0) first = facts;
-        continuations += len - 1;
-        signInside = signInside || signBefore || (facts & kSignInRun);
-        signBefore = facts & kSignEndsRun;
-        anyHeld = anyHeld || (facts & kHeldCharacter);
+    size_t characters = 0;  // of the UTF-8 reading, beyond ASCII
+    int facts = 0;          // of them all (StepFacts)
+    // A continuation byte before the stretch's last reads as a sign: one
+    // inside a character's run, or at the end of a run another follows.
+    int signInside = 0;
+    int signEnding = 0;
+    void Add(int f) {
+        ++characters;
+        facts |= f;
+        signInside |= (f & kSignInRun) | signEnding;
+        signEnding = f & kSignEndsRun;
     }
 };
 
@@ -495,22 +501,24 @@ struct Utf8Form {
 // reading, but for a unit's letter ("μA"). Otherwise both readings are text
 // somebody could write ("Zone ²" reads "Zone Â²"), and the rest of the cell
 // decides. `held`: the data file holds every character of the UTF-8 reading.
-void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, bool held, uint8_t before, uint8_t after) {
-    if (form.continuations >= 2) {
+void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, uint8_t before, uint8_t after) {
+    const size_t continuations = bytes - form.characters;
+    if (continuations >= 2) {
         const bool several = form.characters >= 2;
-        if (form.signInside || ((held || form.anyHeld) && several))
-            s.codePage += kOdd * static_cast<int>(std::min<size_t>(form.continuations - 1, 4));
+        if (form.signInside || ((held || (form.facts & kHeldCharacter)) && several))
+            s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));
         if (form.signInside || (held && several)) s.codePageSure = true;
         return;
     }
+    // One character of two bytes: its facts are the form's.
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
     const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
-    if (held && ((letter(before) && letter(after)) || (small(before) && (form.first & kLeadCapital)))) {
+    if (held && ((letter(before) && letter(after)) || (small(before) && (form.facts & kLeadCapital)))) {
         s.codePageSure = true;
         return;
     }
-    const bool glued = (form.first & kLeadLetter) && (form.first & kSignEndsRun);
-    if (glued && !(form.first & kUnitCharacter)) s.utf8 += kOdd;
+    const bool glued = (form.facts & kLeadLetter) && (form.facts & kSignEndsRun);
+    if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
 }
 
 // Weighs the stretch [start, end) in both readings, each step taken as
@@ -520,7 +528,7 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, bool held, uint8_
 // are one step of it. A double-byte one has its own character boundaries;
 // where both readings begin a character at the same byte with as many bytes,
 // its first bytes are read once.
-template <typename Reading>
+template <typename Reading, bool DoubleByte>
 StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t before, uint8_t after,
                     const StretchReading& scan) {
     StretchWeights s;
@@ -528,8 +536,10 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     bool cpWhole = true;
     size_t k = start, i = start;
     Utf8Form form;
-    while (k < end || (cpWhole && i < end)) {
-        if (k < end && (k <= i || !cpWhole)) {
+    // Under a single-byte code page both readings stand at every UTF-8
+    // character's first byte.
+    while (k < end || (DoubleByte && cpWhole && i < end)) {
+        if (!DoubleByte || (k < end && (k <= i || !cpWhole))) {
             const size_t len = kUtf8Lengths[bytes[k]];
             const uint32_t first = len > 0 && len <= end - k ? FirstBytesOf(bytes + k, len, n - k) : 0;
             const int facts = Utf8Step(utf8, bytes, k, end, len, first, scan);
@@ -537,17 +547,17 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
                 s.utf8Whole = false;
                 return s;
             }
-            if (k == i && cpWhole && (!scan.doubleByte || scan.charBytes[bytes[i]] == len)) {
-                const int run = CodePageStep(inCp, bytes, i, len, first, scan);
+            if (DoubleByte ? k == i && cpWhole && scan.charBytes[bytes[i]] == len : cpWhole) {
+                const int run = CodePageStep<DoubleByte>(inCp, bytes, i, len, first, scan);
                 cpWhole = run >= 0;
-                if (!scan.doubleByte && cpWhole) form.Add(len, facts | run);
+                form.Add(facts | run);
                 i += len;
             }
             k += len;
             continue;
         }
         const size_t len = scan.charBytes[bytes[i]];
-        cpWhole = CodePageStep(inCp, bytes, i, len, FirstBytesOf(bytes + i, len, n - i), scan) >= 0;
+        cpWhole = CodePageStep<DoubleByte>(inCp, bytes, i, len, FirstBytesOf(bytes + i, len, n - i), scan) >= 0;
         i += len;
     }
     if (!cpWhole) {
@@ -563,7 +573,7 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     if (utf8.Unheld()) s.utf8 += kNotHeld;
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
-    if (!scan.doubleByte) WeighUtf8Pattern(s, form, !utf8.Unheld(), before, after);
+    if (!DoubleByte) WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), before, after);
     return s;
 }
 
@@ -573,8 +583,12 @@ StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, 
                             const StretchReading& scan) {
     const uint8_t before = start > 0 ? bytes[start - 1] : 0;
     const uint8_t after = end < n ? bytes[end] : 0;
-    if (scan.steps && scan.steps->Kept()) return Walk<RememberedReading>(bytes, n, start, end, before, after, scan);
-    return Walk<RunningReading>(bytes, n, start, end, before, after, scan);
+    const bool kept = scan.steps && scan.steps->Kept();
+    if (scan.doubleByte)
+        return kept ? Walk<RememberedReading, true>(bytes, n, start, end, before, after, scan)
+                    : Walk<RunningReading, true>(bytes, n, start, end, before, after, scan);
+    return kept ? Walk<RememberedReading, false>(bytes, n, start, end, before, after, scan)
+                : Walk<RunningReading, false>(bytes, n, start, end, before, after, scan);
 }
 
 }  // namespace vq
