@@ -185,22 +185,24 @@ TEST(StretchTable, AStretchOfAnyLengthWeighsNoLessThanAShorterOne) {
 // a stretch, a NUL among them; letters of every alphabet, capitals and small;
 // CJK characters full-width and half-width, kana among them; marks on
 // letters and on nothing; raised letters and digits; units; quotes and dashes
-// between letters; symbols alone and repeated), and their neighbours.
+// between letters; symbols alone and repeated; characters beyond the first
+// plane, a mark among them), and their neighbours.
 const std::vector<std::string>& Pieces() {
     static const std::vector<std::string> pieces = [] {
         // Each a group of pieces parted by blanks.
         const char* const groups[] = {
-            "a q e Z T 5 0 . @ ~ - ' \"",                                   // ASCII beside a stretch
-            "é Ü ĩ ß ə Ĺ ł Ș õ",                                            // Latin
-            "α Ω μ Ά ί ж Ж і Ё г",                                          // Greek, Cyrillic
-            "ש ם ׳ ״ ع ب ก ั ﻻ",                                             // Hebrew, Arabic, Thai
-            "中 国 鈾 の ア モ ー 々 한 〒 Ａ ａ",                          // CJK, full-width
-            "ｱ ｼ ﾞ ﾎ ｰ",                                                    // half-width kana
-            "\u0301 \u0308 \u0323 \u05B8 \u3099 \u0E49",                    // marks
-            "² ³ ¹ ʳ ᵉ ª º",                                                // raised
-            "© ® ™ ° ± × ½ № § € £ ¤ µ ¶",                                  // signs of code pages
-            "♥ ★ ━ ═ ≈ ∑ → « » – … · • ‰ „ ’ ‘",                            // other signs
-            "\u0085 \u200E \u00AD \u037E \u2126 \uF900 \U0001F600 \u0531",  // controls, singletons, others
+            "a q e Z T 5 0 . @ ~ - ' \"",                                         // ASCII beside a stretch
+            "é Ü ĩ ß ə Ĺ ł Ș õ",                                                  // Latin
+            "α Ω μ Ά ί ж Ж і Ё г",                                                // Greek, Cyrillic
+            "ש ם ׳ ״ ع ب ก ั ﻻ",                                                   // Hebrew, Arabic, Thai
+            "中 国 鈾 の ア モ ー 々 한 〒 Ａ ａ",                                // CJK, full-width
+            "ｱ ｼ ﾞ ﾎ ｰ",                                                          // half-width kana
+            "\u0301 \u0308 \u0323 \u05B8 \u3099 \u0E49",                          // marks
+            "² ³ ¹ ʳ ᵉ ª º",                                                      // raised
+            "© ® ™ ° ± × ½ № § € £ ¤ µ ¶",                                        // signs of code pages
+            "♥ ★ ━ ═ ≈ ∑ → « » – … · • ‰ „ ’ ‘",                                  // other signs
+            "\u0085 \u200E \u00AD \u037E \u2126 \uF900 \u0531",                   // controls, singletons, others
+            "\U0001F600 \U0001D165 \U00020000 \U000E0100 \U000E0041 \U00100000",  // beyond the first plane
         };
         std::vector<std::string> out = {" ", std::string(1, '\0')};
         for (const std::string_view group : groups)

@@ -81,16 +81,19 @@ int ReadingWeigher::Weight() const { return levels_ + std::min(signs_, 2 * stati
 // rule reads (kPreviousKinds) and the character; of the one before it,
 // whether it is a letter and whether a full-width CJK character; and the
 // word so far. Nothing else: a bit no rule reads would keep apart steps that
-// weigh the same.
+// weigh the same. The rules read a character beyond the first two planes
+// (the later ideographs, tags, private use) as no digit, stop or sign and as
+// nothing a mark composes with: one value beyond the others stands for all.
 namespace {
-constexpr int kCharShift = 32, kBeforeFullCjkShift = 53, kBeforeLetterShift = 54, kLettersShift = 55,
-              kAsciiLettersShift = 57, kLatinOnlyShift = 58, kRaisedStartShift = 59;
+constexpr uint32_t kKeptCharacters = 0x1FFFF;
+constexpr int kCharShift = 32, kBeforeFullCjkShift = 49, kBeforeLetterShift = 50, kLettersShift = 51,
+              kAsciiLettersShift = 53, kLatinOnlyShift = 54, kRaisedStartShift = 55;
 }  // namespace
 
 uint64_t ReadingWeigher::State() const {
     const bool beforeFullCjk = (beforePrevious_ & kCjk) && !(beforePrevious_ & kHalfKana);
-    return uint64_t{previous_ & kPreviousKinds} |
-           (uint64_t{static_cast<uint32_t>(previousChar_) & 0x1FFFFF} << kCharShift) |
+    const uint32_t character = std::min(static_cast<uint32_t>(previousChar_), kKeptCharacters);
+    return uint64_t{previous_ & kPreviousKinds} | (uint64_t{character} << kCharShift) |
            (uint64_t{beforeFullCjk} << kBeforeFullCjkShift) |
            (uint64_t{(beforePrevious_ & kLetter) != 0} << kBeforeLetterShift) |
            (uint64_t{static_cast<uint32_t>(letters_)} << kLettersShift) |
@@ -101,7 +104,7 @@ uint64_t ReadingWeigher::State() const {
 ReadingWeigher ReadingWeigher::InState(uint32_t foreign, uint64_t state) {
     ReadingWeigher w(foreign);
     w.previous_ = static_cast<uint32_t>(state);
-    w.previousChar_ = static_cast<int32_t>((state >> kCharShift) & 0x1FFFFF);
+    w.previousChar_ = static_cast<int32_t>((state >> kCharShift) & kKeptCharacters);
     w.beforePrevious_ = (((state >> kBeforeFullCjkShift) & 1) ? uint32_t{kCjk} : 0u) |
                         (((state >> kBeforeLetterShift) & 1) ? uint32_t{kLetter} : 0u);
     w.letters_ = static_cast<int>((state >> kLettersShift) & 3);
@@ -493,14 +496,15 @@ struct Utf8Form {
 // ("฿έ" under Thai). Where the code page's reading is letters alone, it is a
 // word whose letters fall into the form by themselves (a Thai vowel before
 // two consonants, "แบก"); a sign only at its end is no more ("йїќ¤"). One
-// continuation byte whose UTF-8 letter the data file holds is the form of the
-// locale's own letter in UTF-8, surely so inside a word of ASCII letters
-// ("MÃ¼ller") or where its lead is a capital right after a small letter
-// ("CafÃ©"); else, where the code page's reading is a letter glued to a sign
-// ("CAFÉ™" reads "CAFə", "Д№" reads "Ĺ"), that weighs against the UTF-8
-// reading, but for a unit's letter ("μA"). Otherwise both readings are text
-// somebody could write ("Zone ²" reads "Zone Â²"), and the rest of the cell
-// decides. `held`: the data file holds every character of the UTF-8 reading.
+// continuation byte is the form of a letter in UTF-8 surely inside a word of
+// ASCII letters ("MÃ¼ller", "MikoÅ‚aj"), where its lead is a capital right
+// after a small letter ("CafÃ©"), or a capital glued to a sign before small
+// letters ("Ã–sterreich"); else, where the code page's reading is a
+// letter glued to a sign ("CAFÉ™" reads "CAFə", "Д№" reads "Ĺ"), the form an
+// export of the code page takes, that weighs against the UTF-8 reading, but
+// for a unit's letter ("μA"). Otherwise both readings are text somebody
+// could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
+// `held`: the data file holds every character of the UTF-8 reading.
 void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, uint8_t before, uint8_t after) {
     const size_t continuations = bytes - form.characters;
     if (continuations >= 2) {
@@ -513,7 +517,9 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     // One character of two bytes: its facts are the form's.
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
     const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
-    if (held && ((letter(before) && letter(after)) || (small(before) && (form.facts & kLeadCapital)))) {
+    const bool capital = form.facts & kLeadCapital;
+    if ((letter(before) && letter(after)) || (small(before) && capital) ||
+        (capital && (form.facts & kSignEndsRun) && small(after))) {
         s.codePageSure = true;
         return;
     }
