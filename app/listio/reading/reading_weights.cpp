@@ -119,7 +119,7 @@ StepMemo::Step ReadingWeigher::Taken() const {
     s.next = State();
     s.signs = signs_;
     s.level = static_cast<uint8_t>(levels_);
-    s.flags = static_cast<uint8_t>((sure_ ? StepMemo::kStepSure : 0) | (unheld_ ? StepMemo::kStepUnheld : 0));
+    s.flags = static_cast<uint16_t>((sure_ ? StepMemo::kStepSure : 0) | (unheld_ ? StepMemo::kStepUnheld : 0));
     return s;
 }
 
@@ -316,15 +316,16 @@ constexpr std::array<uint8_t, 256> kUtf8Lengths = [] {
 // What a step tells of its characters beside what they weigh, for the form
 // UTF-8 takes in a single-byte code page (WeighUtf8Pattern); kept with the
 // step in its flags, beside kStepSure and kStepUnheld.
-enum StepFacts : uint8_t {
+enum StepFacts : uint16_t {
     kHeldCharacter = 1 << 2,  // the UTF-8 character, no mark, is one the code page holds
     kUnitCharacter = 1 << 3,  // the UTF-8 character is a unit's letter
     kLeadLetter = 1 << 4,     // the code page's characters begin with a letter or a mark
     kLeadCapital = 1 << 5,    // ... with a capital
     kSignInRun = 1 << 6,      // a continuation byte before their last reads as a sign
     kSignEndsRun = 1 << 7,    // their last byte, a continuation, reads as a sign
+    kSymbolEndsRun = 1 << 8,  // ... as a symbol
 };
-constexpr uint8_t kFacts = 0xFC;
+constexpr uint16_t kFacts = 0x1FC;
 static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
 
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
@@ -384,7 +385,7 @@ private:
         const int facts = weigh(w);
         if (facts < 0) return nullptr;
         StepMemo::Step taken = w.Taken();
-        taken.flags |= static_cast<uint8_t>(facts);
+        taken.flags |= static_cast<uint16_t>(facts);
         return &memo.Keep(state, input, taken);
     }
 
@@ -450,10 +451,12 @@ template <bool DoubleByte, typename Reading>
             if (cs[b].c == kNoCharacter) return -1;
             kinds[b] = ClassOf(cs[b].c);
         }
-        int facts = (LetterOrMark(kinds[0]) ? kLeadLetter : 0) | ((kinds[0] & kCapital) ? kLeadCapital : 0);
+        const bool letter = LetterOrMark(kinds[0]) && !(kinds[0] & kLetterSign);
+        int facts = (letter ? kLeadLetter : 0) | ((kinds[0] & kCapital) ? kLeadCapital : 0);
         for (size_t b = 1; b + 1 < len; ++b)
             if (!LetterOrMark(kinds[b])) facts |= kSignInRun;
         if (len >= 2 && !LetterOrMark(kinds[len - 1])) facts |= kSignEndsRun;
+        if (len >= 2 && (kinds[len - 1] & kSymbol)) facts |= kSymbolEndsRun;
         for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, kinds[b], cs[b].level);
         return facts;
     });
@@ -500,9 +503,10 @@ struct Utf8Form {
 // ASCII letters ("MÃ¼ller", "MikoÅ‚aj"), where its lead is a capital right
 // after a small letter ("CafÃ©"), or a capital glued to a sign before small
 // letters ("Ã–sterreich"); else, where the code page's reading is a
-// letter glued to a sign ("CAFÉ™" reads "CAFə", "Д№" reads "Ĺ"), the form an
-// export of the code page takes, that weighs against the UTF-8 reading, but
-// for a unit's letter ("μA"). Otherwise both readings are text somebody
+// letter glued to a symbol ("CAFÉ™" reads "CAFə", "Д№" reads "Ĺ"), the form
+// an export of the code page takes, that weighs against the UTF-8 reading,
+// but for a unit's letter ("μA"); a letter before punctuation is as likely
+// a letter in UTF-8 ("Р–" reads "Ж"). Otherwise both readings are text somebody
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
 void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, uint8_t before, uint8_t after) {
@@ -523,7 +527,7 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         s.codePageSure = true;
         return;
     }
-    const bool glued = (form.facts & kLeadLetter) && (form.facts & kSignEndsRun);
+    const bool glued = (form.facts & kLeadLetter) && (form.facts & kSymbolEndsRun);
     if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
 }
 

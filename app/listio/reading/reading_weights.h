@@ -136,7 +136,7 @@ public:
         uint64_t next = 0;  // the state after it (ReadingWeigher::State)
         int32_t signs = 0;
         uint8_t level = 0;
-        uint8_t flags = 0;  // kStepSure, kStepUnheld and what the walk keeps of the step
+        uint16_t flags = 0;  // kStepSure, kStepUnheld and what the walk keeps of the step
     };
     static constexpr uint8_t kStepSure = 1, kStepUnheld = 2;
     bool Kept() const { return !slots_.empty(); }
