@@ -199,8 +199,8 @@ TEST_F(FileReadings, WhereBothReadingsAreLikelyThePersonChoosesBeforeAnythingOfT
     } cases[] = {
         {"a GBK export, the likelier kept", "zh_CN.UTF-8", "小", false, true, true, MsgResult::Yes, "小"},
         {"a GBK export read as UTF-8", "zh_CN.UTF-8", "小", false, true, true, MsgResult::No, "С"},
-        {"a UTF-8 file, the likelier kept", "de_DE.UTF-8", "Búdapest", true, true, true, MsgResult::Yes, "Búdapest"},
-        {"a UTF-8 file read in the code page", "de_DE.UTF-8", "Búdapest", true, true, true, MsgResult::No, "BÃºdapest"},
+        {"a UTF-8 file, the likelier kept", "de_DE.UTF-8", "CAFÉ", true, true, true, MsgResult::Yes, "CAFÉ"},
+        {"a UTF-8 file read in the code page", "de_DE.UTF-8", "CAFÉ", true, true, true, MsgResult::No, "CAFÃ‰"},
         // Without a person the likelier is taken and named at the end.
         {"no one to ask", "zh_CN.UTF-8", "小", false, true, false, MsgResult::No, "小"},
         // A cell whose other reading holds what no one types decides: no
@@ -264,7 +264,7 @@ TEST_F(FileReadings, TheAnswerReadsTheBytesTheQuestionWasAskedAbout) {
         std::string read;  // the second message read the other way
     } cases[] = {
         {"zh_CN.UTF-8", "小", false, "С"},
-        {"de_DE.UTF-8", "Búdapest", true, "BÃºdapest"},
+        {"de_DE.UTF-8", "CAFÉ", true, "CAFÃ‰"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);

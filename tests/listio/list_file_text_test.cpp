@@ -253,12 +253,15 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
         {"ja_JP.UTF-8", {"皓田", "ﾋｧ"}, false, false},
         // UTF-8 whose code-page reading puts a CJK character or
         // half-width katakana in a Latin word: somebody could write that
-        // too, so two names are asked about, UTF-8 first.
+        // too, so two names are asked about, UTF-8 first (but under zh_TW,
+        // where the data file cannot hold "ü" and "é": WeighedReadings).
         {"zh_CN.UTF-8", {"Müller", "Café"}, true, true},
-        {"zh_TW.UTF-8", {"Müller", "Café"}, true, true},
         {"ja_JP.UTF-8", {"Müller", "Café"}, true, true},
-        {"ko_KR.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, false},
         {"zh_CN.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, false},
+        // Windows-949 has no "ü", "é" or "ë": the data file would hold
+        // "M?ller", which weighs against the UTF-8 reading, and the names are
+        // asked about, UTF-8 first.
+        {"ko_KR.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, true},
         // A symbol inside a word is what no one types.
         {"de_DE.UTF-8", {"Müller Straße", "Zoë"}, true, false},
         // Cyrillic under GBK reads as ideographs beyond GB2312.

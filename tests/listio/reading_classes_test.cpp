@@ -1,16 +1,22 @@
 // How list files of cells made of classes of Unicode characters (symbols,
 // dingbats, box drawing, arrows, units with Greek letters, Hebrew with geresh
-// and gershayim, modifier letters, words of two scripts:
-// support/cell_classes.h) are read when their bytes read both as UTF-8 and in
-// the system code page: in UTF-8 and as the program exports them, in files
-// of one, two, three and ten distinct cells, under a locale of every row of
-// the code-page table. The goal: no file read the wrong way without a
-// question. A table is printed, per locale, class and form: how many cells
-// of the class read both ways, and per length the files, those read as
-// written with no question, those asked about and those read the wrong way
-// with none.
+// and gershayim, modifier letters, words of two scripts, and a letter beside
+// a sign: support/cell_classes.h) are read when their bytes read both as
+// UTF-8 and in the system code page: in UTF-8 and as the program exports
+// them, in files of one, two, three and ten distinct cells, under a locale of
+// every row of the code-page table. The goal: no file read the wrong way
+// without a question; for a letter beside a sign under a single-byte code
+// page, also a question for at most 5% of the files of ten cells. Under a
+// double-byte code page, UTF-8's letters and signs read as ideographs, kana
+// and Hangul of every level, text somebody could write as much as a letter of
+// another script glued to a sign is: files of ten such cells are asked about
+// far more often, and only printed. A table is printed, per locale, class and
+// form: how many cells of the class read both ways, and per length the
+// files, those read as written with no question, those asked about and those
+// read the wrong way with none.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -49,7 +55,7 @@ struct Tally {
     int right = 0;  // read as written with no question
     int asked = 0;
     int wrong = 0;  // read the other way with no question
-    std::string firstWrong;
+    std::string firstWrong, firstAsked;
 };
 
 // One locale of each row of the code-page table.
@@ -57,14 +63,67 @@ constexpr const char* kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8",
                                     "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
                                     "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
 constexpr size_t kLengths[] = {1, 2, 3, 10};
+
+void PrintHeading(const char* classColumn) {
+    std::printf("%-12s %s%-6s | %5s | files / right / asked / wrong by cells:", "locale", classColumn, "file", "pool");
+    for (const size_t n : kLengths) std::printf(" %17zu", n);
+    std::printf("\n");
+}
+
+// The distinct cells `make` draws that read both ways in their form (as
+// written in UTF-8, or as the program exports them in `cp`), drawn until
+// `most` are found or `draws` were drawn.
+std::vector<std::string> ReadBothWays(std::string (*make)(std::mt19937&, const test::CellFor&), std::mt19937& random,
+                                      CodePage cp, bool exports, int draws, size_t most) {
+    std::set<std::string> both;
+    std::string text;
+    for (int k = 0; k < draws && both.size() < most; ++k) {
+        const std::string cell = make(random, {cp, exports});
+        if (!HasHighByte(cell)) continue;
+        if (!exports) {
+            if (DecodeWholeBytes(cell, cp, text) && text != cell) both.insert(cell);
+        } else if (test::Exportable(cell, cp)) {
+            const std::string bytes = EncodeText(cell, cp);
+            if (HasHighByte(bytes) && IsUtf8(bytes) && bytes != cell) both.insert(cell);
+        }
+    }
+    return {both.begin(), both.end()};
+}
+
+// Reads `files` files of `length` distinct cells of `pool` in their form,
+// and appends the tally to the table's `row`.
+Tally ReadFiles(const std::vector<std::string>& pool, size_t length, int files, CodePage cp, bool exports,
+                std::mt19937& random, std::string& row) {
+    Tally t;
+    if (pool.size() >= length) {
+        for (int f = 0; f < files; ++f) {
+            std::set<std::string> cells;
+            while (cells.size() < length) cells.insert(pool[random() % pool.size()]);
+            const std::string file = ListFile({cells.begin(), cells.end()});
+            ListFileReadings r;
+            const std::string read = DecodeListFileBytes(exports ? EncodeText(file, cp) : file, r);
+            ++t.files;
+            if (r.bothLikely) {
+                if (t.asked++ == 0) t.firstAsked = file;
+            } else if (read == file) {
+                ++t.right;
+            } else if (t.wrong++ == 0) {
+                t.firstWrong = file;
+            }
+        }
+    }
+    char counts[80];
+    std::snprintf(counts, sizeof counts, " %4d/%4d/%3d/%3d", t.files, t.right, t.asked, t.wrong);
+    row += counts;
+    return t;
+}
+
 constexpr int kFiles = 120;               // of each length
 constexpr int kCandidates = 3000;         // cells made to find those that read both ways
 constexpr int kExportCandidates = 20000;  // few exports read as UTF-8
 
 TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
-    std::printf("%-12s %-11s %-6s | %5s | files / right / asked / wrong by cells:", "locale", "class", "file", "pool");
-    for (const size_t n : kLengths) std::printf(" %17zu", n);
-    std::printf("\n");
+    PrintHeading("class       ");
     Tally totals[std::size(kLengths)][2];
     std::string table;
     for (const char* name : kLocales) {
@@ -73,20 +132,8 @@ TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
         for (const test::CellClass& cls : test::CellClasses()) {
             for (const bool exports : {false, true}) {
                 std::mt19937 random(80);
-                // The cells that read both ways in this form.
-                std::set<std::string> both;
-                std::string text;
-                for (int k = 0; k < (exports ? kExportCandidates : kCandidates); ++k) {
-                    const std::string cell = cls.make(random, {cp, exports});
-                    if (!HasHighByte(cell)) continue;
-                    if (!exports) {
-                        if (DecodeWholeBytes(cell, cp, text) && text != cell) both.insert(cell);
-                    } else if (test::Exportable(cell, cp)) {
-                        const std::string bytes = EncodeText(cell, cp);
-                        if (HasHighByte(bytes) && IsUtf8(bytes) && bytes != cell) both.insert(cell);
-                    }
-                }
-                const std::vector<std::string> pool(both.begin(), both.end());
+                const std::vector<std::string> pool =
+                    ReadBothWays(cls.make, random, cp, exports, exports ? kExportCandidates : kCandidates, SIZE_MAX);
                 if (pool.empty()) continue;
                 SCOPED_TRACE(std::string(name) + " " + cls.name + (exports ? " export" : " UTF-8"));
                 char row[200];
@@ -94,25 +141,7 @@ TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
                               exports ? "export" : "UTF-8", pool.size());
                 table += row;
                 for (size_t l = 0; l < std::size(kLengths); ++l) {
-                    Tally t;
-                    if (pool.size() >= kLengths[l]) {
-                        for (int f = 0; f < kFiles; ++f) {
-                            std::set<std::string> cells;
-                            while (cells.size() < kLengths[l]) cells.insert(pool[random() % pool.size()]);
-                            const std::string file = ListFile({cells.begin(), cells.end()});
-                            ListFileReadings r;
-                            const std::string read = DecodeListFileBytes(exports ? EncodeText(file, cp) : file, r);
-                            ++t.files;
-                            if (r.bothLikely)
-                                ++t.asked;
-                            else if (read == file)
-                                ++t.right;
-                            else if (t.wrong++ == 0)
-                                t.firstWrong = file;
-                        }
-                    }
-                    std::snprintf(row, sizeof row, " %4d/%4d/%3d/%3d", t.files, t.right, t.asked, t.wrong);
-                    table += row;
+                    const Tally t = ReadFiles(pool, kLengths[l], kFiles, cp, exports, random, table);
                     EXPECT_EQ(t.wrong, 0) << kLengths[l] << " cells, read wrongly with no question: " << t.firstWrong;
                     Tally& total = totals[l][exports];
                     total.files += t.files;
@@ -131,6 +160,42 @@ TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
             std::printf(" %zu cells: %d files, %d right, %d asked, %d wrong;", kLengths[l], totals[l][exports].files,
                         totals[l][exports].right, totals[l][exports].asked, totals[l][exports].wrong);
         std::printf("\n");
+    }
+}
+
+constexpr size_t kAskedFrom = 10;      // cells: from this length on, the question is rare
+constexpr double kAskedCeiling = 5;    // per cent of those files
+constexpr int kLetterSignFiles = 200;  // of each length
+// Cells are drawn until so many distinct ones read both ways, or so many
+// were drawn (few exports read as UTF-8 too).
+constexpr size_t kPool = 1500;
+constexpr int kMostDrawn = 400000;
+
+TEST(LetterSignReadings, NoFileIsReadWronglyWithoutAQuestionAndTenCellsAreSeldomAsked) {
+    PrintHeading("");
+    for (const char* name : kLocales) {
+        test::ScopedLocale locale(name);
+        const CodePage cp = SystemCodePage();
+        for (const bool exports : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (exports ? " export" : " UTF-8"));
+            std::mt19937 random(83);
+            const std::vector<std::string> pool =
+                ReadBothWays(test::LetterBesideSign, random, cp, exports, kMostDrawn, kPool);
+            ASSERT_GE(pool.size(), 20u) << "too few cells read both ways to measure";
+            char row[200];
+            std::snprintf(row, sizeof row, "%-12s %-6s | %5zu |", name, exports ? "export" : "UTF-8", pool.size());
+            std::string line = row;
+            for (const size_t length : kLengths) {
+                const Tally t = ReadFiles(pool, length, kLetterSignFiles, cp, exports, random, line);
+                EXPECT_EQ(t.wrong, 0) << length << " cells, read wrongly with no question: " << t.firstWrong;
+                if (length >= kAskedFrom && !IsDoubleByte(cp)) {
+                    EXPECT_LE(100.0 * t.asked / t.files, kAskedCeiling)
+                        << length << " cells, the first asked: " << t.firstAsked;
+                }
+            }
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        }
     }
 }
 

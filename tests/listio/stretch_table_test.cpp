@@ -7,19 +7,47 @@
 // weighs the more the more it holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "listio/reading/list_file_text.h"
+#include "listio/reading/reading_characters.h"
 #include "listio/reading/reading_judgement.h"
+#include "listio/reading/reading_weights.h"
 #include "platform/codepage.h"
 #include "support/scoped_locale.h"
 
 namespace vq {
 namespace {
 
-// The judgement of `bytes` with the table and without it.
+// Every field of a file's weighing and of the choice made of it, as a
+// failure shows them.
+std::string Described(const CellsFavouring& f) {
+    std::string places;
+    for (const size_t p : f.firstPlaces) places += " " + std::to_string(p);
+    return "clear " + std::to_string(f.clear) + " sure " + std::to_string(f.sure) + " closeLean " +
+           std::to_string(f.closeLean) + " leaning " + std::to_string(f.leaning) + " places" + places;
+}
+std::string Described(const ReadingWeights& w) {
+    return "cells " + std::to_string(w.cells) + "; UTF-8: " + Described(w.utf8) +
+           "; code page: " + Described(w.codePage) + "; beyond exports " + std::to_string(w.utf8BeyondExports) +
+           " lean " + std::to_string(w.lean) + " furthest " + std::to_string(w.furthestToCodePage) + "/" +
+           std::to_string(w.furthestToUtf8) + " whole " + std::to_string(w.codePageWhole) + "/" +
+           std::to_string(w.utf8Whole);
+}
+std::string Described(const ReadingChoice& c) {
+    std::string places;
+    for (const size_t p : c.contraryPlaces) places += " " + std::to_string(p);
+    return "utf8 " + std::to_string(c.utf8) + " close " + std::to_string(c.close) + " doubtful " +
+           std::to_string(c.doubtful) + " contrary " + std::to_string(c.contrary) + " at" + places;
+}
+
+// The judgement of `bytes` with the table (and the steps kept with it) and
+// without either: every field of the weighing and of the choice.
 void ExpectSameJudgement(const std::string& bytes, CodePage cp) {
     size_t firstHigh = 0;
     while (firstHigh < bytes.size() && static_cast<unsigned char>(bytes[firstHigh]) < 0x80) ++firstHigh;
@@ -27,29 +55,9 @@ void ExpectSameJudgement(const std::string& bytes, CodePage cp) {
     const ReadingWeights a = WeighReadings(bytes, firstHigh, cp, StretchTable::Kept);
     const ReadingWeights b = WeighReadings(bytes, firstHigh, cp, StretchTable::None);
     const auto shown = [&] { return CodePageName(cp) + std::string(": ") + bytes.substr(0, 300); };
-    ASSERT_EQ(a.utf8Whole, b.utf8Whole) << shown();
-    ASSERT_EQ(a.codePageWhole, b.codePageWhole) << shown();
-    EXPECT_EQ(a.cells, b.cells) << shown();
-    EXPECT_EQ(a.lean, b.lean) << shown();
-    EXPECT_EQ(a.utf8.clear, b.utf8.clear) << shown();
-    EXPECT_EQ(a.utf8.sure, b.utf8.sure) << shown();
-    EXPECT_EQ(a.codePage.clear, b.codePage.clear) << shown();
-    EXPECT_EQ(a.codePage.sure, b.codePage.sure) << shown();
-    EXPECT_EQ(a.utf8.firstPlaces, b.utf8.firstPlaces) << shown();
-    EXPECT_EQ(a.codePage.firstPlaces, b.codePage.firstPlaces) << shown();
-    EXPECT_EQ(a.furthestToUtf8, b.furthestToUtf8) << shown();
-    EXPECT_EQ(a.furthestToCodePage, b.furthestToCodePage) << shown();
-    EXPECT_EQ(a.utf8.closeLean, b.utf8.closeLean) << shown();
-    EXPECT_EQ(a.codePage.closeLean, b.codePage.closeLean) << shown();
-    EXPECT_EQ(a.utf8.leaning, b.utf8.leaning) << shown();
-    EXPECT_EQ(a.codePage.leaning, b.codePage.leaning) << shown();
-    EXPECT_EQ(a.utf8BeyondExports, b.utf8BeyondExports) << shown();
+    EXPECT_TRUE(a == b) << shown() << "\nkept: " << Described(a) << "\nnone: " << Described(b);
     const ReadingChoice x = ChooseReading(a, cp), y = ChooseReading(b, cp);
-    EXPECT_EQ(x.utf8, y.utf8) << shown();
-    EXPECT_EQ(x.close, y.close) << shown();
-    EXPECT_EQ(x.doubtful, y.doubtful) << shown();
-    EXPECT_EQ(x.contrary, y.contrary) << shown();
-    EXPECT_EQ(x.contraryPlaces, y.contraryPlaces) << shown();
+    EXPECT_TRUE(x == y) << shown() << "\nkept: " << Described(x) << "\nnone: " << Described(y);
 }
 
 // A file of one cell a line, after a number.
@@ -169,6 +177,149 @@ TEST(StretchTable, AStretchOfAnyLengthWeighsNoLessThanAShorterOne) {
         EXPECT_TRUE(r.tookUtf8);
         EXPECT_FALSE(r.bothLikely);
         EXPECT_TRUE(text == file);
+    }
+}
+
+// Pieces of the generated texts the steps are weighed on: characters of
+// every kind a rule reads of the character before (ASCII of each kind beside
+// a stretch, a NUL among them; letters of every alphabet, capitals and small;
+// CJK characters full-width and half-width, kana among them; marks on
+// letters and on nothing; raised letters and digits; units; quotes and dashes
+// between letters; symbols alone and repeated; characters beyond the first
+// plane, a mark among them), and their neighbours.
+const std::vector<std::string>& Pieces() {
+    static const std::vector<std::string> pieces = [] {
+        // Each a group of pieces parted by blanks.
+        const char* const groups[] = {
+            "a q e Z T 5 0 . @ ~ - ' \"",                                         // ASCII beside a stretch
+            "é Ü ĩ ß ə Ĺ ł Ș õ",                                                  // Latin
+            "α Ω μ Ά ί ж Ж і Ё г",                                                // Greek, Cyrillic
+            "ש ם ׳ ״ ع ب ก ั ﻻ",                                                   // Hebrew, Arabic, Thai
+            "中 国 鈾 の ア モ ー 々 한 〒 Ａ ａ",                                // CJK, full-width
+            "ｱ ｼ ﾞ ﾎ ｰ",                                                          // half-width kana
+            "\u0301 \u0308 \u0323 \u05B8 \u3099 \u0E49",                          // marks
+            "² ³ ¹ ʳ ᵉ ª º",                                                      // raised
+            "© ® ™ ° ± × ½ № § € £ ¤ µ ¶",                                        // signs of code pages
+            "♥ ★ ━ ═ ≈ ∑ → « » – … · • ‰ „ ’ ‘",                                  // other signs
+            "\u0085 \u200E \u00AD \u037E \u2126 \uF900 \u0531",                   // controls, singletons, others
+            "\U0001F600 \U0001D165 \U00020000 \U000E0100 \U000E0041 \U00100000",  // beyond the first plane
+        };
+        std::vector<std::string> out = {" ", std::string(1, '\0')};
+        for (const std::string_view group : groups)
+            for (size_t from = 0; from < group.size();) {
+                const size_t to = std::min(group.find(' ', from), group.size());
+                out.emplace_back(group.substr(from, to - from));
+                from = to + 1;
+            }
+        return out;
+    }();
+    return pieces;
+}
+
+// A text of `cells` cells of one to eight pieces, some repeated ("★★",
+// "ｱｱ"), parted by the separators of cells and names.
+std::string GeneratedText(std::mt19937& random, size_t cells) {
+    static const char* const kParts[] = {",", ";", "|", "\r\n", "\t", ",", "\r\n"};
+    const std::vector<std::string>& pieces = Pieces();
+    std::string text;
+    for (size_t c = 0; c < cells; ++c) {
+        for (size_t k = 1 + random() % 8; k > 0; --k) {
+            const std::string& p = pieces[random() % pieces.size()];
+            text += p;
+            if (random() % 6 == 0) text += p;
+        }
+        text += kParts[random() % std::size(kParts)];
+    }
+    return text;
+}
+
+// What a walk over the text needs of a code page, as the file's weighing
+// has it.
+struct CodePageScan {
+    explicit CodePageScan(CodePage page) : cp(page) {
+        for (size_t b = 0; b < charBytes.size(); ++b)
+            charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
+    }
+    StretchReading Reading(StepMemo* steps) const {
+        return {cp, ForeignAlphabets(cp), CodePageCharacters(cp), charBytes.data(), steps, IsDoubleByte(cp)};
+    }
+    CodePage cp;
+    std::array<uint8_t, 256> charBytes{};
+};
+
+// Every stretch of `bytes`, cut as a file's weighing cuts them, weighed
+// without a memo of steps and through `memo`; how many stretches were
+// weighed.
+size_t ExpectSameStretchWeights(const std::string& text, const CodePageScan& scan, StepMemo& memo) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    const StretchReading plain = scan.Reading(nullptr), kept = scan.Reading(&memo);
+    size_t weighed = 0;
+    for (size_t i = 0; i < n;) {
+        if (bytes[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        while (i < n && bytes[i] >= 0x80) i += IsDoubleByte(scan.cp) ? scan.charBytes[bytes[i]] : 1;
+        if (i > n) break;
+        const StretchWeights a = WeighStretch(bytes, n, start, i, plain);
+        const StretchWeights b = WeighStretch(bytes, n, start, i, kept);
+        ++weighed;
+        EXPECT_TRUE(a == b) << CodePageName(scan.cp) << ": the stretch of "
+                            << text.substr(start > 0 ? start - 1 : 0, i - start + 2) << " weighs " << a.utf8 << "/"
+                            << a.codePage << (a.utf8Sure ? " sure" : "") << (a.codePageSure ? "/sure" : "")
+                            << " without the memo, " << b.utf8 << "/" << b.codePage << (b.utf8Sure ? " sure" : "")
+                            << (b.codePageSure ? "/sure" : "") << " through it";
+        if (!(a == b)) return weighed;
+    }
+    return weighed;
+}
+
+// The memo of weighing steps is a cache: every stretch of generated texts,
+// in UTF-8, in each code page's bytes and in bytes of neither, weighs the
+// same through it as weighed by a weigher that runs along the stretch; a
+// memo of four steps, which keeps few and pushes out many, likewise.
+TEST(StretchTable, TheStepMemoChangesNoStretchsWeight) {
+    for (int k = 0; k < kCodePageCount; ++k) {
+        const CodePageScan scan(static_cast<CodePage>(k));
+        SCOPED_TRACE(CodePageName(scan.cp));
+        std::mt19937 random(83);
+        StepMemo large(size_t{1} << 14, ForeignAlphabets(scan.cp)), small(4, ForeignAlphabets(scan.cp));
+        large.Make();
+        small.Make();
+        size_t weighed = 0;
+        for (int f = 0; f < 40 && !HasFailure(); ++f) {
+            const std::string text = GeneratedText(random, 60);
+            const std::string exported = EncodeText(text, scan.cp);
+            // Bytes beyond ASCII drawn from a few, some no UTF-8.
+            std::string drawn;
+            static const std::string kHigh = "\xC3\xA9\xA9\xC4\xE4\xB8\xAD\xCE\xB1\x80\xD0\xB6\xD7\xA9\xE3\x81\xAE";
+            static const std::string kLow = std::string("ab .5@,\r\n") + '\0';
+            for (size_t b = 0; b < 400; ++b)
+                drawn += random() % 3 ? kHigh[random() % kHigh.size()] : kLow[random() % kLow.size()];
+            for (const std::string* t : {&text, &exported, static_cast<const std::string*>(&drawn)}) {
+                weighed += ExpectSameStretchWeights(*t, scan, large);
+                ExpectSameStretchWeights(*t, scan, small);
+            }
+        }
+        EXPECT_GT(weighed, 1000u);
+    }
+}
+
+// The same of whole files: long enough that most of their stretches are
+// weighed through the memo, every field of the weighing and of the choice
+// is the same with it and without it.
+TEST(StretchTable, TheStepMemoChangesNothingOfAFilesJudgement) {
+    for (int k = 0; k < kCodePageCount; ++k) {
+        const auto cp = static_cast<CodePage>(k);
+        SCOPED_TRACE(CodePageName(cp));
+        std::mt19937 random(84);
+        for (int f = 0; f < 6; ++f) {
+            const std::string text = "No.,Name\r\n" + GeneratedText(random, 400);
+            ExpectSameJudgement(text, cp);
+            ExpectSameJudgement(EncodeText(text, cp), cp);
+        }
     }
 }
 

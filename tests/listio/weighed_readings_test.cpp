@@ -103,16 +103,28 @@ TEST(WeighedReadings, GreekAndCyrillicInUtf8AreOfferedAsUtf8FirstUnderDoubleByte
         const char* locale;
         std::vector<std::string> names;
     } cases[] = {
-        {"ko_KR.UTF-8", {"Тамбов"}},        {"ko_KR.UTF-8", {"Χανιά"}},  {"ko_KR.UTF-8", {"зима", "Яна"}},
-        {"ko_KR.UTF-8", {"καλή", "μέλι"}},  {"zh_TW.UTF-8", {"Тамбов"}}, {"zh_TW.UTF-8", {"Χανιά"}},
-        {"zh_TW.UTF-8", {"Müller"}},        {"zh_TW.UTF-8", {"Café"}},   {"zh_CN.UTF-8", {"Тула", "Омск"}},
-        {"ja_JP.UTF-8", {"Тула", "Волга"}},
+        {"ko_KR.UTF-8", {"Тамбов"}},       {"ko_KR.UTF-8", {"Χανιά"}},         {"ko_KR.UTF-8", {"зима", "Яна"}},
+        {"ko_KR.UTF-8", {"καλή", "μέλι"}}, {"zh_TW.UTF-8", {"Тамбов"}},        {"zh_TW.UTF-8", {"Χανιά"}},
+        {"zh_CN.UTF-8", {"Тула", "Омск"}}, {"ja_JP.UTF-8", {"Тула", "Волга"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
         test::ScopedLocale locale(c.locale);
         const std::string file = NameFile(c.names);
         ExpectRead(file, file, true, true);
+    }
+    // Latin letters that Big5 has no bytes for: the data file would hold
+    // "M?ller", which weighs against the UTF-8 reading, so the program's own
+    // export comes first. Still asked.
+    test::ScopedLocale locale("zh_TW.UTF-8");
+    for (const char* name : {"Müller", "Café"}) {
+        SCOPED_TRACE(name);
+        const std::string file = NameFile({name});
+        ListFileReadings r;
+        DecodeListFileBytes(file, r);
+        EXPECT_TRUE(r.both);
+        EXPECT_TRUE(r.bothLikely);
+        EXPECT_FALSE(r.tookUtf8);
     }
 }
 
@@ -256,6 +268,66 @@ TEST(WeighedReadings, SymbolsSideBySideAreReadRightOrAsked) {
         {"ko_KR.UTF-8", {"©®"}},     {"ja_JP.UTF-8", {"━━━━"}},   {"zh_CN.UTF-8", {"═≈"}},
     };
     for (const auto& c : cases) ExpectRightOrAsked(c.locale, c.names, false);
+}
+
+// A letter beside a sign (a trademark, a superscript, the numero, the
+// degree, plus-minus) is no sure sign of either reading: the program's own
+// single-byte exports whose bytes are UTF-8 too ("CAFÉ™" reads "CAFə"), and
+// UTF-8 units and marks beside words in any locale ("м²" reads "РјВІ" in
+// Windows-1251, "屑虏" in GBK), are read as written or asked.
+TEST(WeighedReadings, ALetterBesideASignIsReadAsWrittenOrAsked) {
+    const struct {
+        const char* locale;
+        const char* cell;
+    } exports[] = {
+        {"fr_FR.UTF-8", "CAFÉ™"},   {"de_DE.UTF-8", "CABARÉ™"}, {"ru_RU.UTF-8", "Д№5"},
+        {"ru_RU.UTF-8", "И®"},      {"pl_PL.UTF-8", "CASĂ™"},   {"pl_PL.UTF-8", "PAUKOVIČ®"},
+        {"pl_PL.UTF-8", "OMYWAĆ®"}, {"el_GR.UTF-8", "Ω²"},      {"tr_TR.UTF-8", "OTAĞ™"},
+    };
+    for (const auto& c : exports) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = NameFile({c.cell});
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(EncodeText(file, SystemCodePage()), r);
+        ASSERT_TRUE(r.both) << "the file reads one way only: no case";
+        EXPECT_TRUE(read == file || r.bothLikely) << "taken the other way with no question: " << read;
+    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> utf8 = {
+        {"ru_RU.UTF-8", {"Офис 20 м²"}}, {"ru_RU.UTF-8", {"м² | км² | м³"}}, {"ru_RU.UTF-8", {"Офис²"}},
+        {"ru_RU.UTF-8", {"CH ³"}},       {"ru_RU.UTF-8", {"Зал ²"}},         {"pl_PL.UTF-8", {"Biuro ³"}},
+        {"fr_FR.UTF-8", {"Café ²"}},
+    };
+    for (const char* locale : {"zh_CN.UTF-8", "zh_TW.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8"})
+        for (const char* cell : {"Zone ²", "Kanal ¹", "CH ³", "Café©", "Café±", "Café½", "Café 20°С", "м²", "5°С",
+                                 "Площадь 20 м²", "Зал ²", "Café ²"})
+            utf8.push_back({locale, {cell}});
+    for (const auto& [locale, cells] : utf8) ExpectRightOrAsked(locale.c_str(), cells, false);
+}
+
+// Where a person is asked, the likelier reading comes first: not one that
+// puts kana between ideographs ("Mom 鈾モ櫏" in GBK), glues half-width
+// katakana to a Latin letter ("ﾎｼs" in Windows-932) or makes rarer ideographs
+// of symbols the code page holds ("鈺愨増" for "═≈").
+TEST(WeighedReadings, CloseCallsOfSymbolsAndUnitsOfferUtf8First) {
+    const struct {
+        const char* locale;
+        const char* cell;
+    } cases[] = {
+        {"zh_CN.UTF-8", "Mom ♥♥"},
+        {"zh_CN.UTF-8", "μs"},
+        {"ja_JP.UTF-8", "μs"},
+        {"zh_CN.UTF-8", "═≈"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        test::ScopedLocale locale(c.locale);
+        const std::string file = NameFile({c.cell});
+        ListFileReadings r;
+        EXPECT_TRUE(DecodeListFileBytes(file, r) == file);
+        EXPECT_TRUE(r.both);
+        EXPECT_TRUE(r.tookUtf8);
+    }
 }
 
 // A Greek letter before the letters of a unit is a unit ("μs"); a raised
@@ -458,10 +530,14 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_TRUE(ClassOf(static_cast<int32_t>(ordinal)) & kLetter);
     }
     EXPECT_TRUE(ClassOf(U'ʘ') & kNobodyTypes);
-    // What the data file cannot hold.
-    EXPECT_TRUE(ClassOf(U'ô') & kNotInImage);
-    EXPECT_FALSE(ClassOf(U'ü') & kNotInImage);
-    EXPECT_FALSE(ClassOf(U'中') & kNotInImage);
+    // What the data file cannot hold: what the system code page has no
+    // bytes for.
+    EXPECT_FALSE(CodePageHolds(U'ô', CodePage::Gbk));
+    EXPECT_TRUE(CodePageHolds(U'ô', CodePage::Windows1252));
+    EXPECT_TRUE(CodePageHolds(U'ü', CodePage::Gbk));
+    EXPECT_FALSE(CodePageHolds(U'ə', CodePage::Windows1252));
+    EXPECT_TRUE(CodePageHolds(U'中', CodePage::Gbk));
+    EXPECT_FALSE(CodePageHolds(U'中', CodePage::Windows1251));
 }
 
 }  // namespace

@@ -726,7 +726,177 @@ std::string TwoScripts(std::mt19937& random, const CellFor& cell) {
     return Pick(Words(glued), random) + kCapitals[random() % std::size(kCapitals)];
 }
 
+// The characters beyond ASCII a code page decodes its bytes to: every single
+// byte and, for a double-byte one, every lead and trail.
+const std::set<UChar32>& Decoded(CodePage cp) {
+    static std::map<CodePage, std::set<UChar32>> all;
+    auto [at, added] = all.try_emplace(cp);
+    if (!added) return at->second;
+    std::string text;
+    const auto take = [&](std::string_view bytes) {
+        if (!DecodeWholeBytes(bytes, cp, text)) return;
+        const icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
+        if (u.countChar32() == 1 && u.char32At(0) >= 0x80) at->second.insert(u.char32At(0));
+    };
+    for (int b = 0x80; b < 0x100; ++b) {
+        const char one = static_cast<char>(b);
+        if (CharByteCount(static_cast<uint8_t>(b), cp) == 1) {
+            take(std::string_view(&one, 1));
+            continue;
+        }
+        for (int t = 0x40; t < 0x100; ++t) {
+            const char two[2] = {one, static_cast<char>(t)};
+            take(std::string_view(two, 2));
+        }
+    }
+    return at->second;
+}
+
+// Letters by script and kind (capitals, small letters and others, each plain
+// or accented), and signs by class, of the characters a code page decodes.
+struct LettersAndSigns {
+    std::vector<std::vector<std::vector<std::string>>> letters;  // [script][kind]
+    std::vector<std::vector<std::string>> signs;                 // [class]
+};
+
+// The scripts a code page of the program holds, and which script a letter
+// is of (-1: none of them).
+constexpr UScriptCode kHeldScripts[] = {USCRIPT_LATIN,    USCRIPT_GREEK, USCRIPT_CYRILLIC, USCRIPT_HEBREW,
+                                        USCRIPT_ARABIC,   USCRIPT_THAI,  USCRIPT_HAN,      USCRIPT_HIRAGANA,
+                                        USCRIPT_KATAKANA, USCRIPT_HANGUL};
+int HeldScript(UChar32 c) {
+    const UScriptCode script = ScriptOf(c);
+    for (size_t k = 0; k < std::size(kHeldScripts); ++k)
+        if (kHeldScripts[k] == script) return static_cast<int>(k);
+    return -1;
+}
+
+// The kind of a letter: capital, small, half-width or other (2 * that),
+// and 1 more where it is accented (canonically a letter and marks). A word
+// is written in one width.
+int LetterKind(UChar32 c) {
+    const int8_t type = u_charType(c);
+    const bool half = u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH) == U_EA_HALFWIDTH;
+    const int cased = type == U_UPPERCASE_LETTER || type == U_TITLECASE_LETTER ? 0
+                      : type == U_LOWERCASE_LETTER                             ? 1
+                      : half                                                   ? 2
+                                                                               : 3;
+    UErrorCode error = U_ZERO_ERROR;
+    const UNormalizer2* nfd = unorm2_getNFDInstance(&error);
+    UChar decomposed[8];
+    error = U_ZERO_ERROR;
+    const int32_t n = unorm2_getDecomposition(nfd, c, decomposed, 8, &error);
+    return 2 * cased + (U_SUCCESS(error) && n > 1 && cased < 2 ? 1 : 0);
+}
+
+// A raised character: Unicode decomposes it to its superscript form ("²",
+// "º").
+bool Superscript(UChar32 c) { return u_getIntPropertyValue(c, UCHAR_DECOMPOSITION_TYPE) == U_DT_SUPER; }
+
+// The classes of signs: symbols, currency signs, numbers and superscripts
+// (the raised ordinal letters among them), and punctuation (-1: no sign).
+int SignClass(UChar32 c) {
+    const uint32_t mask = U_GET_GC_MASK(c);
+    if (mask & U_GC_SC_MASK) return 1;
+    if (mask & U_GC_S_MASK) return 0;
+    if ((mask & U_GC_NO_MASK) || ((mask & U_GC_L_MASK) && Superscript(c))) return 2;
+    if (mask & U_GC_P_MASK) return 3;
+    return -1;
+}
+
+void AddLetter(LettersAndSigns& to, UChar32 c) {
+    const int script = HeldScript(c);
+    if (script < 0 || !(U_GET_GC_MASK(c) & (U_GC_LU_MASK | U_GC_LL_MASK | U_GC_LT_MASK | U_GC_LO_MASK)) ||
+        Superscript(c) || !Normal(c))
+        return;
+    to.letters[static_cast<size_t>(script)][static_cast<size_t>(LetterKind(c))].push_back(Utf8(c));
+}
+
+LettersAndSigns Sorted(const std::set<UChar32>& letters, const std::set<UChar32>& signs) {
+    LettersAndSigns out;
+    out.letters.assign(std::size(kHeldScripts), std::vector<std::vector<std::string>>(8));
+    out.signs.assign(4, {});
+    for (const UChar32 c : letters) AddLetter(out, c);
+    for (UChar32 c = 'A'; c <= 'z'; ++c)
+        if (u_isalpha(c)) AddLetter(out, c);
+    for (const UChar32 c : signs)
+        if (const int k = SignClass(c); k >= 0 && Normal(c)) out.signs[static_cast<size_t>(k)].push_back(Utf8(c));
+    for (auto& script : out.letters)
+        script.erase(std::remove_if(script.begin(), script.end(), [](const auto& kind) { return kind.empty(); }),
+                     script.end());
+    out.letters.erase(
+        std::remove_if(out.letters.begin(), out.letters.end(), [](const auto& script) { return script.empty(); }),
+        out.letters.end());
+    out.signs.erase(std::remove_if(out.signs.begin(), out.signs.end(), [](const auto& cls) { return cls.empty(); }),
+                    out.signs.end());
+    return out;
+}
+
+// For a cell of `cell`: the letters (of every code page for UTF-8, of its
+// own for an export) and the signs its code page holds.
+const LettersAndSigns& CrossProductOf(const CellFor& cell) {
+    static std::map<std::pair<CodePage, bool>, LettersAndSigns> all;
+    auto [at, added] = all.try_emplace({cell.cp, cell.exported});
+    if (!added) return at->second;
+    std::set<UChar32> letters = Decoded(cell.cp);
+    if (!cell.exported)
+        for (int k = 0; k < kCodePageCount; ++k) {
+            const std::set<UChar32>& more = Decoded(static_cast<CodePage>(k));
+            letters.insert(more.begin(), more.end());
+        }
+    at->second = Sorted(letters, Decoded(cell.cp));
+    return at->second;
+}
+
+// A word of one to five letters of one script and kind, `letter` at its
+// edge beside the sign (its end where `signAfter`): Latin letters beside
+// ASCII ones of their case, others beside letters of their own script and
+// kind; small letters after a capital now and then.
+std::string WordWith(const std::vector<std::string>& kind, const std::string& letter, bool latin, bool signAfter,
+                     std::mt19937& random) {
+    const size_t more = random() % 2 ? 0 : 1 + random() % 4;
+    if (more == 0) return letter;
+    const bool capitals = u_isupper(icu::UnicodeString::fromUTF8(letter).char32At(0));
+    std::string rest;
+    for (size_t k = 0; k < more; ++k) {
+        if (latin && random() % 3) {
+            const char c = static_cast<char>('a' + random() % 26);
+            rest += capitals || (k == 0 && signAfter && random() % 2) ? static_cast<char>(c - 'a' + 'A') : c;
+        } else {
+            rest += Pick(kind, random);
+        }
+    }
+    return signAfter ? rest + letter : letter + rest;
+}
+
 }  // namespace
+
+std::string LetterBesideSign(std::mt19937& random, const CellFor& cell) {
+    const LettersAndSigns& set = CrossProductOf(cell);
+    if (set.letters.empty() || set.signs.empty()) return {};
+    const std::vector<std::vector<std::string>>& script = Pick(set.letters, random);
+    const std::vector<std::string>& kind = Pick(script, random);
+    const std::string& letter = Pick(kind, random);
+    const bool latin = ScriptOf(icu::UnicodeString::fromUTF8(letter).char32At(0)) == USCRIPT_LATIN;
+    const std::string& sign = Pick(Pick(set.signs, random), random);
+    static const char* const kNumbers[] = {"5", "20", "2.5", "100", "1"};
+    const std::string number = kNumbers[random() % std::size(kNumbers)];
+    const auto word = [&](bool signAfter) { return WordWith(kind, letter, latin, signAfter, random); };
+    switch (random() % 10) {
+        case 0: return word(true) + sign;
+        case 1: return sign + word(false);
+        case 2: return sign + word(true) + sign;
+        case 3: return word(true) + " " + sign;
+        case 4: return sign + " " + word(false);
+        case 5: return sign;
+        case 6: return number + sign + word(false);
+        case 7: return word(true) + sign + number;
+        case 8: return word(false) + " " + number + sign;
+        default:
+            return Pick(Words(random() % 2 ? kAscii : static_cast<Script>(1 + random() % (kScripts - 1))), random) +
+                   " " + number + " " + word(true) + sign;
+    }
+}
 
 const std::vector<CellClass>& CellClasses() {
     static const std::vector<CellClass> classes = {

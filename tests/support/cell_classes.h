@@ -40,4 +40,14 @@ const std::vector<CellClass>& CellClasses();
 // Whether the program's export in `cp` may hold `text`.
 bool Exportable(const std::string& text, CodePage cp);
 
+// A cell of a letter beside a sign, drawn from their cross product: a letter
+// of a script a code page of the program holds (capital or small, plain or
+// accented; for an export, one `cell.cp` holds) in a word of its script, and
+// a sign `cell.cp` holds (a symbol, a currency sign, a raised or other
+// number, punctuation), glued after the word, before it or on both sides,
+// apart from it, alone, or in a short phrase with a number. Letters and
+// signs come from Unicode's properties of the characters the code pages
+// decode.
+std::string LetterBesideSign(std::mt19937& random, const CellFor& cell);
+
 }  // namespace vq::test

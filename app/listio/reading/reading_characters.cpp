@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "datamodel/conversions.h"
-
 namespace vq {
 namespace {
 
@@ -242,9 +240,6 @@ std::string Utf8Of(UChar32 c) {
     return std::string(bytes, static_cast<size_t>(length));
 }
 
-// Whether the data file's code page has bytes for a character beyond ASCII.
-bool InImage(UChar32 c) { return CanEncode(Utf8Of(c), ImageCodePage()); }
-
 uint32_t Classify(UChar32 c) {
     uint32_t bits = kKnown;
     if (c < 0x80) {
@@ -255,15 +250,16 @@ uint32_t Classify(UChar32 c) {
         return bits;
     }
     if (NfcChanges(c)) bits |= kNfcChanges;
-    if (!InImage(c)) bits |= kNotInImage;
     const auto kind = static_cast<UCharCategory>(u_charType(c));
     if (In(kUntypedKinds, kind)) return bits | (IsTyped(c, Typed::Format) ? kUntypedSymbol : kNobodyTypes);
     const Scripts scripts = ScriptsOf(c);
     const UScriptCode script = scripts.script;
     const bool typedLetter = IsTyped(c, Typed::Letter) || OrdinalLetter(c);
     // A phonetic letter that has a capital is a letter of an orthography
-    // too (Hausa's "ɗ", the "ɛ" and "ɔ" of West African languages).
-    const bool phonetic = In(kPhoneticBlocks, ublock_getCode(c)) && u_toupper(c) == c;
+    // too (Hausa's "ɗ", the "ɛ" and "ɔ" of West African languages), and the
+    // spacing accents of the single-byte code pages are typed signs ("˛",
+    // "˝", "ˇ").
+    const bool phonetic = In(kPhoneticBlocks, ublock_getCode(c)) && u_toupper(c) == c && HeldByNoCodePage(c, false);
     if (!typedLetter && (!In(kTypedScripts, script) || phonetic)) bits |= kNobodyTypes;
     const uint32_t mask = U_MASK(kind);
     // A mark or a sign of an alphabet's own (a Thai tone mark, a Hebrew
@@ -278,6 +274,7 @@ uint32_t Classify(UChar32 c) {
         // Hebrew points: names are typed without them.
         if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !IsTyped(c, Typed::Mark))) bits |= kNobodyTypes;
     }
+    if (wordLetter) bits |= kLetterSign;
     if ((mask & U_GC_L_MASK) || wordLetter) {
         bits |= kLetter;
         // Vietnamese letters, which its code page spells with marks, are
@@ -298,12 +295,17 @@ uint32_t Classify(UChar32 c) {
     if (kind == U_UPPERCASE_LETTER || kind == U_TITLECASE_LETTER) bits |= kCapital;
     if (IsTyped(c, Typed::NameSymbol)) bits |= kMarkOfName;
     if (IsUnitLetter(c)) bits |= kUnitLetter;
-    if (Raised(c)) bits |= kRaised;
+    // The ordinal indicators and raised letters a code page holds ("2º",
+    // "1ª") are typed after numbers and words of any script: signs, and no
+    // raised letters of an orthography.
+    if (Raised(c) && (mask & U_GC_L_MASK) && !HeldByNoCodePage(c, true))
+        bits |= kLetterSign;
+    else if (Raised(c))
+        bits |= kRaised;
     if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter) {
         if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
         bits |= kSymbol;
         const bool singleByte = !HeldByNoCodePage(c, false);
-        if (singleByte) bits |= kByteSymbol;
         // Mathematics is no name's, but for the signs of the single-byte
         // code pages ("±", "×") and those typed beside names.
         const UBlockCode block = ublock_getCode(c);
@@ -328,8 +330,8 @@ constexpr ByteRange kLevels[] = {
     {CodePage::Gbk, 0xB0, 0xD7, 0xA1, 0xFE, kCommonHan},
     {CodePage::Gbk, 0xA1, 0xA9, 0xA1, 0xFE, kRarerCjk},
     {CodePage::Gbk, 0xD8, 0xF7, 0xA1, 0xFE, kRarerCjk},
-    {CodePage::Gbk, 0x81, 0xA0, 0x40, 0xFE, kRarerCjk},
-    {CodePage::Gbk, 0xAA, 0xFE, 0x40, 0xA0, kRarerCjk},
+    {CodePage::Gbk, 0x81, 0xA0, 0x40, 0xFE, kBig5SecondLevel},
+    {CodePage::Gbk, 0xAA, 0xFE, 0x40, 0xA0, kBig5SecondLevel},
     {CodePage::Big5, 0xA4, 0xC6, 0x40, 0xFE, kCommonHan},
     {CodePage::Big5, 0xA1, 0xA3, 0x40, 0xFE, kRarerCjk},
     {CodePage::Big5, 0xC9, 0xF9, 0x40, 0xFE, kBig5SecondLevel},
@@ -427,7 +429,10 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
         const std::u16string units =
             DecodeWholeBytes(std::string_view(bytes, trail ? 2 : 1), cp, text) ? Utf8ToUtf16(text) : u"";
         const char16_t c = units.size() == 1 ? units[0] : kNoCharacter;
-        const bool kana = c != kNoCharacter && IsKana(c);
+        // Kana are common in Japanese texts; the other double-byte code pages
+        // hold them among their rarer symbols, which their users' names
+        // seldom hold ("鈾モ櫏").
+        const bool kana = c != kNoCharacter && IsKana(c) && cp == CodePage::Windows932;
         const int level = kana ? kKana : trail && IsDoubleByte(cp) ? TwoByteLevel(cp, lead, trail) : 0;
         v = c | (static_cast<uint32_t>(level) << 16);
         slot.store(v, std::memory_order_relaxed);
@@ -446,21 +451,23 @@ int Utf8CjkLevel(int32_t c, CodePage cp) {
     return v;
 }
 
-bool UnheldCanonicalSingleton(int32_t c, CodePage cp) {
-    // Whether the code page holds it, per code page: 0 not known, 1 held,
-    // 2 not.
+bool CodePageHolds(int32_t c, CodePage cp) {
+    // Per code page: 0 not known, 1 held, 2 not.
     struct Held {
         std::atomic<uint8_t> v;
     };
-    if (c > 0xFFFF) return true;
+    if (c < 0x80) return true;
+    if (c > 0xFFFF) return false;
     auto& slot = CodePageTable<Held>(cp)[static_cast<size_t>(c)].v;
     uint8_t v = slot.load(std::memory_order_relaxed);
     if (v == 0) {
         v = CanEncode(Utf8Of(c), cp) ? 1 : 2;
         slot.store(v, std::memory_order_relaxed);
     }
-    return v == 2;
+    return v == 1;
 }
+
+bool UnheldCanonicalSingleton(int32_t c, CodePage cp) { return !CodePageHolds(c, cp); }
 
 bool Composes(int32_t letter, int32_t mark) {
     UErrorCode error = U_ZERO_ERROR;

@@ -49,19 +49,22 @@ enum CharacterBits : uint32_t {
     // "\u03A9"): no keyboard or input method types it, but a code page may
     // map its bytes to it (UnheldCanonicalSingleton).
     kNfcChanges = 1u << 20,
-    // The data file's texts cannot hold it: the import would make it "?".
-    kNotInImage = 1u << 21,
+    // The data file's texts, in the system code page, cannot hold it: the
+    // import would make it "?". Set by the weighing of the UTF-8 reading
+    // (CodePageHolds); every character of the code page's reading is held.
+    kUnholdable = 1u << 21,
     // A Greek letter that stands for a unit or a prefix of one before the
     // letters of a unit ("μs", "μF", "Ωm").
     kUnitLetter = 1u << 22,
     // A raised letter or digit ("ᵉ", "ʳ", "²"), which stands after a Latin
     // letter or a number it belongs to ("XIXᵉ", "1ʳᵉ", "m²").
     kRaised = 1u << 23,
-    // A symbol a single-byte code page of the program holds ("©", "¼",
-    // "†"): what the bytes of UTF-8 read in one make beside letters
-    // ("MÃ¼ller", "CafÃ©"), where decorations (a heart, a star, a frame)
-    // come of no such misreading.
-    kByteSymbol = 1u << 24,
+    // A sign Unicode counts among its alphabet's letters: punctuation that
+    // stands inside its words as a letter does (Hebrew's geresh), and the
+    // ordinal indicators and raised letters a code page holds ("2º", "1ª"),
+    // which stand after numbers and words of any script. A letter beside its
+    // alphabet's letters, a sign beside another's.
+    kLetterSign = 1u << 24,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
@@ -69,6 +72,7 @@ enum CharacterBits : uint32_t {
 inline constexpr int kAlphabetShift = 16;
 inline constexpr uint32_t kAlphabetMask = 7u << kAlphabetShift;
 inline constexpr uint32_t kLatin = 1u << kAlphabetShift;
+inline constexpr uint32_t kCyrillic = 3u << kAlphabetShift;
 
 // The kinds of a character, looked up on first use: the kinds found so far
 // of the Basic Multilingual Plane (0: not yet), and the look-up.
@@ -83,17 +87,17 @@ inline uint32_t ClassOf(int32_t c) {
 // What a CJK character weighs by how common it is, in the units of the
 // weighing (about two bits of how seldom people type it): kana; the Hangul of
 // KS X 1001; the first level of the ideographs of GB2312, Big5 and
-// JIS X 0208; the second levels of GB2312 and JIS X 0208, the rest of GBK
-// (the traditional characters among them) and a code page's symbols; the
-// second level of Big5, twice their size and rarer; Korean hanja, the added
-// Hangul of Windows-949 and a vendor's additions; an ideograph of no
-// national set.
+// JIS X 0208; the second levels of GB2312 and JIS X 0208 and a code page's
+// symbols (kana among them but in Windows-932's); the second level of Big5,
+// twice their size and rarer, and the rest of GBK beyond GB2312 (the
+// traditional characters among them); Korean hanja, the added Hangul of
+// Windows-949 and a vendor's additions; an ideograph of no national set.
 inline constexpr int kKana = 3, kHangul = 4, kCommonHan = 6, kRarerCjk = 7, kBig5SecondLevel = 8, kRarestCjk = 9,
                      kNoNationalSet = 12;
 
 // A character of a code page for one or two bytes (`trail` 0 for one): the
 // character (kNoCharacter: none) and what it weighs by how common it is
-// (kana, half-width too, as kana; other single bytes 0).
+// (Windows-932's kana, half-width too, as kana; other single bytes 0).
 inline constexpr char16_t kNoCharacter = 0xFFFF;
 struct CodePageChar {
     char16_t c = 0;
@@ -115,11 +119,19 @@ inline CodePageChar CodePageCharacter(std::atomic<uint32_t>* found, CodePage cp,
 // a locale of `cp`.
 int Utf8CjkLevel(int32_t c, CodePage cp);
 
+// Whether `cp` has bytes for `c`: the data file's texts, in the system code
+// page, hold it (ASCII always).
+bool CodePageHolds(int32_t c, CodePage cp);
+
 // Whether `c`, which canonical normalisation replaces (kNfcChanges), is a
 // character no one types under a locale of `cp`: one its code page has no
 // bytes for (a compatibility ideograph of Windows-949 is typed as hanja under
 // a Korean locale, the ohm sign as a unit).
 bool UnheldCanonicalSingleton(int32_t c, CodePage cp);
+
+// Whether `c` is the ASCII small letter typed now and then for the
+// Cyrillic one it looks like: "i" for the "і" of Belarusian and Ukrainian.
+inline bool CyrillicLookAlike(int32_t c) { return c == 'i'; }
 
 // Whether a letter and a mark after it make one letter.
 bool Composes(int32_t letter, int32_t mark);

@@ -37,12 +37,13 @@ struct Scanning {
                     markFirst[static_cast<size_t>(b)] = true;
     }
     // What an ASCII byte beside a stretch is as far as the weighing goes: a
-    // small or a capital letter, a digit, a stop, a sign no name puts after a
-    // CJK character, a NUL (which the weighing takes for a cell's edge), or
+    // small letter typed for the Cyrillic one it looks like or another, a
+    // capital letter, a digit, a stop, a sign no name puts after a CJK
+    // character, a NUL (which the weighing takes for a cell's edge), or
     // another; one byte of each stands for the rest.
     static uint8_t AlikeAsNeighbour(uint8_t b) {
         if (b == 0) return 0;
-        if (b >= 'a' && b <= 'z') return 'a';
+        if (b >= 'a' && b <= 'z') return CyrillicLookAlike(b) ? 'i' : 'a';
         if (b >= 'A' && b <= 'Z') return 'A';
         if (b >= '0' && b <= '9') return '0';
         if (b == '.') return '.';

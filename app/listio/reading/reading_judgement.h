@@ -60,6 +60,7 @@ struct CellsFavouring {
     // differing stretch begins.
     std::vector<size_t> firstPlaces;
     int64_t Evidence() const { return clear + (kSureCellEvidence - 1) * sure + closeLean / kClearlyLighter; }
+    bool operator==(const CellsFavouring&) const = default;
 };
 
 struct ReadingWeights {
@@ -84,6 +85,7 @@ struct ReadingWeights {
     // The bytes are well-formed UTF-8 (no overlong forms, no surrogates,
     // nothing beyond U+10FFFF); when not, the rest tells nothing.
     bool utf8Whole = true;
+    bool operator==(const ReadingWeights&) const = default;
 };
 
 // Whether weighed stretches are kept and looked up: the judgement is the same
@@ -109,6 +111,7 @@ struct ReadingChoice {
     // places of the first.
     int64_t contrary = 0;
     std::vector<size_t> contraryPlaces;
+    bool operator==(const ReadingChoice&) const = default;
 };
 
 // The reading the cells decide, or in a close call the likelier: in a file

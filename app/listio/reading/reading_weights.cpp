@@ -24,6 +24,13 @@ int OwnSign(uint32_t bits, int level) {
 }
 
 bool AsciiLetter(uint32_t x) { return (x & kAscii) && (x & kLetter); }
+bool LetterOrMark(uint32_t x) { return (x & (kLetter | kMark)) != 0; }
+
+// The kinds of the last character that the rules read (Pair, CaseAndStart,
+// Next), kKnown for whether there is one: the key of a kept step holds these
+// and no others.
+constexpr uint32_t kPreviousKinds = kKnown | kAscii | kLetter | kMark | kCjk | kHalfKana | kSmall | kCapital | kSymbol |
+                                    kPunct | kQuote | kDash | kAlphabetMask | kUnitLetter | kRaised | kLetterSign;
 
 // Whether a raised letter or digit may stand after `bits` (the character
 // `c`): a Latin letter, a digit, a stop or another raised character.
@@ -70,25 +77,40 @@ const StepMemo::Step& StepMemo::Keep(uint64_t state, uint64_t input, const Step&
 
 int ReadingWeigher::Weight() const { return levels_ + std::min(signs_, 2 * static_cast<int>(kNoOne)); }
 
+// The state a step reads, packed: of the last character its kinds that a
+// rule reads (kPreviousKinds) and the character; of the one before it,
+// whether it is a letter and whether a full-width CJK character; and the
+// word so far. Nothing else: a bit no rule reads would keep apart steps that
+// weigh the same. The rules read a character beyond the first two planes
+// (the later ideographs, tags, private use) as no digit, stop or sign and as
+// nothing a mark composes with: one value beyond the others stands for all.
+namespace {
+constexpr uint32_t kKeptCharacters = 0x1FFFF;
+constexpr int kCharShift = 32, kBeforeFullCjkShift = 49, kBeforeLetterShift = 50, kLettersShift = 51,
+              kAsciiLettersShift = 53, kLatinOnlyShift = 54, kRaisedStartShift = 55;
+}  // namespace
+
 uint64_t ReadingWeigher::State() const {
-    // Of the character before the last, Pair reads only whether it is a
-    // letter and whether it is a full-width CJK character.
-    const uint64_t before =
-        ((beforePrevious_ & kCjk) && !(beforePrevious_ & kHalfKana) ? 1 : 0) | ((beforePrevious_ & kLetter) ? 2 : 0);
-    return uint64_t{previous_} | (uint64_t{static_cast<uint32_t>(previousChar_) & 0x1FFFFF} << 32) | (before << 53) |
-           (uint64_t{static_cast<uint32_t>(letters_)} << 55) | (uint64_t{asciiLetters_} << 57) |
-           (uint64_t{latinOnly_} << 58);
+    const bool beforeFullCjk = (beforePrevious_ & kCjk) && !(beforePrevious_ & kHalfKana);
+    const uint32_t character = std::min(static_cast<uint32_t>(previousChar_), kKeptCharacters);
+    return uint64_t{previous_ & kPreviousKinds} | (uint64_t{character} << kCharShift) |
+           (uint64_t{beforeFullCjk} << kBeforeFullCjkShift) |
+           (uint64_t{(beforePrevious_ & kLetter) != 0} << kBeforeLetterShift) |
+           (uint64_t{static_cast<uint32_t>(letters_)} << kLettersShift) |
+           (uint64_t{asciiLetters_} << kAsciiLettersShift) | (uint64_t{latinOnly_} << kLatinOnlyShift) |
+           (uint64_t{raisedStart_} << kRaisedStartShift);
 }
 
 ReadingWeigher ReadingWeigher::InState(uint32_t foreign, uint64_t state) {
     ReadingWeigher w(foreign);
     w.previous_ = static_cast<uint32_t>(state);
-    w.previousChar_ = static_cast<int32_t>((state >> 32) & 0x1FFFFF);
-    const uint64_t before = (state >> 53) & 3;
-    w.beforePrevious_ = ((before & 1) ? uint32_t{kCjk} : 0u) | ((before & 2) ? uint32_t{kLetter} : 0u);
-    w.letters_ = static_cast<int>((state >> 55) & 3);
-    w.asciiLetters_ = (state >> 57) & 1;
-    w.latinOnly_ = (state >> 58) & 1;
+    w.previousChar_ = static_cast<int32_t>((state >> kCharShift) & kKeptCharacters);
+    w.beforePrevious_ = (((state >> kBeforeFullCjkShift) & 1) ? uint32_t{kCjk} : 0u) |
+                        (((state >> kBeforeLetterShift) & 1) ? uint32_t{kLetter} : 0u);
+    w.letters_ = static_cast<int>((state >> kLettersShift) & 3);
+    w.asciiLetters_ = (state >> kAsciiLettersShift) & 1;
+    w.latinOnly_ = (state >> kLatinOnlyShift) & 1;
+    w.raisedStart_ = (state >> kRaisedStartShift) & 1;
     return w;
 }
 
@@ -97,7 +119,7 @@ StepMemo::Step ReadingWeigher::Taken() const {
     s.next = State();
     s.signs = signs_;
     s.level = static_cast<uint8_t>(levels_);
-    s.flags = static_cast<uint8_t>((sure_ ? StepMemo::kStepSure : 0) | (unheld_ ? StepMemo::kStepUnheld : 0));
+    s.flags = static_cast<uint16_t>((sure_ ? StepMemo::kStepSure : 0) | (unheld_ ? StepMemo::kStepUnheld : 0));
     return s;
 }
 
@@ -124,12 +146,28 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     Sign(OwnSign(bits, level), (bits & kNobodyTypes) != 0);
     const PairSign pair = Pair(previous_, bits, c);
     Sign(pair.weight, pair.sure);
-    if (bits & kNotInImage) unheld_ = true;
-    // A raised letter or digit stands after the Latin letter, the number or
-    // the stop it belongs to ("XIXᵉ", "1ʳᵉ", "1.ª", "m²"); anywhere else (a
-    // word's start, after a letter of another alphabet) no orthography puts
-    // it.
-    if ((bits & kRaised) && !RaisedAfter(previous_, previousChar_)) Sign(kNoOne, true);
+    if (bits & kUnholdable) unheld_ = true;
+    // A raised letter stands after the Latin letter, the number or the stop
+    // it belongs to ("XIXᵉ", "1ʳᵉ", "1.ª"); anywhere else (a word's start,
+    // after a letter of another alphabet) no orthography puts it. A raised
+    // digit is a unit's power or a note after any letter ("м²", "CH³"), and
+    // stands alone now and then ("Зал ²").
+    // At a word's start it is no one's where the word goes on after it
+    // ("ʳG"); beside a sign, a letter beside a sign.
+    if (raisedStart_ && (bits & kLetter)) sure_ = true;
+    raisedStart_ = false;
+    if ((bits & kRaised) && !RaisedAfter(previous_, previousChar_)) {
+        if (!(bits & kLetter)) {
+            if (!(previous_ & kLetter)) Sign(kSeldom, false);
+        } else if (previous_ & (kSymbol | kPunct)) {
+            Sign(kOdd, false);
+        } else if (previous_ & kLetter) {
+            Sign(kNoOne, true);
+        } else {
+            Sign(kNoOne, false);
+            raisedStart_ = true;
+        }
+    }
     // A mark stands on a letter: one of an alphabet's own on its letters, one
     // shared by the scripts best on a letter it makes another letter with, as
     // texts with letters and marks apart spell them (Yoruba's tones stand on
@@ -148,6 +186,8 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
 
 void ReadingWeigher::End(uint8_t after) {
     const uint32_t bits = after ? ClassOf(after) : 0;
+    if (raisedStart_ && (bits & kLetter)) sure_ = true;
+    raisedStart_ = false;
     if (bits) {
         const PairSign pair = Pair(previous_, bits, after);
         Sign(pair.weight, pair.sure);
@@ -170,10 +210,20 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // capitals, typed now and then on the wrong keyboard layout or for its
     // look-alike ("HЕё"), and ASCII capitals after a word of one, an
     // abbreviation glued to it ("КиевTG").
+    // A sign of an alphabet's own (Hebrew's geresh and gershayim, an Arabic
+    // comma, an ordinal indicator) beside a letter of another is no such sure
+    // sign; its digits are as its letters.
+    const auto alphabetSign = [](uint32_t x) { return (x & (kSymbol | kPunct | kLetterSign)) != 0; };
+    if (alphaA && alphaB && alphaA != alphaB && (alphabetSign(a) || alphabetSign(b))) return {kOdd, false};
     if (alphaA && alphaB && alphaA != alphaB) {
         const auto cased = [](uint32_t x) { return (x & (kSmall | kCapital)) != 0; };
         const bool glued = ((a & kAscii) && (a & kCapital) && cased(b)) || ((b & kAscii) && (b & kCapital) && cased(a));
-        return glued ? PairSign{kOdd, false} : PairSign{kSure, true};
+        // An ASCII small letter typed for its Cyrillic look-alike ("адзiн").
+        const auto alike = [](int32_t ch, uint32_t other) {
+            return CyrillicLookAlike(ch) && (other & kAlphabetMask) == kCyrillic;
+        };
+        const bool lookAlike = alike(previousChar_, b) || alike(c, a);
+        return glued || lookAlike ? PairSign{kOdd, false} : PairSign{kSure, true};
     }
     // Letters, marks and plain ASCII alone, as most of a text is: only case
     // and a word's start tell.
@@ -182,12 +232,6 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // A lone half-width katakana between full-width characters: Windows-932
     // reads UTF-8's CJK characters so, a byte of each as one.
     if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return {kSure, true};
-    // People put a star or a note beside CJK names, but no symbol inside a
-    // word of an alphabet: the signs of single-byte code pages stand so where
-    // UTF-8 was read in one ("MÃ¼ller"); a decoration glued to a name
-    // ("Маша♥") only looks odd.
-    const auto wordPart = [](uint32_t x) { return (x & (kLetter | kMark)) && !(x & (kAscii | kCjk)); };
-    if (((a & kByteSymbol) && wordPart(b)) || ((b & kByteSymbol) && wordPart(a))) return {kSure, true};
     int w = 0;
     // Greek letters and pinyin do stand beside CJK characters ("β版").
     if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
@@ -195,10 +239,15 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // Two signs beyond ASCII side by side ("½·", "©®"), but one repeated: stars
     // after a name, a divider ("★★", "━━━━").
     const auto sign = [](uint32_t x) { return (x & (kSymbol | kPunct)) && !(x & kCjk); };
-    if (sign(a) && sign(b) && ((a | b) & kSymbol) && !(a == b && previousChar_ == c)) w += kOdd;
-    const auto letter = [](uint32_t x) { return (x & (kLetter | kMark)) && !(x & kCjk); };
-    if ((letter(a) && (b & kSymbol) && !(b & kMarkOfName)) || ((a & kSymbol) && letter(b))) w += kOdd;
+    if (sign(a) && sign(b) && ((a | b) & kSymbol) && !(((a ^ b) & kPreviousKinds) == 0 && previousChar_ == c))
+        w += kOdd;
+    const auto nonCjkLetter = [](uint32_t x) { return LetterOrMark(x) && !(x & kCjk); };
+    if ((nonCjkLetter(a) && (b & kSymbol) && !(b & (kMarkOfName | kRaised))) || ((a & kSymbol) && nonCjkLetter(b)))
+        w += kOdd;
     if (((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a))) w += kOdd;
+    // Half-width katakana glued to a Latin letter: Windows-932 reads UTF-8's
+    // two-byte letters so ("ﾎｼs" for "μs"); its words stand apart.
+    if (((a & kHalfKana) && AsciiLetter(b)) || (AsciiLetter(a) && (b & kHalfKana))) w += kOdd;
     // A word that turns from ASCII letters to CJK characters or back.
     if ((a & kCjk) && AsciiLetter(b)) w += kUnusual;
     if ((a & kSmall) && (b & kCjk)) w += (a & kAscii) ? kUnusual : kWordStart;
@@ -215,7 +264,7 @@ int ReadingWeigher::CaseAndStart(uint32_t a, uint32_t b) const {
     const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
     int w = 0;
     if ((a & kSmall) && (b & kCapital) && !(a & b & kAscii)) w += alphaB == kLatin ? kOdd : kLetterWeight;
-    if (alphaB && alphaB != kLatin && !alphaA)
+    if (alphaB && alphaB != kLatin && !alphaA && !(b & kUnitLetter))
         w += (foreign_ & (1u << (alphaB >> kAlphabetShift))) ? 3 * kWordStart : kWordStart;
     return w;
 }
@@ -264,221 +313,292 @@ constexpr std::array<uint8_t, 256> kUtf8Lengths = [] {
     return t;
 }();
 
-// What a reading of a stretch weighed through a StepMemo sums to; each sum
-// stops at the bound ReadingWeigher's do.
-struct StepSums {
-    int64_t levels = 0;
-    int64_t signs = 0;
-    unsigned flags = 0;
-    void Add(const StepMemo::Step& step) {
-        levels += step.level;
-        signs += step.signs;
-        flags |= step.flags;
+// What a step tells of its characters beside what they weigh, for the form
+// UTF-8 takes in a single-byte code page (WeighUtf8Pattern); kept with the
+// step in its flags, beside kStepSure and kStepUnheld.
+enum StepFacts : uint16_t {
+    kHeldCharacter = 1 << 2,  // the UTF-8 character, no mark, is one the code page holds
+    kUnitCharacter = 1 << 3,  // the UTF-8 character is a unit's letter
+    kLeadLetter = 1 << 4,     // the code page's characters begin with a letter or a mark
+    kLeadCapital = 1 << 5,    // ... with a capital
+    kSignInRun = 1 << 6,      // a continuation byte before their last reads as a sign
+    kSignEndsRun = 1 << 7,    // their last byte, a continuation, reads as a sign
+    kSymbolEndsRun = 1 << 8,  // ... as a symbol
+};
+constexpr uint16_t kFacts = 0x1FC;
+static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
+
+// One reading of a stretch weighed by a ReadingWeigher that runs along it.
+class RunningReading {
+public:
+    RunningReading(const StretchReading& scan, uint8_t before) : w_(scan.foreign) { w_.Begin(before); }
+    // Takes the step of `input` as `weigh` weighs it and gives its facts
+    // (StepFacts), or -1 where the bytes are no character of the reading and
+    // nothing is taken.
+    template <typename Weigh>
+    int Take(uint64_t /*input*/, Weigh weigh) {
+        return weigh(w_);
+    }
+    int Weight() const { return w_.Weight(); }
+    bool Sure() const { return w_.Sure(); }
+    bool Unheld() const { return w_.Unheld(); }
+
+private:
+    ReadingWeigher w_;
+};
+
+// One reading of a stretch weighed step by step through a StepMemo: each step
+// looked up by the state before it and its input, or weighed by a
+// ReadingWeigher in that state and kept. Bytes that are no character of the
+// reading are never kept, so bytes found are a character. The sums stop at
+// the bounds a ReadingWeigher's do.
+class RememberedReading {
+public:
+    RememberedReading(const StretchReading& scan, uint8_t before)
+        : memo_(*scan.steps), foreign_(scan.foreign), state_(memo_.BeginState(before)) {}
+    template <typename Weigh>
+    int Take(uint64_t input, Weigh weigh) {
+        const StepMemo::Step* step = memo_.Find(state_, input);
+        if (!step) step = Weighed(memo_, foreign_, state_, input, weigh);
+        if (!step) return -1;
+        state_ = step->next;
+        levels_ += step->level;
+        signs_ += step->signs;
+        flags_ |= step->flags;
+        return step->flags & kFacts;
     }
     int Weight() const {
         const int64_t most = kMostWeight;
-        return static_cast<int>(std::min(levels, most)) +
-               static_cast<int>(std::min({signs, most, int64_t{2} * kNoOne}));
+        return static_cast<int>(std::min(levels_, most)) +
+               static_cast<int>(std::min({signs_, most, int64_t{2} * kNoOne}));
+    }
+    bool Sure() const { return flags_ & StepMemo::kStepSure; }
+    bool Unheld() const { return flags_ & StepMemo::kStepUnheld; }
+
+private:
+    // The step not kept yet, weighed and kept; null where the bytes are no
+    // character of the reading.
+    template <typename Weigh>
+    [[gnu::noinline]] static const StepMemo::Step* Weighed(StepMemo& memo, uint32_t foreign, uint64_t state,
+                                                           uint64_t input, Weigh& weigh) {
+        ReadingWeigher w = ReadingWeigher::InState(foreign, state);
+        const int facts = weigh(w);
+        if (facts < 0) return nullptr;
+        StepMemo::Step taken = w.Taken();
+        taken.flags |= static_cast<uint16_t>(facts);
+        return &memo.Keep(state, input, taken);
+    }
+
+    StepMemo& memo_;
+    uint32_t foreign_;
+    uint64_t state_;
+    int64_t levels_ = 0;
+    int64_t signs_ = 0;
+    unsigned flags_ = 0;
+};
+
+// The UTF-8 reading's step over the character at `k` (of `len` bytes by its
+// first byte, the first of them `first`): its facts, or -1 where the bytes
+// are no well-formed character, whose step is never taken.
+template <typename Reading>
+[[gnu::always_inline]] inline int Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end, size_t len,
+                                           uint32_t first, const StretchReading& scan) {
+    return r.Take(StepInput(StepOf::Utf8, first, len), [&](ReadingWeigher& w) {
+        size_t checked = 1;
+        int32_t c = bytes[k];
+        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, checked)) return -1;
+        uint32_t bits = ClassOf(c);
+        const bool held = CodePageHolds(c, scan.cp);
+        // A character no input method gives, which the code page's own
+        // bytes would give only where it maps them so.
+        if ((bits & kNfcChanges) && !held) bits |= kNobodyTypes;
+        // A symbol of a kind no name holds is typed where the code page
+        // holds it ("═≈" under GBK).
+        if ((bits & kUntypedSymbol) && held) bits &= ~kUntypedSymbol;
+        // A character the data file cannot hold: no list file the program
+        // wrote holds one. Under a double-byte code page, a letter of an
+        // alphabet seldom seen under the locale weighs as such already
+        // (thrice a word's start), and no export of the code page's reads as
+        // one; under a single-byte one, its signs glued to each other do
+        // ("×¤" reads "פ").
+        const bool foreign = (bits & kLetter) && (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
+        if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
+        // ASCII here is a trail byte of the code page's reading.
+        w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
+        return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0);
+    });
+}
+
+// The code page's step over its characters of `len` bytes at `at` (`first`
+// the first of them): a double-byte code page's one character, or what a
+// single-byte one reads the bytes of one UTF-8 character as. Its facts, or
+// -1 where a byte sequence is no character of the code page.
+template <bool DoubleByte, typename Reading>
+[[gnu::always_inline]] inline int CodePageStep(Reading& r, const unsigned char* bytes, size_t at, size_t len,
+                                               uint32_t first, const StretchReading& scan) {
+    if constexpr (DoubleByte)
+        return r.Take(StepInput(StepOf::CodePage, first, len), [&](ReadingWeigher& w) {
+            const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[at], len == 2 ? bytes[at + 1] : 0);
+            if (c.c == kNoCharacter) return -1;
+            w.Next(c.c, ClassOf(c.c), c.level);
+            return 0;
+        });
+    return r.Take(StepInput(StepOf::CodePageRun, first, len), [&](ReadingWeigher& w) {
+        CodePageChar cs[4];
+        uint32_t kinds[4] = {};
+        for (size_t b = 0; b < len; ++b) {
+            cs[b] = CodePageCharacter(scan.found, scan.cp, bytes[at + b], 0);
+            if (cs[b].c == kNoCharacter) return -1;
+            kinds[b] = ClassOf(cs[b].c);
+        }
+        const bool letter = LetterOrMark(kinds[0]) && !(kinds[0] & kLetterSign);
+        int facts = (letter ? kLeadLetter : 0) | ((kinds[0] & kCapital) ? kLeadCapital : 0);
+        for (size_t b = 1; b + 1 < len; ++b)
+            if (!LetterOrMark(kinds[b])) facts |= kSignInRun;
+        if (len >= 2 && !LetterOrMark(kinds[len - 1])) facts |= kSignEndsRun;
+        if (len >= 2 && (kinds[len - 1] & kSymbol)) facts |= kSymbolEndsRun;
+        for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, kinds[b], cs[b].level);
+        return facts;
+    });
+}
+
+template <typename Reading>
+[[gnu::always_inline]] inline void EndStep(Reading& r, uint8_t after) {
+    r.Take(StepInput(StepOf::End, after, 1), [&](ReadingWeigher& w) {
+        w.End(after);
+        return 0;
+    });
+}
+
+// What the characters of a stretch of well-formed UTF-8 read in a
+// single-byte code page tell of the form UTF-8 takes in it.
+struct Utf8Form {
+    size_t characters = 0;  // of the UTF-8 reading, beyond ASCII
+    int facts = 0;          // of them all (StepFacts)
+    // A continuation byte before the stretch's last reads as a sign: one
+    // inside a character's run, or at the end of a run another follows.
+    int signInside = 0;
+    int signEnding = 0;
+    void Add(int f) {
+        ++characters;
+        facts |= f;
+        signInside |= (f & kSignInRun) | signEnding;
+        signEnding = f & kSignEndsRun;
     }
 };
 
-// The step of `input` after `state`: looked up, or weighed by `weigh` (which
-// takes a ReadingWeigher in the state) and kept.
-template <typename Weigh>
-const StepMemo::Step& StepAfter(StepMemo& memo, uint32_t foreign, uint64_t state, uint64_t input, Weigh weigh) {
-    if (const StepMemo::Step* kept = memo.Find(state, input)) return *kept;
-    ReadingWeigher w = ReadingWeigher::InState(foreign, state);
-    weigh(w);
-    return memo.Keep(state, input, w.Taken());
+// What a single-byte code page's reading of a stretch of well-formed UTF-8
+// weighs for being the form UTF-8 takes in it: a lead byte's character, then
+// a continuation byte's for each further byte of a UTF-8 character. Text
+// typed in the code page falls into that form only by chance, the less
+// likely the more continuation bytes follow a lead (two or more: two UTF-8
+// characters, or one of three bytes). Surely so where a sign stands on a
+// continuation byte between the others ("Ð“Ð¾Ñ€", "â‚¬"), or where the data
+// file holds the two or more UTF-8 characters: the form of the locale's own
+// text in UTF-8 ("РњРѕСЃРєРІР°"); characters of its own beside others weigh
+// ("฿έ" under Thai). Where the code page's reading is letters alone, it is a
+// word whose letters fall into the form by themselves (a Thai vowel before
+// two consonants, "แบก"); a sign only at its end is no more ("йїќ¤"). One
+// continuation byte is the form of a letter in UTF-8 surely inside a word of
+// ASCII letters ("MÃ¼ller", "MikoÅ‚aj"), where its lead is a capital right
+// after a small letter ("CafÃ©"), or a capital glued to a sign before small
+// letters ("Ã–sterreich"); else, where the code page's reading is a
+// letter glued to a symbol ("CAFÉ™" reads "CAFə", "Д№" reads "Ĺ"), the form
+// an export of the code page takes, that weighs against the UTF-8 reading,
+// but for a unit's letter ("μA"); a letter before punctuation is as likely
+// a letter in UTF-8 ("Р–" reads "Ж"). Otherwise both readings are text somebody
+// could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
+// `held`: the data file holds every character of the UTF-8 reading.
+void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, uint8_t before, uint8_t after) {
+    const size_t continuations = bytes - form.characters;
+    if (continuations >= 2) {
+        const bool several = form.characters >= 2;
+        if (form.signInside || ((held || (form.facts & kHeldCharacter)) && several))
+            s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));
+        if (form.signInside || (held && several)) s.codePageSure = true;
+        return;
+    }
+    // One character of two bytes: its facts are the form's.
+    const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
+    const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
+    const bool capital = form.facts & kLeadCapital;
+    if ((letter(before) && letter(after)) || (small(before) && capital) ||
+        (capital && (form.facts & kSignEndsRun) && small(after))) {
+        s.codePageSure = true;
+        return;
+    }
+    const bool glued = (form.facts & kLeadLetter) && (form.facts & kSymbolEndsRun);
+    if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
 }
 
-// The stretch weighed step by step through `memo`: each step looked up by
-// the state before it and the character's bytes, or weighed by a
-// ReadingWeigher in that state and kept. Bytes that are no character of a
-// reading are never kept, so bytes found are a character.
-StretchWeights WeighStretchThrough(StepMemo& memo, const unsigned char* bytes, size_t n, size_t start, size_t end,
-                                   uint8_t before, uint8_t after, const StretchReading& scan) {
+// Weighs the stretch [start, end) in both readings, each step taken as
+// `Reading` takes it. The UTF-8 reading is walked whole: bytes that are no
+// UTF-8 end the weighing whatever the code page makes of them. A single-byte
+// code page reads each byte as a character: the bytes of a UTF-8 character
+// are one step of it. A double-byte one has its own character boundaries;
+// where both readings begin a character at the same byte with as many bytes,
+// its first bytes are read once.
+template <typename Reading, bool DoubleByte>
+StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t before, uint8_t after,
+                    const StretchReading& scan) {
     StretchWeights s;
-    const uint32_t foreign = scan.foreign;
-    // The UTF-8 reading's step of the character at `k` (of `len` bytes, the
-    // input `input`) after `state`; null where the bytes are no well-formed
-    // character.
-    const auto utf8Step = [&](uint64_t state, size_t k, size_t len, uint64_t input) -> const StepMemo::Step* {
-        if (len > 0 && len <= end - k)
-            if (const StepMemo::Step* step = memo.Find(state, input)) return step;
-        size_t checked = 1;
-        int32_t c = bytes[k];
-        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, checked)) return nullptr;
-        return &StepAfter(memo, foreign, state, input, [&](ReadingWeigher& w) {
-            uint32_t bits = ClassOf(c);
-            // A character no input method gives, which the code page's own
-            // bytes would give only where it maps them so.
-            if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
-            // ASCII here is a trail byte of the code page's reading.
-            w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
-        });
-    };
-    const auto endStep = [&](uint64_t state) -> const StepMemo::Step& {
-        return StepAfter(memo, foreign, state, StepInput(StepOf::End, after, 1),
-                         [&](ReadingWeigher& w) { w.End(after); });
-    };
-    StepSums utf8, inCp;
-    uint64_t utf8State = memo.BeginState(before), cpState = utf8State;
-    if (!scan.doubleByte) {
-        // A single-byte code page reads each byte as a character: the bytes
-        // of a UTF-8 character are weighed as one step of it, beside the step
-        // of the UTF-8 reading. Bytes that are no UTF-8 end the weighing
-        // whatever the code page makes of them.
-        bool cpWhole = true;
-        for (size_t k = start; k < end;) {
+    Reading utf8(scan, before), inCp(scan, before);
+    bool cpWhole = true;
+    size_t k = start, i = start;
+    Utf8Form form;
+    // Under a single-byte code page both readings stand at every UTF-8
+    // character's first byte.
+    while (k < end || (DoubleByte && cpWhole && i < end)) {
+        if (!DoubleByte || (k < end && (k <= i || !cpWhole))) {
             const size_t len = kUtf8Lengths[bytes[k]];
             const uint32_t first = len > 0 && len <= end - k ? FirstBytesOf(bytes + k, len, n - k) : 0;
-            const StepMemo::Step* step = utf8Step(utf8State, k, len, StepInput(StepOf::Utf8, first, len));
-            if (!step) {
+            const int facts = Utf8Step(utf8, bytes, k, end, len, first, scan);
+            if (facts < 0) {
                 s.utf8Whole = false;
                 return s;
             }
-            utf8State = step->next;
-            utf8.Add(*step);
-            if (cpWhole) {
-                const uint64_t input = StepInput(StepOf::CodePageRun, first, len);
-                const StepMemo::Step* run = memo.Find(cpState, input);
-                if (!run) {
-                    CodePageChar cs[4];
-                    for (size_t b = 0; b < len && cpWhole; ++b) {
-                        cs[b] = CodePageCharacter(scan.found, scan.cp, bytes[k + b], 0);
-                        cpWhole = cs[b].c != kNoCharacter;
-                    }
-                    if (cpWhole)
-                        run = &StepAfter(memo, foreign, cpState, input, [&](ReadingWeigher& w) {
-                            for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, ClassOf(cs[b].c), cs[b].level);
-                        });
-                }
-                if (run) {
-                    cpState = run->next;
-                    inCp.Add(*run);
-                }
+            if (DoubleByte ? k == i && cpWhole && scan.charBytes[bytes[i]] == len : cpWhole) {
+                const int run = CodePageStep<DoubleByte>(inCp, bytes, i, len, first, scan);
+                cpWhole = run >= 0;
+                form.Add(facts | run);
+                i += len;
             }
             k += len;
+            continue;
         }
-        if (!cpWhole) {
-            s.whole = false;
-            return s;
-        }
-    } else {
-        // Both readings in one walk, each at its own character boundary;
-        // where both begin a character at the same byte with as many bytes,
-        // those are read once. Bytes that are no UTF-8 end the weighing
-        // whatever the code page makes of them.
-        bool cpWhole = true;
-        size_t k = start, i = start;
-        while (k < end || (cpWhole && i < end)) {
-            if (k < end && (k <= i || !cpWhole)) {
-                const size_t len = kUtf8Lengths[bytes[k]];
-                const uint32_t first = len > 0 && len <= end - k ? FirstBytesOf(bytes + k, len, n - k) : 0;
-                const StepMemo::Step* step = utf8Step(utf8State, k, len, StepInput(StepOf::Utf8, first, len));
-                if (!step) {
-                    s.utf8Whole = false;
-                    return s;
-                }
-                utf8State = step->next;
-                utf8.Add(*step);
-                if (k == i && cpWhole && scan.charBytes[bytes[i]] == len) {
-                    const StepMemo::Step* cp = memo.Find(cpState, StepInput(StepOf::CodePage, first, len));
-                    if (cp) {
-                        cpState = cp->next;
-                        inCp.Add(*cp);
-                        i += len;
-                    }
-                }
-                k += len;
-                continue;
-            }
-            const size_t len = scan.charBytes[bytes[i]];
-            const uint64_t input = StepInput(StepOf::CodePage, FirstBytesOf(bytes + i, len, n - i), len);
-            const StepMemo::Step* step = memo.Find(cpState, input);
-            if (!step) {
-                const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[i], len == 2 ? bytes[i + 1] : 0);
-                if (c.c == kNoCharacter) {
-                    cpWhole = false;
-                    continue;
-                }
-                step = &StepAfter(memo, foreign, cpState, input,
-                                  [&](ReadingWeigher& w) { w.Next(c.c, ClassOf(c.c), c.level); });
-            }
-            cpState = step->next;
-            inCp.Add(*step);
-            i += len;
-        }
-        if (!cpWhole) {
-            s.whole = false;
-            return s;
-        }
+        const size_t len = scan.charBytes[bytes[i]];
+        cpWhole = CodePageStep<DoubleByte>(inCp, bytes, i, len, FirstBytesOf(bytes + i, len, n - i), scan) >= 0;
+        i += len;
     }
-    utf8.Add(endStep(utf8State));
-    inCp.Add(endStep(cpState));
+    if (!cpWhole) {
+        s.whole = false;
+        return s;
+    }
+    EndStep(utf8, after);
+    EndStep(inCp, after);
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
     // A UTF-8 reading the data file cannot hold is no file the program
-    // wrote, where the code page's reading could be.
-    if ((utf8.flags & StepMemo::kStepUnheld) && !(inCp.flags & StepMemo::kStepUnheld)) s.utf8 += kNotHeld;
-    s.utf8Sure = utf8.flags & StepMemo::kStepSure;
-    s.codePageSure = inCp.flags & StepMemo::kStepSure;
+    // wrote; every character of the code page's reading it holds.
+    if (utf8.Unheld()) s.utf8 += kNotHeld;
+    s.utf8Sure = utf8.Sure();
+    s.codePageSure = inCp.Sure();
+    if (!DoubleByte) WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), before, after);
     return s;
 }
 
 }  // namespace
 
-// Weighs the stretch [start, end) of bytes beyond ASCII (and the ASCII trail
-// bytes of the code page's characters) beside its ASCII neighbours.
 StretchWeights WeighStretch(const unsigned char* bytes, size_t n, size_t start, size_t end,
                             const StretchReading& scan) {
     const uint8_t before = start > 0 ? bytes[start - 1] : 0;
     const uint8_t after = end < n ? bytes[end] : 0;
-    if (scan.steps && scan.steps->Kept())
-        return WeighStretchThrough(*scan.steps, bytes, n, start, end, before, after, scan);
-    StretchWeights s;
-    // The UTF-8 reading first: it tells in the same walk whether the bytes
-    // are well-formed, and nothing else counts where they are not.
-    ReadingWeigher utf8(scan.foreign);
-    utf8.Begin(before);
-    for (size_t k = start; k < end;) {
-        size_t len = 1;
-        int32_t c = bytes[k];
-        if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, len)) {
-            s.utf8Whole = false;
-            return s;
-        }
-        uint32_t bits = ClassOf(c);
-        // A character no input method gives, which the code page's own
-        // bytes would give only where it maps them so.
-        if ((bits & kNfcChanges) && UnheldCanonicalSingleton(c, scan.cp)) bits |= kNobodyTypes;
-        // ASCII here is a trail byte of the code page's reading.
-        utf8.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
-        k += len;
-    }
-    utf8.End(after);
-    ReadingWeigher inCp(scan.foreign);
-    inCp.Begin(before);
-    for (size_t i = start; i < end;) {
-        const size_t len = scan.charBytes[bytes[i]];
-        const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[i], len == 2 ? bytes[i + 1] : 0);
-        if (c.c == kNoCharacter) {
-            s.whole = false;
-            return s;
-        }
-        inCp.Next(c.c, ClassOf(c.c), c.level);
-        i += len;
-    }
-    inCp.End(after);
-    s.utf8 = utf8.Weight();
-    s.codePage = inCp.Weight();
-    // A UTF-8 reading the data file cannot hold is no file the program
-    // wrote, where the code page's reading could be.
-    if (utf8.Unheld() && !inCp.Unheld()) s.utf8 += kNotHeld;
-    s.utf8Sure = utf8.Sure();
-    s.codePageSure = inCp.Sure();
-    return s;
+    const bool kept = scan.steps && scan.steps->Kept();
+    if (scan.doubleByte)
+        return kept ? Walk<RememberedReading, true>(bytes, n, start, end, before, after, scan)
+                    : Walk<RunningReading, true>(bytes, n, start, end, before, after, scan);
+    return kept ? Walk<RememberedReading, false>(bytes, n, start, end, before, after, scan)
+                : Walk<RunningReading, false>(bytes, n, start, end, before, after, scan);
 }
 
 }  // namespace vq

@@ -6,21 +6,32 @@
 // The signs, from the surest:
 // - a character no one types (kNoOne): a control or format character but
 //   the few typed ones, a letter of a script none of the program's code
-//   pages holds, a phonetic letter (but the letters of orthographies among
-//   them and the raised ordinal letters "ª", "ᵉ"), a Hebrew point, a mark on
-//   nothing it could stand on, a raised letter or digit anywhere but after
-//   the Latin letter, the number or the stop it belongs to ("ʳG", "³A"); in
-//   the UTF-8 reading, a character that canonical normalisation replaces and
-//   the locale's code page does not hold (U+037E for ";");
+//   pages holds, a phonetic letter or accent (but the letters of
+//   orthographies among them, the raised ordinal letters "ª", "ᵉ" and the
+//   spacing accents of single-byte code pages "˛", "ˇ"), a Hebrew point, a
+//   mark on nothing it could stand on, a raised letter no code page holds
+//   after a letter of another alphabet or at the start of a word that goes
+//   on after it ("ʳG"); in the UTF-8 reading, a character that canonical
+//   normalisation replaces and the locale's code page does not hold (U+037E
+//   for ";");
 // - a pair no typed name holds (kSure): letters of two alphabets side by
 //   side (but an ASCII capital before a letter of another alphabet with
-//   capitals, or after a word of one: "HЕё", "КиевTG"); a symbol of a
-//   single-byte code page beside a letter or mark beyond ASCII inside a word
-//   ("MÃ¼ller"); a CJK character right before "@" and the like; a lone
-//   half-width katakana between full-width characters ("繧ｸ繝ｧ");
-// These two are sure signs (ReadingWeigher::Sure), and only these: lesser
-// signs that add up as much are none. A file of a few names is taken without
-// a question only on one of them.
+//   capitals, or after a word of one: "HЕё", "КиевTG", and an ASCII small
+//   letter typed for its Cyrillic look-alike: "адзiн"); a CJK character
+//   right before "@" and the like; a lone half-width katakana between
+//   full-width characters ("繧ｸ繝ｧ");
+// - the form UTF-8 takes in a single-byte code page (WeighUtf8Pattern, in
+//   the code page's reading of a stretch): a sign on a continuation byte
+//   between others ("Ð“Ð¾Ñ€", "â‚¬"), two or more UTF-8 characters the data
+//   file holds ("РњРѕСЃРєРІР°"), or one inside a word of ASCII letters
+//   ("MÃ¼ller") or whose lead is a capital right after a small letter
+//   ("CafÃ©").
+// These are sure signs (ReadingWeigher::Sure, StretchWeights), and only
+// these: lesser signs that add up as much are none. A file of a few names is
+// taken without a question only on one of them. A letter beside a sign (a
+// symbol, a currency sign, a superscript or other number, punctuation) is
+// never one by itself: "CAFÉ™" and "Д№" are exports whose bytes read "CAFə"
+// and "Ĺ" as UTF-8, "м²" and "Zone ²" are typed.
 // - a word of two or more Latin letters beyond ASCII and none in ASCII
 //   ("õü", kAccentsOnly);
 // - kRare: a letter of an alphabet that no single-byte code page of the
@@ -29,39 +40,55 @@
 //   property), but arrows, shapes and full-width forms; a symbol of a block
 //   no name holds (technical, box drawing, Braille, CJK radicals); a typed
 //   format character; but never a decoration (a shape, a star, a heart, a
-//   dingbat, an emoji);
+//   dingbat, an emoji), nor in the UTF-8 reading a symbol the locale's code
+//   page holds ("═≈" under GBK);
 // - odd (kOdd): an ASCII capital right before a letter of another alphabet
 //   with capitals (typed on the wrong keyboard layout, or for its look-alike:
-//   "HЕё"), or ASCII capitals right after one ("КиевTG"); a quote inside a
-//   word; a small Latin letter right before a capital, one of them beyond
-//   ASCII ("urÄŤenie"); a symbol beside a CJK character or a letter (not "®"
-//   or a unit after one); two signs beyond ASCII side by side ("©®", but not
-//   one symbol repeated: "★★", "━━━━"); half-width katakana beside a
-//   full-width CJK character; a small letter beyond ASCII beside a CJK
+//   "HЕё"), or ASCII capitals right after one ("КиевTG"); a sign of an
+//   alphabet's own beside a letter of another (Hebrew's geresh, an ordinal
+//   indicator); a quote inside a word; a small Latin letter right before a
+//   capital, one of them beyond ASCII ("urÄŤenie"); a symbol beside a CJK
+//   character or a letter (not "®", a unit or a raised digit after one); two
+//   signs beyond ASCII side by side ("©®", but not one symbol repeated: "★★",
+//   "━━━━"); half-width katakana beside a full-width CJK character or glued
+//   to a Latin letter ("ﾎｼs"); a small letter beyond ASCII beside a CJK
 //   character ("β版" is written, though); a mark shared by scripts that does
-//   not compose with the letter before it;
+//   not compose with the letter before it; a raised letter no code page
+//   holds right after a sign; in the UTF-8 reading of a stretch of one
+//   character of two bytes, where the single-byte code page's reading is a
+//   letter glued to a sign ("CAFÉ™", which reads "CAFə"), but a unit's
+//   letter; in the code page's reading, each continuation byte past the
+//   first of the form UTF-8 takes, where it is surely that form or holds a
+//   character the data file holds;
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);
 // - seldom (kSeldom): a symbol beyond ASCII; a letter beyond ASCII standing
-//   alone as a word ("é", "Ý Lan"), but as an initial ("É. Zola");
+//   alone as a word ("é", "Ý Lan"), but as an initial ("É. Zola"); a raised
+//   digit at a word's start or after a sign ("Зал ²");
 // - a UTF-8 reading of a stretch that holds a character the data file's
-//   texts cannot hold, which the import would make "?", where the code
-//   page's reading holds none (kNotHeld): the program's own list files hold
-//   only what the data file holds, but a person's file in the code page may
-//   hold anything;
+//   texts cannot hold (kNotHeld): they are in the system code page, and the
+//   import makes such a character "?"; the program's own list files hold only
+//   what the data file holds, and every character of the code page's reading
+//   is one it holds. Under a double-byte code page a letter of an alphabet
+//   seldom seen under the locale counts as that only (below);
 // - the first letter of a word of an alphabet other than Latin beyond
 //   ASCII (kWordStart; three times that under a locale whose code page lacks
-//   Hebrew, Arabic or Thai); any punctuation right after a capital beyond
-//   ASCII; a small letter beyond ASCII right before a CJK character;
+//   Hebrew, Arabic or Thai), but a unit's Greek letter ("μs"); any
+//   punctuation right after a capital beyond ASCII; a small letter beyond
+//   ASCII right before a CJK character;
 // - any character beyond ASCII (kLetterWeight): a reading that makes more
 //   characters of the same bytes weighs more. Also a capital inside a word
-//   of another alphabet ("кГц"), a dash between letters.
+//   of another alphabet ("кГц"), a dash between letters. A CJK character
+//   weighs by how common it is in the national sets (reading_characters.h):
+//   kana as common under Windows-932 only, among the rarer symbols under the
+//   other double-byte code pages ("鈾モ櫏"), and the rest of GBK beyond GB2312
+//   as Big5's second level.
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
 // a number ("50Ω", "1 kΩ"), a unit's Greek letter before the letters of the
 // unit ("μs", "Ωm"), Hebrew's geresh and gershayim in its words ("ג׳ורג׳",
-// "צה״ל").
+// "צה״ל"), a raised digit after a letter ("м²").
 // Every sum stops at a bound rather than overflow: a stretch of any length
 // weighs the more the more it holds.
 #pragma once
@@ -109,7 +136,7 @@ public:
         uint64_t next = 0;  // the state after it (ReadingWeigher::State)
         int32_t signs = 0;
         uint8_t level = 0;
-        uint8_t flags = 0;  // kStepSure, kStepUnheld
+        uint16_t flags = 0;  // kStepSure, kStepUnheld and what the walk keeps of the step
     };
     static constexpr uint8_t kStepSure = 1, kStepUnheld = 2;
     bool Kept() const { return !slots_.empty(); }
@@ -213,6 +240,8 @@ private:
     int letters_ = 0;
     bool asciiLetters_ = false;
     bool latinOnly_ = true;
+    // The last character is a raised letter at a word's start.
+    bool raisedStart_ = false;
 };
 
 // The weights one stretch gives either reading, and whether each holds a
@@ -224,6 +253,7 @@ struct StretchWeights {
     bool codePageSure = false;
     bool whole = true;      // in the code page
     bool utf8Whole = true;  // well-formed UTF-8
+    bool operator==(const StretchWeights&) const = default;
 };
 
 // The code page a stretch is read in: its characters found so far

@@ -65,10 +65,10 @@ private slots:
             std::string bytes;  // the second message as the file holds it
             std::string read;   // the likelier reading of it
         } files[] = {
-            // Close calls: GBK "小" is UTF-8 "С"; UTF-8 "Búdapest" is
-            // Windows-1252 "BÃºdapest".
+            // Close calls: GBK "小" is UTF-8 "С"; UTF-8 "CAFÉ" is
+            // Windows-1252 "CAFÃ‰".
             {"a GBK export", "zh_CN.UTF-8", "\xD0\xA1", "小"},
-            {"a UTF-8 file", "de_DE.UTF-8", "Búdapest", "Búdapest"},
+            {"a UTF-8 file", "de_DE.UTF-8", "CAFÉ", "CAFÉ"},
         };
         const struct {
             const char* what;
