@@ -305,6 +305,24 @@ TEST(WeighedReadings, ALetterBesideASignIsReadAsWrittenOrAsked) {
     for (const auto& [locale, cells] : utf8) ExpectRightOrAsked(locale.c_str(), cells, false);
 }
 
+// Bytes of a double-byte code page's user-defined area, where its users keep
+// characters of their own (kana, in some converters of Big5), are no sign
+// that nobody typed them: where they are UTF-8 too ("C6 BC" reads "Ƽ"), the
+// file is read in the code page, whose bytes the data file keeps, or asked.
+TEST(WeighedReadings, CharactersOfTheUserDefinedAreaAreReadInTheCodePageOrAsked) {
+    for (const char* cell : {"\xC6\xBC", "A\xC6\xB7",
+                             "\xC6\xB6"
+                             "A"}) {
+        SCOPED_TRACE(cell);
+        test::ScopedLocale locale("zh_TW.UTF-8");
+        const std::string file = NameFile({cell});
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(file, r);
+        ASSERT_TRUE(r.both);
+        EXPECT_TRUE(!r.tookUtf8 || r.bothLikely) << "taken as UTF-8 with no question: " << read;
+    }
+}
+
 // Where a person is asked, the likelier reading comes first: not one that
 // puts kana between ideographs ("Mom 鈾モ櫏" in GBK), glues half-width
 // katakana to a Latin letter ("ﾎｼs" in Windows-932) or makes rarer ideographs

@@ -433,7 +433,10 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
         // hold them among their rarer symbols, which their users' names
         // seldom hold ("鈾モ櫏").
         const bool kana = c != kNoCharacter && IsKana(c) && cp == CodePage::Windows932;
-        const int level = kana ? kKana : trail && IsDoubleByte(cp) ? TwoByteLevel(cp, lead, trail) : 0;
+        const int level = kana                                          ? kKana
+                          : trail && IsDoubleByte(cp) && UserDefined(c) ? kNoNationalSet
+                          : trail && IsDoubleByte(cp)                   ? TwoByteLevel(cp, lead, trail)
+                                                                        : 0;
         v = c | (static_cast<uint32_t>(level) << 16);
         slot.store(v, std::memory_order_relaxed);
     }

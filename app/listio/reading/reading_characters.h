@@ -105,6 +105,13 @@ struct CodePageChar {
 };
 CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail);
 
+// The kinds of a character of a double-byte code page's reading. Its
+// user-defined area (private use in Unicode) holds what its users added, an
+// ideograph or kana of their own, which the data file keeps as its bytes: a
+// rare CJK character (kNoNationalSet), no sign that nobody typed it.
+inline bool UserDefined(char16_t c) { return c >= 0xE000 && c <= 0xF8FF; }
+inline uint32_t TwoByteClassOf(char16_t c) { return UserDefined(c) ? kKnown | kCjk : ClassOf(c); }
+
 // The characters of a code page found so far, by lead and trail byte
 // (0: not yet), for a walk that looks many up: the look-up without a call
 // where the character was found before.

@@ -440,7 +440,7 @@ template <bool DoubleByte, typename Reading>
         return r.Take(StepInput(StepOf::CodePage, first, len), [&](ReadingWeigher& w) {
             const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[at], len == 2 ? bytes[at + 1] : 0);
             if (c.c == kNoCharacter) return -1;
-            w.Next(c.c, ClassOf(c.c), c.level);
+            w.Next(c.c, TwoByteClassOf(c.c), c.level);
             return 0;
         });
     return r.Take(StepInput(StepOf::CodePageRun, first, len), [&](ReadingWeigher& w) {
