@@ -415,6 +415,29 @@ TEST(WeighedReadings, ACloseCallOfManyCellsOffersFirstWhatMoreCellsLeanTo) {
     }
 }
 
+// Under a double-byte code page both readings of most cells are CJK text:
+// where close calls lean both ways, only cells that clearly favour a reading
+// take it with no question. Ten Big5 exports of an ideograph beside a sign
+// whose trail byte is an ASCII letter ("蝥▏" reads "红j" as UTF-8) are read
+// as written or asked.
+TEST(WeighedReadings, CloseCallsLeaningBothWaysTakeNoDoubleByteFileWithoutAQuestion) {
+    ReadingWeights w;
+    w.cells = 10;
+    w.utf8.clear = 3;
+    w.utf8.closeLean = 2 * kClearlyLighter;
+    w.utf8.leaning = 7;
+    w.codePage.closeLean = kClearlyLighter / 2;
+    w.codePage.leaning = 2;
+    EXPECT_TRUE(ChooseReading(w, CodePage::Big5).close);
+    EXPECT_FALSE(ChooseReading(w, CodePage::Windows1252).close);
+    w.codePage.closeLean = 0;
+    EXPECT_FALSE(ChooseReading(w, CodePage::Big5).close);
+
+    const std::vector<std::string> names = {"Achinese 5 蝥▏", "Egypt 1 諤│", "Susu 1 諴￥", "撱￠", "篝￠100",
+                                            "蒫￥",           "賳│",         "靽。1",       "頨·",  "麈︽"};
+    ExpectRightOrAsked("zh_TW.UTF-8", names, true);
+}
+
 // The file weighs the evidence of its distinct cells: a name repeated down a
 // column is one cell, and a few cells take a reading with no question only
 // on a sure sign.
