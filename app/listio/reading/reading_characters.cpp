@@ -302,6 +302,11 @@ uint32_t Classify(UChar32 c) {
         bits |= kLetterSign;
     else if (Raised(c))
         bits |= kRaised;
+    // The signs East Asian texts write as wide as an ideograph: the national
+    // sets hold them among their own ("￥", "㎜", "★", "°", "±").
+    if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter &&
+        (width == U_EA_FULLWIDTH || width == U_EA_WIDE || width == U_EA_AMBIGUOUS))
+        bits |= kWideSign;
     if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter) {
         if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
         bits |= kSymbol;

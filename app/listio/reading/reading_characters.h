@@ -65,6 +65,9 @@ enum CharacterBits : uint32_t {
     // which stand after numbers and words of any script. A letter beside its
     // alphabet's letters, a sign beside another's.
     kLetterSign = 1u << 24,
+    // A sign East Asian texts write as wide as an ideograph (its East Asian
+    // width wide, full-width or ambiguous), which stands beside ideographs.
+    kWideSign = 1u << 25,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one

@@ -48,7 +48,8 @@
 //   alphabet's own beside a letter of another (Hebrew's geresh, an ordinal
 //   indicator); a quote inside a word; a small Latin letter right before a
 //   capital, one of them beyond ASCII ("urÄŤenie"); a symbol beside a CJK
-//   character or a letter (not "®", a unit or a raised digit after one); two
+//   character (but one East Asian texts write wide: "寸法㎜", "￥") or a
+//   letter (not "®", a unit or a raised digit after one); two
 //   signs beyond ASCII side by side ("©®", but not one symbol repeated: "★★",
 //   "━━━━"); half-width katakana beside a full-width CJK character or glued
 //   to a Latin letter ("ﾎｼs"); a small letter beyond ASCII beside a CJK
