@@ -310,9 +310,8 @@ TEST(WeighedReadings, ALetterBesideASignIsReadAsWrittenOrAsked) {
 // that nobody typed them: where they are UTF-8 too ("C6 BC" reads "Ƽ"), the
 // file is read in the code page, whose bytes the data file keeps, or asked.
 TEST(WeighedReadings, CharactersOfTheUserDefinedAreaAreReadInTheCodePageOrAsked) {
-    for (const char* cell : {"\xC6\xBC", "A\xC6\xB7",
-                             "\xC6\xB6"
-                             "A"}) {
+    // "じ", "Aこ" and "げA" where a converter puts kana in that area.
+    for (const char* cell : {"\xC6\xBC", "A\xC6\xB7", "\xC6\xB6\x41"}) {
         SCOPED_TRACE(cell);
         test::ScopedLocale locale("zh_TW.UTF-8");
         const std::string file = NameFile({cell});
