@@ -5,15 +5,13 @@
 // UTF-8 and in the system code page: in UTF-8 and as the program exports
 // them, in files of one, two, three and ten distinct cells, under a locale of
 // every row of the code-page table. The goal: no file read the wrong way
-// without a question; for a letter beside a sign under a single-byte code
-// page, also a question for at most 5% of the files of ten cells. Under a
-// double-byte code page, UTF-8's letters and signs read as ideographs, kana
-// and Hangul of every level, text somebody could write as much as a letter of
-// another script glued to a sign is: files of ten such cells are asked about
-// far more often, and only printed. A table is printed, per locale, class and
-// form: how many cells of the class read both ways, and per length the
-// files, those read as written with no question, those asked about and those
-// read the wrong way with none.
+// without a question; for a letter beside a sign, also a question for at
+// most 5% of the files of ten cells, but in the few rows of a double-byte
+// code page where UTF-8's letters and signs read as ideographs and Hangul as
+// often as not (kAskedMore), which are held to what they reach. A table is
+// printed, per locale, class and form: how many cells of the class read both
+// ways, and per length the files, those read as written with no question,
+// those asked about and those read the wrong way with none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +19,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "listio/reading/list_file_text.h"
@@ -163,8 +162,27 @@ TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
     }
 }
 
-constexpr size_t kAskedFrom = 10;      // cells: from this length on, the question is rare
-constexpr double kAskedCeiling = 5;    // per cent of those files
+constexpr size_t kAskedFrom = 10;    // cells: from this length on, the question is rare
+constexpr double kAskedCeiling = 5;  // per cent of those files
+// The rows whose files of ten cells are still asked about more often, and
+// how often at most: UTF-8 under Windows-949, Big5 and GBK, where a letter of
+// an alphabet beside a sign reads as ideographs of the code page as often as
+// not, and Big5's exports.
+constexpr struct {
+    const char* locale;
+    bool exports;
+    double ceiling;
+} kAskedMore[] = {
+    {"ko_KR.UTF-8", false, 65},
+    {"zh_TW.UTF-8", false, 70},
+    {"zh_TW.UTF-8", true, 10},
+    {"zh_CN.UTF-8", false, 25},
+};
+double AskedCeiling(const char* locale, bool exports) {
+    for (const auto& row : kAskedMore)
+        if (std::string_view(row.locale) == locale && row.exports == exports) return row.ceiling;
+    return kAskedCeiling;
+}
 constexpr int kLetterSignFiles = 200;  // of each length
 // Cells are drawn until so many distinct ones read both ways, or so many
 // were drawn (few exports read as UTF-8 too).
@@ -188,8 +206,8 @@ TEST(LetterSignReadings, NoFileIsReadWronglyWithoutAQuestionAndTenCellsAreSeldom
             for (const size_t length : kLengths) {
                 const Tally t = ReadFiles(pool, length, kLetterSignFiles, cp, exports, random, line);
                 EXPECT_EQ(t.wrong, 0) << length << " cells, read wrongly with no question: " << t.firstWrong;
-                if (length >= kAskedFrom && !IsDoubleByte(cp)) {
-                    EXPECT_LE(100.0 * t.asked / t.files, kAskedCeiling)
+                if (length >= kAskedFrom) {
+                    EXPECT_LE(100.0 * t.asked / t.files, AskedCeiling(name, exports))
                         << length << " cells, the first asked: " << t.firstAsked;
                 }
             }

@@ -305,29 +305,46 @@ TEST(WeighedReadings, ALetterBesideASignIsReadAsWrittenOrAsked) {
     for (const auto& [locale, cells] : utf8) ExpectRightOrAsked(locale.c_str(), cells, false);
 }
 
+// Bytes of a double-byte code page's user-defined area, where its users keep
+// characters of their own (kana, in some converters of Big5), are no sign
+// that nobody typed them: where they are UTF-8 too ("C6 BC" reads "Ƽ"), the
+// file is read in the code page, whose bytes the data file keeps, or asked.
+TEST(WeighedReadings, CharactersOfTheUserDefinedAreaAreReadInTheCodePageOrAsked) {
+    // "じ", "Aこ" and "げA" where a converter puts kana in that area.
+    for (const char* cell : {"\xC6\xBC", "A\xC6\xB7", "\xC6\xB6\x41"}) {
+        SCOPED_TRACE(cell);
+        test::ScopedLocale locale("zh_TW.UTF-8");
+        const std::string file = NameFile({cell});
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(file, r);
+        ASSERT_TRUE(r.both);
+        EXPECT_TRUE(!r.tookUtf8 || r.bothLikely) << "taken as UTF-8 with no question: " << read;
+    }
+}
+
 // Where a person is asked, the likelier reading comes first: not one that
 // puts kana between ideographs ("Mom 鈾モ櫏" in GBK), glues half-width
 // katakana to a Latin letter ("ﾎｼs" in Windows-932) or makes rarer ideographs
 // of symbols the code page holds ("鈺愨増" for "═≈").
 TEST(WeighedReadings, CloseCallsOfSymbolsAndUnitsOfferUtf8First) {
-    const struct {
-        const char* locale;
-        const char* cell;
-    } cases[] = {
-        {"zh_CN.UTF-8", "Mom ♥♥"},
-        {"zh_CN.UTF-8", "μs"},
-        {"ja_JP.UTF-8", "μs"},
-        {"zh_CN.UTF-8", "═≈"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
-        test::ScopedLocale locale(c.locale);
-        const std::string file = NameFile({c.cell});
-        ListFileReadings r;
-        EXPECT_TRUE(DecodeListFileBytes(file, r) == file);
-        EXPECT_TRUE(r.both);
-        EXPECT_TRUE(r.tookUtf8);
+    int both = 0;
+    for (const char* locale : {"zh_CN.UTF-8", "zh_TW.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8"}) {
+        test::ScopedLocale scoped(locale);
+        for (const std::string cell : {"Mom ♥♥", "μs", "═≈"}) {
+            // Windows-932 holds neither "═" nor "≈": the data file would keep
+            // "??" of that reading, and its three kanji are the likelier.
+            if (SystemCodePage() == CodePage::Windows932 && cell == "═≈") continue;
+            SCOPED_TRACE(std::string(locale) + " " + cell);
+            const std::string file = NameFile({cell});
+            ListFileReadings r;
+            EXPECT_TRUE(DecodeListFileBytes(file, r) == file);
+            if (!r.both) continue;
+            ++both;
+            EXPECT_TRUE(r.tookUtf8);
+        }
     }
+    // Most read both ways somewhere: the table is no idle one.
+    EXPECT_GE(both, 7);
 }
 
 // A Greek letter before the letters of a unit is a unit ("μs"); a raised
@@ -395,6 +412,29 @@ TEST(WeighedReadings, ACloseCallOfManyCellsOffersFirstWhatMoreCellsLeanTo) {
         EXPECT_TRUE(DecodeListFileBytes(file, r) == file);
         EXPECT_TRUE(r.tookUtf8);
     }
+}
+
+// Under a double-byte code page both readings of most cells are CJK text:
+// where close calls lean both ways, only cells that clearly favour a reading
+// take it with no question. Ten Big5 exports of an ideograph beside a sign
+// whose trail byte is an ASCII letter ("蝥▏" reads "红j" as UTF-8) are read
+// as written or asked.
+TEST(WeighedReadings, CloseCallsLeaningBothWaysTakeNoDoubleByteFileWithoutAQuestion) {
+    ReadingWeights w;
+    w.cells = 10;
+    w.utf8.clear = 3;
+    w.utf8.closeLean = 2 * kClearlyLighter;
+    w.utf8.leaning = 7;
+    w.codePage.closeLean = kClearlyLighter / 2;
+    w.codePage.leaning = 2;
+    EXPECT_TRUE(ChooseReading(w, CodePage::Big5).close);
+    EXPECT_FALSE(ChooseReading(w, CodePage::Windows1252).close);
+    w.codePage.closeLean = 0;
+    EXPECT_FALSE(ChooseReading(w, CodePage::Big5).close);
+
+    const std::vector<std::string> names = {"Achinese 5 蝥▏", "Egypt 1 諤│", "Susu 1 諴￥", "撱￠", "篝￠100",
+                                            "蒫￥",           "賳│",         "靽。1",       "頨·",  "麈︽"};
+    ExpectRightOrAsked("zh_TW.UTF-8", names, true);
 }
 
 // The file weighs the evidence of its distinct cells: a name repeated down a

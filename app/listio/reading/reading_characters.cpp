@@ -302,6 +302,11 @@ uint32_t Classify(UChar32 c) {
         bits |= kLetterSign;
     else if (Raised(c))
         bits |= kRaised;
+    // The signs East Asian texts write as wide as an ideograph: the national
+    // sets hold them among their own ("￥", "㎜", "★", "°", "±").
+    if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter &&
+        (width == U_EA_FULLWIDTH || width == U_EA_WIDE || width == U_EA_AMBIGUOUS))
+        bits |= kWideSign;
     if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter) {
         if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
         bits |= kSymbol;
@@ -433,7 +438,10 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail) {
         // hold them among their rarer symbols, which their users' names
         // seldom hold ("鈾モ櫏").
         const bool kana = c != kNoCharacter && IsKana(c) && cp == CodePage::Windows932;
-        const int level = kana ? kKana : trail && IsDoubleByte(cp) ? TwoByteLevel(cp, lead, trail) : 0;
+        const int level = kana                                          ? kKana
+                          : trail && IsDoubleByte(cp) && UserDefined(c) ? kNoNationalSet
+                          : trail && IsDoubleByte(cp)                   ? TwoByteLevel(cp, lead, trail)
+                                                                        : 0;
         v = c | (static_cast<uint32_t>(level) << 16);
         slot.store(v, std::memory_order_relaxed);
     }

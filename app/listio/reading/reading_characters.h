@@ -65,6 +65,9 @@ enum CharacterBits : uint32_t {
     // which stand after numbers and words of any script. A letter beside its
     // alphabet's letters, a sign beside another's.
     kLetterSign = 1u << 24,
+    // A sign East Asian texts write as wide as an ideograph (its East Asian
+    // width wide, full-width or ambiguous), which stands beside ideographs.
+    kWideSign = 1u << 25,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
@@ -104,6 +107,13 @@ struct CodePageChar {
     uint8_t level = 0;
 };
 CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail);
+
+// The kinds of a character of a double-byte code page's reading. Its
+// user-defined area (private use in Unicode) holds what its users added, an
+// ideograph or kana of their own, which the data file keeps as its bytes: a
+// rare CJK character (kNoNationalSet), no sign that nobody typed it.
+inline bool UserDefined(char16_t c) { return c >= 0xE000 && c <= 0xF8FF; }
+inline uint32_t TwoByteClassOf(char16_t c) { return UserDefined(c) ? kKnown | kCjk : ClassOf(c); }
 
 // The characters of a code page found so far, by lead and trail byte
 // (0: not yet), for a walk that looks many up: the look-up without a call

@@ -384,7 +384,12 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     choice.utf8 = forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0;
     const CellsFavouring& taken = choice.utf8 ? w.utf8 : w.codePage;
     const CellsFavouring& other = choice.utf8 ? w.codePage : w.utf8;
-    const int64_t evidence = taken.Evidence(), otherEvidence = other.Evidence();
+    // Under a double-byte code page both readings of most cells are CJK text
+    // somebody could write: where close calls lean both ways, they lean by
+    // chance, and only cells that clearly favour a reading take it with no
+    // question.
+    const int64_t evidence = IsDoubleByte(cp) && other.closeLean > 0 ? taken.ClearEvidence() : taken.Evidence();
+    const int64_t otherEvidence = other.Evidence();
     // Contrary cells count one each, sure or not: a file of many names
     // with a few of another encoding among them is still the many's.
     if (w.cells <= kFewCells)

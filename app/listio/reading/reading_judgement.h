@@ -10,7 +10,9 @@
 //   ordinary name is no ground, as both readings are text somebody could
 //   write;
 // - a file of more takes the reading its cells favour where those outweigh
-//   the contrary ones by far, and names the contrary ones;
+//   the contrary ones by far, and names the contrary ones; under a
+//   double-byte code page only the cells that clearly favour it count for
+//   that, as close calls there lean either way by chance;
 // - anything else is a close call: a person should choose, the likelier
 //   reading offered first (in a file of more than a few cells the one more of
 //   its cells lean to), beside the cell that makes the file doubtful.
@@ -59,7 +61,8 @@ struct CellsFavouring {
     // The first of the clear ones, by the byte where the cell's first
     // differing stretch begins.
     std::vector<size_t> firstPlaces;
-    int64_t Evidence() const { return clear + (kSureCellEvidence - 1) * sure + closeLean / kClearlyLighter; }
+    int64_t ClearEvidence() const { return clear + (kSureCellEvidence - 1) * sure; }
+    int64_t Evidence() const { return ClearEvidence() + closeLean / kClearlyLighter; }
     bool operator==(const CellsFavouring&) const = default;
 };
 

@@ -30,7 +30,8 @@ bool LetterOrMark(uint32_t x) { return (x & (kLetter | kMark)) != 0; }
 // Next), kKnown for whether there is one: the key of a kept step holds these
 // and no others.
 constexpr uint32_t kPreviousKinds = kKnown | kAscii | kLetter | kMark | kCjk | kHalfKana | kSmall | kCapital | kSymbol |
-                                    kPunct | kQuote | kDash | kAlphabetMask | kUnitLetter | kRaised | kLetterSign;
+                                    kPunct | kQuote | kDash | kAlphabetMask | kUnitLetter | kRaised | kLetterSign |
+                                    kWideSign;
 
 // Whether a raised letter or digit may stand after `bits` (the character
 // `c`): a Latin letter, a digit, a stop or another raised character.
@@ -235,7 +236,10 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     int w = 0;
     // Greek letters and pinyin do stand beside CJK characters ("β版").
     if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
-    if (((a & kSymbol) && (b & kCjk)) || ((a & kCjk) && (b & kSymbol))) w += kOdd;
+    // A symbol beside a CJK character, but one East Asian texts write wide
+    // beside their ideographs ("寸法㎜", "★小明").
+    const auto narrowSymbol = [](uint32_t x) { return (x & kSymbol) && !(x & kWideSign); };
+    if ((narrowSymbol(a) && (b & kCjk)) || ((a & kCjk) && narrowSymbol(b))) w += kOdd;
     // Two signs beyond ASCII side by side ("½·", "©®"), but one repeated: stars
     // after a name, a divider ("★★", "━━━━").
     const auto sign = [](uint32_t x) { return (x & (kSymbol | kPunct)) && !(x & kCjk); };
@@ -440,7 +444,7 @@ template <bool DoubleByte, typename Reading>
         return r.Take(StepInput(StepOf::CodePage, first, len), [&](ReadingWeigher& w) {
             const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[at], len == 2 ? bytes[at + 1] : 0);
             if (c.c == kNoCharacter) return -1;
-            w.Next(c.c, ClassOf(c.c), c.level);
+            w.Next(c.c, TwoByteClassOf(c.c), c.level);
             return 0;
         });
     return r.Take(StepInput(StepOf::CodePageRun, first, len), [&](ReadingWeigher& w) {

@@ -48,7 +48,8 @@
 //   alphabet's own beside a letter of another (Hebrew's geresh, an ordinal
 //   indicator); a quote inside a word; a small Latin letter right before a
 //   capital, one of them beyond ASCII ("urÄŤenie"); a symbol beside a CJK
-//   character or a letter (not "®", a unit or a raised digit after one); two
+//   character (but one East Asian texts write wide: "寸法㎜", "￥") or a
+//   letter (not "®", a unit or a raised digit after one); two
 //   signs beyond ASCII side by side ("©®", but not one symbol repeated: "★★",
 //   "━━━━"); half-width katakana beside a full-width CJK character or glued
 //   to a Latin letter ("ﾎｼs"); a small letter beyond ASCII beside a CJK
@@ -82,8 +83,10 @@
 //   of another alphabet ("кГц"), a dash between letters. A CJK character
 //   weighs by how common it is in the national sets (reading_characters.h):
 //   kana as common under Windows-932 only, among the rarer symbols under the
-//   other double-byte code pages ("鈾モ櫏"), and the rest of GBK beyond GB2312
-//   as Big5's second level.
+//   other double-byte code pages ("鈾モ櫏"), the rest of GBK beyond GB2312
+//   as Big5's second level, and a character of a double-byte code page's
+//   user-defined area, which its users fill with their own, as an ideograph
+//   of no national set.
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
 // a number ("50Ω", "1 kΩ"), a unit's Greek letter before the letters of the
