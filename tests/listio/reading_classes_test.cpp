@@ -165,18 +165,17 @@ TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
 constexpr size_t kAskedFrom = 10;    // cells: from this length on, the question is rare
 constexpr double kAskedCeiling = 5;  // per cent of those files
 // The rows whose files of ten cells are still asked about more often, and
-// how often at most: UTF-8 under Windows-949, Big5 and GBK, where a letter of
-// an alphabet beside a sign reads as ideographs of the code page as often as
-// not, and Big5's exports.
+// how often at most: UTF-8 under Windows-949 and Big5, where a letter of an
+// alphabet beside a sign reads as ideographs of the code page that clearly
+// favour it now and then, and Big5's exports.
 constexpr struct {
     const char* locale;
     bool exports;
     double ceiling;
 } kAskedMore[] = {
-    {"ko_KR.UTF-8", false, 65},
-    {"zh_TW.UTF-8", false, 70},
+    {"ko_KR.UTF-8", false, 10},
+    {"zh_TW.UTF-8", false, 40},
     {"zh_TW.UTF-8", true, 10},
-    {"zh_CN.UTF-8", false, 25},
 };
 double AskedCeiling(const char* locale, bool exports) {
     for (const auto& row : kAskedMore)

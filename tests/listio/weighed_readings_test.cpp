@@ -502,6 +502,72 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
     EXPECT_GE(r.line, 7) << "the question shows a contrary cell, not the first";
 }
 
+// Under a double-byte code page a UTF-8 cell clearly favours the code page
+// now and then by chance (Hebrew beside a sign, "¤ת", reads "짚瘻" in
+// Windows-949), while the code page's own text read as UTF-8 hardly ever
+// clearly favours UTF-8: cells that clearly favour UTF-8 take the file where
+// they outnumber the contrary ones by kEnoughEvidence, unless a contrary one
+// is sure. Against the code page, and under a single-byte code page, the
+// contrary cells still count kFarOutweighs each.
+TEST(WeighedReadings, Utf8CellsThatOutnumberChanceContraryOnesTakeADoubleByteFile) {
+    const struct {
+        CodePage cp;
+        int64_t forUtf8, forCodePage, sureForCodePage;
+        bool close;
+    } kCases[] = {
+        {CodePage::Windows949, 5, 1, 0, false}, {CodePage::Gbk, 6, 2, 0, false},
+        {CodePage::Big5, 5, 1, 0, false},       {CodePage::Windows932, 5, 1, 0, false},
+        {CodePage::Windows949, 4, 1, 0, true},  {CodePage::Gbk, 5, 2, 0, true},
+        {CodePage::Windows949, 5, 1, 1, true},  {CodePage::Windows1252, 5, 1, 0, true},
+        {CodePage::Windows949, 1, 5, 0, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.cp) << ": " << c.forUtf8 << " for UTF-8, "
+                                        << c.forCodePage << " for the code page, " << c.sureForCodePage << " sure");
+        ReadingWeights w;
+        w.cells = 10;
+        w.utf8.clear = w.utf8.leaning = c.forUtf8;
+        w.codePage.clear = w.codePage.leaning = c.forCodePage;
+        w.codePage.sure = c.sureForCodePage;
+        const ReadingChoice choice = ChooseReading(w, c.cp);
+        EXPECT_EQ(choice.close, c.close);
+        EXPECT_EQ(choice.utf8, c.forUtf8 > c.forCodePage);
+    }
+
+    test::ScopedLocale locale("ko_KR.UTF-8");
+    std::vector<std::string> names = {"Kraków", "Reykjavík", "Noël", "Åsa", "Gdańsk", "¤ת"};
+    ListFileReadings r;
+    std::string read = DecodeListFileBytes(NameFile(names), r);
+    ASSERT_TRUE(r.both);
+    EXPECT_TRUE(r.tookUtf8);
+    EXPECT_FALSE(r.bothLikely);
+    EXPECT_EQ(r.contrary, 1);
+    EXPECT_EQ(read, NameFile(names));
+    names.erase(names.begin());
+    DecodeListFileBytes(NameFile(names), r);
+    EXPECT_TRUE(r.tookUtf8);
+    EXPECT_TRUE(r.bothLikely) << "four cells for UTF-8 and one against are a close call";
+}
+
+// Windows-949 adds to the 2,350 Hangul syllables of KS X 1001 the 8,822
+// that nobody writes, and reads UTF-8's Latin letters of two bytes as them
+// ("Ř¤" as "힀짚"): they weigh as characters of no national set, and such a
+// cell does not clearly favour the code page.
+TEST(WeighedReadings, SyllablesWindows949AddsWeighAsCharactersOfNoNationalSet) {
+    EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0xC5, 0x98).level, kNoNationalSet);  // 힀
+    EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0x81, 0xA1).level, kNoNationalSet);
+    EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0xC2, 0xA4).level, kHangul);  // 짚
+    for (const char* cell : {"Ř¤2.5", "¤ń", "Ą¤1", "ň¶", "ś¤1"}) {
+        SCOPED_TRACE(cell);
+        const std::string file = NameFile({cell});
+        size_t firstHigh = 0;
+        while (static_cast<unsigned char>(file[firstHigh]) < 0x80) ++firstHigh;
+        const ReadingWeights w = WeighReadings(file, firstHigh, CodePage::Windows949);
+        EXPECT_EQ(w.cells, 1);
+        EXPECT_EQ(w.codePage.clear, 0);
+    }
+}
+
 // A few names are taken with no question where the other reading holds what
 // no one types: a symbol inside a word, a character canonical normalisation
 // replaces, bytes the other reading has no character for.

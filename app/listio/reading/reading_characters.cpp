@@ -346,6 +346,9 @@ constexpr ByteRange kLevels[] = {
     {CodePage::Windows932, 0x98, 0xEA, 0x40, 0xFC, kRarerCjk},
     {CodePage::Windows949, 0xB0, 0xC8, 0xA1, 0xFE, kHangul},
     {CodePage::Windows949, 0xA1, 0xAC, 0xA1, 0xFE, kRarerCjk},
+    // The syllables Windows-949 adds around KS X 1001's.
+    {CodePage::Windows949, 0x81, 0xC6, 0x41, 0xA0, kNoNationalSet},
+    {CodePage::Windows949, 0x81, 0xA0, 0xA1, 0xFE, kNoNationalSet},
 };
 
 int TwoByteLevel(CodePage cp, uint8_t lead, uint8_t trail) {

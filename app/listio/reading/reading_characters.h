@@ -93,8 +93,9 @@ inline uint32_t ClassOf(int32_t c) {
 // JIS X 0208; the second levels of GB2312 and JIS X 0208 and a code page's
 // symbols (kana among them but in Windows-932's); the second level of Big5,
 // twice their size and rarer, and the rest of GBK beyond GB2312 (the
-// traditional characters among them); Korean hanja, the added Hangul of
-// Windows-949 and a vendor's additions; an ideograph of no national set.
+// traditional characters among them); Korean hanja and a vendor's
+// additions; an ideograph of no national set, and the Hangul Windows-949
+// adds to KS X 1001: syllables its 2,350 leave out as nobody writes them.
 inline constexpr int kKana = 3, kHangul = 4, kCommonHan = 6, kRarerCjk = 7, kBig5SecondLevel = 8, kRarestCjk = 9,
                      kNoNationalSet = 12;
 

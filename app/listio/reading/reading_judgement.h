@@ -12,7 +12,10 @@
 // - a file of more takes the reading its cells favour where those outweigh
 //   the contrary ones by far, and names the contrary ones; under a
 //   double-byte code page only the cells that clearly favour it count for
-//   that, as close calls there lean either way by chance;
+//   that, as close calls there lean either way by chance, and the cells that
+//   clearly favour UTF-8 take the file where they outnumber the contrary ones
+//   (none sure) by kEnoughEvidence, as a UTF-8 cell there clearly favours
+//   the code page now and then by chance;
 // - anything else is a close call: a person should choose, the likelier
 //   reading offered first (in a file of more than a few cells the one more of
 //   its cells lean to), beside the cell that makes the file doubtful.
