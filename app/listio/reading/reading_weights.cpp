@@ -627,10 +627,11 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
     if (!DoubleByte) WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), before, after);
-    // UTF-8's punctuation and symbols read in a double-byte code page
-    // begin with a character of the few rare ideographs it holds at the
-    // bytes E2 80-BF ("═≈" reads "笊絶沿" in Windows-932), which text typed
-    // in the code page seldom holds: the form UTF-8's signs take in it.
+    // UTF-8's punctuation and symbols read in Windows-932 begin with one of
+    // the few second-level kanji it holds at the bytes E2 80-BF ("═≈" reads
+    // "笊絶沿"), which text typed in it seldom holds: the form UTF-8's signs
+    // take in it. Not under Big5 and GBK, whose own exports of a rare
+    // ideograph beside a sign begin so as often and would be asked about.
     if (DoubleByte && scan.cp == CodePage::Windows932) s.codePage += kOdd * std::min(signLeads, 4);
     if (FramedBySign(bytes, start, end)) s.utf8 -= 2 * kOdd;
     return s;
