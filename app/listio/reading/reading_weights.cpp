@@ -496,17 +496,16 @@ int32_t CharacterAt(const unsigned char* p, size_t& len) {
 // precedes. Decorated names are written so: the frame is a decoration of
 // the word, and its signs are no odd neighbours of its letters.
 bool FramedBySign(const unsigned char* bytes, size_t start, size_t end) {
-    size_t firstLen = 0, last = end - 1;
-    while (last > start && (bytes[last] & 0xC0) == 0x80) --last;
-    if (bytes[start] < 0x80 || end - last != kUtf8Lengths[bytes[start]]) return false;
-    const int32_t sign = CharacterAt(bytes + start, firstLen);
-    if (last < start + firstLen + 1 || std::memcmp(bytes + start, bytes + last, firstLen) != 0) return false;
-    const uint32_t bits = ClassOf(sign);
+    // Well-formed UTF-8: a lead byte at `end - len` begins its last character.
+    const size_t len = kUtf8Lengths[bytes[start]];
+    if (len < 2 || end - start < 2 * len + 1 || std::memcmp(bytes + start, bytes + end - len, len) != 0) return false;
+    size_t length = 0;
+    const uint32_t bits = ClassOf(CharacterAt(bytes + start, length));
     if (!(bits & kSymbol) || (bits & (kCjk | kMarkOfName | kRaised))) return false;
-    size_t len = 0, before = last - 1;
+    size_t before = end - len - 1;
     while (before > start && (bytes[before] & 0xC0) == 0x80) --before;
     const auto letter = [](int32_t c) { return LetterOrMark(ClassOf(c)) && !(ClassOf(c) & kCjk); };
-    return letter(CharacterAt(bytes + start + firstLen, len)) && letter(CharacterAt(bytes + before, len));
+    return letter(CharacterAt(bytes + start + len, length)) && letter(CharacterAt(bytes + before, length));
 }
 
 // What the characters of a stretch of well-formed UTF-8 read in a
