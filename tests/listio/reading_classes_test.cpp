@@ -173,9 +173,9 @@ constexpr struct {
     bool exports;
     double ceiling;
 } kAskedMore[] = {
-    {"ko_KR.UTF-8", false, 10},
-    {"zh_TW.UTF-8", false, 40},
-    {"zh_TW.UTF-8", true, 10},
+    {"ko_KR.UTF-8", false, 7.5},
+    {"zh_TW.UTF-8", false, 16},
+    {"zh_TW.UTF-8", true, 8},
 };
 double AskedCeiling(const char* locale, bool exports) {
     for (const auto& row : kAskedMore)

@@ -324,16 +324,16 @@ TEST(WeighedReadings, CharactersOfTheUserDefinedAreaAreReadInTheCodePageOrAsked)
 
 // Where a person is asked, the likelier reading comes first: not one that
 // puts kana between ideographs ("Mom 鈾モ櫏" in GBK), glues half-width
-// katakana to a Latin letter ("ﾎｼs" in Windows-932) or makes rarer ideographs
-// of symbols the code page holds ("鈺愨増" for "═≈").
+// katakana to a Latin letter ("ﾎｼs" in Windows-932), makes rarer ideographs
+// of symbols the code page holds ("鈺愨増" for "═≈") or begins with an
+// ideograph of the bytes UTF-8's signs begin with ("笊絶沿" in Windows-932,
+// which holds neither "═" nor "≈": the data file keeps "??" of that
+// reading, and the user is told so either way).
 TEST(WeighedReadings, CloseCallsOfSymbolsAndUnitsOfferUtf8First) {
     int both = 0;
     for (const char* locale : {"zh_CN.UTF-8", "zh_TW.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8"}) {
         test::ScopedLocale scoped(locale);
         for (const std::string cell : {"Mom ♥♥", "μs", "═≈"}) {
-            // Windows-932 holds neither "═" nor "≈": the data file would keep
-            // "??" of that reading, and its three kanji are the likelier.
-            if (SystemCodePage() == CodePage::Windows932 && cell == "═≈") continue;
             SCOPED_TRACE(std::string(locale) + " " + cell);
             const std::string file = NameFile({cell});
             ListFileReadings r;
@@ -435,6 +435,40 @@ TEST(WeighedReadings, CloseCallsLeaningBothWaysTakeNoDoubleByteFileWithoutAQuest
     const std::vector<std::string> names = {"Achinese 5 蝥▏", "Egypt 1 諤│", "Susu 1 諴￥", "撱￠", "篝￠100",
                                             "蒫￥",           "賳│",         "靽。1",       "頨·",  "麈︽"};
     ExpectRightOrAsked("zh_TW.UTF-8", names, true);
+}
+
+// UTF-8 letters of alphabets the locale's code page lacks, framed by a sign
+// or beside one, read in Big5 as two to four ideographs, most of them common
+// ("﹩Ϋ﹩" reads "儮或恬鼎", "§ע" reads "禮蛁"): files of ten such cells are
+// read as UTF-8 or asked, never in the code page with no question.
+TEST(WeighedReadings, LettersFramedOrBesideSignsInUtf8AreNotTakenInBig5WithoutAQuestion) {
+    test::ScopedLocale locale("zh_TW.UTF-8");
+    const std::vector<std::string> signs = {"﹩", "︴", "﹨", "＿", "￥", "￡", "︰", "§", "°", "±", "·"};
+    const std::vector<std::string> letters = {"Ϋ", "ت", "ا", "ص", "ק", "غ", "ک", "ج", "ע", "Ÿ", "ΰ", "װ", "ж"};
+    std::vector<std::vector<std::string>> files = {
+        {"°Ÿ°", "ج±100", "س·20", "︴ت︴", "﹨ا﹨", "﹨ص﹨", "﹩Ϋ﹩", "﹩עװ﹩", "￥ΰΰή￥", "￥马"},
+        {"1﹩Ｊ", "2.5￡O", "Capiznon 100 侸￡", "ױ·5", "ฦ︻1", "︰ج︰", "Ｙ￡", "＿ק＿", "￡ک￡", "￥غ￥"},
+    };
+    // Every letter framed by every sign and glued before it, ten cells a
+    // file, each file's signs and letters in another order.
+    for (const bool framed : {true, false}) {
+        std::vector<std::string> cells;
+        for (size_t k = 0; k < signs.size() * letters.size(); ++k) {
+            const std::string& sign = signs[k % signs.size()];
+            const std::string& letter = letters[(k / signs.size() + k) % letters.size()];
+            cells.push_back(framed ? sign + letter + sign : sign + letter);
+            if (cells.size() == 10) files.push_back(std::exchange(cells, {}));
+        }
+    }
+    int both = 0;
+    for (const auto& names : files) {
+        const std::string file = NameFile(names);
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(file, r);
+        both += r.both;
+        EXPECT_TRUE(read == file || r.bothLikely) << names[0] << ": taken in Big5 with no question: " << read;
+    }
+    EXPECT_GE(both, static_cast<int>(files.size()) / 2);
 }
 
 // The file weighs the evidence of its distinct cells: a name repeated down a

@@ -47,7 +47,6 @@ constexpr UBlockCode kUntypedSymbolBlocks[] = {
     UBLOCK_MISCELLANEOUS_TECHNICAL,
     UBLOCK_CONTROL_PICTURES,
     UBLOCK_OPTICAL_CHARACTER_RECOGNITION,
-    UBLOCK_BOX_DRAWING,
     UBLOCK_BLOCK_ELEMENTS,
     UBLOCK_SUPPLEMENTAL_ARROWS_A,
     UBLOCK_BRAILLE_PATTERNS,
@@ -61,8 +60,10 @@ constexpr UBlockCode kUntypedSymbolBlocks[] = {
     UBLOCK_YIJING_HEXAGRAM_SYMBOLS,
 };
 
-// Blocks of decorations: shapes, stars, hearts, dingbats.
-constexpr UBlockCode kDecorationBlocks[] = {UBLOCK_GEOMETRIC_SHAPES, UBLOCK_MISCELLANEOUS_SYMBOLS, UBLOCK_DINGBATS};
+// Blocks of decorations: lines of box drawing (dividers and frames, "═══",
+// "━★━"), shapes, stars, hearts, dingbats.
+constexpr UBlockCode kDecorationBlocks[] = {UBLOCK_BOX_DRAWING, UBLOCK_GEOMETRIC_SHAPES, UBLOCK_MISCELLANEOUS_SYMBOLS,
+                                            UBLOCK_DINGBATS};
 
 // Characters people type in names that their properties would count against
 // them, and what they are there.
@@ -318,7 +319,9 @@ uint32_t Classify(UChar32 c) {
         // Decorations people put beside names (stars, hearts, dingbats, the
         // pictographs phones type) are symbols, whatever the code pages hold.
         const bool decoration = In(kDecorationBlocks, block) || u_hasBinaryProperty(c, UCHAR_EMOJI);
-        if (!decoration && (math || In(kUntypedSymbolBlocks, block) || HeldByNoCodePage(c, true)))
+        if (decoration)
+            bits |= kDecoration;
+        else if (math || In(kUntypedSymbolBlocks, block) || HeldByNoCodePage(c, true))
             bits |= kUntypedSymbol;
     }
     return bits;

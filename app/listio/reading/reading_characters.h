@@ -68,6 +68,9 @@ enum CharacterBits : uint32_t {
     // A sign East Asian texts write as wide as an ideograph (its East Asian
     // width wide, full-width or ambiguous), which stands beside ideographs.
     kWideSign = 1u << 25,
+    // A decoration people put beside names and between their parts: a
+    // shape, a star, a heart, a dingbat, a pictograph.
+    kDecoration = 1u << 26,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one

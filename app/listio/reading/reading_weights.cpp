@@ -31,7 +31,7 @@ bool LetterOrMark(uint32_t x) { return (x & (kLetter | kMark)) != 0; }
 // and no others.
 constexpr uint32_t kPreviousKinds = kKnown | kAscii | kLetter | kMark | kCjk | kHalfKana | kSmall | kCapital | kSymbol |
                                     kPunct | kQuote | kDash | kAlphabetMask | kUnitLetter | kRaised | kLetterSign |
-                                    kWideSign;
+                                    kWideSign | kDecoration;
 
 // Whether a raised letter or digit may stand after `bits` (the character
 // `c`): a Latin letter, a digit, a stop or another raised character.
@@ -241,9 +241,11 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     const auto narrowSymbol = [](uint32_t x) { return (x & kSymbol) && !(x & kWideSign); };
     if ((narrowSymbol(a) && (b & kCjk)) || ((a & kCjk) && narrowSymbol(b))) w += kOdd;
     // Two signs beyond ASCII side by side ("½·", "©®"), but one repeated: stars
-    // after a name, a divider ("★★", "━━━━").
+    // after a name, a divider ("★★", "━━━━"); and a decoration stands beside
+    // other signs as well ("━★━", "♥♪").
     const auto sign = [](uint32_t x) { return (x & (kSymbol | kPunct)) && !(x & kCjk); };
-    if (sign(a) && sign(b) && ((a | b) & kSymbol) && !(((a ^ b) & kPreviousKinds) == 0 && previousChar_ == c))
+    if (sign(a) && sign(b) && ((a | b) & kSymbol) && !((a | b) & kDecoration) &&
+        !(((a ^ b) & kPreviousKinds) == 0 && previousChar_ == c))
         w += kOdd;
     const auto nonCjkLetter = [](uint32_t x) { return LetterOrMark(x) && !(x & kCjk); };
     if ((nonCjkLetter(a) && (b & kSymbol) && !(b & (kMarkOfName | kRaised))) || ((a & kSymbol) && nonCjkLetter(b)))
@@ -305,6 +307,11 @@ uint32_t FirstBytesOf(const unsigned char* p, size_t length, size_t room) {
     for (size_t k = 0; k < length && k < room; ++k) v |= uint32_t{p[k]} << (8 * k);
     return v;
 }
+
+// The lead byte of UTF-8's punctuation and symbols, U+2000 to U+2FFF
+// (dashes, quotes, currency signs, letterlike symbols, arrows, mathematics,
+// box drawing, shapes, dingbats).
+constexpr unsigned char kSignsLead = 0xE2;
 
 // How many bytes the UTF-8 character a byte begins takes (1 for ASCII; 0:
 // none begins so).
@@ -474,6 +481,33 @@ template <typename Reading>
     });
 }
 
+// The character of the well-formed UTF-8 at `p`, ASCII too, and its length.
+int32_t CharacterAt(const unsigned char* p, size_t& len) {
+    if (*p < 0x80) {
+        len = 1;
+        return *p;
+    }
+    return Utf8Character(p, len);
+}
+
+// Whether the UTF-8 reading of the well-formed stretch [start, end) is a
+// word framed by one sign repeated on both sides ("﹩Ϋ﹩", "★Анна★"): its
+// first and last characters the same symbol, which a letter follows and
+// precedes. Decorated names are written so: the frame is a decoration of
+// the word, and its signs are no odd neighbours of its letters.
+bool FramedBySign(const unsigned char* bytes, size_t start, size_t end) {
+    // Well-formed UTF-8: a lead byte at `end - len` begins its last character.
+    const size_t len = kUtf8Lengths[bytes[start]];
+    if (len < 2 || end - start < 2 * len + 1 || std::memcmp(bytes + start, bytes + end - len, len) != 0) return false;
+    size_t length = 0;
+    const uint32_t bits = ClassOf(CharacterAt(bytes + start, length));
+    if (!(bits & kSymbol) || (bits & (kCjk | kMarkOfName | kRaised))) return false;
+    size_t before = end - len - 1;
+    while (before > start && (bytes[before] & 0xC0) == 0x80) --before;
+    const auto letter = [](int32_t c) { return LetterOrMark(ClassOf(c)) && !(ClassOf(c) & kCjk); };
+    return letter(CharacterAt(bytes + start + len, length)) && letter(CharacterAt(bytes + before, length));
+}
+
 // What the characters of a stretch of well-formed UTF-8 read in a
 // single-byte code page tell of the form UTF-8 takes in it.
 struct Utf8Form {
@@ -550,6 +584,9 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     bool cpWhole = true;
     size_t k = start, i = start;
     Utf8Form form;
+    // Under a double-byte code page, its characters that begin at the lead
+    // of a UTF-8 sign (kSignsLead).
+    int signLeads = 0;
     // Under a single-byte code page both readings stand at every UTF-8
     // character's first byte.
     while (k < end || (DoubleByte && cpWhole && i < end)) {
@@ -561,6 +598,7 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
                 s.utf8Whole = false;
                 return s;
             }
+            if (DoubleByte && k == i && len == 3 && bytes[k] == kSignsLead) ++signLeads;
             if (DoubleByte ? k == i && cpWhole && scan.charBytes[bytes[i]] == len : cpWhole) {
                 const int run = CodePageStep<DoubleByte>(inCp, bytes, i, len, first, scan);
                 cpWhole = run >= 0;
@@ -588,6 +626,13 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
     if (!DoubleByte) WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), before, after);
+    // UTF-8's punctuation and symbols read in Windows-932 begin with one of
+    // the few second-level kanji it holds at the bytes E2 80-BF ("═≈" reads
+    // "笊絶沿"), which text typed in it seldom holds: the form UTF-8's signs
+    // take in it. Not under Big5 and GBK, whose own exports of a rare
+    // ideograph beside a sign begin so as often and would be asked about.
+    if (DoubleByte && scan.cp == CodePage::Windows932) s.codePage += kOdd * std::min(signLeads, 4);
+    if (FramedBySign(bytes, start, end)) s.utf8 -= 2 * kOdd;
     return s;
 }
 

@@ -38,10 +38,10 @@
 //   program holds; a symbol no code page of the program holds; a
 //   mathematical symbol that no single-byte code page holds (Unicode's Math
 //   property), but arrows, shapes and full-width forms; a symbol of a block
-//   no name holds (technical, box drawing, Braille, CJK radicals); a typed
-//   format character; but never a decoration (a shape, a star, a heart, a
-//   dingbat, an emoji), nor in the UTF-8 reading a symbol the locale's code
-//   page holds ("═≈" under GBK);
+//   no name holds (technical, Braille, CJK radicals); a typed format
+//   character; but never a decoration (a line of box drawing, a shape, a
+//   star, a heart, a dingbat, an emoji), nor in the UTF-8 reading a symbol
+//   the locale's code page holds ("═≈" under GBK);
 // - odd (kOdd): an ASCII capital right before a letter of another alphabet
 //   with capitals (typed on the wrong keyboard layout, or for its look-alike:
 //   "HЕё"), or ASCII capitals right after one ("КиевTG"); a sign of an
@@ -49,9 +49,14 @@
 //   indicator); a quote inside a word; a small Latin letter right before a
 //   capital, one of them beyond ASCII ("urÄŤenie"); a symbol beside a CJK
 //   character (but one East Asian texts write wide: "寸法㎜", "￥") or a
-//   letter (not "®", a unit or a raised digit after one); two
-//   signs beyond ASCII side by side ("©®", but not one symbol repeated: "★★",
-//   "━━━━"); half-width katakana beside a full-width CJK character or glued
+//   letter (not "®", a unit or a raised digit after one; not the signs of a
+//   word framed by one sign repeated on both sides in the UTF-8 reading,
+//   "﹩Ϋ﹩", "★Анна★"); two signs beyond ASCII side by side ("©®", but not
+//   one symbol repeated, "★★", "━━━━", nor a decoration beside another sign,
+//   "═≈", "━★━"); in Windows-932's reading, a character of the bytes
+//   E2 80-BF, where UTF-8's punctuation and symbols begin ("═≈" reads
+//   "笊絶沿"), which that code page holds only a few rare kanji at;
+//   half-width katakana beside a full-width CJK character or glued
 //   to a Latin letter ("ﾎｼs"); a small letter beyond ASCII beside a CJK
 //   character ("β版" is written, though); a mark shared by scripts that does
 //   not compose with the letter before it; a raised letter no code page
