@@ -437,6 +437,32 @@ TEST(WeighedReadings, CloseCallsLeaningBothWaysTakeNoDoubleByteFileWithoutAQuest
     ExpectRightOrAsked("zh_TW.UTF-8", names, true);
 }
 
+// Close calls that all lean to UTF-8 lean so by chance too: the program's
+// own GBK export of an ideograph before a sign whose second byte is an ASCII
+// letter ("楣╱" reads "鹨u") is a close call for UTF-8 in nearly every cell.
+// They add to the clear cells only where those make more than half the
+// evidence needed.
+TEST(WeighedReadings, CloseCallsLeaningOneWayTakeADoubleByteFileOnlyBesideEnoughClearCells) {
+    ReadingWeights w;
+    w.cells = 10;
+    w.utf8.closeLean = 4 * kClearlyLighter;
+    w.utf8.leaning = 9;
+    for (const int64_t clear : {int64_t{1}, kEnoughEvidence / 2}) {
+        w.utf8.clear = clear;
+        EXPECT_TRUE(ChooseReading(w, CodePage::Gbk).close) << clear;
+        EXPECT_FALSE(ChooseReading(w, CodePage::Windows1251).close) << clear;
+    }
+    w.utf8.clear = kEnoughEvidence / 2 + 1;
+    EXPECT_FALSE(ChooseReading(w, CodePage::Gbk).close);
+
+    const std::vector<std::vector<std::string>> exports = {
+        {"Filipino 1 氘€", "Gayo 5 峄﹋", "Northern 100 铚€", "Walloon 100 瑗╥", "旎﹖", "楣╱1", "葏时妾﹛", "铻﹐5",
+         "雴﹒", "韼﹒"},
+        {"Cajun 5 鍦﹑", "Portugal 2.5 鏇╮", "娑╭20", "婕╩", "榻涭⒑1", "氪€20", "琚℅2.5", "稹﹩", "绔╮", "铓︰100"},
+    };
+    for (const auto& names : exports) ExpectRightOrAsked("zh_CN.UTF-8", names, true);
+}
+
 // UTF-8 letters of alphabets the locale's code page lacks, framed by a sign
 // or beside one, read in Big5 as two to four ideographs, most of them common
 // ("﹩Ϋ﹩" reads "儮或恬鼎", "§ע" reads "禮蛁"): files of ten such cells are

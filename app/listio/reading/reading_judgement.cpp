@@ -387,8 +387,13 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // Under a double-byte code page both readings of most cells are CJK text
     // somebody could write: where close calls lean both ways, they lean by
     // chance, and only cells that clearly favour a reading take it with no
-    // question.
-    const int64_t evidence = IsDoubleByte(cp) && other.closeLean > 0 ? taken.ClearEvidence() : taken.Evidence();
+    // question. Where they all lean one way, they may lean so by chance as
+    // well (the code page's ideograph before a sign whose second byte is an
+    // ASCII letter reads in UTF-8 as one character and the letter): they
+    // only add to clear cells that make more than half the evidence needed.
+    const bool closeCallsByChance =
+        IsDoubleByte(cp) && (other.closeLean > 0 || 2 * taken.ClearEvidence() <= kEnoughEvidence);
+    const int64_t evidence = closeCallsByChance ? taken.ClearEvidence() : taken.Evidence();
     const int64_t otherEvidence = other.Evidence();
     // Under a double-byte code page, UTF-8's letters and signs of two and
     // three bytes read as ideographs and syllables of the code page, common
