@@ -7,11 +7,11 @@
 // every row of the code-page table. The goal: no file read the wrong way
 // without a question; for a letter beside a sign, also a question for at
 // most 5% of the files of ten cells, but in the few rows of a double-byte
-// code page where UTF-8's letters and signs read as ideographs and Hangul as
-// often as not (kAskedMore), which are held to what they reach. A table is
-// printed, per locale, class and form: how many cells of the class read both
-// ways, and per length the files, those read as written with no question,
-// those asked about and those read the wrong way with none.
+// code page where UTF-8's letters and signs read now and then as ideographs
+// and Hangul somebody could write (kAskedMore), which are held to what they
+// reach. A table is printed, per locale, class and form: how many cells of
+// the class read both ways, and per length the files, those read as written
+// with no question, those asked about and those read the wrong way with none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
