@@ -6,12 +6,10 @@
 // them, in files of one, two, three and ten distinct cells, under a locale of
 // every row of the code-page table. The goal: no file read the wrong way
 // without a question; for a letter beside a sign, also a question for at
-// most 5% of the files of ten cells, but in the few rows of a double-byte
-// code page where UTF-8's letters and signs read now and then as ideographs
-// and Hangul somebody could write (kAskedMore), which are held to what they
-// reach. A table is printed, per locale, class and form: how many cells of
-// the class read both ways, and per length the files, those read as written
-// with no question, those asked about and those read the wrong way with none.
+// most 5% of the files of ten cells. A table is printed, per locale, class
+// and form: how many cells of the class read both ways, and per length the
+// files, those read as written with no question, those asked about and those
+// read the wrong way with none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,7 +17,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "listio/reading/list_file_text.h"
@@ -162,26 +159,8 @@ TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
     }
 }
 
-constexpr size_t kAskedFrom = 10;    // cells: from this length on, the question is rare
-constexpr double kAskedCeiling = 5;  // per cent of those files
-// The rows whose files of ten cells are still asked about more often, and
-// how often at most: UTF-8 under Windows-949 and Big5, where a letter of an
-// alphabet beside a sign reads as ideographs of the code page that clearly
-// favour it now and then, and Big5's exports.
-constexpr struct {
-    const char* locale;
-    bool exports;
-    double ceiling;
-} kAskedMore[] = {
-    {"ko_KR.UTF-8", false, 7.5},
-    {"zh_TW.UTF-8", false, 16},
-    {"zh_TW.UTF-8", true, 8},
-};
-double AskedCeiling(const char* locale, bool exports) {
-    for (const auto& row : kAskedMore)
-        if (std::string_view(row.locale) == locale && row.exports == exports) return row.ceiling;
-    return kAskedCeiling;
-}
+constexpr size_t kAskedFrom = 10;      // cells: from this length on, the question is rare
+constexpr double kAskedCeiling = 5;    // per cent of those files
 constexpr int kLetterSignFiles = 200;  // of each length
 // Cells are drawn until so many distinct ones read both ways, or so many
 // were drawn (few exports read as UTF-8 too).
@@ -206,7 +185,7 @@ TEST(LetterSignReadings, NoFileIsReadWronglyWithoutAQuestionAndTenCellsAreSeldom
                 const Tally t = ReadFiles(pool, length, kLetterSignFiles, cp, exports, random, line);
                 EXPECT_EQ(t.wrong, 0) << length << " cells, read wrongly with no question: " << t.firstWrong;
                 if (length >= kAskedFrom) {
-                    EXPECT_LE(100.0 * t.asked / t.files, AskedCeiling(name, exports))
+                    EXPECT_LE(100.0 * t.asked / t.files, kAskedCeiling)
                         << length << " cells, the first asked: " << t.firstAsked;
                 }
             }

@@ -422,14 +422,17 @@ TEST(WeighedReadings, ACloseCallOfManyCellsOffersFirstWhatMoreCellsLeanTo) {
 TEST(WeighedReadings, CloseCallsLeaningBothWaysTakeNoDoubleByteFileWithoutAQuestion) {
     ReadingWeights w;
     w.cells = 10;
-    w.utf8.clear = 3;
-    w.utf8.closeLean = 2 * kClearlyLighter;
+    w.utf8.clear = kUtf8Outnumbers - 1;
+    w.utf8.closeLean = 3 * kClearlyLighter;
     w.utf8.leaning = 7;
     w.codePage.closeLean = kClearlyLighter / 2;
     w.codePage.leaning = 2;
     EXPECT_TRUE(ChooseReading(w, CodePage::Big5).close);
     EXPECT_FALSE(ChooseReading(w, CodePage::Windows1252).close);
-    w.codePage.closeLean = 0;
+    // Where no cell leans to the code page, enough clear cells and the close
+    // calls beside them take the file.
+    w.utf8.clear = kEnoughEvidence / 2 + 1;
+    w.codePage.closeLean = w.codePage.leaning = 0;
     EXPECT_FALSE(ChooseReading(w, CodePage::Big5).close);
 
     const std::vector<std::string> names = {"Achinese 5 蝥▏", "Egypt 1 諤│", "Susu 1 諴￥", "撱￠", "篝￠100",
@@ -565,21 +568,24 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
 // Under a double-byte code page a UTF-8 cell clearly favours the code page
 // now and then by chance (Hebrew beside a sign, "¤ת", reads "짚瘻" in
 // Windows-949), while the code page's own text read as UTF-8 hardly ever
-// clearly favours UTF-8: cells that clearly favour UTF-8 take the file where
-// they outnumber the contrary ones by kEnoughEvidence, unless a contrary one
-// is sure. Against the code page, and under a single-byte code page, the
-// contrary cells still count kFarOutweighs each.
-TEST(WeighedReadings, Utf8CellsThatOutnumberChanceContraryOnesTakeADoubleByteFile) {
+// clearly favours UTF-8: where cells lean both ways, the cells that clearly
+// favour UTF-8 take the file where they outnumber the contrary ones by
+// kUtf8Outnumbers, unless a contrary one is sure, and those that clearly
+// favour the code page where they outnumber UTF-8's by kCodePageOutnumbers.
+// Under a single-byte code page the contrary cells still count
+// kFarOutweighs each.
+TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeADoubleByteFile) {
     const struct {
         CodePage cp;
         int64_t forUtf8, forCodePage, sureForCodePage;
         bool close;
     } kCases[] = {
         {CodePage::Windows949, 5, 1, 0, false}, {CodePage::Gbk, 6, 2, 0, false},
-        {CodePage::Big5, 5, 1, 0, false},       {CodePage::Windows932, 5, 1, 0, false},
-        {CodePage::Windows949, 4, 1, 0, true},  {CodePage::Gbk, 5, 2, 0, true},
+        {CodePage::Big5, 3, 1, 0, false},       {CodePage::Windows932, 4, 2, 0, false},
+        {CodePage::Windows949, 2, 1, 0, true},  {CodePage::Gbk, 3, 2, 0, true},
         {CodePage::Windows949, 5, 1, 1, true},  {CodePage::Windows1252, 5, 1, 0, true},
-        {CodePage::Windows949, 1, 5, 0, true},
+        {CodePage::Windows949, 1, 6, 0, true},  {CodePage::Big5, 1, 7, 0, false},
+        {CodePage::Gbk, 2, 8, 0, false},        {CodePage::Windows1252, 1, 7, 0, true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.cp) << ": " << c.forUtf8 << " for UTF-8, "
@@ -595,7 +601,7 @@ TEST(WeighedReadings, Utf8CellsThatOutnumberChanceContraryOnesTakeADoubleByteFil
     }
 
     test::ScopedLocale locale("ko_KR.UTF-8");
-    std::vector<std::string> names = {"Kraków", "Reykjavík", "Noël", "Åsa", "Gdańsk", "¤ת"};
+    std::vector<std::string> names = {"Kraków", "Reykjavík", "Noël", "Åsa", "¤ת"};
     ListFileReadings r;
     std::string read = DecodeListFileBytes(NameFile(names), r);
     ASSERT_TRUE(r.both);
@@ -603,10 +609,10 @@ TEST(WeighedReadings, Utf8CellsThatOutnumberChanceContraryOnesTakeADoubleByteFil
     EXPECT_FALSE(r.bothLikely);
     EXPECT_EQ(r.contrary, 1);
     EXPECT_EQ(read, NameFile(names));
-    names.erase(names.begin());
+    names = {"Kraków", "Reykjavík", "¤ת", "¤ש"};
     DecodeListFileBytes(NameFile(names), r);
-    EXPECT_TRUE(r.tookUtf8);
-    EXPECT_TRUE(r.bothLikely) << "four cells for UTF-8 and one against are a close call";
+    EXPECT_TRUE(r.bothLikely) << "two cells for UTF-8 and two against are a close call";
+    EXPECT_EQ(r.contrary, 2);
 }
 
 // Windows-949 adds to the 2,350 Hangul syllables of KS X 1001 the 8,822

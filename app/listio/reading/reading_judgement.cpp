@@ -395,17 +395,6 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
         IsDoubleByte(cp) && (other.closeLean > 0 || 2 * taken.ClearEvidence() <= kEnoughEvidence);
     const int64_t evidence = closeCallsByChance ? taken.ClearEvidence() : taken.Evidence();
     const int64_t otherEvidence = other.Evidence();
-    // Under a double-byte code page, UTF-8's letters and signs of two and
-    // three bytes read as ideographs and syllables of the code page, common
-    // ones among them: a UTF-8 cell clearly favours the code page now and
-    // then by chance ("¤ת" reads "짚瘻" in Windows-949). The code page's own
-    // text read as UTF-8 makes letters of scattered alphabets, and hardly a
-    // cell of it clearly favours UTF-8. So against UTF-8 a contrary cell
-    // that holds no sure sign counts one: the cells that clearly favour
-    // UTF-8 take the file where they outnumber those by kEnoughEvidence. A
-    // sure one is no chance: a cell of another encoding among the names.
-    const bool outnumbered =
-        IsDoubleByte(cp) && choice.utf8 && other.sure == 0 && taken.ClearEvidence() >= other.clear + kEnoughEvidence;
     // Contrary cells count one each, sure or not: a file of many names
     // with a few of another encoding among them is still the many's.
     if (w.cells <= kFewCells)
@@ -413,7 +402,28 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     else if (otherEvidence == 0)
         choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence);
     else
-        choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence && !outnumbered;
+        choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
+    // Under a double-byte code page, UTF-8's letters and signs of two and
+    // three bytes read as ideographs and syllables of the code page, common
+    // ones among them: a UTF-8 cell clearly favours the code page now and
+    // then by chance ("¤ת" reads "짚瘻" in Windows-949). The code page's own
+    // text read as UTF-8 makes letters of scattered alphabets, and hardly a
+    // cell of it clearly favours UTF-8. So where cells lean both ways and
+    // the file is still a close call, the clear cells decide, each contrary
+    // one that holds no sure sign counting one: UTF-8's where they outnumber
+    // the code page's by kUtf8Outnumbers, the code page's where they
+    // outnumber UTF-8's by kCodePageOutnumbers. A sure one is no chance: a
+    // cell of another encoding among the names.
+    if (choice.close && w.cells > kFewCells && IsDoubleByte(cp) && w.utf8.leaning > 0 && w.codePage.leaning > 0) {
+        const bool utf8Outnumbers =
+            w.codePage.sure == 0 && w.utf8.ClearEvidence() >= w.codePage.clear + kUtf8Outnumbers;
+        const bool codePageOutnumbers =
+            w.utf8.sure == 0 && w.codePage.ClearEvidence() >= w.utf8.clear + kCodePageOutnumbers;
+        if (utf8Outnumbers || codePageOutnumbers) {
+            choice.utf8 = utf8Outnumbers;
+            choice.close = false;
+        }
+    }
     // Where a person is asked about more than a few cells, the reading more
     // of them lean to comes first: a few sure cells of the other outweigh
     // many close ones in evidence, not in what the file is likelier to be.

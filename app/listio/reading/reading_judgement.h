@@ -12,10 +12,12 @@
 // - a file of more takes the reading its cells favour where those outweigh
 //   the contrary ones by far, and names the contrary ones; under a
 //   double-byte code page only the cells that clearly favour it count for
-//   that, as close calls there lean either way by chance, and the cells that
-//   clearly favour UTF-8 take the file where they outnumber the contrary ones
-//   (none sure) by kEnoughEvidence, as a UTF-8 cell there clearly favours
-//   the code page now and then by chance;
+//   that, as close calls there lean either way by chance; where cells lean
+//   both ways, the clear cells of one reading take the file where they
+//   outnumber the other's (none sure): UTF-8's by kUtf8Outnumbers, the code
+//   page's by kCodePageOutnumbers, as a UTF-8 cell there clearly favours the
+//   code page now and then by chance and the code page's text hardly ever
+//   makes a cell that clearly favours UTF-8;
 // - anything else is a close call: a person should choose, the likelier
 //   reading offered first (in a file of more than a few cells the one more of
 //   its cells lean to), beside the cell that makes the file doubtful.
@@ -48,6 +50,14 @@ inline constexpr int64_t kSureCellEvidence = 3;
 // least kFarOutweighs times their number and this much more.
 inline constexpr int64_t kEnoughEvidence = 4;
 inline constexpr int64_t kFarOutweighs = 5;
+// Under a double-byte code page, where cells lean both ways, how many more
+// clear cells than the other's (none sure) take the file: UTF-8's letters
+// read as the code page's ideographs and syllables make a cell that clearly
+// favours the code page now and then (up to three more of them than of
+// UTF-8's own in a file of ten), its text read as UTF-8 hardly ever one that
+// clearly favours UTF-8.
+inline constexpr int64_t kUtf8Outnumbers = 2;
+inline constexpr int64_t kCodePageOutnumbers = 6;
 // How many of the cells that favour each reading are kept by their place.
 inline constexpr size_t kKeptCellPlaces = 5;
 
