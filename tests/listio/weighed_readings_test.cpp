@@ -567,14 +567,15 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
 
 // Under a double-byte code page a UTF-8 cell clearly favours the code page
 // now and then by chance (Hebrew beside a sign, "¤ת", reads "짚瘻" in
-// Windows-949), while the code page's own text read as UTF-8 hardly ever
-// clearly favours UTF-8: where cells lean both ways, the cells that clearly
-// favour UTF-8 take the file where they outnumber the contrary ones by
-// kUtf8Outnumbers, unless a contrary one is sure, and those that clearly
-// favour the code page where they outnumber UTF-8's by kCodePageOutnumbers.
-// Under a single-byte code page the contrary cells still count
-// kFarOutweighs each.
-TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeADoubleByteFile) {
+// Windows-949), while the code page's own text read as UTF-8 clearly favours
+// UTF-8 only where a letter glued to a sign reads as one letter: where cells
+// lean both ways, the cells that clearly favour the code page take the file
+// where they outnumber UTF-8's by kCodePageOutnumbers, and under a
+// double-byte code page those that clearly favour UTF-8 where they outnumber
+// the code page's by kUtf8Outnumbers, unless a contrary one is sure. Under a
+// single-byte code page the cells against UTF-8 still count kFarOutweighs
+// each.
+TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
     const struct {
         CodePage cp;
         int64_t forUtf8, forCodePage, sureForCodePage;
@@ -585,7 +586,8 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeADoubleByteFi
         {CodePage::Windows949, 2, 1, 0, true},  {CodePage::Gbk, 3, 2, 0, true},
         {CodePage::Windows949, 5, 1, 1, true},  {CodePage::Windows1252, 5, 1, 0, true},
         {CodePage::Windows949, 1, 6, 0, true},  {CodePage::Big5, 1, 7, 0, false},
-        {CodePage::Gbk, 2, 8, 0, false},        {CodePage::Windows1252, 1, 7, 0, true},
+        {CodePage::Gbk, 2, 8, 0, false},        {CodePage::Windows1256, 1, 7, 0, false},
+        {CodePage::Windows1251, 2, 7, 0, true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.cp) << ": " << c.forUtf8 << " for UTF-8, "

@@ -403,20 +403,24 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
         choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence);
     else
         choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
-    // Under a double-byte code page, UTF-8's letters and signs of two and
-    // three bytes read as ideographs and syllables of the code page, common
-    // ones among them: a UTF-8 cell clearly favours the code page now and
-    // then by chance ("¤ת" reads "짚瘻" in Windows-949). The code page's own
-    // text read as UTF-8 makes letters of scattered alphabets, and hardly a
-    // cell of it clearly favours UTF-8. So where cells lean both ways and
-    // the file is still a close call, the clear cells decide, each contrary
-    // one that holds no sure sign counting one: UTF-8's where they outnumber
-    // the code page's by kUtf8Outnumbers, the code page's where they
-    // outnumber UTF-8's by kCodePageOutnumbers. A sure one is no chance: a
-    // cell of another encoding among the names.
-    if (choice.close && w.cells > kFewCells && IsDoubleByte(cp) && w.utf8.leaning > 0 && w.codePage.leaning > 0) {
+    // Where cells lean both ways and the file is still a close call, the
+    // clear cells decide, each contrary one that holds no sure sign counting
+    // one (a sure one is no chance: a cell of another encoding among the
+    // names). The code page's own text read as UTF-8 makes a letter now and
+    // then where the code page reads a letter glued to a sign ("آ¼" reads
+    // "¼", "CAFÉ™" "CAFə"), and under a double-byte code page hardly ever a
+    // cell that clearly favours UTF-8; UTF-8's text read in a single-byte
+    // code page holds the form UTF-8 takes there, a sure sign, in nearly
+    // every cell. So the code page's clear cells take the file where they
+    // outnumber UTF-8's by kCodePageOutnumbers. Under a double-byte code
+    // page, UTF-8's letters and signs of two and three bytes read as
+    // ideographs and syllables of the code page, common ones among them, and
+    // a UTF-8 cell clearly favours the code page now and then by chance
+    // ("¤ת" reads "짚瘻" in Windows-949): UTF-8's clear cells take the file
+    // where they outnumber the code page's by kUtf8Outnumbers.
+    if (choice.close && w.cells > kFewCells && w.utf8.leaning > 0 && w.codePage.leaning > 0) {
         const bool utf8Outnumbers =
-            w.codePage.sure == 0 && w.utf8.ClearEvidence() >= w.codePage.clear + kUtf8Outnumbers;
+            IsDoubleByte(cp) && w.codePage.sure == 0 && w.utf8.ClearEvidence() >= w.codePage.clear + kUtf8Outnumbers;
         const bool codePageOutnumbers =
             w.utf8.sure == 0 && w.codePage.ClearEvidence() >= w.utf8.clear + kCodePageOutnumbers;
         if (utf8Outnumbers || codePageOutnumbers) {

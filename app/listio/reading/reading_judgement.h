@@ -12,12 +12,11 @@
 // - a file of more takes the reading its cells favour where those outweigh
 //   the contrary ones by far, and names the contrary ones; under a
 //   double-byte code page only the cells that clearly favour it count for
-//   that, as close calls there lean either way by chance; where cells lean
-//   both ways, the clear cells of one reading take the file where they
-//   outnumber the other's (none sure): UTF-8's by kUtf8Outnumbers, the code
-//   page's by kCodePageOutnumbers, as a UTF-8 cell there clearly favours the
-//   code page now and then by chance and the code page's text hardly ever
-//   makes a cell that clearly favours UTF-8;
+//   that, as close calls there lean either way by chance;
+// - where cells lean both ways and the file is still a close call, the clear
+//   cells of the code page take it where they outnumber UTF-8's (none sure)
+//   by kCodePageOutnumbers, and under a double-byte code page UTF-8's where
+//   they outnumber the code page's (none sure) by kUtf8Outnumbers;
 // - anything else is a close call: a person should choose, the likelier
 //   reading offered first (in a file of more than a few cells the one more of
 //   its cells lean to), beside the cell that makes the file doubtful.
@@ -50,12 +49,14 @@ inline constexpr int64_t kSureCellEvidence = 3;
 // least kFarOutweighs times their number and this much more.
 inline constexpr int64_t kEnoughEvidence = 4;
 inline constexpr int64_t kFarOutweighs = 5;
-// Under a double-byte code page, where cells lean both ways, how many more
-// clear cells than the other's (none sure) take the file: UTF-8's letters
-// read as the code page's ideographs and syllables make a cell that clearly
-// favours the code page now and then (up to three more of them than of
-// UTF-8's own in a file of ten), its text read as UTF-8 hardly ever one that
-// clearly favours UTF-8.
+// Where cells lean both ways, how many more clear cells than the other
+// reading's (none sure) take the file. The code page's own text read as
+// UTF-8 makes a cell that clearly favours UTF-8 now and then (a letter glued
+// to a sign reads as one letter); under a double-byte code page UTF-8's
+// letters read as the code page's ideographs and syllables make cells that
+// clearly favour the code page as well (up to three more of them than of
+// UTF-8's own in a file of ten), while under a single-byte one UTF-8's text
+// holds a sure sign in nearly every cell.
 inline constexpr int64_t kUtf8Outnumbers = 2;
 inline constexpr int64_t kCodePageOutnumbers = 6;
 // How many of the cells that favour each reading are kept by their place.
