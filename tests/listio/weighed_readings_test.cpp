@@ -602,19 +602,52 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         EXPECT_EQ(choice.utf8, c.forUtf8 > c.forCodePage);
     }
 
-    test::ScopedLocale locale("ko_KR.UTF-8");
-    std::vector<std::string> names = {"Kraków", "Reykjavík", "Noël", "Åsa", "¤ת"};
-    ListFileReadings r;
-    std::string read = DecodeListFileBytes(NameFile(names), r);
-    ASSERT_TRUE(r.both);
-    EXPECT_TRUE(r.tookUtf8);
-    EXPECT_FALSE(r.bothLikely);
-    EXPECT_EQ(r.contrary, 1);
-    EXPECT_EQ(read, NameFile(names));
-    names = {"Kraków", "Reykjavík", "¤ת", "¤ש"};
-    DecodeListFileBytes(NameFile(names), r);
-    EXPECT_TRUE(r.bothLikely) << "two cells for UTF-8 and two against are a close call";
-    EXPECT_EQ(r.contrary, 2);
+    {
+        test::ScopedLocale locale("ko_KR.UTF-8");
+        std::vector<std::string> names = {"Kraków", "Reykjavík", "Noël", "Åsa", "¤ת"};
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(NameFile(names), r);
+        ASSERT_TRUE(r.both);
+        EXPECT_TRUE(r.tookUtf8);
+        EXPECT_FALSE(r.bothLikely);
+        EXPECT_EQ(r.contrary, 1);
+        EXPECT_EQ(read, NameFile(names));
+        names = {"Kraków", "Reykjavík", "¤ת", "¤ש"};
+        DecodeListFileBytes(NameFile(names), r);
+        EXPECT_TRUE(r.bothLikely) << "two cells for UTF-8 and two against are a close call";
+        EXPECT_EQ(r.contrary, 2);
+    }
+
+    // Files of ten letters beside signs that were asked about: UTF-8 under
+    // zh_TW, three cells clearly for it and none for Big5 beside close calls
+    // both ways; a Windows-1256 export, two cells of which read as one UTF-8
+    // letter ("آ¼2.5" as "¼2.5").
+    const struct {
+        const char* locale;
+        CodePage cp;
+        std::vector<std::string> names;
+        bool exported;
+    } kFiles[] = {
+        {"zh_TW.UTF-8",
+         CodePage::Big5,
+         {"100﹩ＴTSQ", "20§ýe", "Swiss 20 ศ￡", "ฦ￥1", "﹩ล", "﹩ห", "＿Ц＿", "￡تبں￡", "￡ｷｧｩ", "￥Ｐ"},
+         false},
+        {"ar_SA.UTF-8",
+         CodePage::Windows1256,
+         {"Konkani 20 ذ¸", "Vincent 20 ة¼", "آ¼2.5", "أ¢5", "أ¹20", "ؤ‹", "ئ‘", "ت¥", "د¤20", "ظ±"},
+         true},
+    };
+    for (const auto& f : kFiles) {
+        SCOPED_TRACE(f.locale);
+        test::ScopedLocale locale(f.locale);
+        const std::string file = NameFile(f.names);
+        ListFileReadings r;
+        const std::string read = DecodeListFileBytes(f.exported ? EncodeText(file, f.cp) : file, r);
+        ASSERT_TRUE(r.both);
+        EXPECT_FALSE(r.bothLikely);
+        EXPECT_EQ(r.tookUtf8, !f.exported);
+        EXPECT_TRUE(read == file);
+    }
 }
 
 // Windows-949 adds to the 2,350 Hangul syllables of KS X 1001 the 8,822
