@@ -572,22 +572,24 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
 // lean both ways, the cells that clearly favour the code page take the file
 // where they outnumber UTF-8's by kCodePageOutnumbers, and under a
 // double-byte code page those that clearly favour UTF-8 where they outnumber
-// the code page's by kUtf8Outnumbers, unless a contrary one is sure. Under a
-// single-byte code page the cells against UTF-8 still count kFarOutweighs
-// each.
+// the code page's by kUtf8Outnumbers, unless a contrary one is sure; under
+// Windows-932, whose kanji before a Cyrillic letter reads as one UTF-8
+// character and an ASCII letter ("霍е" as "跄u"), by
+// kUtf8OutnumbersWindows932. Under a single-byte code page the cells against
+// UTF-8 still count kFarOutweighs each.
 TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
     const struct {
         CodePage cp;
         int64_t forUtf8, forCodePage, sureForCodePage;
         bool close;
     } kCases[] = {
-        {CodePage::Windows949, 5, 1, 0, false}, {CodePage::Gbk, 6, 2, 0, false},
-        {CodePage::Big5, 3, 1, 0, false},       {CodePage::Windows932, 4, 2, 0, false},
-        {CodePage::Windows949, 2, 1, 0, true},  {CodePage::Gbk, 3, 2, 0, true},
-        {CodePage::Windows949, 5, 1, 1, true},  {CodePage::Windows1252, 5, 1, 0, true},
-        {CodePage::Windows949, 1, 6, 0, true},  {CodePage::Big5, 1, 7, 0, false},
-        {CodePage::Gbk, 2, 8, 0, false},        {CodePage::Windows1256, 1, 7, 0, false},
-        {CodePage::Windows1251, 2, 7, 0, true},
+        {CodePage::Windows949, 5, 1, 0, false},  {CodePage::Gbk, 6, 2, 0, false},
+        {CodePage::Big5, 3, 1, 0, false},        {CodePage::Windows932, 4, 1, 0, true},
+        {CodePage::Windows932, 5, 1, 0, false},  {CodePage::Windows949, 2, 1, 0, true},
+        {CodePage::Gbk, 3, 2, 0, true},          {CodePage::Windows949, 5, 1, 1, true},
+        {CodePage::Windows1252, 5, 1, 0, true},  {CodePage::Windows949, 1, 6, 0, true},
+        {CodePage::Big5, 1, 7, 0, false},        {CodePage::Gbk, 2, 8, 0, false},
+        {CodePage::Windows1256, 1, 7, 0, false}, {CodePage::Windows1251, 2, 7, 0, true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.cp) << ": " << c.forUtf8 << " for UTF-8, "
@@ -618,23 +620,33 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         EXPECT_EQ(r.contrary, 2);
     }
 
-    // Files of ten letters beside signs that were asked about: UTF-8 under
-    // zh_TW, three cells clearly for it and none for Big5 beside close calls
-    // both ways; a Windows-1256 export, two cells of which read as one UTF-8
-    // letter ("آ¼2.5" as "¼2.5").
+    // Files of ten cells that were asked about: UTF-8 letters beside signs
+    // under zh_TW, three cells clearly for UTF-8 and none for Big5 beside
+    // close calls both ways; a Windows-1256 export of letters beside signs,
+    // two cells of which read as one UTF-8 letter ("آ¼2.5" as "¼2.5"). A
+    // Windows-932 export of kanji beside Cyrillic letters, four cells of
+    // which clearly favour UTF-8 ("霍е" reads "跄u"), is still asked about.
     const struct {
         const char* locale;
         CodePage cp;
         std::vector<std::string> names;
         bool exported;
+        bool asked;
     } kFiles[] = {
         {"zh_TW.UTF-8",
          CodePage::Big5,
          {"100﹩ＴTSQ", "20§ýe", "Swiss 20 ศ￡", "ฦ￥1", "﹩ล", "﹩ห", "＿Ц＿", "￡تبں￡", "￡ｷｧｩ", "￥Ｐ"},
+         false,
          false},
         {"ar_SA.UTF-8",
          CodePage::Windows1256,
          {"Konkani 20 ذ¸", "Vincent 20 ة¼", "آ¼2.5", "أ¢5", "أ¹20", "ؤ‹", "ئ‘", "ت¥", "د¤20", "ظ±"},
+         true,
+         false},
+        {"ja_JP.UTF-8",
+         CodePage::Windows932,
+         {"Club 霍е", "站Л", "笨Ф", "笨疏", "笨芭", "罐д", "莎д B", "邱售 B", "陷穆", "霍仇"},
+         true,
          true},
     };
     for (const auto& f : kFiles) {
@@ -644,9 +656,11 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         ListFileReadings r;
         const std::string read = DecodeListFileBytes(f.exported ? EncodeText(file, f.cp) : file, r);
         ASSERT_TRUE(r.both);
-        EXPECT_FALSE(r.bothLikely);
-        EXPECT_EQ(r.tookUtf8, !f.exported);
-        EXPECT_TRUE(read == file);
+        EXPECT_EQ(r.bothLikely, f.asked);
+        if (!f.asked) {
+            EXPECT_EQ(r.tookUtf8, !f.exported);
+            EXPECT_TRUE(read == file);
+        }
     }
 }
 

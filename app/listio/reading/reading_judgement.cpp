@@ -417,10 +417,16 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // ideographs and syllables of the code page, common ones among them, and
     // a UTF-8 cell clearly favours the code page now and then by chance
     // ("¤ת" reads "짚瘻" in Windows-949): UTF-8's clear cells take the file
-    // where they outnumber the code page's by kUtf8Outnumbers.
+    // where they outnumber the code page's by kUtf8Outnumbers, under
+    // Windows-932 by kUtf8OutnumbersWindows932: its Greek and Cyrillic
+    // letters have ASCII second bytes, so a kanji before one reads in UTF-8
+    // as one character and an ASCII letter ("霍е" as "跄u"), and that cell
+    // of its own text clearly favours UTF-8, as the kanji glued to a small
+    // Cyrillic letter is odd.
     if (choice.close && w.cells > kFewCells && w.utf8.leaning > 0 && w.codePage.leaning > 0) {
+        const int64_t utf8Margin = cp == CodePage::Windows932 ? kUtf8OutnumbersWindows932 : kUtf8Outnumbers;
         const bool utf8Outnumbers =
-            IsDoubleByte(cp) && w.codePage.sure == 0 && w.utf8.ClearEvidence() >= w.codePage.clear + kUtf8Outnumbers;
+            IsDoubleByte(cp) && w.codePage.sure == 0 && w.utf8.ClearEvidence() >= w.codePage.clear + utf8Margin;
         const bool codePageOutnumbers =
             w.utf8.sure == 0 && w.codePage.ClearEvidence() >= w.utf8.clear + kCodePageOutnumbers;
         if (utf8Outnumbers || codePageOutnumbers) {

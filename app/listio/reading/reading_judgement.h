@@ -16,7 +16,8 @@
 // - where cells lean both ways and the file is still a close call, the clear
 //   cells of the code page take it where they outnumber UTF-8's (none sure)
 //   by kCodePageOutnumbers, and under a double-byte code page UTF-8's where
-//   they outnumber the code page's (none sure) by kUtf8Outnumbers;
+//   they outnumber the code page's (none sure) by kUtf8Outnumbers (under
+//   Windows-932 by kUtf8OutnumbersWindows932);
 // - anything else is a close call: a person should choose, the likelier
 //   reading offered first (in a file of more than a few cells the one more of
 //   its cells lean to), beside the cell that makes the file doubtful.
@@ -58,6 +59,10 @@ inline constexpr int64_t kFarOutweighs = 5;
 // UTF-8's own in a file of ten), while under a single-byte one UTF-8's text
 // holds a sure sign in nearly every cell.
 inline constexpr int64_t kUtf8Outnumbers = 2;
+// Windows-932's own text of a kanji before a Greek or Cyrillic letter makes
+// a cell that clearly favours UTF-8 now and then (up to three more than
+// clearly favour it in a file of ten).
+inline constexpr int64_t kUtf8OutnumbersWindows932 = 4;
 inline constexpr int64_t kCodePageOutnumbers = 6;
 // How many of the cells that favour each reading are kept by their place.
 inline constexpr size_t kKeptCellPlaces = 5;
