@@ -60,8 +60,8 @@ inline constexpr int64_t kFarOutweighs = 5;
 // holds a sure sign in nearly every cell.
 inline constexpr int64_t kUtf8Outnumbers = 2;
 // Windows-932's own text of a kanji before a Greek or Cyrillic letter makes
-// a cell that clearly favours UTF-8 now and then (up to three more than
-// clearly favour it in a file of ten).
+// a cell that clearly favours UTF-8 now and then (in a file of ten, up to
+// three more such cells than cells that clearly favour the code page).
 inline constexpr int64_t kUtf8OutnumbersWindows932 = 4;
 inline constexpr int64_t kCodePageOutnumbers = 6;
 // How many of the cells that favour each reading are kept by their place.
