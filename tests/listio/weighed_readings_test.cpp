@@ -114,8 +114,9 @@ TEST(WeighedReadings, GreekAndCyrillicInUtf8AreOfferedAsUtf8FirstUnderDoubleByte
         ExpectRead(file, file, true, true);
     }
     // Latin letters that Big5 has no bytes for: the data file would hold
-    // "M?ller", which weighs against the UTF-8 reading, so the program's own
-    // export comes first. Still asked.
+    // "M?ller", which weighs against the UTF-8 reading, but Big5 reads them
+    // as one ideograph inside a Latin word ("M羹ller"), which weighs more.
+    // Still asked, UTF-8 first.
     test::ScopedLocale locale("zh_TW.UTF-8");
     for (const char* name : {"Müller", "Café"}) {
         SCOPED_TRACE(name);
@@ -124,7 +125,7 @@ TEST(WeighedReadings, GreekAndCyrillicInUtf8AreOfferedAsUtf8FirstUnderDoubleByte
         DecodeListFileBytes(file, r);
         EXPECT_TRUE(r.both);
         EXPECT_TRUE(r.bothLikely);
-        EXPECT_FALSE(r.tookUtf8);
+        EXPECT_TRUE(r.tookUtf8);
     }
 }
 
@@ -661,6 +662,119 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
             EXPECT_EQ(r.tookUtf8, !f.exported);
             EXPECT_TRUE(read == file);
         }
+    }
+}
+
+// Whether a file of `names`, in UTF-8 or as exported, is read as written
+// with no question, or asked with what was written offered first.
+struct WrittenOrAsked {
+    bool right = false;  // read as written with no question
+    bool asked = false;
+    bool writtenFirst = false;  // what was written is offered first (or taken)
+};
+WrittenOrAsked ReadNames(const std::vector<std::string>& names, bool exported) {
+    const std::string file = NameFile(names);
+    ListFileReadings r;
+    const std::string read = DecodeListFileBytes(exported ? EncodeText(file, SystemCodePage()) : file, r);
+    return {read == file && !r.bothLikely, r.bothLikely, read == file};
+}
+
+// Accented letters and signs of UTF-8 beside a word's ASCII letters read
+// under a double-byte code page as one ideograph or syllable among them
+// ("Mondovì" reads "Mondov穫" in Big5, "Mondov챙" in Windows-949), which
+// text typed in the code page seldom holds: lists of real accented names are
+// read as UTF-8, and a cell alone, asked about, offers UTF-8 first.
+TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePages) {
+    const std::vector<std::vector<std::string>> lists = {
+        {"Mondovì", "Cantù", "Forlì", "Cefalù", "Canicattì", "Niccolò", "Città di Castello", "Lunedì", "Martedì",
+         "Mercoledì"},
+        {"Élodie", "Hélène", "Jérôme", "François", "Gaëlle", "Chloé", "Noël", "Béatrice", "Cécile", "Amélie"},
+        {"José", "María", "Andrés", "Peña", "Carlos", "Juan", "Lucía", "Pedro", "Luis", "Ana"},
+    };
+    for (const char* locale : {"zh_TW.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "ja_JP.UTF-8"}) {
+        test::ScopedLocale scoped(locale);
+        for (const auto& names : lists) {
+            SCOPED_TRACE(std::string(locale) + " " + names[0]);
+            EXPECT_TRUE(ReadNames(names, false).right);
+        }
+        for (const char* cell : {"Mondovì", "Cantù", "perché", "codé par", "Müller", "Café"}) {
+            SCOPED_TRACE(std::string(locale) + " " + cell);
+            EXPECT_TRUE(ReadNames({cell}, false).writtenFirst);
+        }
+    }
+}
+
+// A cell whose two readings are both text somebody could write is asked
+// about, what was written offered first: a UTF-8 sign glued to a number or
+// a word ("700µs", which reads "700繕s" in Big5, "Maman✓", which reads
+// "Mamanâœ“" in Windows-1252), and the program's own export of a letter
+// glued to a sign ("Д№5", which reads "Ĺ5" as UTF-8).
+TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
+    const struct {
+        const char* locale;
+        const char* cell;
+        bool exported;
+    } cases[] = {
+        {"zh_TW.UTF-8", "700µs", false},  {"zh_TW.UTF-8", "«Team 4»", false}, {"zh_CN.UTF-8", "±817 Link 42", false},
+        {"fr_FR.UTF-8", "Maman✓", false}, {"de_DE.UTF-8", "Mama✓", false},    {"ru_RU.UTF-8", "Д№5", true},
+        {"ro_RO.UTF-8", "CASĂ…", true},   {"ro_RO.UTF-8", "BUNICĂ†", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));
+        test::ScopedLocale locale(c.locale);
+        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
+        EXPECT_TRUE(r.writtenFirst);
+    }
+}
+
+// The program's own exports of a name decorated with a doubled sign, whose
+// bytes read as one ideograph or syllable in UTF-8 ("Café€€" reads "Caf退"
+// and would be stored "Caf?"), or of a capital glued to a sign inside a word
+// ("SAN JOSÉ†Echo" reads "SAN JOSɆEcho"), are read as written or asked,
+// what was written offered first, alone and after five ASCII rows.
+TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
+    const struct {
+        const char* locale;
+        const char* cell;
+    } cases[] = {
+        {"es_ES.UTF-8", "Café€€"},      {"es_ES.UTF-8", "René••"},    {"es_ES.UTF-8", "Café††"},
+        {"es_ES.UTF-8", "Papá††"},      {"es_ES.UTF-8", "Mamá‡‡"},    {"lt_LT.UTF-8", "Kelionė°°"},
+        {"lt_LT.UTF-8", "Kelionė²²"},   {"cs_CZ.UTF-8", "Spojení••"}, {"ro_RO.UTF-8", "Cabană±±"},
+        {"pl_PL.UTF-8", "pobekiwać‡‡"}, {"el_GR.UTF-8", "Ivan μ©®"},  {"fr_FR.UTF-8", "SAN JOSÉ†Echo"},
+        {"fr_FR.UTF-8", "É„a"},         {"fr_FR.UTF-8", "È½n"},       {"ko_KR.UTF-8", "臍˚"},
+        {"ko_KR.UTF-8", "靜˚"},         {"ko_KR.UTF-8", "劑…2.5"},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLocale locale(c.locale);
+        for (const bool afterAscii : {false, true}) {
+            SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (afterAscii ? " after five ASCII rows" : ""));
+            std::vector<std::string> names;
+            if (afterAscii)
+                for (const char* plain : {"Base", "Mobile 1", "Mobile 2", "Relay", "Club"}) names.push_back(plain);
+            names.push_back(c.cell);
+            const WrittenOrAsked r = ReadNames(names, true);
+            EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
+            EXPECT_TRUE(r.writtenFirst);
+        }
+    }
+}
+
+// UTF-8 letters of Hebrew and Thai, which have no capitals, glued to an
+// abbreviation in ASCII capitals ("ทWiFi", "פR") are typed so: no sure sign
+// that the bytes are the code page's.
+TEST(WeighedReadings, ACaselessLetterGluedToAsciiCapitalsIsNoSureSign) {
+    const struct {
+        const char* locale;
+        const char* cell;
+    } cases[] = {
+        {"ko_KR.UTF-8", "פR"},    {"ko_KR.UTF-8", "רץCh"}, {"zh_TW.UTF-8", "קפCH"},
+        {"th_TH.UTF-8", "ทWiFi"}, {"th_TH.UTF-8", "ทA"},   {"th_TH.UTF-8", "ดB2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        test::ScopedLocale locale(c.locale);
+        const WrittenOrAsked r = ReadNames({c.cell}, false);
+        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
     }
 }
 

@@ -33,6 +33,8 @@ constexpr UScriptCode kKanaScripts[] = {USCRIPT_HIRAGANA, USCRIPT_KATAKANA};
 constexpr UScriptCode kAlphabets[] = {USCRIPT_LATIN,  USCRIPT_GREEK,  USCRIPT_CYRILLIC,
                                       USCRIPT_HEBREW, USCRIPT_ARABIC, USCRIPT_THAI};
 constexpr uint32_t kOtherScript = 7u << kAlphabetShift;
+static_assert(kAlphabets[(kFirstCaselessAlphabet >> kAlphabetShift) - 1] == USCRIPT_HEBREW &&
+              kAlphabets[(kLastCaselessAlphabet >> kAlphabetShift) - 1] == USCRIPT_THAI);
 // Phonetic letters and tone marks: no name holds them, but the letters of
 // orthographies among them.
 constexpr UBlockCode kPhoneticBlocks[] = {UBLOCK_IPA_EXTENSIONS, UBLOCK_SPACING_MODIFIER_LETTERS,

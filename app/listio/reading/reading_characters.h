@@ -79,6 +79,9 @@ inline constexpr int kAlphabetShift = 16;
 inline constexpr uint32_t kAlphabetMask = 7u << kAlphabetShift;
 inline constexpr uint32_t kLatin = 1u << kAlphabetShift;
 inline constexpr uint32_t kCyrillic = 3u << kAlphabetShift;
+// Hebrew, Arabic and Thai: the alphabets without capitals.
+inline constexpr uint32_t kFirstCaselessAlphabet = 4u << kAlphabetShift;
+inline constexpr uint32_t kLastCaselessAlphabet = 6u << kAlphabetShift;
 
 // The kinds of a character, looked up on first use: the kinds found so far
 // of the Basic Multilingual Plane (0: not yet), and the look-up.
@@ -116,8 +119,16 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail);
 // user-defined area (private use in Unicode) holds what its users added, an
 // ideograph or kana of their own, which the data file keeps as its bytes: a
 // rare CJK character (kNoNationalSet), no sign that nobody typed it.
+// A spacing accent or phonetic sign of the code page's symbols ("˚", "ː")
+// is a sign its users type (a degree, a length mark), though no single-byte
+// code page holds it.
 inline bool UserDefined(char16_t c) { return c >= 0xE000 && c <= 0xF8FF; }
-inline uint32_t TwoByteClassOf(char16_t c) { return UserDefined(c) ? kKnown | kCjk : ClassOf(c); }
+inline uint32_t TwoByteClassOf(char16_t c) {
+    if (UserDefined(c)) return kKnown | kCjk;
+    const uint32_t bits = ClassOf(c);
+    if ((bits & kNobodyTypes) && c >= 0x02B0 && c <= 0x02FF) return (bits & ~kNobodyTypes) | kSymbol;
+    return bits;
+}
 
 // The characters of a code page found so far, by lead and trail byte
 // (0: not yet), for a walk that looks many up: the look-up without a call

@@ -39,8 +39,8 @@ struct Scanning {
     // What an ASCII byte beside a stretch is as far as the weighing goes: a
     // small letter typed for the Cyrillic one it looks like or another, a
     // capital letter, a digit, a stop, a sign no name puts after a CJK
-    // character, a NUL (which the weighing takes for a cell's edge), or
-    // another; one byte of each stands for the rest.
+    // character, a NUL (which the weighing takes for a cell's edge), a
+    // blank, or another; one byte of each stands for the rest.
     static uint8_t AlikeAsNeighbour(uint8_t b) {
         if (b == 0) return 0;
         if (b >= 'a' && b <= 'z') return CyrillicLookAlike(b) ? 'i' : 'a';
@@ -48,7 +48,10 @@ struct Scanning {
         if (b >= '0' && b <= '9') return '0';
         if (b == '.') return '.';
         if (ClassOf(b) & kNoCjkBefore) return '@';
-        return ' ';
+        // A blank stands inside a cell's text, any other sign may be its
+        // edge (a quote, a separator, a line end).
+        if (b == ' ') return ' ';
+        return '"';
     }
     // The lead bytes of UTF-8 whose characters may be marks, by their
     // general category (four-byte ones all).
@@ -75,6 +78,17 @@ struct Scanning {
     uint8_t Neighbour(uint8_t b, uint8_t first) const {
         const uint8_t kind = alike[b & 0x7F];
         return markFirst[first] && (kind == 'a' || kind == 'A') ? b : kind;
+    }
+    // The kinds of the neighbours of the stretch [start, end) in the key,
+    // the letter beside it told apart where a word of ASCII letters stands
+    // there (AsciiWordBefore, AsciiWordAfter).
+    uint8_t Before(const unsigned char* bytes, size_t start) const {
+        const uint8_t kind = Neighbour(bytes[start - 1], bytes[start]);
+        return AsciiWordBefore(bytes, start) && !markFirst[bytes[start]] ? static_cast<uint8_t>(kind + 1) : kind;
+    }
+    uint8_t After(const unsigned char* bytes, size_t n, size_t end) const {
+        const uint8_t kind = alike[bytes[end] & 0x7F];
+        return AsciiWordAfter(bytes, n, end) ? static_cast<uint8_t>(kind + 1) : kind;
     }
     CodePage cp;
     bool doubleByte;
@@ -111,6 +125,7 @@ struct WeighedStretch {
     int32_t lighterUtf8;
     bool utf8Sure;
     bool codePageSure;
+    bool codePageUtf8Form;
 };
 
 // The first `length` bytes of a word of eight from `p` (the rest zero).
@@ -200,17 +215,18 @@ public:
     // `expected`: about how many cells the text holds.
     CellTally(ReadingWeights& w, size_t expected) : w_(w), seen_(expected) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
-    void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, uint64_t hash, size_t at) {
+    void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, bool codePageUtf8Form, uint64_t hash, size_t at) {
         if (!open_) {
             open_ = true;
             at_ = at;
             signature_ = 0x8F1BBCDCCA62C1D6u;
-            utf8Sure_ = codePageSure_ = false;
+            utf8Sure_ = codePageSure_ = codePageUtf8Form_ = false;
             lighterUtf8_ = 0;
         }
         lighterUtf8_ += lighterUtf8;
         utf8Sure_ = utf8Sure_ || utf8Sure;
         codePageSure_ = codePageSure_ || codePageSure;
+        codePageUtf8Form_ = codePageUtf8Form_ || codePageUtf8Form;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
     void End() {
@@ -226,7 +242,9 @@ public:
         const bool clearlyUtf8 = sureUtf8 || (m >= kClearlyLighter && !(utf8Sure_ && !codePageSure_));
         const bool clearlyCodePage = sureCodePage || (m <= -kClearlyLighter && !(codePageSure_ && !utf8Sure_));
         Favour(w_.utf8, clearlyUtf8, sureUtf8);
-        if (sureUtf8 || m >= kClearlyLighterThanExport) ++w_.utf8BeyondExports;
+        // A cell whose code-page reading takes the form UTF-8 takes there is
+        // no export's, however little lighter.
+        if (sureUtf8 || m >= kClearlyLighterThanExport || (clearlyUtf8 && codePageUtf8Form_)) ++w_.utf8BeyondExports;
         Favour(w_.codePage, clearlyCodePage, sureCodePage);
         if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
         if (clearlyUtf8 || (!clearlyCodePage && m > 0)) ++w_.utf8.leaning;
@@ -257,6 +275,7 @@ private:
     int64_t lighterUtf8_ = 0;
     bool utf8Sure_ = false;
     bool codePageSure_ = false;
+    bool codePageUtf8Form_ = false;
     int64_t lowest_ = 0;
     int64_t highest_ = 0;
 };
@@ -325,8 +344,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // The neighbours weigh only by their kind: the table keeps a
             // stretch beside each kind once ("ü" in "Müller" and "Süd"). The
             // cell is told apart by the neighbours themselves.
-            key = KeyOf(bytes + from, length, n - from, scan.Neighbour(bytes[start - 1], bytes[start]),
-                        scan.alike[bytes[i] & 0x7F]);
+            key = KeyOf(bytes + from, length, n - from, scan.Before(bytes, start), scan.After(bytes, n, i));
             const uint64_t kindHash = HashOf(key);
             hash = kindHash + (uint64_t{bytes[start - 1]} << 8 | bytes[i]) * 0x9E3779B97F4A7C15u;
             if (!weighed.empty()) {
@@ -335,7 +353,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
                 WeighedStretch* pair = &weighed[(kindHash >> shift) & ~size_t{1}];
                 kept = pair[0].key == key ? &pair[0] : pair[1].key == key ? &pair[1] : nullptr;
                 if (kept) {
-                    cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, hash, start);
+                    cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, kept->codePageUtf8Form, hash,
+                              start);
                     SkipToNextStretch();
                     continue;
                 }
@@ -359,8 +378,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             return w;
         }
         const int32_t lighterUtf8 = s.codePage - s.utf8;
-        if (kept) *kept = {key, lighterUtf8, s.utf8Sure, s.codePageSure};
-        cells.Add(lighterUtf8, s.utf8Sure, s.codePageSure, hash, start);
+        if (kept) *kept = {key, lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form};
+        cells.Add(lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form, hash, start);
         SkipToNextStretch();
     }
     cells.End();

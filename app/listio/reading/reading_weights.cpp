@@ -217,7 +217,13 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     const auto alphabetSign = [](uint32_t x) { return (x & (kSymbol | kPunct | kLetterSign)) != 0; };
     if (alphaA && alphaB && alphaA != alphaB && (alphabetSign(a) || alphabetSign(b))) return {kOdd, false};
     if (alphaA && alphaB && alphaA != alphaB) {
-        const auto cased = [](uint32_t x) { return (x & (kSmall | kCapital)) != 0; };
+        // Hebrew, Arabic and Thai have no capitals: an abbreviation in ASCII
+        // capitals stands glued to their words as well ("ทWiFi", "פR").
+        const auto cased = [](uint32_t x) {
+            const uint32_t alphabet = x & kAlphabetMask;
+            return (x & (kSmall | kCapital)) != 0 ||
+                   ((x & kLetter) && alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet);
+        };
         const bool glued = ((a & kAscii) && (a & kCapital) && cased(b)) || ((b & kAscii) && (b & kCapital) && cased(a));
         // An ASCII small letter typed for its Cyrillic look-alike ("адзiн").
         const auto alike = [](int32_t ch, uint32_t other) {
@@ -328,15 +334,18 @@ constexpr std::array<uint8_t, 256> kUtf8Lengths = [] {
 // UTF-8 takes in a single-byte code page (WeighUtf8Pattern); kept with the
 // step in its flags, beside kStepSure and kStepUnheld.
 enum StepFacts : uint16_t {
-    kHeldCharacter = 1 << 2,  // the UTF-8 character, no mark, is one the code page holds
-    kUnitCharacter = 1 << 3,  // the UTF-8 character is a unit's letter
-    kLeadLetter = 1 << 4,     // the code page's characters begin with a letter or a mark
-    kLeadCapital = 1 << 5,    // ... with a capital
-    kSignInRun = 1 << 6,      // a continuation byte before their last reads as a sign
-    kSignEndsRun = 1 << 7,    // their last byte, a continuation, reads as a sign
-    kSymbolEndsRun = 1 << 8,  // ... as a symbol
+    kHeldCharacter = 1 << 2,   // the UTF-8 character, no mark, is one the code page holds
+    kUnitCharacter = 1 << 3,   // the UTF-8 character is a unit's letter
+    kLeadLetter = 1 << 4,      // the code page's characters begin with a letter or a mark
+    kLeadCapital = 1 << 5,     // ... with a capital
+    kSignInRun = 1 << 6,       // a continuation byte before their last reads as a sign
+    kSignEndsRun = 1 << 7,     // their last byte, a continuation, reads as a sign
+    kSymbolEndsRun = 1 << 8,   // ... as a symbol
+    kCjkCharacter = 1 << 9,    // the UTF-8 character is an ideograph, kana or a syllable
+    kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
+    kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
 };
-constexpr uint16_t kFacts = 0x1FC;
+constexpr uint16_t kFacts = 0xFFC;
 static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
 
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
@@ -436,7 +445,9 @@ template <typename Reading>
         if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
-        return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0);
+        return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0) |
+               ((bits & kCjk) ? kCjkCharacter : 0) | ((bits & (kSymbol | kPunct)) ? kSignCharacter : 0) |
+               ((bits & kRareLetter) ? kRareCharacter : 0);
     });
 }
 
@@ -551,6 +562,23 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     const size_t continuations = bytes - form.characters;
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
+        if (!several && !held) {
+            // One ideograph or syllable the data file cannot hold, where the
+            // code page reads a letter and two signs: a name decorated with a
+            // doubled sign ("Café€€" reads "Caf退", "Ivan μ©®" "Ivan 쩮"), as
+            // likely as the lone ideograph among the locale's letters that
+            // no list file the program wrote holds.
+            if (form.facts & kCjkCharacter) {
+                s.utf8 += kOdd;
+                return;
+            }
+            // One sign the data file cannot hold, where the code page reads
+            // a letter, another letter and a sign: nobody types that ("✓"
+            // reads "âœ“").
+            if ((form.facts & kSignCharacter) && !form.signInside && (form.facts & kLeadLetter) &&
+                (form.facts & kSignEndsRun))
+                s.codePage += kSure;
+        }
         if (form.signInside || ((held || (form.facts & kHeldCharacter)) && several))
             s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));
         if (form.signInside || (held && several)) s.codePageSure = true;
@@ -562,11 +590,54 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     const bool capital = form.facts & kLeadCapital;
     if ((letter(before) && letter(after)) || (small(before) && capital) ||
         (capital && (form.facts & kSignEndsRun) && small(after))) {
+        // But where UTF-8 reads a letter no single-byte code page holds and
+        // the data file cannot keep, the code page's reading is a capital
+        // glued to a sign in a word ("JOSÉ†Echo" reads "JOSɆEcho"): an
+        // export of a decorated name, as nobody types that letter.
+        if (!held && (form.facts & kRareCharacter)) {
+            s.utf8 += kSure;
+            return;
+        }
         s.codePageSure = true;
         return;
     }
     const bool glued = (form.facts & kLeadLetter) && (form.facts & kSymbolEndsRun);
     if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
+    // A letter the data file cannot keep, where the code page reads a letter
+    // glued to a sign ("CASĂ…" reads "CASÅ" under Windows-1250, "Д№5" "Ĺ5"
+    // under Windows-1251): no list file the program wrote holds it, and its
+    // own exports of a decorated name read so.
+    const bool unheldLetter = !held && !(form.facts & (kSignCharacter | kUnitCharacter));
+    if (unheldLetter && (form.facts & kLeadLetter) && (form.facts & kSignEndsRun)) s.utf8 += kOdd;
+}
+
+// Whether a double-byte code page reads the stretch [start, end), one UTF-8
+// Latin letter or sign of two bytes (U+0080 to U+024F), as one ideograph or
+// syllable glued to a word of three or more ASCII letters, or a sign or unit
+// glued to a digit. That is the form an accented letter or a sign of UTF-8
+// takes in the code page ("Mondovì" reads "Mondov穫", "700µs" "700繕s"): text
+// typed in the code page seldom glues one ideograph to a word of an
+// alphabet, where accented letters and signs in and beside words are
+// common; an ideograph alone in its cell, apart from the words beside it
+// ("TG 繕 B") or glued to a letter or two of a code, is a name like any
+// other. Only what
+// the table of weighed stretches keeps of the neighbours is read: their
+// kinds, and whether a word of ASCII letters stands beside (no lead byte
+// here may begin a mark, whose neighbours the table keeps as they are).
+bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t before,
+                            uint8_t after, const StretchReading& scan) {
+    if (end - start != 2 || bytes[start] < 0xC2 || bytes[start] > 0xC9 || scan.charBytes[bytes[start]] != 2)
+        return false;
+    const bool word = AsciiWordBefore(bytes, start) || AsciiWordAfter(bytes, n, end);
+    const auto digit = [](uint8_t b) { return b >= '0' && b <= '9'; };
+    if (!word && !digit(before) && !digit(after)) return false;
+    size_t len = 0;
+    const uint32_t utf8 = ClassOf(Utf8Character(bytes + start, len));
+    if ((utf8 & kLetter) && (utf8 & kAlphabetMask) && !word) return false;
+    const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[start], bytes[start + 1]);
+    if (c.c == kNoCharacter) return false;
+    const uint32_t cp = TwoByteClassOf(c.c);
+    return (cp & kCjk) && !(cp & kHalfKana);
 }
 
 // Weighs the stretch [start, end) in both readings, each step taken as
@@ -632,6 +703,10 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     // take in it. Not under Big5 and GBK, whose own exports of a rare
     // ideograph beside a sign begin so as often and would be asked about.
     if (DoubleByte && scan.cp == CodePage::Windows932) s.codePage += kOdd * std::min(signLeads, 4);
+    if (DoubleByte && LoneIdeographAmongText(bytes, n, start, end, before, after, scan)) {
+        s.codePage += 2 * kOdd;
+        s.codePageUtf8Form = true;
+    }
     if (FramedBySign(bytes, start, end)) s.utf8 -= 2 * kOdd;
     return s;
 }

@@ -253,6 +253,19 @@ private:
     bool raisedStart_ = false;
 };
 
+inline bool AsciiLetterByte(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+// Whether a word of ASCII letters, three or more, ends right before `start`
+// or begins at `end` (of `n` bytes): a word of an alphabet, where a few
+// letters beside an ideograph are as often an abbreviation or a code.
+inline bool AsciiWordBefore(const unsigned char* bytes, size_t start) {
+    return start >= 3 && AsciiLetterByte(bytes[start - 1]) && AsciiLetterByte(bytes[start - 2]) &&
+           AsciiLetterByte(bytes[start - 3]);
+}
+inline bool AsciiWordAfter(const unsigned char* bytes, size_t n, size_t end) {
+    return end + 2 < n && AsciiLetterByte(bytes[end]) && AsciiLetterByte(bytes[end + 1]) &&
+           AsciiLetterByte(bytes[end + 2]);
+}
+
 // The weights one stretch gives either reading, and whether each holds a
 // sure sign.
 struct StretchWeights {
@@ -262,6 +275,10 @@ struct StretchWeights {
     bool codePageSure = false;
     bool whole = true;      // in the code page
     bool utf8Whole = true;  // well-formed UTF-8
+    // The code page's reading is the form a letter or sign of UTF-8 takes
+    // in a double-byte code page (a lone ideograph among a cell's text),
+    // which its own exports seldom take.
+    bool codePageUtf8Form = false;
     bool operator==(const StretchWeights&) const = default;
 };
 
