@@ -38,8 +38,8 @@ public:
 
 // The file at `path` into the picture of the run (TakePicture). Empty when
 // it was taken; otherwise the message that says why not, with nothing
-// changed: a file that cannot be read, is no picture, is damaged, or is a
-// picture too small or too large to convert.
+// changed: a file that cannot be read, is no picture, is damaged or cut
+// short, or is a picture too small or too large to convert.
 std::string OpenPictureFile(const std::string& path, const PictureDecoder& decoder);
 
 }  // namespace vq

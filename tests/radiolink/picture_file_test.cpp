@@ -62,6 +62,9 @@ TEST_F(PictureFileTest, AFileThatIsNotTakenIsToldAndLeavesThePicture) {
     const std::string text = folder.File("notes.jpg");
     test::WriteFile(text, "This is a text file, not a picture.\n");
     const std::string missing = folder.File("missing.jpg");
+    // The start of a JPEG whose decoder gives the first rows and grey below.
+    const std::string cut = folder.File("cut.jpg");
+    test::WriteFile(cut, std::string("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x12\x34", 14));
     struct Case {
         const char* what;
         std::string path;
@@ -88,8 +91,11 @@ TEST_F(PictureFileTest, AFileThatIsNotTakenIsToldAndLeavesThePicture) {
          false,
          Refused(text, GetLangText(98244)),
          1},
-        {"too small by its header", text, PictureSize{42, 160}, White(42, 160), false, GetLangText(98240), 0},
-        {"too small once decoded", text, PictureSize{}, White(128, 53), false, GetLangText(98240), 1},
+        {"too small by its header", text, PictureSize{42, 160}, White(42, 160), false,
+         Refused(text, GetLangText(98240)), 0},
+        {"too small once decoded", text, PictureSize{}, White(128, 53), false, Refused(text, GetLangText(98240)), 1},
+        {"cut short, though its decoder gives pixels", cut, PictureSize{128, 160}, White(128, 160), false,
+         Refused(cut, GetLangText(98249)), 0},
         {"too large by its header, never decoded", text, PictureSize{8001, 8000}, White(128, 160), false,
          Refused(text,
                  "It is a picture of 8001 x 8000 pixels, more than the program converts (at most 64 million "
@@ -115,8 +121,9 @@ TEST_F(PictureFileTest, AFileThatIsNotTakenIsToldAndLeavesThePicture) {
 }
 
 TEST_F(PictureFileTest, APictureWithinBothLimitsIsTaken) {
-    const std::string path = folder.File("white.bmp");
-    test::WriteFile(path, "BM");
+    // Bytes of no kind judged before decoding: the test's decoder reads them.
+    const std::string path = folder.File("white.pic");
+    test::WriteFile(path, "pixels only the test's decoder reads");
     for (const PictureSize size : {PictureSize{128, 160}, PictureSize{8000, 8000}, PictureSize{}}) {
         Reset();
         TestDecoder decoder;

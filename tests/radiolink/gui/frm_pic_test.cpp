@@ -6,13 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "datamodel/file_fault_text.h"
@@ -68,6 +71,27 @@ class FrmPicTest : public QObject {
         put(40, 4), put(w, 4), put(h, 4), put(1, 2), put(24, 2);
         put(0, 4), put(row * h, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
         return b;
+    }
+    // Colours that change across the picture, far from grey in its last
+    // rows, so a reader that fills what is missing shows it.
+    static QImage Gradient(int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 2, y * 3 / 2, 255 - x));
+        return image;
+    }
+    // The file's bytes as Qt's writer makes them; an optimised or
+    // progressive JPEG has its first scan within its first 396 bytes.
+    static QByteArray Encoded(const QImage& image, const char* format, bool optimized = false,
+                              bool progressive = false) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        writer.setOptimizedWrite(optimized);
+        writer.setProgressiveScanWrite(progressive);
+        [&] { QVERIFY(writer.write(image)); }();
+        return bytes;
     }
     void Prepare(Frm_Pic& w) {
         w.ChooseFile = [this](bool, const QString&, const QString&) { return chosen; };
@@ -138,9 +162,9 @@ private slots:
         const std::string huge = env->folder.File("huge.bmp");
         test::WriteFile(huge, BmpHeader(8001, 8000));
         const std::vector<std::pair<QString, std::string>> cases = {
-            {small, GetLangText(98240)},
+            {small, FileFailureText(97205, small.toStdString(), GetLangText(98240))},
             {QString::fromStdString(text), FileFailureText(97205, text, GetLangText(98243))},
-            {QString::fromStdString(cut), FileFailureText(97205, cut, GetLangText(98244))},
+            {QString::fromStdString(cut), FileFailureText(97205, cut, GetLangText(98249))},
             {QString::fromStdString(missing), FileFailureText(97205, missing, SystemErrorText(ENOENT))},
             {QString::fromStdString(huge),
              FileFailureText(97205, huge, GetLangTextWith(98245, {"8001", "8000", "64"}))},
@@ -171,6 +195,68 @@ private slots:
         chosen.clear();
         QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
         QVERIFY(env->messages.Texts().empty());
+    }
+
+    // A JPEG, PNG or BMP that breaks off before its end is told as damaged,
+    // also where the reader decodes its first rows and fills the rest; the
+    // picture opened before stays. The same files whole are taken.
+    void cutPicturesAreToldAndTheWholeOnesTaken() {
+        Frm_Pic w;
+        Prepare(w);
+        const QImage gradient = Gradient(128, 160);
+        const QByteArray plainJpeg = Encoded(gradient, "jpg");
+        const QByteArray optimizedJpeg = Encoded(gradient, "jpg", true);
+        const QByteArray progressiveJpeg = Encoded(gradient, "jpg", false, true);
+        const QByteArray png = Encoded(gradient, "png");
+        const QByteArray bmp = Encoded(gradient, "bmp");
+        // The first scan begins within the first 396 bytes, so those bytes
+        // give the reader rows.
+        for (const QByteArray& jpeg : {optimizedJpeg, progressiveJpeg}) QVERIFY(jpeg.indexOf("\xFF\xDA") + 20 < 396);
+        const struct Kind {
+            const char* name;
+            QByteArray whole;
+            std::vector<qsizetype> cuts;
+        } kinds[] = {
+            {"plain.jpg", plainJpeg, {plainJpeg.size() / 2, plainJpeg.size() - 2}},
+            {"optimized.jpg", optimizedJpeg, {optimizedJpeg.size() / 2, 396}},
+            {"progressive.jpg", progressiveJpeg, {progressiveJpeg.size() / 2, 396}},
+            // Its pixels whole, its closing chunk's check cut.
+            {"gradient.png", png, {png.size() / 2, png.size() - 2}},
+            {"gradient.bmp", bmp, {bmp.size() / 2, bmp.size() - 1}},
+        };
+        QVERIFY(!GetLangText(98249).empty());
+        chosen = Save(Solid(128, 160, QColor(255, 0, 0)), "red.bmp");
+        QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+        const PictureBytes red = PictureBuffer;
+        for (const Kind& kind : kinds) {
+            const std::string path = env->folder.File(kind.name);
+            chosen = QString::fromStdString(path);
+            const QRgb shownBefore = Shown(w, 127, 159);
+            for (const qsizetype cut : kind.cuts) {
+                const QString what = QString("%1 cut to %2 of %3 bytes").arg(kind.name).arg(cut).arg(kind.whole.size());
+                test::WriteFile(path, kind.whole.left(cut).toStdString());
+                env->messages.Clear();
+                QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+                QVERIFY2(
+                    env->messages.Texts() == std::vector<std::string>{FileFailureText(97205, path, GetLangText(98249))},
+                    qPrintable(what));
+                QVERIFY2(PictureBuffer == red, qPrintable(what));
+                QVERIFY(PictureLoaded);
+                QCOMPARE(Shown(w, 127, 159), shownBefore);
+            }
+            test::WriteFile(path, kind.whole.toStdString());
+            env->messages.Clear();
+            QTest::mouseClick(w.Command_OpenPic, Qt::LeftButton);
+            QCOMPARE(env->messages.Texts(), std::vector<std::string>{"Open Pictrue OK"});
+            // The last pixel comes from the file, not from a fill: the
+            // JPEG's within its loss.
+            const QRgb shown = Shown(w, 127, 159), wanted = gradient.pixel(127, 159);
+            QVERIFY2(std::abs(qRed(shown) - qRed(wanted)) <= 24 && std::abs(qGreen(shown) - qGreen(wanted)) <= 24 &&
+                         std::abs(qBlue(shown) - qBlue(wanted)) <= 24,
+                     kind.name);
+            TakePictureBytes(red);
+            w.ReShowBin_Pic();
+        }
     }
 
     void binFilesOpenAndSave() {
