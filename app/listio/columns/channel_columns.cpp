@@ -124,11 +124,11 @@ std::string Coded(int id, int value, int extra) {
 // The user tone as its column writes it.
 std::string UserToneText(int16_t tenths) { return FormatFixed(tenths / 10.0, 1); }
 
-// The user tone of the channel at a row's place as its column writes it, ""
-// when that channel is not in use.
-std::string HeldUserTone(int32_t index) {
+// Whether a tone of `hz` is the user tone of the channel at a row's place, in
+// the tenths of a hertz the channel keeps; false when it is not in use.
+bool HoldsUserTone(int32_t index, double hz) {
     const ChannelRecord& w = Working(index);
-    return IsUsed(w.Valid) ? UserToneText(w.Define_CTCSS) : std::string();
+    return IsUsed(w.Valid) && RoundHalfEven(hz * 10) == w.Define_CTCSS;
 }
 
 // A user tone in Hz as the channel keeps it (tenths of Hz).
@@ -161,7 +161,7 @@ void StoreTone(ImportRowTarget& t, std::string_view cell, bool receive) {
         // as the channel at the row's place holds it.
         ctcss = static_cast<int16_t>(kCtcssToneTexts.size());
         TakeOrKeepHeld(
-            text, [&] { c.Define_CTCSS = UserTone(text); }, [&] { return HeldUserTone(t.index); },
+            text, [&] { c.Define_CTCSS = UserTone(text); }, [&](double hz) { return HoldsUserTone(t.index, hz); },
             [&] { c.Define_CTCSS = Working(t.index).Define_CTCSS; });
         return;
     }
@@ -349,7 +349,10 @@ const ListColumn kColumns[] = {
                  double v = 0;
                  if (BandFrequency(cell, true, v)) Staged(t).RX_Fre = v;
              },
-             [&] { return IsUsed(Working(t.index).Valid) ? FormatFreqMHz(Working(t.index).RX_Fre) : std::string(); },
+             [&](double v) {
+                 const ChannelRecord& w = Working(t.index);
+                 return IsUsed(w.Valid) && SameAsWritten(v, w.RX_Fre, FormatFreqMHz);
+             },
              [&] { Staged(t).RX_Fre = Working(t.index).RX_Fre; });
      }},
     {kTx,
@@ -367,7 +370,10 @@ const ListColumn kColumns[] = {
                  t.hasTx = true;
                  t.tx = v;
              },
-             [&] { return IsUsed(Working(t.index).Valid) ? FormatTxFreqVar(Working(t.index)) : std::string(); },
+             [&](double v) {
+                 const ChannelRecord& w = Working(t.index);
+                 return IsUsed(w.Valid) && FormatFreqMHz(v) == FormatTxFreqVar(w);
+             },
              [&] {
                  const ChannelRecord& w = Working(t.index);
                  t.hasTx = true;
@@ -641,7 +647,8 @@ const ListColumn kColumns[] = {
          if (text.empty()) t.notes.EmptyCell(UserToneText(kUserToneDefault));
          TakeOrKeepHeld(
              text, [&] { Staged(t).Define_CTCSS = text.empty() ? kUserToneDefault : UserTone(text); },
-             [&] { return HeldUserTone(t.index); }, [&] { Staged(t).Define_CTCSS = Working(t.index).Define_CTCSS; });
+             [&](double hz) { return HoldsUserTone(t.index, hz); },
+             [&] { Staged(t).Define_CTCSS = Working(t.index).Define_CTCSS; });
      }},
     {kTwoToneDecode,
      LangCaption(20099),

@@ -171,7 +171,7 @@ const ListColumn kTwoToneTable[] = {
                      c.Valid = 0;
                  }
              },
-             [&] { return IsUsed(w.Valid) ? ToneText(w.Tone_A) : std::string(); },
+             [&](double v) { return IsUsed(w.Valid) && ToneTenths(v) == ToneTenths(w.Tone_A); },
              [&] {
                  c.Tone_A = w.Tone_A;
                  c.Valid = 1;
@@ -187,7 +187,7 @@ const ListColumn kTwoToneTable[] = {
          const TwoToneCode& w = WorkingTwo(t.index);
          TakeOrKeepHeld(
              cell, [&] { StagedTwo(t).Tone_B = SecondTone(t.notes, cell); },
-             [&] { return IsUsed(w.Valid) ? ToneText(w.Tone_B) : std::string(); },
+             [&](double v) { return IsUsed(w.Valid) && ToneTenths(v) == ToneTenths(w.Tone_B); },
              [&] { StagedTwo(t).Tone_B = w.Tone_B; });
      }},
     {3,

@@ -109,18 +109,31 @@ bool BandFrequency(std::string_view cell, bool receive, double& mhz);
 // A number the entry a row fills already holds comes back as it is, even
 // beyond what the editors offer (a radio or a file may hold such a tone or
 // frequency, and the radio takes it): `take` stores the cell, or throws
-// ListCellError when its field does not take it; a cell so refused that is
-// what the export writes for that entry (`held()`: the text, "" when the
+// ListCellError when its field does not take it. A cell so refused that
+// reads as a number (`read`: a plain number, or what its column reads, such
+// as a unit behind it) that is the entry's own (`held(v)`, false when the
 // entry is not in use) runs `keep` instead, which stores the entry's own
-// value. The text is made only for a refused cell.
+// value. The number decides, not its spelling: a spreadsheet that saved the
+// export writes 5000 where the export wrote "5000.0".
+using CellReader = bool (*)(std::string_view cell, double& value);
 template <class Take, class Held, class Keep>
-void TakeOrKeepHeld(std::string_view cell, Take take, Held held, Keep keep) {
+void TakeOrKeepHeld(std::string_view cell, Take take, Held held, Keep keep, CellReader read = CellNumber) {
     try {
         take();
     } catch (const ListCellError&) {
-        if (cell.empty() || held() != cell) throw;
+        double v = 0;
+        if (!read(cell, v) || !held(v)) throw;
         keep();
     }
+}
+
+// Whether `v` is the number `held` at the resolution its column writes (the
+// frequency's 10 Hz, the FM channel's kHz): `text` is the column's writer,
+// whose "" stands for no number.
+template <class Text>
+bool SameAsWritten(double v, double held, Text text) {
+    const std::string written = text(held);
+    return !written.empty() && text(v) == written;
 }
 
 // The text as the data file holds it (characters replaced, cut to `bytes`

@@ -38,16 +38,18 @@ bool StoreContactId(CellNotes& notes, V cell, int32_t& id) {
 
 // The radio ID cell of a radio ID or contact row: it puts the entry in use,
 // and an ID beyond what the editors take comes back where the entry at the
-// row's place (`working()`, looked up only then) holds it. Every row of a
-// large contact file passes here.
+// row's place (`working()`, looked up only then) holds it, however the
+// number is written ("16777215.0"), rounded as every whole number is. Every
+// row of a large contact file passes here.
 template <class Entry, class Working>
 void StoreIdOrHeld(R& t, V cell, Entry& staged, Working working, bool (*store)(CellNotes&, V, int32_t&)) {
     try {
         staged.Valid = store(t.notes, cell, staged.Radio_ID) ? 1 : 0;
     } catch (const ListCellError&) {
         const Entry& w = working();
-        if (!IsUsed(w.Valid) || std::to_string(w.Radio_ID) != cell) throw;
-        staged.Radio_ID = w.Radio_ID;
+        double v = 0;
+        if (!IsUsed(w.Valid) || !CellNumber(cell, v) || RoundHalfEven(v) != w.Radio_ID) throw;
+        staged.Radio_ID = static_cast<int32_t>(NotedWhole(t.notes, cell, v));
         staged.Valid = 1;
     }
 }

@@ -68,7 +68,7 @@ const ListColumn kFmTable[] = {
                      f.Valid = 0;
                  }
              },
-             [&] { return IsUsed(w.Valid) ? FmText(w.Fre) : std::string(); },
+             [&](double v) { return IsUsed(w.Valid) && SameAsWritten(v, w.Fre, FmText); },
              [&] {
                  f.Fre = w.Fre;
                  f.Valid = 1;
@@ -137,7 +137,7 @@ const ListColumn kOffsetTable[] = {
                      throw ListCellError(takes());
                  staged = v;
              },
-             [&] { return FormatFreqUnit(held); }, [&] { staged = held; });
+             [&](double v) { return SameAsWritten(v, held, FormatFreqUnit); }, [&] { staged = held; }, ReadOffset);
      }},
 };
 
@@ -174,7 +174,7 @@ const ListColumn kRoamTable[] = {
                  StagedRoam(t).RX_Fre = v;
                  StagedRoam(t).Valid = 1;
              },
-             [&] { return IsUsed(w.Valid) ? FormatFreqMHz(w.RX_Fre) : std::string(); },
+             [&](double v) { return IsUsed(w.Valid) && SameAsWritten(v, w.RX_Fre, FormatFreqMHz); },
              [&] {
                  StagedRoam(t).RX_Fre = w.RX_Fre;
                  StagedRoam(t).Valid = 1;
@@ -194,7 +194,7 @@ const ListColumn kRoamTable[] = {
                  double v = 0;
                  if (BandFrequency(cell, true, v)) StagedRoam(t).TX_Fre = v;
              },
-             [&] { return IsUsed(w.Valid) ? FormatFreqMHz(w.TX_Fre) : std::string(); },
+             [&](double v) { return IsUsed(w.Valid) && SameAsWritten(v, w.TX_Fre, FormatFreqMHz); },
              [&] { StagedRoam(t).TX_Fre = w.TX_Fre; });
      }},
     {3,
