@@ -4,11 +4,10 @@
 // standard of 20), a reference to no entry in use (a channel's contact, a
 // zone's member), an entry in use without what puts it in use (a five-tone
 // code of no digits, a preset message without text, a zone without
-// members) or without the name the other lists find it by. A load, or a read
-// from the radio, takes each as a new entry holds it, or as the list import
-// takes a reference that names none, and names it; so every list, exported
-// and imported again unchanged, comes back as it was and sends the radio
-// what it did.
+// members) or without the name the other lists find it by. A load takes each
+// as a new entry holds it, or as the list import takes a reference that names
+// none, and names it; so every list, exported and imported again unchanged,
+// comes back as it was and sends the radio what it did.
 //
 // Values the radio gives a meaning to (a two-tone tone of 5000 Hz, a channel
 // outside the bands the editors offer) are no fault: the import takes them
