@@ -21,10 +21,10 @@ namespace vq {
 // `longTexts`: the texts the read of `doc` found longer than their fields and
 // cut to them, named among the rest at their fields, as the file held them.
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, LongTexts* longTexts = nullptr);
-// The same for a data file that opens, with what the lists cannot show or
-// carry back in their files (list_values.h) taken and named in the same
-// pass, so that every list of the document comes back through its own
-// export.
+// The same for a data file that opens, or a document read from the radio,
+// with what the lists cannot show or carry back in their files
+// (list_values.h) taken and named in the same pass, so that every list of
+// the document comes back through its own export.
 UnstorableTexts TakeAsAFileOpens(Codeplug& doc, LongTexts* longTexts = nullptr);
 // The same as TakeAsTheFileHoldsIt with the new document given (NewDocument),
 // for callers that mend many documents.

@@ -159,7 +159,9 @@ bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const 
         MsgBox(job.failure);
         return false;
     }
-    const UnstorableTexts taken = TakeAsTheFileHoldsIt(*scratch, &longTexts);
+    // What the radio held is taken in as an open of its saved file would take
+    // it, so a list exported and imported again sends the radio what it did.
+    const UnstorableTexts taken = TakeAsAFileOpens(*scratch, &longTexts);
     CopyCodeplugLists(*scratch, WorkingData());
     IsUntitled = true;
     DataFilePath = "new.rdt";

@@ -45,10 +45,13 @@ bool GetModel();
 // "new.rdt" whose saved copy equals what was read, and the grids are refilled.
 // Values the data file cannot hold (code 127 in contact texts, a name longer
 // than the file's field, a number beyond its field such as a contact's call
-// type) are taken as it holds them, and the user is told which
-// (TakeAsTheFileHoldsIt), so what was read can be saved. Texts the radio held
-// longer than the document's fields (which keep their first characters) are
-// named among them, as the radio held them.
+// type) are taken as it holds them, and so are the values the lists can
+// neither show nor carry in their files (a five-tone standard of 20, a
+// reference to no entry in use), in the one step an open of a data file
+// takes (TakeAsAFileOpens); the user is told which, so what was read can be
+// saved and its lists exported and imported again as they are. Texts the
+// radio held longer than the document's fields (which keep their first
+// characters) are named among them, as the radio held them.
 // On any failure the document, its band and its saved copy stay exactly as
 // they were, the user sees the failure text, and false is returned.
 bool ApplyRadioRead(const TransferTargetFlags& targets, int16_t bandCode, const std::string& bandText);

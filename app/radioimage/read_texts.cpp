@@ -22,7 +22,7 @@ struct KindLine {
 // In the order a user meets them most often.
 constexpr KindLine kKindLines[] = {
     {UnstorableTexts::kTextCut, 97032},  {UnstorableTexts::kCode127, 97033}, {UnstorableTexts::kLengthCut, 97034},
-    {UnstorableTexts::kNewValue, 97035}, {UnstorableTexts::kCodeCut, 97038},
+    {UnstorableTexts::kNewValue, 97035}, {UnstorableTexts::kCodeCut, 97038}, {UnstorableTexts::kUnlisted, 97039},
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ struct UnstorableTexts;
 // each kind of change met (a text cut to its field, code 127 made "?", a
 // length cut to the characters of its number or code, a number a new
 // document's, a number or code cut before a character the radio does not
-// take), then the first few values as the radio held them and as they are
+// take, a value the lists neither show nor carry taken as a new entry holds
+// it), then the first few values as the radio held them and as they are
 // now, what to check of the numbers and codes the next write sends; and the
 // values kept that no write can send (address-book entries without digits, a
 // five-tone own ID too short for its length).

@@ -7,6 +7,7 @@
 #include "image_state.h"
 #include "platform/message_box.h"
 #include "radioimage/channel_image.h"
+#include "read_notice.h"
 #include "support/full_codeplug.h"
 
 namespace vq {
@@ -40,9 +41,11 @@ TEST_F(ImageDrivers, FourKindsAtCapacityComeBackEqual) {
     StartFromOtherDocument();
     ScopedRecordingMessages messages;
     ASSERT_TRUE(ApplyRadioRead(kOtherData, 4, GetBandRangeText(4)));
-    EXPECT_TRUE(messages.Texts().empty());
     auto expected = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(*source_, *expected));
+    // The read takes in what an open of its data file would take (the fill
+    // holds references to entries out of use) and names it.
+    EXPECT_EQ(messages.Texts(), test::TakenAsARead(*expected));
     auto actual = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *actual));
     test::NormaliseFourKindNames(*expected);

@@ -137,7 +137,11 @@ TEST_F(RadioRoundTrip, AWholeCodeplugAtCapacityReadsBackEqual) {
     auto before = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *before));
     ASSERT_TRUE(Run(SessionReadRadio));
-    ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
+    // Between the two, what the read took in (below).
+    const std::vector<std::string> said = messages_.Texts();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said.front(), Text(2005));
+    EXPECT_EQ(said.back(), Text(2004));
     // Every block written with data in it was read back (with the index areas
     // of the kinds still to come, which the erased radio shows as all in use),
     // but for what only the radio uses: the slot-table entries of free
@@ -156,12 +160,15 @@ TEST_F(RadioRoundTrip, AWholeCodeplugAtCapacityReadsBackEqual) {
     auto got = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
     test::KeepWhatTheImageDoesNotCarry(*sent, *before);
-    Normalise(*got);
-    Normalise(*sent);
     // Channels naming a contact the radio holds have taken it; the others
     // still wait for theirs.
     for (ChannelRecord& c : sent->Channels)
         if (IsUsed(sent->Contacts[static_cast<size_t>(c.Call_ID_Index)].Valid)) c.Contact_Ref = -1;
+    // The read takes in what an open of its data file would take (the fill's
+    // values stand for bits, such as a scan list option of 2) and names it.
+    EXPECT_EQ(said[1], test::TakenAsARead(*sent).at(0));
+    Normalise(*got);
+    Normalise(*sent);
     for (int n = 0; n < kChannelCount; ++n) ASSERT_EQ(got->Channels[n], sent->Channels[n]) << "channel " << n;
     EXPECT_EQ(got->RadioIds, sent->RadioIds);
     EXPECT_EQ(got->Zones, sent->Zones);
@@ -236,10 +243,15 @@ TEST_F(RadioRoundTrip, FullContactListsComeBackThroughTheRadio) {
     ASSERT_EQ(messages_.Texts(), std::vector<std::string>{Text(2005)});
     EXPECT_EQ(hooks_.phases, (std::vector<std::string>{"read", "read over", "order", "order over"}));
 
-    // A read into the factory data.
+    // A read into the factory data. It takes in what an open of its data
+    // file would take (group lists hold contacts that are no group calls)
+    // and names it.
     InitAllData();
     ASSERT_TRUE(Run(SessionReadRadio));
-    ASSERT_EQ(messages_.Texts(), (std::vector<std::string>{Text(2005), Text(2004)}));
+    std::vector<std::string> said{Text(2005)};
+    for (const std::string& text : test::TakenAsARead(*sent)) said.push_back(text);
+    said.push_back(Text(2004));
+    ASSERT_EQ(messages_.Texts(), said);
 
     auto got = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *got));
@@ -356,6 +368,67 @@ TEST_F(RadioRoundTrip, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsTh
         EXPECT_EQ(read.Contacts[1].Name.Str(), "Wide");
         EXPECT_EQ(read.DigitalContactList[0].Radio_ID, 1);
         EXPECT_EQ(read.DigitalContactList[0].Name.Str(), "Far");
+        EXPECT_FALSE(IsDataChanged());
+    };
+    expectRead("read");
+    SaveAndLoadAgain(expectRead);
+}
+
+// A radio holding values its lists can neither show nor carry in their list
+// files (a choice beyond its field's choices, a reference to no entry in
+// use): the read takes and names them exactly as an open of a data file
+// holding the same values does, so what was read saves and opens again
+// without a word. A setting naming a zone out of use is kept by both. The
+// factory data holds none of them.
+TEST_F(RadioRoundTrip, AReadTakesAndNamesWhatAnOpenOfTheSameValuesTakes) {
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{Text(2004)});
+
+    Codeplug& doc = WorkingData();
+    ASSERT_TRUE(IsUsed(doc.Channels[0].Valid));
+    ZoneRecord& zone = doc.Zones[0];
+    zone.Valid = 1;
+    zone.Name.Set("Zone 1");
+    zone.Member_Count = 1;
+    zone.Members[0] = zone.Cur_CH = zone.Cur_Sub_CH = 0;
+    doc.Channels[0].Offset_Dir = 3;
+    doc.Channels[0].ScanList = 7;
+    FiveToneCode& code = doc.RadioSettings.FiveTone.Tone_Codes[0];
+    code.Valid = 1;
+    code.Code.Set("123");
+    code.Code_Len = 3;
+    code.Standard = 20;
+    doc.RadioSettings.Options.Zone_A = 249;
+    ASSERT_TRUE(test::LoadRadioWith(radio_, doc));
+
+    const std::string named =
+        "\nChannel 1: Offset_Dir = 3 \u2192 0\nFive-tone code 1: Standard = 20 \u2192 0\nChannel 1: ScanList = 7 "
+        "\u2192 255";
+    std::string body, error;
+    ASSERT_TRUE(SerializeData(doc, body, error)) << error;
+    const std::string path = folder_.File("same.rdt");
+    test::WriteFile(path, MakeDataFileImage(kFileVersionText, body));
+    messages_.Clear();
+    ASSERT_TRUE(LoadDataFile(path, true));
+    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{test::LoadNotice(3, named) + test::RadioValuesCheck()});
+    auto opened = NewCodeplug();
+    ASSERT_TRUE(CopyCodeplug(WorkingData(), *opened));
+
+    InitAllData();
+    messages_.Clear();
+    ASSERT_TRUE(Run(SessionReadRadio));
+    EXPECT_EQ(messages_.Texts(),
+              (std::vector<std::string>{test::ReadNotice(3, {test::kReadUnlisted}, named) + test::RadioValuesCheck(),
+                                        Text(2004)}));
+    auto expectRead = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Codeplug& read = WorkingData();
+        EXPECT_EQ(read.Channels[0].Offset_Dir, opened->Channels[0].Offset_Dir);
+        EXPECT_EQ(read.Channels[0].ScanList, opened->Channels[0].ScanList);
+        EXPECT_EQ(read.RadioSettings.FiveTone.Tone_Codes[0].Standard,
+                  opened->RadioSettings.FiveTone.Tone_Codes[0].Standard);
+        EXPECT_EQ(read.RadioSettings.Options.Zone_A, 249);
         EXPECT_FALSE(IsDataChanged());
     };
     expectRead("read");

@@ -7,8 +7,13 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "datafile/document_intake.h"
+#include "datamodel/codeplug.h"
 #include "datamodel/lang_text.h"
+#include "platform/message_box.h"
+#include "radioimage/read_texts.h"
 
 namespace vq::test {
 
@@ -18,6 +23,7 @@ inline constexpr int kReadCode127 = 97033;
 inline constexpr int kReadLengthCut = 97034;
 inline constexpr int kReadNewValue = 97035;
 inline constexpr int kReadCodeCut = 97038;
+inline constexpr int kReadUnlisted = 97039;
 
 // `count` values changed, of the kinds `kinds` (in the message's order),
 // followed by `named` (each value after a line break).
@@ -52,6 +58,15 @@ inline std::string WithoutDigitsNotice(int count, const std::string& named, bool
 // comes first.
 inline std::string ShortOwnIdNotice(const std::string& named, bool after) {
     return (after ? "\n\n" : "") + GetLangText(97005, "OTHER") + named;
+}
+
+// What a read of a radio holding `doc` does to it: takes it in as an open
+// of its data file would (`doc` becomes what the read makes of it), and the
+// message it gives of what it took (none when it took nothing).
+inline std::vector<std::string> TakenAsARead(Codeplug& doc) {
+    ScopedRecordingMessages said;
+    TellWhatTheReadTook(TakeAsAFileOpens(doc));
+    return said.Texts();
 }
 
 }  // namespace vq::test

@@ -406,8 +406,11 @@ void ResolveZones(ImportRun& run, Codeplug& cp) {
     }
     OptionRecord& o = cp.RadioSettings.Options;
     // A selected zone of the files is found by the name it had; one that
-    // went out of use moves on (UpdateZoneRefs).
+    // went out of use moves on (UpdateZoneRefs). A selection that named no
+    // zone in use has no name to be found by: it stays as it was, as the
+    // radio receives it.
     auto selected = [&](int16_t& zone, const std::string& name, int32_t caption) {
+        if (fromFile && TrimFixedString(name).empty()) return;
         if (fromFile) {
             const int32_t found = lookups.FindZone(name, -1);
             if (found < 0 && NamesEntry(name)) NoteLostSetting(run, ListLangText(caption), name);
@@ -564,10 +567,11 @@ void ResolveOffsets(ImportRun& run, Codeplug& cp) {
     if (!run.Imported(kPortRepeaterOffsets)) return;
     OptionRecord& o = cp.RadioSettings.Options;
     // A selection that named no offset stays as it was; one whose offset
-    // the files lack names none.
+    // the files lack names none. The offset it named comes first, so a
+    // list carried back unchanged leaves it on the same number.
     auto selected = [&](uint8_t& ref, double offset, int32_t caption) {
         if (offset < 0.001) return;
-        ref = static_cast<uint8_t>(FindOffsetByValue(offset, cp));
+        ref = static_cast<uint8_t>(FindOffsetByValue(offset, cp, ref));
         if (ref == 0) NoteLostSetting(run, ListLangText(caption), FormatFreqUnit(offset));
     };
     selected(o.Auto_Rep_Offset_UHF, run.remembered.offsetA, kUhfOffsetText);

@@ -159,14 +159,19 @@ int32_t FindZoneMemberChannel(const ZoneRecord& zone, std::string_view name, dou
     });
 }
 
-int32_t FindOffsetByValue(double mhz, const Codeplug& cp) {
+int32_t FindOffsetByValue(double mhz, const Codeplug& cp, int32_t named) {
     // Offsets travel in 10 Hz steps: a value read back from a file equals the
     // one written in those steps, not always to the last bit.
     const double steps = std::round(mhz * 100000.0);
-    for (size_t i = 0; i < cp.AutoRepeaterOffsets.size(); ++i) {
+    const auto equal = [&](size_t i) {
         const double v = cp.AutoRepeaterOffsets[i].Offset_Fre;
-        if (v > 0 && std::round(v * 100000.0) == steps) return static_cast<int32_t>(i + 1);
-    }
+        return v > 0 && std::round(v * 100000.0) == steps;
+    };
+    if (named >= 1 && static_cast<size_t>(named) <= cp.AutoRepeaterOffsets.size() &&
+        equal(static_cast<size_t>(named - 1)))
+        return named;
+    for (size_t i = 0; i < cp.AutoRepeaterOffsets.size(); ++i)
+        if (equal(i)) return static_cast<int32_t>(i + 1);
     return 0;
 }
 

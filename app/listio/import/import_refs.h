@@ -75,7 +75,9 @@ int32_t FindZoneMemberChannel(const ZoneRecord& zone, std::string_view name, dou
                               const Codeplug& cp);
 
 // The number (1-based) of the first repeater offset in use that equals the
-// value in the 10 Hz steps of list files; 0 when none does.
-int32_t FindOffsetByValue(double mhz, const Codeplug& cp);
+// value in the 10 Hz steps of list files; 0 when none does. Offset `named`
+// (a number, 0 none) comes first when it equals the value: offsets of one
+// value are told apart by their numbers.
+int32_t FindOffsetByValue(double mhz, const Codeplug& cp, int32_t named = 0);
 
 }  // namespace vq

@@ -37,6 +37,7 @@
 #include "platform/serial_port_list.h"
 #include "radioimage/comm_data.h"
 #include "radioimage/gui/frm_progress.h"
+#include "radioimage/read_texts.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/gui/frm_comm_obj.h"
 #include "radiolink/link_state.h"
@@ -201,8 +202,12 @@ class RadioCommandsTest : public QObject {
         for (GroupListRecord& g : cp.GroupLists) g.Name.SetU16(g.Name.U16());
     }
     // What was read equals what was written, apart from what the radio does
-    // not carry, which keeps the values of the document read into.
-    static void VerifyReadBack(const Codeplug& read, const Codeplug& written, const Codeplug& readInto) {
+    // not carry, which keeps the values of the document read into, and what
+    // the read took in as an open of its data file would take it (the
+    // fill's values stand for bits, such as a scan list option of 2), which
+    // its message `said` names.
+    static void VerifyReadBack(const Codeplug& read, const Codeplug& written, const Codeplug& readInto,
+                               const std::string& said) {
         auto got = Copy(read);
         auto expected = Copy(written);
         test::KeepWhatTheImageDoesNotCarry(*expected, readInto);
@@ -213,6 +218,11 @@ class RadioCommandsTest : public QObject {
         // name travels up to 16 characters.
         for (ChannelRecord& c : expected->Channels) c.Contact_Ref = -1;
         for (GroupListRecord& g : expected->GroupLists) g.Name.SetU16(g.Name.U16().substr(0, 16));
+        {
+            ScopedRecordingMessages told;
+            TellWhatTheReadTook(TakeAsAFileOpens(*expected));
+            QCOMPARE(told.Texts(), std::vector<std::string>{said});
+        }
         Normalise(*got);
         Normalise(*expected);
         VerifyListsEqual(*got, *expected);
@@ -330,9 +340,12 @@ private slots:
         messages->Clear();
         modals.clear();
         window->Menu("mnuProRead")->trigger();
-        QCOMPARE(messages->Texts(), (std::vector<std::string>{Text(99105), Text(2004)}));
+        // Between the two, what the read took in.
+        QCOMPARE(messages->Texts().size(), size_t{3});
+        QCOMPARE(messages->Texts().front(), Text(99105));
+        QCOMPARE(messages->Texts().back(), Text(2004));
         VerifyIdle();
-        VerifyReadBack(WorkingData(), *sent, *fresh);
+        VerifyReadBack(WorkingData(), *sent, *fresh, messages->Texts()[1]);
         // An untitled document, unchanged, every grid showing what was read.
         QVERIFY(IsUntitled);
         QCOMPARE(DataFilePath, std::string("new.rdt"));
@@ -355,11 +368,10 @@ private slots:
         // Equal again, as the change test sees it and list by list, apart
         // from what a data file does not hold, which keeps the values the
         // program had before the load, and the contact references a read
-        // leaves pending, which a load sets to none; and as the open takes
-        // what the lists cannot carry (the fill's values stand for bits,
-        // such as a scan list option of 2).
+        // leaves pending, which a load sets to none. The read took what the
+        // lists cannot carry: the open takes nothing more.
         KeepWhatAFileDoesNotHold(*read, *fresh);
-        QVERIFY(TakeAsAFileOpens(*read).count > 0);
+        QCOMPARE(TakeAsAFileOpens(*read).count, 0);
         QVERIFY(!IsDataChanged(WorkingData(), *read));
         auto reopened = Copy(WorkingData());
         for (int n = 0; n < kChannelCount; ++n) reopened->Channels[n].Contact_Ref = read->Channels[n].Contact_Ref;
