@@ -10,7 +10,8 @@
 #   tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] OLDREV [NEWREV]
 #
 # --seed runs every generator at that seed (repeatable; default: each at its
-# test's own seed). --keep DIR keeps the corpus and both results there.
+# test's own seed). --examples N lists N moved files of each kind in each
+# locale (default 2). --keep DIR keeps the corpus and both results there.
 # A revision is built in a git worktree made under the build folder, from its
 # own core library and this tree's reader (tools/readingcompare/reader.cmake),
 # and removed afterwards; the compiler cache serves what it shares with this
@@ -23,7 +24,7 @@ root=$PWD
 BUILD_DIR=${BUILD_DIR:-build}
 
 seeds=()
-examples=8
+examples=2
 keep=
 revs=()
 while [[ $# -gt 0 ]]; do

@@ -87,5 +87,23 @@ TEST(ReadingCompare, ALineNotUnderstoodIsCountedAndSkipped) {
     EXPECT_EQ(c.total.moves[static_cast<size_t>(Move::RightToAsked)], 1);
 }
 
+TEST(ReadingCompare, KeepsTheFirstMovedFilesOfEveryLocale) {
+    // Two de_DE files and one pl_PL file turn asked; one example of each
+    // locale is kept, so a locale met late is shown too.
+    std::string before = kHeader, after = kHeader;
+    for (const auto& [locale, index] : {std::pair{"de_DE.UTF-8", 0}, {"de_DE.UTF-8", 1}, {"pl_PL.UTF-8", 0}}) {
+        before += Line(locale, "letter-sign", 10, index, false, true);
+        after += Line(locale, "letter-sign", 10, index, true, true);
+    }
+    std::istringstream oldIn(before), newIn(after);
+    const Comparison c = Compare(oldIn, newIn, 1);
+    const auto& kept = c.examples[static_cast<size_t>(Move::RightToAsked)];
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].row.locale, "de_DE.UTF-8");
+    EXPECT_EQ(kept[0].index, 0);
+    EXPECT_EQ(kept[1].row.locale, "pl_PL.UTF-8");
+    EXPECT_EQ(c.total.moves[static_cast<size_t>(Move::RightToAsked)], 3);
+}
+
 }  // namespace
 }  // namespace vq::readingcompare

@@ -87,6 +87,7 @@ bool RowCounts::Moved() const {
 Comparison Compare(std::istream& before, std::istream& after, size_t examples) {
     Comparison c;
     std::unordered_map<std::string, Result> older;
+    std::map<std::pair<Move, std::string>, size_t> keptInLocale;
     std::string line;
     Result r;
     while (std::getline(before, line)) {
@@ -114,10 +115,9 @@ Comparison Compare(std::istream& before, std::istream& after, size_t examples) {
         if (!old.firstRight && r.firstRight) moves.push_back(Move::FirstWrongToRight);
         Add(c.rows[r.row], old, r, moves);
         Add(c.total, old, r, moves);
-        for (const Move move : moves) {
-            std::vector<MovedFile>& kept = c.examples[static_cast<size_t>(move)];
-            if (kept.size() < examples) kept.push_back({r.row, r.seed, r.index, r.shown, old.cell, r.cell});
-        }
+        for (const Move move : moves)
+            if (keptInLocale[{move, r.row.locale}]++ < examples)
+                c.examples[static_cast<size_t>(move)].push_back({r.row, r.seed, r.index, r.shown, old.cell, r.cell});
         older.erase(found);
     }
     c.onlyBefore = static_cast<int64_t>(older.size());
@@ -157,7 +157,7 @@ void PrintComparison(const Comparison& c, const std::string& beforeName, const s
 
     for (size_t m = 0; m < kMoves; ++m) {
         if (c.examples[m].empty()) continue;
-        std::fprintf(out, "\nFirst files %s (cell shown by %s || by %s, each \"taken / other\"):\n",
+        std::fprintf(out, "\nThe first files %s in each locale (cell shown by %s || by %s, each \"taken / other\"):\n",
                      MoveName(static_cast<Move>(m)), beforeName.c_str(), afterName.c_str());
         for (const MovedFile& f : c.examples[m])
             std::fprintf(out, "  %s %s %s %lld seed %u #%lld: %s\n      [%s || %s]\n", f.row.locale.c_str(),

@@ -60,13 +60,13 @@ struct MovedFile {
 struct Comparison {
     std::map<RowKey, RowCounts> rows;
     RowCounts total;
-    std::array<std::vector<MovedFile>, kMoves> examples;  // the first few of each move
+    std::array<std::vector<MovedFile>, kMoves> examples;  // the first few of each move in each locale
     int64_t onlyBefore = 0, onlyAfter = 0;                // files in one of the results only
     int64_t badLines = 0;
 };
 
 // Reads the two results (the older build's first) and counts; keeps up to
-// `examples` moved files of each kind.
+// `examples` moved files of each kind in each locale.
 Comparison Compare(std::istream& before, std::istream& after, size_t examples);
 
 // Prints the totals, the rows where anything moved, and the moved files.

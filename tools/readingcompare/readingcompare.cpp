@@ -28,7 +28,7 @@ const char* const kUsage =
     "          offered first is the one written.\n"
     "--compare prints per row (locale, set, form, length) the files each build read as written, asked about\n"
     "          or read wrongly, the files that moved between them and those whose first reading turned right\n"
-    "          or wrong, and the first N (default 8) moved files of each kind.\n";
+    "          or wrong, and the first N (default 2) moved files of each kind in each locale.\n";
 
 int Misused() {
     std::fputs(kUsage, stderr);
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[0] == "--read" && args[2] == "--out")
         return vq::readingcompare::ReadCorpus(args[1], args[3]) ? 0 : 1;
     if ((args.size() == 3 || args.size() == 5) && args[0] == "--compare") {
-        size_t examples = 8;
+        size_t examples = 2;
         if (args.size() == 5) {
             if (args[3] != "--examples") return Misused();
             try {
