@@ -78,7 +78,7 @@ build_reader() {
   echo "$build/tools/readingcompare-reader"
 }
 
-echo "Writing the corpus${seeds:+ at seeds ${seeds[*]}}..." >&2
+echo "Writing the corpus..." >&2
 "$tool" --write "$out/corpus" "${seeds[@]}" >"$out/corpus.txt"
 old=${revs[0]}
 echo "Building the reader of $old..." >&2

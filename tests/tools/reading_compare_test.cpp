@@ -21,22 +21,24 @@ constexpr const char* kHeader =
     "locale\tset\tform\tlength\tseed\tindex\tboth\ttookUtf8\tasked\tfirstRight\tshown\tcell\n";
 
 TEST(ReadingCompare, CountsEachMoveInItsRowAndKeepsTheFirstFilesOfEach) {
-    // Row zh_TW names/latin 10: every kind of move once, and one file that
-    // stays. Row zh_TW names/latin 1: nothing moves. A file of the new
-    // results only, and one of the old only, are counted apart.
+    // Row zh_TW names/latin 10: every kind of move once, a file that stays
+    // right and one that stays wrong. Row zh_TW names/latin 1: nothing
+    // moves. A file of the new results only, and one of the old only, are
+    // counted apart.
     struct File {
         int length, index;
         bool oldAsked, oldFirstRight, newAsked, newFirstRight;
     } files[] = {
-        {10, 0, false, true, true, true},    // right -> asked
-        {10, 1, true, true, false, true},    // asked -> right
-        {10, 2, false, true, false, false},  // right -> wrong, first offer right -> wrong
-        {10, 3, true, true, false, false},   // asked -> wrong, first offer right -> wrong
-        {10, 4, false, false, false, true},  // wrong -> right, first offer wrong -> right
-        {10, 5, false, false, true, false},  // wrong -> asked
-        {10, 6, true, true, true, false},    // asked both times, the first offer turned wrong
-        {10, 7, false, true, false, true},   // stays right
-        {1, 0, true, false, true, false},    // stays asked
+        {10, 0, false, true, true, true},     // right -> asked
+        {10, 1, true, true, false, true},     // asked -> right
+        {10, 2, false, true, false, false},   // right -> wrong, first offer right -> wrong
+        {10, 3, true, true, false, false},    // asked -> wrong, first offer right -> wrong
+        {10, 4, false, false, false, true},   // wrong -> right, first offer wrong -> right
+        {10, 5, false, false, true, false},   // wrong -> asked
+        {10, 6, true, true, true, false},     // asked both times, the first offer turned wrong
+        {10, 7, false, true, false, true},    // stays right
+        {10, 8, false, false, false, false},  // read wrongly by both: no move, but listed
+        {1, 0, true, false, true, false},     // stays asked
     };
     std::string before = kHeader, after = kHeader;
     for (const File& f : files) {
@@ -54,17 +56,17 @@ TEST(ReadingCompare, CountsEachMoveInItsRowAndKeepsTheFirstFilesOfEach) {
     EXPECT_EQ(c.badLines, 0);
     ASSERT_EQ(c.rows.size(), 2u);
     const RowCounts& ten = c.rows.at({"zh_TW.UTF-8", "names/latin", "UTF-8", 10});
-    EXPECT_EQ(ten.files, 8);
-    // right/asked/wrong before: 0,2,7 right; 1,3,6 asked; 4,5 wrong.
-    EXPECT_EQ(ten.before, (std::array<int64_t, kOutcomes>{3, 3, 2}));
-    // after: 1,4,7 right; 0,5,6 asked; 2,3 wrong.
-    EXPECT_EQ(ten.after, (std::array<int64_t, kOutcomes>{3, 3, 2}));
-    EXPECT_EQ(ten.moves, (std::array<int64_t, kMoves>{1, 1, 1, 1, 1, 1, 3, 1}));
+    EXPECT_EQ(ten.files, 9);
+    // right/asked/wrong before: 0,2,7 right; 1,3,6 asked; 4,5,8 wrong.
+    EXPECT_EQ(ten.before, (std::array<int64_t, kOutcomes>{3, 3, 3}));
+    // after: 1,4,7 right; 0,5,6 asked; 2,3,8 wrong.
+    EXPECT_EQ(ten.after, (std::array<int64_t, kOutcomes>{3, 3, 3}));
+    EXPECT_EQ(ten.moves, (std::array<int64_t, kMoves>{1, 1, 1, 1, 1, 1, 1, 3, 1}));
     EXPECT_TRUE(ten.Moved());
     const RowCounts& one = c.rows.at({"zh_TW.UTF-8", "names/latin", "UTF-8", 1});
     EXPECT_EQ(one.files, 1);
     EXPECT_FALSE(one.Moved());
-    EXPECT_EQ(c.total.files, 9);
+    EXPECT_EQ(c.total.files, 10);
     EXPECT_EQ(c.total.moves, ten.moves);
 
     // One file kept of each kind: the first met.

@@ -51,13 +51,13 @@ std::string Id(const Result& r) {
            std::to_string(r.seed) + '\t' + std::to_string(r.index);
 }
 
-// The move between two outcomes (none where they are the same), by
-// outcome before and after.
+// The move between two outcomes (none where they are the same, but for a
+// file read wrongly by both), by outcome before and after.
 std::optional<Move> OutcomeMove(Outcome before, Outcome after) {
     static const std::optional<Move> kMoveOf[kOutcomes][kOutcomes] = {
         {std::nullopt, Move::RightToAsked, Move::RightToWrong},
         {Move::AskedToRight, std::nullopt, Move::AskedToWrong},
-        {Move::WrongToRight, Move::WrongToAsked, std::nullopt},
+        {Move::WrongToRight, Move::WrongToAsked, Move::WrongToWrong},
     };
     return kMoveOf[static_cast<size_t>(before)][static_cast<size_t>(after)];
 }
@@ -72,9 +72,9 @@ void Add(RowCounts& counts, const Result& before, const Result& after, const std
 }  // namespace
 
 const char* MoveName(Move move) {
-    static const char* const kNames[kMoves] = {"right->asked",       "asked->right",      "right->wrong",
-                                               "asked->wrong",       "wrong->right",      "wrong->asked",
-                                               "first right->wrong", "first wrong->right"};
+    static const char* const kNames[kMoves] = {"right->asked", "asked->right",       "right->wrong",
+                                               "asked->wrong", "wrong->right",       "wrong->asked",
+                                               "wrong->wrong", "first right->wrong", "first wrong->right"};
     return kNames[static_cast<size_t>(move)];
 }
 
@@ -139,11 +139,12 @@ void PrintComparison(const Comparison& c, const std::string& beforeName, const s
     int64_t still = 0;
     for (const auto& [key, row] : c.rows) still += !row.Moved();
     std::fprintf(out,
-                 "\nRows where a file moved (%zu rows, %lld with none); right/asked/wrong before -> after, then "
+                 "\nRows where a file moved or was read wrongly (%zu rows, %lld with none); right/asked/wrong before "
+                 "-> after, then "
                  "the moves:\n",
                  c.rows.size(), static_cast<long long>(still));
     std::fprintf(out, "%-12s %-26s %-6s %5s %6s %17s %17s", "locale", "set", "form", "len", "files", "before", "after");
-    for (const char* head : {"R>A", "A>R", "R>W", "A>W", "W>R", "W>A", "1stR>W", "1stW>R"})
+    for (const char* head : {"R>A", "A>R", "R>W", "A>W", "W>R", "W>A", "W=W", "1stR>W", "1stW>R"})
         std::fprintf(out, " %6s", head);
     std::fprintf(out, "\n");
     for (const auto& [key, row] : c.rows) {

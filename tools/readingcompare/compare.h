@@ -29,10 +29,11 @@ enum class Move {
     AskedToWrong,
     WrongToRight,
     WrongToAsked,
+    WrongToWrong,  // no move, but a file read wrongly by both is listed as well
     FirstRightToWrong,
     FirstWrongToRight
 };
-inline constexpr size_t kMoves = 8;
+inline constexpr size_t kMoves = 9;
 const char* MoveName(Move move);
 
 struct RowKey {
@@ -69,7 +70,8 @@ struct Comparison {
 // `examples` moved files of each kind in each locale.
 Comparison Compare(std::istream& before, std::istream& after, size_t examples);
 
-// Prints the totals, the rows where anything moved, and the moved files.
+// Prints the totals, the rows where a file moved or either build read one
+// wrongly, and the first of those files.
 void PrintComparison(const Comparison& comparison, const std::string& beforeName, const std::string& afterName,
                      std::FILE* out);
 
