@@ -4,8 +4,9 @@
 # this tree's build, reads them with a build of OLDREV and with this tree's
 # build (or one of NEWREV), each file under its locale, and prints per row
 # (locale, set, form, length) the files read as written, asked about or read
-# wrongly by each, the files that moved (right -> asked, asked -> wrong, ...),
-# the first offers that turned right or wrong, and the first moved files.
+# wrongly by each, the files that moved (right -> asked, asked -> wrong, ...)
+# or that both read wrongly, the first offers that turned right or wrong, and
+# the first such files of each locale.
 #
 #   tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] OLDREV [NEWREV]
 #
