@@ -1,0 +1,80 @@
+// Compares how two builds of the program read list files that read both as
+// UTF-8 and in the system code page: writes the files of the reading tests'
+// generators as a corpus, reads a corpus with this build, and compares two
+// builds' results. tools/reading-compare.sh runs the three against an older
+// tree.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "compare.h"
+#include "read_corpus.h"
+#include "write_corpus.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: readingcompare --write DIR [--seed N ...]\n"
+    "       readingcompare --read DIR --out RESULTS.tsv\n"
+    "       readingcompare --compare OLD.tsv NEW.tsv [--examples N]\n"
+    "--write   writes every list file the reading tests make (files of names of every group and part, random\n"
+    "          exports of the national sets, cells of character classes and of a letter beside a sign; every\n"
+    "          length, locale and form) into DIR, one corpus file per locale; each generator runs at every\n"
+    "          seed given, or at its test's own seed.\n"
+    "--read    reads every file of the corpus in DIR under its locale as this build reads a list file, and\n"
+    "          writes per file: read both ways, UTF-8 taken, the user asked, and whether the reading taken or\n"
+    "          offered first is the one written.\n"
+    "--compare prints per row (locale, set, form, length) the files each build read as written, asked about\n"
+    "          or read wrongly, the files that moved between them and those whose first reading turned right\n"
+    "          or wrong, and the first N (default 2) moved files of each kind in each locale.\n";
+
+int Misused() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.size() >= 2 && args[0] == "--write") {
+        std::vector<uint32_t> seeds;
+        for (size_t i = 2; i < args.size(); i += 2) {
+            if (args[i] != "--seed" || i + 1 >= args.size()) return Misused();
+            try {
+                seeds.push_back(static_cast<uint32_t>(std::stoul(args[i + 1])));
+            } catch (const std::exception&) {
+                return Misused();
+            }
+        }
+        return vq::readingcompare::WriteCorpus(args[1], seeds) ? 0 : 1;
+    }
+    if (args.size() == 4 && args[0] == "--read" && args[2] == "--out")
+        return vq::readingcompare::ReadCorpus(args[1], args[3]) ? 0 : 1;
+    if ((args.size() == 3 || args.size() == 5) && args[0] == "--compare") {
+        size_t examples = 2;
+        if (args.size() == 5) {
+            if (args[3] != "--examples") return Misused();
+            try {
+                examples = std::stoul(args[4]);
+            } catch (const std::exception&) {
+                return Misused();
+            }
+        }
+        std::ifstream before(args[1]), after(args[2]);
+        if (!before || !after) {
+            std::fprintf(stderr, "cannot read %s or %s\n", args[1].c_str(), args[2].c_str());
+            return 1;
+        }
+        const vq::readingcompare::Comparison c = vq::readingcompare::Compare(before, after, examples);
+        vq::readingcompare::PrintComparison(c, "old", "new", stdout);
+        return 0;
+    }
+    return Misused();
+}

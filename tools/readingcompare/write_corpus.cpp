@@ -1,0 +1,351 @@
+#include "write_corpus.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "corpus.h"
+#include "listio/reading/list_file_text.h"
+#include "platform/codepage.h"
+#include "support/cell_classes.h"
+#include "support/name_corpus.h"
+#include "support/scoped_locale.h"
+
+namespace vq::readingcompare {
+
+namespace {
+
+// The files are made as the reading tests make theirs: the same lists, the
+// same draws from the same seeds, so that a file of the corpus at a test's
+// seed is a file that test reads.
+
+// The tests' own seeds.
+constexpr uint32_t kRatesSeed = 70;
+constexpr uint32_t kExportsSeed = 61;
+constexpr uint32_t kClassesSeed = 80;
+constexpr uint32_t kLetterSignSeed = 83;
+
+// One locale for each row of the code-page table.
+constexpr const char* kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
+                                    "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
+                                    "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
+
+std::string ListFile(const std::vector<std::string>& names) {
+    std::string f = "No.,Name\r\n";
+    for (size_t i = 0; i < names.size(); ++i) {
+        AppendCsvCell(f, std::to_string(i + 1));
+        f += ',';
+        AppendCsvCell(f, names[i]);
+        f += "\r\n";
+    }
+    return f;
+}
+
+bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
+
+bool HasHighByte(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The open corpus files, one per locale, and the running index of each
+// set, form, length and seed.
+class Corpus {
+public:
+    explicit Corpus(std::string folder) : folder_(std::move(folder)) {}
+    ~Corpus() {
+        for (auto& [locale, file] : files_) std::fclose(file);
+    }
+    Corpus(const Corpus&) = delete;
+    Corpus& operator=(const Corpus&) = delete;
+
+    bool Add(const std::string& locale, const std::string& set, bool exports, size_t length, uint32_t seed,
+             const std::string& text, CodePage cp) {
+        std::FILE*& file = files_[locale];
+        if (!file) {
+            const std::string path = folder_ + "/" + locale + ".corpus";
+            file = std::fopen(path.c_str(), "wb");
+            if (!file) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return false;
+            }
+        }
+        CorpusCase c;
+        c.set = set;
+        c.form = exports ? "export" : "UTF-8";
+        c.length = static_cast<int64_t>(length);
+        c.seed = seed;
+        c.index = next_[{locale, set, c.form, length, seed}]++;
+        c.bytes = exports ? EncodeText(text, cp) : text;
+        c.text = text;
+        WriteCase(file, c);
+        ++counts_[locale];
+        return std::ferror(file) == 0;
+    }
+    const std::map<std::string, int64_t>& Counts() const { return counts_; }
+
+private:
+    std::string folder_;
+    std::map<std::string, std::FILE*> files_;
+    std::map<std::tuple<std::string, std::string, std::string, size_t, uint32_t>, int64_t> next_;
+    std::map<std::string, int64_t> counts_;
+};
+
+std::vector<size_t> Indices(size_t n) {
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), size_t{0});
+    return order;
+}
+
+std::vector<std::string> Distinct(const std::vector<std::string>& names, std::vector<size_t>& order, size_t count,
+                                  std::mt19937& random) {
+    std::vector<std::string> picked(count);
+    for (size_t i = 0; i < count; ++i) {
+        std::swap(order[i], order[i + random() % (order.size() - i)]);
+        picked[i] = names[order[i]];
+    }
+    return picked;
+}
+
+// Files of 1 to 500 distinct names of each group's two parts, in UTF-8 and as
+// exported (ReadingRates.FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow).
+bool WriteNameFiles(Corpus& corpus, uint32_t seed) {
+    const struct {
+        size_t names;
+        int files;
+    } kLengths[] = {{1, 300}, {2, 300}, {3, 300}, {5, 200}, {10, 200}, {50, 100}, {500, 40}};
+    const struct {
+        const char* name;
+        std::vector<std::string> test::NameGroup::*names;
+    } kParts[] = {{"tuning", &test::NameGroup::names}, {"held-out", &test::NameGroup::heldOut}};
+    for (const char* locale : kLocales) {
+        test::ScopedLocale scoped(locale);
+        const CodePage cp = SystemCodePage();
+        for (const test::NameGroup& group : test::NameGroups()) {
+            if (!group.ownLocale.empty() && group.ownLocale != locale) continue;
+            for (const auto& part : kParts) {
+                std::vector<std::string> inUtf8, exported;
+                std::string text;
+                for (const std::string& n : group.*part.names) {
+                    if (DecodeWholeBytes(n, cp, text)) inUtf8.push_back(n);
+                    if (CanEncode(n, cp) && IsUtf8(EncodeText(n, cp))) exported.push_back(n);
+                }
+                const std::string set = "names/" + group.name + "/" + part.name;
+                for (const bool exports : {false, true}) {
+                    const std::vector<std::string>& names = exports ? exported : inUtf8;
+                    if (names.empty()) continue;
+                    std::mt19937 random(seed);
+                    std::vector<size_t> order = Indices(names.size());
+                    for (const auto& length : kLengths)
+                        for (int f = 0; f < length.files; ++f) {
+                            const size_t count = std::min(length.names, names.size());
+                            const std::string file = ListFile(Distinct(names, order, count, random));
+                            if (!corpus.Add(locale, set, exports, count, seed, file, cp)) return false;
+                        }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Every character of a code page's national set, as UTF-8.
+struct ByteRanges {
+    int leadLow, leadHigh, trailLow, trailHigh;
+};
+std::vector<std::string> NationalSet(CodePage cp, const std::vector<ByteRanges>& ranges, int singleLow,
+                                     int singleHigh) {
+    std::set<std::string> chars;
+    std::string text;
+    const auto take = [&](std::string_view bytes) {
+        if (!DecodeWholeBytes(bytes, cp, text)) return;
+        const std::u16string u = Utf8ToUtf16(text);
+        if (u.size() == 1 && u[0] >= 0x80 && !(u[0] >= 0xE000 && u[0] <= 0xF8FF)) chars.insert(text);
+    };
+    for (const ByteRanges& r : ranges)
+        for (int lead = r.leadLow; lead <= r.leadHigh; ++lead)
+            for (int trail = r.trailLow; trail <= r.trailHigh; ++trail) {
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                take(std::string_view(pair, 2));
+            }
+    for (int b = singleLow; b <= singleHigh; ++b) {
+        const char single = static_cast<char>(b);
+        take(std::string_view(&single, 1));
+    }
+    return {chars.begin(), chars.end()};
+}
+
+int Writing(const std::string& utf8) {
+    const char16_t c = Utf8ToUtf16(utf8)[0];
+    if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+        (c >= 0xF900 && c <= 0xFAFF))
+        return 0;
+    if (c >= 0xFF61 && c <= 0xFF9F) return 1;
+    if (c >= 0x0370 && c <= 0x03FF) return 2;
+    if (c >= 0x0400 && c <= 0x04FF) return 3;
+    if ((c >= 0x00C0 && c <= 0x024F) || (c >= 0xFF21 && c <= 0xFF5A)) return 4;
+    return 5;
+}
+
+// The program's exports of random names from each national set: files of
+// one to three names, and of 10 to 20 names that each read both ways
+// (ReadingRates.ExportsOfRandomNamesFromEachNationalSet). Only the files that
+// read both ways are kept: the first 600 of the short ones.
+bool WriteRandomExports(Corpus& corpus, uint32_t seed) {
+    const struct {
+        const char* locale;
+        CodePage cp;
+        std::vector<ByteRanges> ranges;
+        int singleLow, singleHigh;
+    } cases[] = {
+        {"zh_CN.UTF-8", CodePage::Gbk, {{0xA1, 0xF7, 0xA1, 0xFE}}, 0, -1},
+        {"zh_TW.UTF-8", CodePage::Big5, {{0xA1, 0xF9, 0x40, 0x7E}, {0xA1, 0xF9, 0xA1, 0xFE}}, 0, -1},
+        {"ja_JP.UTF-8",
+         CodePage::Windows932,
+         {{0x81, 0x84, 0x40, 0xFC}, {0x88, 0x9F, 0x40, 0xFC}, {0xE0, 0xEA, 0x40, 0xFC}},
+         0xA1,
+         0xDF},
+        {"ko_KR.UTF-8", CodePage::Windows949, {{0xA1, 0xFE, 0xA1, 0xFE}}, 0, -1},
+    };
+    static const char kAround[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kLongFiles = 300;
+    constexpr size_t kLongPool = 2000;
+    for (const auto& c : cases) {
+        const std::vector<std::string> set = NationalSet(c.cp, c.ranges, c.singleLow, c.singleHigh);
+        test::ScopedLocale scoped(c.locale);
+        const CodePage cp = SystemCodePage();
+        std::vector<std::vector<std::string>> writings(6);
+        for (const std::string& ch : set) writings[static_cast<size_t>(Writing(ch))].push_back(ch);
+        std::mt19937 random(seed);
+        const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+        const auto ascii = [&] {
+            std::string s;
+            for (size_t k = pick(3); k > 0; --k) s += kAround[pick(sizeof kAround - 1)];
+            return s;
+        };
+        const auto randomName = [&] {
+            std::string name = ascii();
+            const std::string& first = set[pick(set.size())];
+            const std::vector<std::string>& writing = writings[static_cast<size_t>(Writing(first))];
+            name += first;
+            for (size_t k = pick(4); k > 0; --k) name += writing[pick(writing.size())];
+            return name + ascii();
+        };
+        int both = 0;
+        for (int files = 0; both < 600 && files < 1000000; ++files) {
+            std::vector<std::string> names(1 + pick(3));
+            for (std::string& name : names) name = randomName();
+            const std::string file = ListFile(names);
+            if (!IsUtf8(EncodeText(file, cp))) continue;
+            ++both;
+            if (!corpus.Add(c.locale, "random-exports", true, names.size(), seed, file, cp)) return false;
+        }
+        std::set<std::string> readingBoth;
+        for (int tries = 0; readingBoth.size() < kLongPool && tries < 2000000; ++tries) {
+            std::string name = randomName();
+            if (IsUtf8(EncodeText(name, cp))) readingBoth.insert(std::move(name));
+        }
+        const std::vector<std::string> pool(readingBoth.begin(), readingBoth.end());
+        if (pool.size() < 20) continue;
+        std::vector<size_t> order = Indices(pool.size());
+        for (int f = 0; f < kLongFiles; ++f) {
+            const std::vector<std::string> names = Distinct(pool, order, 10 + pick(11), random);
+            if (!corpus.Add(c.locale, "random-exports", true, names.size(), seed, ListFile(names), cp)) return false;
+        }
+    }
+    return true;
+}
+
+// The distinct cells `make` draws that read both ways in their form.
+std::vector<std::string> ReadBothWays(std::string (*make)(std::mt19937&, const test::CellFor&), std::mt19937& random,
+                                      CodePage cp, bool exports, int draws, size_t most) {
+    std::set<std::string> both;
+    std::string text;
+    for (int k = 0; k < draws && both.size() < most; ++k) {
+        const std::string cell = make(random, {cp, exports});
+        if (!HasHighByte(cell)) continue;
+        if (!exports) {
+            if (DecodeWholeBytes(cell, cp, text) && text != cell) both.insert(cell);
+        } else if (test::Exportable(cell, cp)) {
+            const std::string bytes = EncodeText(cell, cp);
+            if (HasHighByte(bytes) && IsUtf8(bytes) && bytes != cell) both.insert(cell);
+        }
+    }
+    return {both.begin(), both.end()};
+}
+
+constexpr size_t kCellLengths[] = {1, 2, 3, 10};
+
+// `files` files of each length of distinct cells of `pool`.
+bool WriteCellFiles(Corpus& corpus, const char* locale, const std::string& set, const std::vector<std::string>& pool,
+                    int files, CodePage cp, bool exports, uint32_t seed, std::mt19937& random) {
+    for (const size_t length : kCellLengths) {
+        if (pool.size() < length) continue;
+        for (int f = 0; f < files; ++f) {
+            std::set<std::string> cells;
+            while (cells.size() < length) cells.insert(pool[random() % pool.size()]);
+            if (!corpus.Add(locale, set, exports, length, seed, ListFile({cells.begin(), cells.end()}), cp))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Cells of classes of characters (ReadingClasses) and of a letter beside a
+// sign (LetterSignReadings).
+bool WriteClassFiles(Corpus& corpus, uint32_t classesSeed, uint32_t letterSignSeed) {
+    for (const char* locale : kLocales) {
+        test::ScopedLocale scoped(locale);
+        const CodePage cp = SystemCodePage();
+        for (const test::CellClass& cls : test::CellClasses())
+            for (const bool exports : {false, true}) {
+                std::mt19937 random(classesSeed);
+                const std::vector<std::string> pool =
+                    ReadBothWays(cls.make, random, cp, exports, exports ? 20000 : 3000, SIZE_MAX);
+                if (!pool.empty() &&
+                    !WriteCellFiles(corpus, locale, "classes/" + cls.name, pool, 120, cp, exports, classesSeed, random))
+                    return false;
+            }
+        for (const bool exports : {false, true}) {
+            std::mt19937 random(letterSignSeed);
+            const std::vector<std::string> pool =
+                ReadBothWays(test::LetterBesideSign, random, cp, exports, 400000, 1500);
+            if (!WriteCellFiles(corpus, locale, "letter-sign", pool, 200, cp, exports, letterSignSeed, random))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteCorpus(const std::string& folder, const std::vector<uint32_t>& seeds) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "cannot make %s: %s\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    Corpus corpus(folder);
+    // Each generator at its test's seed, or all of them at each seed given.
+    const auto run = [&](std::optional<uint32_t> seed) {
+        return WriteNameFiles(corpus, seed.value_or(kRatesSeed)) &&
+               WriteRandomExports(corpus, seed.value_or(kExportsSeed)) &&
+               WriteClassFiles(corpus, seed.value_or(kClassesSeed), seed.value_or(kLetterSignSeed));
+    };
+    if (seeds.empty()) {
+        if (!run(std::nullopt)) return false;
+    } else {
+        for (const uint32_t seed : seeds)
+            if (!run(seed)) return false;
+    }
+    for (const auto& [locale, count] : corpus.Counts())
+        std::printf("%s: %lld files\n", locale.c_str(), static_cast<long long>(count));
+    return true;
+}
+
+}  // namespace vq::readingcompare
