@@ -71,6 +71,12 @@ enum CharacterBits : uint32_t {
     // A decoration people put beside names and between their parts: a
     // shape, a star, a heart, a dingbat, a pictograph.
     kDecoration = 1u << 26,
+    // In the UTF-8 reading, a letter of an alphabet without capitals (Hebrew,
+    // Arabic, Thai) that the locale's code page holds: its users glue ASCII
+    // capitals to their words ("ทWiFi"). Set by the weighing of the UTF-8
+    // reading: in a single-byte code page's reading such a letter glued to
+    // an ASCII capital is the form a UTF-8 letter takes ("μSv" reads "ฮผSv").
+    kOwnCaseless = 1u << 27,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
@@ -119,14 +125,16 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail);
 // user-defined area (private use in Unicode) holds what its users added, an
 // ideograph or kana of their own, which the data file keeps as its bytes: a
 // rare CJK character (kNoNationalSet), no sign that nobody typed it.
-// A spacing accent or phonetic sign of the code page's symbols ("˚", "ː")
-// is a sign its users type (a degree, a length mark), though no single-byte
-// code page holds it.
+// Windows-949's spacing accents among its symbols ("˚", "˝") are signs its
+// users type (a degree after a hanja: "臍˚"), though no single-byte code
+// page holds them. Big5's and GBK's are the tones of Bopomofo, typed with
+// its letters only.
 inline bool UserDefined(char16_t c) { return c >= 0xE000 && c <= 0xF8FF; }
-inline uint32_t TwoByteClassOf(char16_t c) {
+inline uint32_t TwoByteClassOf(char16_t c, CodePage cp) {
     if (UserDefined(c)) return kKnown | kCjk;
     const uint32_t bits = ClassOf(c);
-    if ((bits & kNobodyTypes) && c >= 0x02B0 && c <= 0x02FF) return (bits & ~kNobodyTypes) | kSymbol;
+    if ((bits & kNobodyTypes) && cp == CodePage::Windows949 && c >= 0x02B0 && c <= 0x02FF)
+        return (bits & ~kNobodyTypes) | kSymbol;
     return bits;
 }
 

@@ -31,7 +31,7 @@ bool LetterOrMark(uint32_t x) { return (x & (kLetter | kMark)) != 0; }
 // and no others.
 constexpr uint32_t kPreviousKinds = kKnown | kAscii | kLetter | kMark | kCjk | kHalfKana | kSmall | kCapital | kSymbol |
                                     kPunct | kQuote | kDash | kAlphabetMask | kUnitLetter | kRaised | kLetterSign |
-                                    kWideSign | kDecoration;
+                                    kWideSign | kDecoration | kOwnCaseless;
 
 // Whether a raised letter or digit may stand after `bits` (the character
 // `c`): a Latin letter, a digit, a stop or another raised character.
@@ -217,13 +217,10 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     const auto alphabetSign = [](uint32_t x) { return (x & (kSymbol | kPunct | kLetterSign)) != 0; };
     if (alphaA && alphaB && alphaA != alphaB && (alphabetSign(a) || alphabetSign(b))) return {kOdd, false};
     if (alphaA && alphaB && alphaA != alphaB) {
-        // Hebrew, Arabic and Thai have no capitals: an abbreviation in ASCII
-        // capitals stands glued to their words as well ("ทWiFi", "פR").
-        const auto cased = [](uint32_t x) {
-            const uint32_t alphabet = x & kAlphabetMask;
-            return (x & (kSmall | kCapital)) != 0 ||
-                   ((x & kLetter) && alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet);
-        };
+        // Hebrew, Arabic and Thai have no capitals: under a locale that
+        // writes them, an abbreviation in ASCII capitals stands glued to
+        // their words as well ("ทWiFi").
+        const auto cased = [](uint32_t x) { return (x & (kSmall | kCapital | kOwnCaseless)) != 0; };
         const bool glued = ((a & kAscii) && (a & kCapital) && cased(b)) || ((b & kAscii) && (b & kCapital) && cased(a));
         // An ASCII small letter typed for its Cyrillic look-alike ("адзiн").
         const auto alike = [](int32_t ch, uint32_t other) {
@@ -443,6 +440,9 @@ template <typename Reading>
         // ("×¤" reads "פ").
         const bool foreign = (bits & kLetter) && (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
         if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
+        const uint32_t alphabet = bits & kAlphabetMask;
+        if (held && (bits & kLetter) && alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet)
+            bits |= kOwnCaseless;
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0) |
@@ -462,7 +462,7 @@ template <bool DoubleByte, typename Reading>
         return r.Take(StepInput(StepOf::CodePage, first, len), [&](ReadingWeigher& w) {
             const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[at], len == 2 ? bytes[at + 1] : 0);
             if (c.c == kNoCharacter) return -1;
-            w.Next(c.c, TwoByteClassOf(c.c), c.level);
+            w.Next(c.c, TwoByteClassOf(c.c, scan.cp), c.level);
             return 0;
         });
     return r.Take(StepInput(StepOf::CodePageRun, first, len), [&](ReadingWeigher& w) {
@@ -558,17 +558,19 @@ struct Utf8Form {
 // a letter in UTF-8 ("Р–" reads "Ж"). Otherwise both readings are text somebody
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
-void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, uint8_t before, uint8_t after) {
+void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, bool doubled, uint8_t before,
+                      uint8_t after) {
     const size_t continuations = bytes - form.characters;
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
         if (!several && !held) {
             // One ideograph or syllable the data file cannot hold, where the
-            // code page reads a letter and two signs: a name decorated with a
-            // doubled sign ("Café€€" reads "Caf退", "Ivan μ©®" "Ivan 쩮"), as
-            // likely as the lone ideograph among the locale's letters that
-            // no list file the program wrote holds.
-            if (form.facts & kCjkCharacter) {
+            // code page reads a letter and one sign twice: a name decorated
+            // with a doubled sign ("Café€€" reads "Caf退"), as likely as the
+            // lone ideograph among the locale's letters that no list file
+            // the program wrote holds. (A date's "年" reads "å¹´", two signs
+            // that differ: the form UTF-8 takes.)
+            if ((form.facts & kCjkCharacter) && doubled) {
                 s.utf8 += kOdd;
                 return;
             }
@@ -603,12 +605,6 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     }
     const bool glued = (form.facts & kLeadLetter) && (form.facts & kSymbolEndsRun);
     if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
-    // A letter the data file cannot keep, where the code page reads a letter
-    // glued to a sign ("CASĂ…" reads "CASÅ" under Windows-1250, "Д№5" "Ĺ5"
-    // under Windows-1251): no list file the program wrote holds it, and its
-    // own exports of a decorated name read so.
-    const bool unheldLetter = !held && !(form.facts & (kSignCharacter | kUnitCharacter));
-    if (unheldLetter && (form.facts & kLeadLetter) && (form.facts & kSignEndsRun)) s.utf8 += kOdd;
 }
 
 // Whether a double-byte code page reads the stretch [start, end), one UTF-8
@@ -636,7 +632,7 @@ bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start, 
     if ((utf8 & kLetter) && (utf8 & kAlphabetMask) && !word) return false;
     const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[start], bytes[start + 1]);
     if (c.c == kNoCharacter) return false;
-    const uint32_t cp = TwoByteClassOf(c.c);
+    const uint32_t cp = TwoByteClassOf(c.c, scan.cp);
     return (cp & kCjk) && !(cp & kHalfKana);
 }
 
@@ -696,7 +692,12 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     if (utf8.Unheld()) s.utf8 += kNotHeld;
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
-    if (!DoubleByte) WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), before, after);
+    if (!DoubleByte) {
+        // One UTF-8 character whose two continuation bytes are one sign
+        // twice in the code page.
+        const bool doubled = end - start == 3 && form.characters == 1 && bytes[start + 1] == bytes[start + 2];
+        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after);
+    }
     // UTF-8's punctuation and symbols read in Windows-932 begin with one of
     // the few second-level kanji it holds at the bytes E2 80-BF ("═≈" reads
     // "笊絶沿"), which text typed in it seldom holds: the form UTF-8's signs
