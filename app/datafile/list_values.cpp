@@ -80,10 +80,11 @@ int32_t FirstUsed(const List& list) {
     return 0;
 }
 
+// The members as the editors number them, from 1.
 template <class T>
 std::string Joined(const T* values, int count) {
     std::string text;
-    for (int k = 0; k < count; ++k) text += (k ? ", " : "") + std::to_string(values[k]);
+    for (int k = 0; k < count; ++k) text += (k ? ", " : "") + std::to_string(int64_t{values[k]} + 1);
     return text;
 }
 
