@@ -109,7 +109,7 @@ std::string ChangesText(const UnstorableTexts& taken, bool& unnamed) {
     unnamed = taken.count > static_cast<int>(taken.first.size()) || changes.size() > kChangesShown;
     for (size_t k = 0; k < changes.size() && k < kChangesShown; ++k) {
         lines.push_back(ChangeLine(changes[k]));
-        unnamed = unnamed || changes[k].where.size() > kEntriesShown;
+        unnamed = unnamed || changes[k].where.size() > 1;
     }
     return NamedAndCounted(lines, static_cast<int64_t>(changes.size()), kChangesShown, NameJoin::Lines);
 }

@@ -6,6 +6,7 @@
 // what its list shows stay as they are, unnamed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -228,6 +229,57 @@ TEST_F(ListValuesTakenIn, AnOpenTakesWhatTheListsCannotCarryAsANewEntryHoldsIt) 
         ASSERT_TRUE(LoadDataFile(DataFilePath, true));
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     }
+}
+
+// A file of many taken values: one value wrong in 146 channels, beside a
+// five-tone standard and a contact's call type. The text names each change
+// once, in the editors' words, with none pushed out by the many channels,
+// and only the kind of change that happened; the details hold every value.
+TEST_F(ListValuesTakenIn, AFileOfManyTakenValuesIsToldInTheEditorsWordsWithEveryValueInItsDetails) {
+    constexpr int kChannels = 146;
+    auto doc = Base();
+    for (int i = 0; i < kChannels; ++i) {
+        ChannelRecord& c = doc->Channels[static_cast<size_t>(i)];
+        c = doc->Channels[0];
+        c.Valid = 1;
+        c.Name.Set("Ch " + std::to_string(i + 1));
+        c.RPGRCODE_2T = 24;  // code 25 of 24
+    }
+    doc->RadioSettings.FiveTone.Tone_Codes[0].Standard = 20;
+    // Contact 1, no group call now, leaves group list 1 without members.
+    doc->Contacts[0].Call_Type = 3;
+    constexpr int kTaken = kChannels + 4;
+    WriteFile(DataFilePath, MakeDataFileImage(kFileVersionText, test::Body(*doc)));
+    ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string text = messages.Messages()[0].text, details = messages.Messages()[0].details;
+    const std::string now(kNowArrow);
+
+    EXPECT_EQ(text.rfind(std::to_string(kTaken) + " values of the file were changed", 0), 0u) << text;
+    EXPECT_NE(text.find("\nChannel 1, Channel 2, Channel 3 and 143 more: 2Tone ID = 25" + now + "1\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nFive-tone code 1: Standard = 20" + now + "ZVEI1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nContact 1: Call Type = 3" + now + "Private Call"), std::string::npos) << text;
+    for (const char* field : {"RPGRCODE", "Call_Type", "_2T"}) EXPECT_EQ(text.find(field), std::string::npos) << field;
+    // Only the kind of change that happened, and where every value is.
+    EXPECT_NE(text.find(GetLangText(97015, "OTHER")), std::string::npos);
+    for (int32_t other : {97010, 97011, 97012, 97013, 97014})
+        EXPECT_EQ(text.find(GetLangText(other, "OTHER")), std::string::npos) << other;
+    EXPECT_NE(text.find(GetLangText(97018, "OTHER")), std::string::npos);
+    EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 15);
+
+    std::vector<std::string> lines;
+    for (size_t from = 0; from <= details.size();) {
+        const size_t end = std::min(details.find('\n', from), details.size());
+        lines.push_back(details.substr(from, end - from));
+        from = end + 1;
+    }
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kTaken)) << details;
+    for (int i = 0; i < kChannels; ++i)
+        EXPECT_EQ(lines[static_cast<size_t>(i)], "Channel " + std::to_string(i + 1) + ": 2Tone ID = 25" + now + "1");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Five-tone code 1: Standard = 20" + now + "ZVEI1"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Contact 1: Call Type = 3" + now + "Private Call"), lines.end());
 }
 
 }  // namespace
