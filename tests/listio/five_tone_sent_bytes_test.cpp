@@ -177,7 +177,8 @@ TEST_F(FiveToneSentBytes, AnOpenTakesWhatTheListCannotCarryAndTheListComesBack) 
     EXPECT_EQ(opened.Tone_Codes[0].Standard, 0);
     EXPECT_EQ(opened.Tone_Codes[6].Valid, 0);
     EXPECT_EQ(opened.Tone_Codes[10].Period, 70);
-    EXPECT_NE(said.find("and 1 more"), std::string::npos) << said;
+    // Every value within reach: the details name each one.
+    EXPECT_NE(said.find(GetLangText(97018, "OTHER")), std::string::npos) << said;
 }
 
 }  // namespace

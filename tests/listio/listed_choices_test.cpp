@@ -83,6 +83,7 @@ FiveToneCode& Five(Codeplug& d, int k) {
     c.Valid = 1;
     c.Code.Set("123");
     c.Code_Len = 3;
+    c.Text.Set("Code " + std::to_string(k + 1));
     return c;
 }
 
@@ -169,7 +170,8 @@ protected:
     // it; false when the import refuses the file (WorkingData stays).
     bool Carried(int kind) {
         const std::string path = folder.File("list.csv");
-        EXPECT_TRUE(ExportToFile(kind, path));
+        messages.Clear();
+        EXPECT_TRUE(ExportToFile(kind, path)) << testing::PrintToString(Messages());
         ImportRun carry = BeginCheckedImportRun();
         if (!ImportFromFile(carry, kind, path)) return false;
         ReportImportNotes(carry);
