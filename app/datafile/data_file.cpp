@@ -16,6 +16,7 @@
 #include "datamodel/identity.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/main_window_hooks.h"
+#include "datamodel/named_values.h"
 #include "lists/list_checks.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -157,9 +158,7 @@ bool AskToStoreWithQuestionMarks(const UnstorableTexts& texts) {
     const bool one = texts.count == 1;
     std::string text =
         fill(GetLangText(one ? 98263 : 98260, "OTHER"), std::to_string(texts.count), CodePageName(SystemCodePage()));
-    for (const std::string& where : texts.first) text += "\n" + where;
-    if (texts.count > static_cast<int>(texts.first.size()))
-        text += "\n" + fill(GetLangText(98261, "OTHER"), std::to_string(texts.count - texts.first.size()));
+    text += NamedAndCounted(texts.first, texts.count, UnstorableTexts::kNamed, NameJoin::Lines);
     text += "\n\n" + GetLangText(one ? 98264 : 98262, "OTHER");
     return MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgResult::Yes;
 }

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "datafile/list_values.h"
 #include "datamodel/defaults.h"
 #include "datamodel/lang_text.h"
+#include "datamodel/named_values.h"
 #include "platform/message_box.h"
 
 namespace vq {
@@ -20,7 +24,9 @@ namespace {
 
 constexpr int kOneValueTaken = 97000;
 constexpr int kValuesTaken = 97001;
-constexpr int kMoreValues = 98261;  // "and %1 more"
+constexpr int kAsItWas = 97016;
+constexpr int kAsTheyWere = 97017;
+constexpr int kEveryOneInDetails = 97018;
 
 constexpr int kOneWithoutDigits = 97002;
 constexpr int kSomeWithoutDigits = 97003;
@@ -35,11 +41,77 @@ std::string Fill(std::string text, const std::string& value) {
 // `first`, one a line, each after a line break, and "and N more" when they
 // are fewer than `count`.
 std::string NamedList(const std::vector<std::string>& first, int count) {
-    std::string text;
-    for (const std::string& where : first) text += "\n" + where;
-    if (count > static_cast<int>(first.size()))
-        text += "\n" + Fill(GetLangText(kMoreValues, "OTHER"), std::to_string(count - first.size()));
-    return text;
+    return NamedAndCounted(first, count, UnstorableTexts::kNamed, NameJoin::Lines);
+}
+
+// The kinds of change, each named when a value of it was changed, in the
+// order a user meets them most often.
+struct KindLine {
+    unsigned kind;
+    int key;
+};
+constexpr KindLine kKindLines[] = {
+    {UnstorableTexts::kTextCut, 97010}, {UnstorableTexts::kCode127, 97011},  {UnstorableTexts::kLengthCut, 97012},
+    {UnstorableTexts::kCodeCut, 97013}, {UnstorableTexts::kNewValue, 97014}, {UnstorableTexts::kUnlisted, 97015},
+};
+
+// How many changes the text names, and the entries named of each.
+constexpr size_t kChangesShown = 10;
+constexpr size_t kEntriesShown = 3;
+
+// One change ("2Tone ID = 25 -> 1") made in entries of one kind (the
+// channels), and those entries ("Channel 26", "Channel 27").
+struct Change {
+    std::string what;
+    std::vector<std::string> where;
+};
+
+// The kind of entry a place names: "Channel" of "Channel 26".
+std::string_view KindOf(std::string_view where) {
+    const size_t end = where.find_last_not_of("0123456789");
+    return end != std::string_view::npos && end + 1 < where.size() && where[end] == ' ' ? where.substr(0, end) : where;
+}
+
+// The values named ("Channel 26: 2Tone ID = 25 -> 1"), the same change in
+// entries of one kind given once, in the order first met: a file that
+// holds one value wrong in many channels is told so in one line, and the
+// other changes are not pushed out of the text by it.
+std::vector<Change> Changes(const std::vector<std::string>& values) {
+    std::vector<Change> changes;
+    std::unordered_map<std::string, size_t> at;
+    for (const std::string& value : values) {
+        const size_t colon = value.find(": ");
+        if (colon == std::string::npos) {
+            changes.push_back({value, {}});
+            continue;
+        }
+        const std::string_view where = std::string_view(value).substr(0, colon);
+        std::string what = value.substr(colon + 2);
+        std::string key = std::string(KindOf(where)) + '\0' + what;
+        const auto [it, fresh] = at.try_emplace(std::move(key), changes.size());
+        if (fresh) changes.push_back({std::move(what), {}});
+        changes[it->second].where.emplace_back(where);
+    }
+    return changes;
+}
+
+std::string ChangeLine(const Change& c) {
+    if (c.where.empty()) return c.what;
+    return NamedAndCounted(c.where, static_cast<int64_t>(c.where.size()), kEntriesShown, NameJoin::Commas) + ": " +
+           c.what;
+}
+
+// The changes as the text names them, and whether it leaves any value
+// unnamed (counted only).
+std::string ChangesText(const UnstorableTexts& taken, bool& unnamed) {
+    const std::vector<Change> changes = Changes(taken.first);
+    std::vector<std::string> lines;
+    unnamed = taken.count > static_cast<int>(taken.first.size()) || changes.size() > kChangesShown;
+    for (size_t k = 0; k < changes.size() && k < kChangesShown; ++k) {
+        lines.push_back(ChangeLine(changes[k]));
+        unnamed = unnamed || changes[k].where.size() > 1;
+    }
+    return NamedAndCounted(lines, static_cast<int64_t>(changes.size()), kChangesShown, NameJoin::Lines);
 }
 
 // A new document, made only when a value needs it (most loads need none):
@@ -71,6 +143,8 @@ private:
 
 UnstorableTexts Take(Codeplug& doc, NewDocumentValues& fresh, LongTexts* longTexts, bool listed = false) {
     UnstorableTexts taken;
+    // Every value is named: the message keeps all of them within reach.
+    taken.naming = std::numeric_limits<size_t>::max();
     BodyWriter out;
     FieldIo io(out, kCurrentFileVersion);
     io.Mend(&taken, &fresh);
@@ -120,14 +194,32 @@ UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument)
 void TellWhatWasTaken(const UnstorableTexts& taken) {
     if (taken.Empty()) return;
     std::string text;
-    if (taken.count > 0)
-        text = (taken.count == 1 ? GetLangText(kOneValueTaken, "OTHER")
-                                 : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(taken.count))) +
-               TakenValuesList(taken) + RadioValuesCheckText(taken);
-    MsgBox(text + KeptValuesText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
+    bool unnamed = false;
+    if (taken.count > 0) {
+        text = TakenValuesHeading(taken.count, taken.kinds) + ChangesText(taken, unnamed);
+        if (unnamed) text += "\n\n" + GetLangText(kEveryOneInDetails, "OTHER");
+        text += RadioValuesCheckText(taken);
+    }
+    MsgBoxWithDetails(text + KeptValuesText(taken, !text.empty()), unnamed ? TakenValuesDetails(taken) : std::string(),
+                      MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+std::string TakenValuesHeading(int count, unsigned kinds) {
+    const bool one = count == 1;
+    std::string text =
+        one ? GetLangText(kOneValueTaken, "OTHER") : Fill(GetLangText(kValuesTaken, "OTHER"), std::to_string(count));
+    for (const KindLine& k : kKindLines)
+        if (kinds & k.kind) text += "\n" + GetLangText(k.key, "OTHER");
+    return text + "\n" + GetLangText(one ? kAsItWas : kAsTheyWere, "OTHER");
 }
 
 std::string TakenValuesList(const UnstorableTexts& taken) { return NamedList(taken.first, taken.count); }
+
+std::string TakenValuesDetails(const UnstorableTexts& taken) {
+    std::string text;
+    for (const std::string& value : taken.first) text += (text.empty() ? "" : "\n") + value;
+    return text;
+}
 
 std::string RadioValuesCheckText(const UnstorableTexts& taken) {
     if (!(taken.kinds & UnstorableTexts::kRadioValue)) return {};

@@ -30,17 +30,27 @@ UnstorableTexts TakeAsAFileOpens(Codeplug& doc, LongTexts* longTexts = nullptr);
 // for callers that mend many documents.
 UnstorableTexts TakeAsTheFileHoldsIt(Codeplug& doc, const Codeplug& newDocument);
 
-// Tells the user, when `taken` names any, how many values were changed and
-// the first few as they were and as they are now ("Contact 1: Name
-// "A<U+007F>B" -> "A?B"", "Channel 1: RX_Fre = -8724.15232 -> 440",
-// "Address book entry 1: Number "48FFFF", Number_Len = 6 -> "48",
-// Number_Len = 2"), what to check when a number or code the radio could not
-// take was among them, then the values kept that no write can send.
+// Tells the user, when `taken` names any, how many values were changed, the
+// kinds of change among them, and the values as they were and as they are
+// now, named as the editors name them ("Contact 1: Name "A<U+007F>B" ->
+// "A?B"", "Channel 1: Rx Freq[MHz] = 0.00000 MHz -> 440.00000 MHz"): the
+// same change in many entries of a kind given once with the first entries
+// ("Channel 26, Channel 27, Channel 28 and 143 more: 2Tone ID = 25 -> 1"),
+// the first changes in the text and every value in the message's details
+// when the text leaves any out; then what to check when a number or code the
+// radio could not take was among them, and the values kept that no write can
+// send.
 void TellWhatWasTaken(const UnstorableTexts& taken);
 
+// How the message of an open begins: how many values were changed, each
+// kind of change among `kinds` (UnstorableTexts::Kind), then the line before
+// the values.
+std::string TakenValuesHeading(int count, unsigned kinds);
 // The values `taken` names, one a line, each after a line break, and "and N
 // more" when it names fewer than it counts.
 std::string TakenValuesList(const UnstorableTexts& taken);
+// Every value `taken` names, one a line, for a message's details.
+std::string TakenValuesDetails(const UnstorableTexts& taken);
 // When `taken` changed a number or code the radio could not take as it was:
 // after a blank line, that the next write sends them as they are now and
 // what the user should check. Empty otherwise.

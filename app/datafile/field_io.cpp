@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "datafile/editor_names.h"
 #include "datamodel/fixed_text.h"
 #include "datamodel/visible_text.h"
 #include "platform/codepage.h"
@@ -45,12 +46,17 @@ std::string BeforeAndNow(std::u16string_view before, std::u16string_view now) {
 }  // namespace
 
 void FieldIo::Mended(const char* name, std::u16string_view before, std::u16string_view now, unsigned kinds) {
-    mended_->Add(Where(name) + " " + BeforeAndNow(before, now), kinds);
+    mended_->Add(TextWhere(name) + " " + BeforeAndNow(before, now), kinds);
+}
+
+std::string FieldIo::TextWhere(const char* name) const {
+    const std::string caption = scopes_.empty() ? std::string() : TextCaptionAsTheEditors(scopes_.back().label, name);
+    return Where(caption.empty() ? name : caption.c_str());
 }
 
 void FieldIo::NoteLongText(const char* name, const void* field, std::u16string_view read, size_t room) {
     std::u16string whole = TrimFixedString(read);
-    if (whole.size() > room) long_->Add(field, std::move(whole), room, Where(name));
+    if (whole.size() > room) long_->Add(field, std::move(whole), room, TextWhere(name));
 }
 
 void LongTexts::Add(const void* field, std::u16string asRead, size_t room, std::string where) {
@@ -96,6 +102,15 @@ std::vector<std::string> LongTexts::Unclaimed() const {
 
 void FieldIo::MendedNumber(const char* name, const std::string& before, const std::string& now, unsigned kinds) {
     mended_->Add(Where(name) + " = " + before + std::string(kNowArrow) + now, kinds);
+}
+
+void FieldIo::MendedNumber(const char* name, double before, double now, const std::string& beforeText,
+                           const std::string& nowText, unsigned kinds) {
+    EditorsName shown;
+    if (!scopes_.empty() && NameAsTheEditors(scopes_.back().label, name, before, now, shown))
+        MendedNumber(shown.caption.c_str(), shown.before, shown.now, kinds);
+    else
+        MendedNumber(name, beforeText, nowText, kinds);
 }
 
 void FieldIo::MendedCode(const char* name, const void* field, std::u16string_view before, std::u16string_view now,

@@ -28,6 +28,8 @@ inline constexpr int kCurrentFileVersion = 1238;
 // many, and where the first few are, as "Channel 5: Name".
 struct UnstorableTexts {
     static constexpr size_t kNamed = 5;
+    // How many values are named: the first `naming` (the rest counted).
+    size_t naming = kNamed;
     // What a mending pass did to a value, so its message can say what was
     // kept of each kind it met.
     enum Kind : unsigned {
@@ -49,13 +51,13 @@ struct UnstorableTexts {
     std::vector<std::string> first;
     unsigned kinds = 0;  // the Kind bits of every value added
     void Add(std::string where, unsigned kind = 0) {
-        if (first.size() < kNamed) first.push_back(std::move(where));
+        if (first.size() < naming) first.push_back(std::move(where));
         ++count;
         kinds |= kind;
     }
     // Whether the next value added is named (else only counted): a caller
     // with many values makes the text only for those.
-    bool Naming() const { return first.size() < kNamed; }
+    bool Naming() const { return first.size() < naming; }
     // Address-book entries without digits, which a mending pass keeps as
     // they are (only the user knows the number) though no write can send
     // them: how many, and the first few, apart from the values changed.
@@ -325,7 +327,8 @@ public:
         const T before = field;
         field = now;
         if (mended_->Naming())
-            MendedNumber(name, NumberText(before), NumberText(field), kUnlistedKinds);
+            MendedNumber(name, static_cast<double>(before), static_cast<double>(field), NumberText(before),
+                         NumberText(field), kUnlistedKinds);
         else
             mended_->Add({}, kUnlistedKinds);
     }
@@ -453,9 +456,10 @@ private:
         T fresh{};
         if (!fresh_ || !fresh_->Find(&field, &fresh, sizeof(T))) Refuse(name, problem);
         if (!fits(fresh)) fresh = T{};
-        const std::string before = NumberText(field);
+        const T before = field;
         field = fresh;
-        MendedNumber(name, before, NumberText(field), UnstorableTexts::kNewValue | kinds);
+        MendedNumber(name, static_cast<double>(before), static_cast<double>(field), NumberText(before),
+                     NumberText(field), UnstorableTexts::kNewValue | kinds);
     }
     template <class T, class Push>
     void Watched(const char* name, T& field, double most, Push push) {
@@ -463,6 +467,11 @@ private:
                              [&field, push](bool above) { return push(field, above); }});
     }
     void MendedNumber(const char* name, const std::string& before, const std::string& now, unsigned kinds);
+    // The same for a number, named as the editors name the field and its
+    // values (editor_names.h) where they show it, else by the field's name
+    // and `beforeText`, `nowText`.
+    void MendedNumber(const char* name, double before, double now, const std::string& beforeText,
+                      const std::string& nowText, unsigned kinds);
     // Names a code that mending changed, with its length (`lengthName`;
     // null: none): as it was (as the read brought it in when it was also
     // longer than its `field`) and as it is now.
@@ -520,6 +529,8 @@ private:
     static std::u16string FittedText(std::u16string_view text, int w, int m);
     [[noreturn]] void Refuse(const char* name, const std::string& problem) const;
     std::string Where(const char* name) const;
+    // Where a text is, its field named as the editors name it.
+    std::string TextWhere(const char* name) const;
 
     BodyReader* reader_ = nullptr;
     BodyWriter* writer_ = nullptr;

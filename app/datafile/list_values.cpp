@@ -1,6 +1,7 @@
 #include "datafile/list_values.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "datafile/body_sections.h"
@@ -10,6 +11,7 @@
 #include "datamodel/defaults.h"
 #include "datamodel/field_rules.h"
 #include "datamodel/fixed_text.h"
+#include "datamodel/listed_choices.h"
 #include "lists/default_names.h"
 #include "lists/reference_upkeep.h"
 #include "platform/codepage.h"
@@ -39,6 +41,14 @@ void Choice(FieldIo& io, const char* name, T& field, WholeRange choices, T fresh
     if (choices.Holds(field)) [[likely]]
         return;
     io.MendUnlistedTo(name, field, choices.Holds(fresh) ? fresh : static_cast<T>(choices.low));
+}
+// The same for a choice a list file carries as a text: one of the values
+// its table names (listed_choices.h).
+template <class T>
+void Choice(FieldIo& io, const char* name, T& field, std::span<const ChoiceText> choices, T fresh) {
+    if (IsListedChoice(choices, field)) [[likely]]
+        return;
+    io.MendUnlistedTo(name, field, IsListedChoice(choices, fresh) ? fresh : static_cast<T>(LowestChoice(choices)));
 }
 
 // The field of the new entry `fresh` beside the field of entry `e`.
@@ -70,10 +80,11 @@ int32_t FirstUsed(const List& list) {
     return 0;
 }
 
+// The members as the editors number them, from 1.
 template <class T>
 std::string Joined(const T* values, int count) {
     std::string text;
-    for (int k = 0; k < count; ++k) text += (k ? ", " : "") + std::to_string(values[k]);
+    for (int k = 0; k < count; ++k) text += (k ? ", " : "") + std::to_string(int64_t{values[k]} + 1);
     return text;
 }
 
@@ -126,13 +137,13 @@ void ChannelValues(FieldIo& io, Codeplug& doc) {
         // channel's direction, none.
         if (SentFrequency(e.RX_Fre) <= 0) io.MendUnlistedTo("RX_Fre", e.RX_Fre, fresh.RX_Fre);
         if (e.Offset_Dir != 0 && SentFrequency(TxOf(e)) <= 0) io.MendUnlistedTo("Offset_Dir", e.Offset_Dir, int16_t{0});
-        VQ_CHOICE(CH_Type, kChannelTypes);
-        VQ_CHOICE(Power, kChannelPowers);
-        VQ_CHOICE(Band_Width, kSwitchValues);
-        VQ_CHOICE(Reverse, kSwitchValues);
-        VQ_CHOICE(TX_Forbid, kSwitchValues);
-        VQ_CHOICE(Call_Confirm, kSwitchValues);
-        VQ_CHOICE(Talk_Around, kSwitchValues);
+        VQ_CHOICE(CH_Type, kChannelTypeChoices);
+        VQ_CHOICE(Power, kChannelPowerChoices);
+        VQ_CHOICE(Band_Width, kBandwidthChoices);
+        VQ_CHOICE(Reverse, kSwitchChoices);
+        VQ_CHOICE(TX_Forbid, kSwitchChoices);
+        VQ_CHOICE(Call_Confirm, kSwitchChoices);
+        VQ_CHOICE(Talk_Around, kSwitchChoices);
         VQ_CHOICE(Dec_Type, kToneTypes);
         VQ_CHOICE(Enc_Type, kToneTypes);
         // The tone of the other type stays as the channel keeps it beside the
@@ -141,24 +152,25 @@ void ChannelValues(FieldIo& io, Codeplug& doc) {
         if (e.Dec_Type == 2) VQ_CHOICE(Dec_DCS, kDcsCodes);
         if (e.Enc_Type == 1) VQ_CHOICE(Enc_CTCSS, kCtcssChoices);
         if (e.Enc_Type == 2) VQ_CHOICE(Enc_DCS, kDcsCodes);
-        VQ_CHOICE(Ptt_ID, kPttIdModes);
-        VQ_CHOICE(RepLock, e.CH_Type % 2 ? kDigitalBusyLocks : kAnalogBusyLocks);
-        VQ_CHOICE(SQLCON, kSquelchModes);
-        VQ_CHOICE(RPGA, kSignallingTypes);
+        VQ_CHOICE(Ptt_ID, kPttIdChoices);
+        VQ_CHOICE(RepLock, e.CH_Type % 2 ? std::span<const ChoiceText>(kDigitalBusyLockChoices)
+                                         : std::span<const ChoiceText>(kAnalogBusyLockChoices));
+        VQ_CHOICE(SQLCON, kSquelchChoices);
+        VQ_CHOICE(RPGA, kSignallingChoices);
         VQ_CHOICE(RPGRCODE_2T, kTwoToneCodeIndexes);
         VQ_CHOICE(RPGRCODE_5T, kFiveToneCodeIndexes);
         VQ_CHOICE(DTMFCode, kDtmfCodeIndexes);
         VQ_CHOICE(CC, kColourCodes);
         VQ_CHOICE(Slot, kTimeSlots);
-        VQ_CHOICE(TDMA, kSwitchValues);
-        VQ_CHOICE(TDMA_Adaptive, kSwitchValues);
-        VQ_CHOICE(Relay, kSwitchValues);
+        VQ_CHOICE(TDMA, kSwitchChoices);
+        VQ_CHOICE(TDMA_Adaptive, kSwitchChoices);
+        VQ_CHOICE(Relay, kSwitchChoices);
         VQ_CHOICE(EMG_Key, kEncryptionKeyNumbers);
-        VQ_CHOICE(Lone_Work, kSwitchValues);
-        VQ_CHOICE(Encrypt_Type, kSwitchValues);
+        VQ_CHOICE(Lone_Work, kSwitchChoices);
+        VQ_CHOICE(Encrypt_Type, kEncryptTypeChoices);
         VQ_CHOICE(R2ToneDecGroup, kTwoToneDecodeNumbers);
-        VQ_CHOICE(Ranging, kSwitchValues);
-        VQ_CHOICE(Direct_Mode, kSwitchValues);
+        VQ_CHOICE(Ranging, kSwitchChoices);
+        VQ_CHOICE(Direct_Mode, kSwitchChoices);
         Named(io, e.Name, kChannelNames, i, "Channel 1", doc);
     }
 }
@@ -198,11 +210,12 @@ void ContactValues(FieldIo& io, Codeplug& doc) {
             // Every contact of both lists passes here: whole numbers
             // compared as such.
             const auto within = [](int16_t v, WholeRange r) { return v >= r.low && v <= r.high; };
-            if (!IsUsed(e.Valid) || (within(e.Call_Type, kCallTypes) && within(e.Ring_Flag, kRingStyles) &&
-                                     (digital || !e.Name.Trimmed().empty()))) [[likely]]
+            if (!IsUsed(e.Valid) || (IsListedChoice(kCallTypeChoices, e.Call_Type) &&
+                                     within(e.Ring_Flag, kRingStyles) && (digital || !e.Name.Trimmed().empty())))
+                [[likely]]
                 continue;
             FieldIo::Scope scope(io, digital ? kDigitalContactLabel : kContactLabel, static_cast<int>(i + 1));
-            VQ_CHOICE(Call_Type, kCallTypes);
+            VQ_CHOICE(Call_Type, kCallTypeChoices);
             VQ_CHOICE(Ring_Flag, kRingStyles);
             // Channels, group lists and one-touch keys find a contact by its
             // name.
@@ -226,7 +239,7 @@ void MessageValues(FieldIo& io, Codeplug& doc) {
             FmChannel& e = doc.FmChannels[i];
             if (!IsUsed(e.Valid)) continue;
             FieldIo::Scope scope(io, "FM channel", static_cast<int>(i + 1));
-            VQ_CHOICE(Scan, kSwitchValues);
+            VQ_CHOICE(Scan, kFmScanChoices);
         }
     }
     for (size_t i = 0; i < doc.GroupLists.size(); ++i) {
@@ -240,7 +253,7 @@ void MessageValues(FieldIo& io, Codeplug& doc) {
         if (!IsUsed(e.Valid)) continue;
         FieldIo::Scope scope(io, "Roaming channel", static_cast<int>(i + 1));
         VQ_CHOICE(CC, kRoamColourCodes);
-        VQ_CHOICE(Slot, kRoamSlots);
+        VQ_CHOICE(Slot, kRoamSlotChoices);
     }
 }
 
@@ -262,7 +275,7 @@ void SignallingValues(FieldIo& io, Codeplug& doc) {
         QuickCall& e = keys.Quick_Calls[i];
         const QuickCall fresh{};
         FieldIo::Scope scope(io, "Quick call", i + 1);
-        VQ_CHOICE(QC_Type, kQuickCallTypes);
+        VQ_CHOICE(QC_Type, kQuickCallTypeChoices);
     }
     for (int i = 0; i < kStatusMessageCount; ++i) {
         StatusMessage& m = keys.Status_Messages[i];
@@ -275,10 +288,10 @@ void SignallingValues(FieldIo& io, Codeplug& doc) {
         OneKeyEntry fresh;
         ResetOneKeySlot(fresh, i);
         FieldIo::Scope scope(io, "One-touch key", i + 1);
-        VQ_CHOICE(Key_Setting1, kSwitchValues);
+        VQ_CHOICE(Key_Setting1, kKeyStateChoices);
         VQ_CHOICE(Key_Setting2, kKeyFunctions);
-        VQ_CHOICE(Key_Choice, kKeyTargetKinds);
-        VQ_CHOICE(Call_Kind, kKeyCallModes);
+        VQ_CHOICE(Key_Choice, kKeyTargetChoices);
+        VQ_CHOICE(Call_Kind, kKeyCallModeChoices);
         VQ_CHOICE(Msg_Ref, kKeyMessageNumbers);
     }
 }

@@ -66,47 +66,35 @@ inline constexpr uint8_t kDefaultFiveTonePeriod = 70;
 inline constexpr double kSmallestRepeaterOffset = 0.001;
 inline constexpr double kLargestRepeaterOffset = 90;
 
-// Choices as the grids show them and list files carry them: a field that
-// holds another value shows, and goes into a file, as one of these, so a
-// load takes such a value as a new entry holds it.
+// Choices as the grids show them and list files carry them, where a list
+// file writes them as numbers; those it writes as texts are the tables of
+// listed_choices.h. A field that holds another value shows, and goes into a
+// file, as one of these, so a load takes such a value as a new entry holds
+// it.
 // A switch: 0 off, 1 on.
 inline constexpr WholeRange kSwitchValues{0, 1};
-// Channels: offset direction (simplex, plus, minus), type (analog, digital,
-// and the two mixed), power, bandwidth, tone type (none, CTCSS, DCS), the
-// CTCSS tones of the list and then the user tone, DCS codes (512 on
-// inverted), PTT ID, squelch mode, signalling (off, DTMF, two-tone,
-// five-tone), busy lock (analog channels three choices, digital four), and
-// the time slot as the channel keeps it.
+// Channels: offset direction (simplex, plus, minus), tone type (none, CTCSS,
+// DCS), the CTCSS tones of the list and then the user tone, DCS codes (512
+// on inverted), and the time slot as the channel keeps it.
 inline constexpr WholeRange kOffsetDirections{0, 2};
-inline constexpr WholeRange kChannelTypes{0, 3};
-inline constexpr WholeRange kChannelPowers{0, 3};
 inline constexpr WholeRange kToneTypes{0, 2};
 inline constexpr WholeRange kCtcssChoices{0, 51};
 inline constexpr WholeRange kDcsCodes{0, 1023};
-inline constexpr WholeRange kPttIdModes{0, 3};
-inline constexpr WholeRange kSquelchModes{0, 4};
-inline constexpr WholeRange kSignallingTypes{0, 3};
-inline constexpr WholeRange kAnalogBusyLocks{0, 2};
-inline constexpr WholeRange kDigitalBusyLocks{0, 3};
 inline constexpr WholeRange kTimeSlots{0, 1};
+// Whether a channel's tone is one the grid shows as it is: a tone type of
+// the three, and for the type in use a tone of its list. The tone of the
+// other type is kept beside it whatever it is (the editor keeps it for a
+// switch back).
+constexpr bool IsListedTone(double type, double ctcss, double dcs) {
+    return kToneTypes.Holds(type) && (type != 1 || kCtcssChoices.Holds(ctcss)) && (type != 2 || kDcsCodes.Holds(dcs));
+}
 // Scan lists: priority mode (off, 1, 2, both) and return channel.
 inline constexpr WholeRange kPriorityModes{0, 3};
 inline constexpr WholeRange kReturnChannels{0, 7};
-// Contacts: call type (private, group, all call) and ring style (none,
-// ring, online alert).
-inline constexpr WholeRange kCallTypes{0, 2};
+// Contacts: ring style (none, ring, online alert).
 inline constexpr WholeRange kRingStyles{0, 2};
-// Five-tone tone standards: the fifteen named ones, then the user's set.
-inline constexpr WholeRange kToneStandards{0, 15};
-// Quick calls: none, DTMF, two-tone, five-tone.
-inline constexpr WholeRange kQuickCallTypes{0, 3};
-// One-touch keys: the key's function (0 none), what it calls (none, a quick
-// call, a contact) and its call mode.
+// One-touch keys: the key's function (0 none).
 inline constexpr WholeRange kKeyFunctions{0, 13};
-inline constexpr WholeRange kKeyTargetKinds{0, 2};
-inline constexpr WholeRange kKeyCallModes{0, 6};
-// Roaming channels: slot 1, slot 2, or follow the channel.
-inline constexpr WholeRange kRoamSlots{0, 2};
 
 // Whether a frequency lies in the receive (or transmit) range of one of the
 // two bands of the current band variant.

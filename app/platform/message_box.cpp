@@ -14,6 +14,11 @@ public:
         std::fprintf(stderr, "[message] %s\n", text.c_str());
         return RecordingMessageService::Show(text, buttons, icon, title);
     }
+    MsgResult ShowWithDetails(const std::string& text, const std::string& details, MsgButtons buttons, MsgIcon icon,
+                              const std::string& title) override {
+        std::fprintf(stderr, "[message] %s\n[details] %s\n", text.c_str(), details.c_str());
+        return RecordingMessageService::ShowWithDetails(text, details, buttons, icon, title);
+    }
 };
 
 StderrMessageService g_default;
@@ -24,6 +29,12 @@ MessageService* g_service = nullptr;
 MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     MessageService* s = g_service ? g_service : &g_default;
     return s->Show(text, buttons, icon, title);
+}
+
+MsgResult MsgBoxWithDetails(const std::string& text, const std::string& details, MsgButtons buttons, MsgIcon icon,
+                            const std::string& title) {
+    MessageService* s = g_service ? g_service : &g_default;
+    return s->ShowWithDetails(text, details, buttons, icon, title);
 }
 
 bool CanAskQuestions() { return (g_service ? g_service : &g_default)->CanAsk(); }
@@ -52,7 +63,14 @@ MsgResult RecordingMessageService::Show(const std::string& text, MsgButtons butt
             case MsgButtons::YesNoEscapeYes: r = MsgResult::Yes; break;
         }
     }
-    messages_.push_back({text, buttons, icon, title, r});
+    messages_.push_back({text, buttons, icon, title, r, {}});
+    return r;
+}
+
+MsgResult RecordingMessageService::ShowWithDetails(const std::string& text, const std::string& details,
+                                                   MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    const MsgResult r = Show(text, buttons, icon, title);
+    messages_.back().details = details;
     return r;
 }
 

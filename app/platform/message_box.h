@@ -22,6 +22,13 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) = 0;
+    // A message with details the reader opens at will (every value a long
+    // message names); a service with no such place shows them after the
+    // text.
+    virtual MsgResult ShowWithDetails(const std::string& text, const std::string& details, MsgButtons buttons,
+                                      MsgIcon icon, const std::string& title) {
+        return Show(details.empty() ? text : text + "\n\n" + details, buttons, icon, title);
+    }
     // Whether a person is there to answer a question (windows are).
     virtual bool CanAsk() const { return true; }
 };
@@ -30,6 +37,9 @@ public:
 // text goes to stderr and questions get the safe answer (Cancel or No).
 MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                  const std::string& title = {});
+// The same with `details` (none when empty) the reader opens at will.
+MsgResult MsgBoxWithDetails(const std::string& text, const std::string& details, MsgButtons buttons = MsgButtons::Ok,
+                            MsgIcon icon = MsgIcon::None, const std::string& title = {});
 
 // Installs `service` (not owned); nullptr restores the default. Returns the
 // previous one.
@@ -51,9 +61,12 @@ public:
         MsgIcon icon;
         std::string title;
         MsgResult answer;
+        std::string details;  // empty when the message had none
     };
 
     MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+    MsgResult ShowWithDetails(const std::string& text, const std::string& details, MsgButtons buttons, MsgIcon icon,
+                              const std::string& title) override;
     // A recording service stands for no person unless a test says it does.
     bool CanAsk() const override { return canAsk; }
 

@@ -40,7 +40,10 @@ void TellWhatTheReadTook(const UnstorableTexts& taken) {
         text += "\n" + GetLangText(one ? kAsTheRadioHeldIt : kAsTheRadioHeldThem, "OTHER") + TakenValuesList(taken) +
                 RadioValuesCheckText(taken);
     }
-    MsgBox(text + KeptValuesText(taken, !text.empty()), MsgButtons::Ok, MsgIcon::Exclamation);
+    // Every value within reach where the text names only the first.
+    const bool counted = taken.count > static_cast<int>(UnstorableTexts::kNamed);
+    MsgBoxWithDetails(text + KeptValuesText(taken, !text.empty()), counted ? TakenValuesDetails(taken) : std::string(),
+                      MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void NoteLongRead(ImageJob& job, const void* field, std::u16string_view read, size_t room, const TextPlace& place) {

@@ -10,19 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "datamodel/listed_choices.h"
 #include "datamodel/settings_blocks.h"
 
 namespace vq {
 
-inline constexpr int kNamedToneStandards = 15;
-inline constexpr int kUserToneStandard = 15;
 // The choice lists of a standard hold the 15 names, then the user-defined set.
 inline constexpr int kToneStandardChoices = 16;
 
-// Fixed names, compared exactly ("EURO SIGNAL" holds one blank).
-inline constexpr std::array<std::string_view, kNamedToneStandards> kToneStandardNames = {
-    "ZVEI1", "ZVEI2", "ZVEI3",       "PZVEI", "DZVEI", "PDZVEI", "CCIR1", "CCIR2",
-    "PCCIR", "EEA",   "EURO SIGNAL", "NATEL", "MODAT", "CCITT",  "EIA"};
+// The names, and the number of the named ones and of the user's set, are
+// those the lists carry (datamodel/listed_choices.h).
 
 // The number of the named standard (0-14); any other name, the empty one
 // included, is the user-defined set (15).

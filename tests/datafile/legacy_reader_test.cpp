@@ -10,6 +10,7 @@
 
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
+#include "datafile/document_intake.h"
 #include "datafile/field_io.h"
 #include "datafile/fixture.h"
 #include "datafile/packed_contact_bytes.h"
@@ -405,9 +406,9 @@ TEST_F(LegacyReaderTest, ContactTextsWithCode127AreTakenAsTheDataFileHoldsThem) 
     WriteFile(path, file);
     ASSERT_TRUE(LoadDataFile(path, true));
     EXPECT_EQ(WorkingData().Contacts[9].Name.Str(), "T?n\x01");
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{GetLangText(97000, "OTHER") + "\nContact 10: Name \"T<U+007F>n<U+0001>\"" +
-                                       std::string(kNowArrow) + "\"T?n<U+0001>\""});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{TakenValuesHeading(1, UnstorableTexts::kCode127) +
+                                                         "\nContact 10: Name \"T<U+007F>n<U+0001>\"" +
+                                                         std::string(kNowArrow) + "\"T?n<U+0001>\""});
     DataFilePath = dir.File("legacy.rdt");
     messages.Clear();
     EXPECT_TRUE(StoreDataFile());
@@ -433,10 +434,13 @@ TEST_F(LegacyReaderTest, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHolds
     // What a new document holds there: channel 1 in the middle of the UHF
     // receive range, channel 9 nothing, contact 10 radio ID 10. A channel in
     // use at 0 MHz, which no list file carries, then takes channel 1's.
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
-                                    Filled(97001, "4") + "\nChannel 1: RX_Fre = -430.125" + now +
-                                    "440\nChannel 9: RX_Fre = NaN" + now + "0\nContact 10: Radio_ID = 20000000" + now +
-                                    "10\nChannel 9: RX_Fre = 0" + now + "440\n\n" + GetLangText(97004, "OTHER")});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{TakenValuesHeading(4, UnstorableTexts::kNewValue | UnstorableTexts::kUnlisted) +
+                                       "\nChannel 1: Rx Freq[MHz] = -430.12500 MHz" + now +
+                                       "440.00000 MHz\nChannel 9: Rx Freq[MHz] = nan MHz" + now +
+                                       "0.00000 MHz\nContact 10: Radio ID = 20000000" + now +
+                                       "10\nChannel 9: Rx Freq[MHz] = 0.00000 MHz" + now + "440.00000 MHz\n\n" +
+                                       GetLangText(97004, "OTHER")});
     EXPECT_EQ(WorkingData().Channels[0].RX_Fre, 440);
     EXPECT_EQ(WorkingData().Channels[8].RX_Fre, 440);
     EXPECT_EQ(WorkingData().Contacts[9].Radio_ID, 10);
@@ -462,9 +466,10 @@ TEST_F(LegacyReaderTest, PackedContactTextsLongerThanTheirFieldsAreNamed) {
     // In file order of the data file the document is saved to.
     const std::string now(kNowArrow);
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{
-                  Filled(97001, "2") + "\nContact 1: Remarks \"Remarks of thirty-two characters\"" + now +
-                  "\"Remarks of thirt\"\nContact 3: Call_Sign \"VR2XYZ/PORTABLE\"" + now + "\"VR2XYZ/P\""});
+              std::vector<std::string>{TakenValuesHeading(2, UnstorableTexts::kTextCut) +
+                                       "\nContact 1: Remarks \"Remarks of thirty-two characters\"" + now +
+                                       "\"Remarks of thirt\"\nContact 3: Call Sign \"VR2XYZ/PORTABLE\"" + now +
+                                       "\"VR2XYZ/P\""});
     EXPECT_EQ(WorkingData().Contacts[2].Call_Sign.Str(), "VR2XYZ/P");
     EXPECT_EQ(WorkingData().Contacts[0].Remarks.Str(), "Remarks of thirt");
     DataFilePath = dir.File("legacy.rdt");

@@ -391,8 +391,8 @@ TEST_F(ListSectionsTest, AContactCutByTheEndOfItsImageIsDropped) {
     // The contact kept has no name, which the lists find it by: it takes a
     // new contact's.
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{GetLangText(97000, "OTHER") + "\nContact 7: Name \"\"" + std::string(kNowArrow) +
-                                       "\"Contact 1\"\n\n" + GetLangText(97004, "OTHER")});
+              std::vector<std::string>{TakenValuesHeading(1, UnstorableTexts::kUnlisted) + "\nContact 7: Name \"\"" +
+                                       std::string(kNowArrow) + "\"Contact 1\"\n\n" + GetLangText(97004, "OTHER")});
     EXPECT_EQ(WorkingData().Contacts[6].Valid, 1);
     EXPECT_EQ(WorkingData().Contacts[1].Valid, 0);
     EXPECT_EQ(WorkingData().DigitalContactList[4].Name.Str(), "After");

@@ -87,12 +87,12 @@ TEST_F(TextsTakenIn, ContactTextsWithCode127AndControlCodesLoadSaveAndLoadAgain)
     // The load names what it changed, as it was, in file order.
     const std::string now(kNowArrow);
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{Filled(97001, "6") + "\nContact 1: Name \"A<U+007F>B\"" + now +
-                                       "\"A?B\"\nContact 1: Call_Sign \"<U+0009>Q<U+007F>\"" + now +
-                                       "\"<U+0009>Q?\"\nContact 1: Country \"<U+007F>\"" + now +
-                                       "\"?\"\nContact 3: Name \"Pl<U+007F>ain\"" + now +
-                                       "\"Pl?ain\"\nDigital contact 96552: City \"C<U+007F><U+0002>ty\"" + now +
-                                       "\"C?<U+0002>ty\"\n" + Filled(98261, "1")});
+              std::vector<std::string>{
+                  TakenValuesHeading(6, UnstorableTexts::kCode127) + "\nContact 1: Name \"A<U+007F>B\"" + now +
+                  "\"A?B\"\nContact 1: Call Sign \"<U+0009>Q<U+007F>\"" + now +
+                  "\"<U+0009>Q?\"\nContact 1: Country \"<U+007F>\"" + now + "\"?\"\nContact 3: Name \"Pl<U+007F>ain\"" +
+                  now + "\"Pl?ain\"\nDigital contact 96552: City \"C<U+007F><U+0002>ty\"" + now +
+                  "\"C?<U+0002>ty\"\nDigital contact 96552: Remarks \"<U+007F><U+007F>\"" + now + "\"??\""});
 
     messages.Clear();
     ASSERT_TRUE(StoreDataFile()) << testing::PrintToString(messages.Texts());
@@ -131,7 +131,7 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
              d.RadioSettings.OneKey.Status_Messages[2].Text.Set(t);
          },
          32},
-        {"Channel 5: Name", [](const Codeplug& d) { return d.Channels[4].Name.U16(); },
+        {"Channel 5: Channel Name", [](const Codeplug& d) { return d.Channels[4].Name.U16(); },
          [](Codeplug& d, const std::string& t) {
              d.Channels[4].Valid = 1;
              d.Channels[4].Name.Set(t);
@@ -236,14 +236,14 @@ const std::array<std::string, 6> kDigitalTexts = {"Digi", "", "BV2XY", "", "", "
 const LongContactText kLongTexts[] = {
     {"Contact 2: Name", false, 0, "Name of twenty chars", "Name of twenty c", ""},
     {"Contact 2: City", false, 1, "Kowloon City North", "Kowloon City No", ""},
-    {"Contact 2: Call_Sign", false, 2, "VR2XYZ/PORTABLE", "VR2XYZ/P", ""},
-    {"Contact 2: State", false, 3, "NewTerritoriesEast", "NewTerritoriesEa", ""},
+    {"Contact 2: Call Sign", false, 2, "VR2XYZ/PORTABLE", "VR2XYZ/P", ""},
+    {"Contact 2: State/Prov", false, 3, "NewTerritoriesEast", "NewTerritoriesEa", ""},
     {"Contact 2: Country", false, 4, "People's Republic of China", "People's Republi", ""},
     {"Contact 2: Remarks", false, 5, "Remarks of thirty-two characters", "Remarks of thirt", ""},
     {"Digital contact 5: Name", true, 0, "Digital name of 22 chr", "Digital name of", ""},
     {"Digital contact 5: City", true, 1, "Taipei City Xinyi", "Taipei City Xin", ""},
-    {"Digital contact 5: Call_Sign", true, 2, "BV2ABC/M1234", "BV2ABC/M", ""},
-    {"Digital contact 5: State", true, 3, "Taiwan Province North", "Taiwan Province", ""},
+    {"Digital contact 5: Call Sign", true, 2, "BV2ABC/M1234", "BV2ABC/M", ""},
+    {"Digital contact 5: State/Prov", true, 3, "Taiwan Province North", "Taiwan Province", ""},
     {"Digital contact 5: Country", true, 4, "Republic of China (Taiwan)", "Republic of Chin", ""},
     {"Digital contact 5: Remarks", true, 5, "Remarks of thirty-two characters", "Remarks of thirt", ""},
     // Code 127 in what the field keeps: taken as "?" and named once, as held.
@@ -302,8 +302,10 @@ TEST_F(TextsTakenIn, ContactTextsLongerThanTheirFieldsAreNamed) {
         ASSERT_TRUE(LoadDataFile(path, true));
         const std::string shown = t.shown.empty() ? t.text : t.shown;
         EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + t.where + " \"" + shown + "\"" +
-                                           std::string(kNowArrow) + "\"" + t.kept + "\""});
+                  std::vector<std::string>{
+                      TakenValuesHeading(
+                          1, UnstorableTexts::kTextCut | (t.shown.empty() ? 0u : unsigned{UnstorableTexts::kCode127})) +
+                      "\n" + t.where + " \"" + shown + "\"" + std::string(kNowArrow) + "\"" + t.kept + "\""});
         EXPECT_EQ(ContactText(contactOf(WorkingData(), t.digital), t.field), t.kept);
         EXPECT_EQ(ContactText(contactOf(SavedData(), t.digital), t.field), t.kept);
         EXPECT_FALSE(IsDataChanged());
@@ -327,11 +329,18 @@ TEST_F(TextsTakenIn, ContactTextsLongerThanTheirFieldsAreNamed) {
     WriteFile(path, fileWith(contactTexts, digitalTexts));
     messages.Clear();
     ASSERT_TRUE(LoadDataFile(path, true));
-    std::string expected = Filled(97001, "12");
-    for (size_t k = 0; k < 5; ++k)
-        expected += "\n" + std::string(kLongTexts[k].where) + " \"" + kLongTexts[k].text + "\"" +
-                    std::string(kNowArrow) + "\"" + kLongTexts[k].kept + "\"";
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected + "\n" + Filled(98261, "7")});
+    // The first ten in the text, every one in the details.
+    std::string expected = TakenValuesHeading(12, UnstorableTexts::kTextCut), details;
+    for (size_t k = 0; k < 12; ++k) {
+        const std::string line = std::string(kLongTexts[k].where) + " \"" + kLongTexts[k].text + "\"" +
+                                 std::string(kNowArrow) + "\"" + kLongTexts[k].kept + "\"";
+        if (k < 10) expected += "\n" + line;
+        details += (k ? "\n" : "") + line;
+    }
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{expected + "\n" + Filled(98261, "2") + "\n\n" + GetLangText(97018, "OTHER")});
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].details, details);
     for (size_t k = 0; k < 12; ++k)
         EXPECT_EQ(ContactText(contactOf(WorkingData(), kLongTexts[k].digital), kLongTexts[k].field),
                   kLongTexts[k].kept);
@@ -359,7 +368,7 @@ TEST_F(TextsTakenIn, AnAddressBookNumberLongerThanItsFieldIsNamed) {
     WriteFile(path, MakeDataFileImage("V1238", body));
     ASSERT_TRUE(LoadDataFile(path, true));
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{GetLangText(97000, "OTHER") +
+              std::vector<std::string>{TakenValuesHeading(1, UnstorableTexts::kTextCut | UnstorableTexts::kLengthCut) +
                                        "\nAddress book entry 3: Number \"12345678901234567890\", "
                                        "Number_Len = 20" +
                                        std::string(kNowArrow) + "\"12345678901234\", Number_Len = 14\n\n" +

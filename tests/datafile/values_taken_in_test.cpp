@@ -10,6 +10,7 @@
 
 #include "datafile/data_file.h"
 #include "datafile/document_intake.h"
+#include "datafile/editor_names.h"
 #include "datafile/fixture.h"
 #include "support/full_document.h"
 
@@ -30,6 +31,7 @@ struct DamagedField {
     const char* read;                // the value read, as the message shows it
     double (*get)(const Codeplug&);  // the field after the load
     double fresh;                    // what a new document holds there
+    const char* now = nullptr;       // how the message shows it, where not as `fresh`
 };
 
 constexpr double kUnit = 0.00001;
@@ -41,12 +43,13 @@ const DamagedField kDamaged[] = {
      -1306715039, "-13067.15", [](const Codeplug& d) { return double{d.RadioSettings.Options.VFO_Scan_UHF_End}; }, 480},
     {"Alarm: Number", [](Codeplug& d) { d.RadioSettings.Alarm.Number += 1; }, -1094527242, "-1094527242",
      [](const Codeplug& d) { return double(d.RadioSettings.Alarm.Number); }, 0},
-    {"Channel 1: RX_Fre", [](Codeplug& d) { d.Channels[0].RX_Fre += kUnit; }, -872415232, "-8724.15232",
-     [](const Codeplug& d) { return d.Channels[0].RX_Fre; }, 440},
+    // Named as the channel list names them.
+    {"Channel 1: Rx Freq[MHz]", [](Codeplug& d) { d.Channels[0].RX_Fre += kUnit; }, -872415232, "-8724.15232 MHz",
+     [](const Codeplug& d) { return d.Channels[0].RX_Fre; }, 440, "440.00000 MHz"},
     {"Channel 1: Offset_Fre", [](Codeplug& d) { d.Channels[0].Offset_Fre += kUnit; }, -123456789, "-1234.56789",
      [](const Codeplug& d) { return d.Channels[0].Offset_Fre; }, 0},
-    {"Channel 4001: RX_Fre", [](Codeplug& d) { d.Channels[4000].RX_Fre += kUnit; }, -1, "-0.00001",
-     [](const Codeplug& d) { return d.Channels[4000].RX_Fre; }, 440},
+    {"Channel 4001: Rx Freq[MHz]", [](Codeplug& d) { d.Channels[4000].RX_Fre += kUnit; }, -1, "-0.00001 MHz",
+     [](const Codeplug& d) { return d.Channels[4000].RX_Fre; }, 440, "440.00000 MHz"},
     {"Channel 4001: Offset_Fre", [](Codeplug& d) { d.Channels[4000].Offset_Fre += kUnit; }, -5, "-0.00005",
      [](const Codeplug& d) { return d.Channels[4000].Offset_Fre; }, 0},
     {"APRS: TX_Fre", [](Codeplug& d) { d.Aprs.TX_Fre += kUnit; }, -54321, "-0.54321",
@@ -71,7 +74,10 @@ struct SmallFile {
 // The value a damaged field holds after the load, as the message shows it.
 std::string Now(const DamagedField& f) {
     std::ostringstream text;
-    text << f.fresh;
+    if (f.now)
+        text << f.now;
+    else
+        text << f.fresh;
     return std::string(kNowArrow) + text.str();
 }
 
@@ -120,8 +126,8 @@ TEST_F(ValuesTakenIn, DamagedFilesLoadNamingTheValueAndSave) {
         WriteFile(path, damaged);
         messages.Clear();
         ASSERT_TRUE(LoadDataFile(path, true));
-        EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{GetLangText(97000, "OTHER") + "\n" + f.where + " = " + f.read + Now(f)});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{TakenValuesHeading(1, UnstorableTexts::kNewValue) + "\n" +
+                                                             f.where + " = " + f.read + Now(f)});
         EXPECT_EQ(f.get(WorkingData()), f.fresh);
         EXPECT_EQ(f.get(SavedData()), f.fresh);
 
@@ -139,18 +145,25 @@ TEST_F(ValuesTakenIn, DamagedFilesLoadNamingTheValueAndSave) {
         EXPECT_EQ(ReadFile(path), saved);
     }
 
-    // All of them at once: one message, in file order, the first five named.
+    // All of them at once: one message, in file order, the first ten in the
+    // text and every one in its details.
     std::string damaged = file.bytes;
     for (size_t k = 0; k < std::size(kDamaged); ++k) PutLong(damaged, file.at[k], kDamaged[k].damaged);
     const std::string path = dir.File("all.rdt");
     WriteFile(path, damaged);
     messages.Clear();
     ASSERT_TRUE(LoadDataFile(path, true));
-    std::string expected = Filled(97001, std::to_string(std::size(kDamaged)));
-    for (size_t k = 0; k < 5; ++k)
-        expected += std::string("\n") + kDamaged[k].where + " = " + kDamaged[k].read + Now(kDamaged[k]);
-    expected += "\n" + Filled(98261, std::to_string(std::size(kDamaged) - 5));
+    std::string expected = TakenValuesHeading(static_cast<int>(std::size(kDamaged)), UnstorableTexts::kNewValue);
+    std::string details;
+    for (size_t k = 0; k < std::size(kDamaged); ++k) {
+        const std::string line = std::string(kDamaged[k].where) + " = " + kDamaged[k].read + Now(kDamaged[k]);
+        if (k < 10) expected += "\n" + line;
+        details += (k ? "\n" : "") + line;
+    }
+    expected += "\n" + Filled(98261, std::to_string(std::size(kDamaged) - 10)) + "\n\n" + GetLangText(97018, "OTHER");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].details, details);
     messages.Clear();
     EXPECT_TRUE(StoreDataFile());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save File OK"});
@@ -242,7 +255,12 @@ TEST_F(ValuesTakenIn, EveryNumberTheSaveRefusesIsMendedAndNoOther) {
                 // A length that gives a later field its room (an address
                 // book number's) takes that field along.
                 ASSERT_GE(taken.count, 1);
-                EXPECT_EQ(taken.first[0].rfind(n.where + " = ", 0), 0u) << taken.first[0];
+                // The field as the editors name it, where they show it.
+                const std::string entry = n.where.substr(0, n.where.rfind(": ") + 2);
+                EditorsName shown;
+                const std::string where =
+                    NameAsTheEditors(n.label, n.name, 0, 0, shown) ? entry + shown.caption : n.where;
+                EXPECT_EQ(taken.first[0].rfind(where + " = ", 0), 0u) << taken.first[0];
                 const auto* now = static_cast<const unsigned char*>(n.field);
                 const unsigned char zero[16] = {};
                 EXPECT_TRUE(std::memcmp(now, freshBase + (now - base), n.size) == 0 ||

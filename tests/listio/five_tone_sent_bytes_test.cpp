@@ -119,12 +119,12 @@ TEST_F(FiveToneSentBytes, AnOpenTakesWhatTheListCannotCarryAndTheListComesBack) 
         const char* named;  // what the open names, "" for nothing
     };
     const Case cases[] = {
-        {"12345", 5, 20, 70, "Standard = 20 \u2192 0"},
-        {"12345", 5, 16, 70, "Standard = 16 \u2192 0"},
-        {"12345", 5, 255, 70, "Standard = 255 \u2192 0"},
-        {"", 0, 3, 70, "Valid = 1 \u2192 0"},
-        {"123", 0, 3, 70, "Valid = 1 \u2192 0"},
-        {"12345", 5, 3, 20, "Period = 20 \u2192 70"},
+        {"12345", 5, 20, 70, "Standard = 20 \u2192 ZVEI1"},
+        {"12345", 5, 16, 70, "Standard = 16 \u2192 ZVEI1"},
+        {"12345", 5, 255, 70, "Standard = 255 \u2192 ZVEI1"},
+        {"", 0, 3, 70, "In use = Yes \u2192 No"},
+        {"123", 0, 3, 70, "In use = Yes \u2192 No"},
+        {"12345", 5, 3, 20, "Period[ms] = 20 \u2192 70"},
         {"12345", 5, 15, 70, ""},  // the user's set
         {"123", 5, 4, 30, ""},     // sent filled out
         {"12345", 3, 5, 100, ""},  // sent cut
@@ -143,7 +143,9 @@ TEST_F(FiveToneSentBytes, AnOpenTakesWhatTheListCannotCarryAndTheListComesBack) 
     }
     ASSERT_NO_FATAL_FAILURE(test::OpenAsDataFile(*doc, folder));
     ASSERT_EQ(Messages().size(), 1u);
-    const std::string said = Messages()[0];
+    // Each value as the editors name it: the text gives the changes, the
+    // details every value.
+    const std::string said = Messages()[0] + "\n" + messages.Messages()[0].details;
     messages.Clear();
     const FiveToneData opened = WorkingData().RadioSettings.FiveTone;
     const auto before = PackedFiveTone();
@@ -157,11 +159,10 @@ TEST_F(FiveToneSentBytes, AnOpenTakesWhatTheListCannotCarryAndTheListComesBack) 
         SCOPED_TRACE("code " + std::to_string(2 * i + 1) + ": \"" + c.code + "\", length " + std::to_string(c.length) +
                      ", standard " + std::to_string(c.standard) + ", period " + std::to_string(c.period));
         const std::string named = "Five-tone code " + std::to_string(2 * i + 1) + ": " + c.named;
-        if (*c.named && i < UnstorableTexts::kNamed) {
+        if (*c.named) {
             EXPECT_NE(said.find(named), std::string::npos) << said;
         }
-        EXPECT_EQ(said.find("Five-tone code " + std::to_string(2 * i + 1) + ":") != std::string::npos,
-                  *c.named && i < UnstorableTexts::kNamed)
+        EXPECT_EQ(said.find("Five-tone code " + std::to_string(2 * i + 1) + ":") != std::string::npos, *c.named != 0)
             << said;
         // A code out of use is none of the list's (nor of the data file's).
         const FiveToneCode& now = WorkingData().RadioSettings.FiveTone.Tone_Codes[2 * i];
@@ -176,7 +177,8 @@ TEST_F(FiveToneSentBytes, AnOpenTakesWhatTheListCannotCarryAndTheListComesBack) 
     EXPECT_EQ(opened.Tone_Codes[0].Standard, 0);
     EXPECT_EQ(opened.Tone_Codes[6].Valid, 0);
     EXPECT_EQ(opened.Tone_Codes[10].Period, 70);
-    EXPECT_NE(said.find("and 1 more"), std::string::npos) << said;
+    // Every value within reach: the details name each one.
+    EXPECT_NE(said.find(GetLangText(97018, "OTHER")), std::string::npos) << said;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct LongReadField {
     int digital = -1;
 };
 
-// In the order a read names them (the order of the data file's sections;
+// In the order a read names them, as the contact lists name the contacts' texts (the order of the data file's sections;
 // the alarm's texts, which the file does not hold, last).
 inline const std::vector<LongReadField>& LongReadFields() {
     static const std::vector<LongReadField> fields = {
@@ -38,14 +38,14 @@ inline const std::vector<LongReadField>& LongReadFields() {
         {"Address book entry 1: Name", 15, 0x2940008, 16},
         {"Contact 1: Name", 16, ContactAddress(0) + 1, 18},
         {"Contact 1: City", 15, ContactAddress(0) + 19, 16},
-        {"Contact 1: Call_Sign", 8, ContactAddress(0) + 40, 9},
-        {"Contact 1: State", 16, ContactAddress(0) + 49, 17},
+        {"Contact 1: Call Sign", 8, ContactAddress(0) + 40, 9},
+        {"Contact 1: State/Prov", 16, ContactAddress(0) + 49, 17},
         {"Contact 1: Country", 16, ContactAddress(0) + 66, 17},
         {"Contact 1: Remarks", 16, ContactAddress(0) + 83, 17},
         {"Digital contact 1: Name", 16, 0, 18, 0},
         {"Digital contact 1: City", 15, 0, 16, 1},
-        {"Digital contact 1: Call_Sign", 8, 0, 9, 2},
-        {"Digital contact 1: State", 16, 0, 17, 3},
+        {"Digital contact 1: Call Sign", 8, 0, 9, 2},
+        {"Digital contact 1: State/Prov", 16, 0, 17, 3},
         {"Digital contact 1: Country", 16, 0, 17, 4},
         {"Digital contact 1: Remarks", 16, 0, 17, 5},
         {"Two-tone decode entry 1: Name", 16, 0x24C2405, 17},

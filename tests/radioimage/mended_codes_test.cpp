@@ -87,7 +87,7 @@ protected:
         }
         ScopedRecordingMessages messages;
         EXPECT_TRUE(LoadDataFile(path, true));
-        return messages.Texts();
+        return test::WithoutKindLines(messages.Texts());
     }
     // The write's packing of the working document puts `runs` in the image,
     // refusing nothing.

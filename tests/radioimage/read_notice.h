@@ -34,11 +34,24 @@ inline std::string ReadNotice(int count, std::initializer_list<int> kinds, const
     return text + "\n" + GetLangText(count == 1 ? 97036 : 97037, "OTHER") + named;
 }
 
-// The notice of a load that changed `count` values, naming them.
+// The notice of a load that changed `count` values, naming them, without
+// the lines that name the kinds of change (see WithoutKindLines).
 inline std::string LoadNotice(int count, const std::string& named) {
     std::string notice = GetLangText(count == 1 ? 97000 : 97001, "OTHER");
     if (const size_t at = notice.find("%1"); at != std::string::npos) notice.replace(at, 2, std::to_string(count));
-    return notice + named;
+    return notice + "\n" + GetLangText(count == 1 ? 97016 : 97017, "OTHER") + named;
+}
+
+// Messages with the lines a load's notice gives the kinds of change left
+// out: the tests of each value compare the rest word for word, those of the
+// notice itself the kinds.
+inline std::vector<std::string> WithoutKindLines(std::vector<std::string> texts) {
+    for (std::string& text : texts)
+        for (int key = 97010; key <= 97015; ++key) {
+            const std::string line = "\n" + GetLangText(key, "OTHER");
+            if (const size_t at = text.find(line); at != std::string::npos) text.erase(at, line.size());
+        }
+    return texts;
 }
 
 // What a load or a read adds after the values it names when a number or code

@@ -61,27 +61,23 @@ constexpr int16_t kUserToneDefault = 2511;
 constexpr int32_t kNoTone = 10050;
 // What a channel names for no scan list or group list.
 
-// Channel types by value: 0 analog, 1 digital, 2 and 3 mixed; a type of the
-// digital family (bit 0 set) has the digital busy-lock texts.
-constexpr CodeText kTypes[] = {{0, 20053}, {2, 20055}, {3, 20056}, {1, 20054}};
-// The power texts of the channel editor's list, so a file names the power a
-// channel has. Each table also names the value an unknown text reads as, so
-// that the import can say what it took.
-constexpr CodeText kPowers[] = {{0, 20156}, {1, 20157}, {2, 20158}, {3, 20159}};
-constexpr CodeText kBandwidths[] = {{1, 20062}, {0, 20061}};
-constexpr CodeText kDigitalBusyLocks[] = {{0, 20082}, {1, 20083}, {2, 20084}, {3, 20088}};
-constexpr CodeText kAnalogBusyLocks[] = {{0, kOff}, {1, 20066}, {2, 20067}};
-constexpr CodeText kSquelchModes[] = {{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}, {0, 20068}};
-constexpr CodeText kSignallings[] = {{1, 20063}, {2, 20064}, {3, 20065}, {0, kOff}};
-constexpr CodeText kPttIds[] = {{1, 20073}, {2, 20074}, {3, 20075}, {0, kOff}};
-constexpr CodeText kSwitches[] = {{1, kOn}, {0, kOff}};
-constexpr CodeText kEncryptTypes[] = {{1, 20087}, {0, 20086}};
+// The choices by value (listed_choices.h): 0 analog, 1 digital, 2 and 3
+// mixed; a type of the digital family (bit 0 set) has the digital busy-lock
+// texts.
+constexpr auto& kTypes = kChannelTypeChoices;
+constexpr auto& kPowers = kChannelPowerChoices;
+constexpr auto& kBandwidths = kBandwidthChoices;
+constexpr auto& kSquelchModes = kSquelchChoices;
+constexpr auto& kSignallings = kSignallingChoices;
+constexpr auto& kPttIds = kPttIdChoices;
+constexpr auto& kSwitches = kSwitchChoices;
+constexpr auto& kEncryptTypes = kEncryptTypeChoices;
 
 // The busy lock texts of the digital family of channel types (bit 0 of the
 // type set), or of the analog family.
 std::span<const CodeText> BusyLocks(bool digital) {
-    if (digital) return kDigitalBusyLocks;
-    return kAnalogBusyLocks;
+    if (digital) return kDigitalBusyLockChoices;
+    return kAnalogBusyLockChoices;
 }
 
 // The pair whose text the cell is, or null.
@@ -232,11 +228,16 @@ void KeepWhatTheFileCannotCarry(ImportRowTarget& t) {
     if (c.RX_Fre != w.RX_Fre || !c.Name.SameText(w.Name)) return;
     if ((c.Offset_Dir != w.Offset_Dir || c.Offset_Fre != w.Offset_Fre) && FormatTxFreqVar(c) != FormatTxFreqVar(w))
         return;
-    c.Offset_Dir = w.Offset_Dir;
-    c.Offset_Fre = w.Offset_Fre;
+    // Only what an open keeps: a direction of none of the three shows as no
+    // offset, and goes back as such.
+    if (kOffsetDirections.Holds(w.Offset_Dir)) {
+        c.Offset_Dir = w.Offset_Dir;
+        c.Offset_Fre = w.Offset_Fre;
+    }
     const auto keepTone = [&](int16_t ChannelRecord::*type, int16_t ChannelRecord::*ctcss,
                               int16_t ChannelRecord::*dcs) {
         if (c.*type == w.*type && c.*ctcss == w.*ctcss && c.*dcs == w.*dcs) return;
+        if (!IsListedTone(w.*type, w.*ctcss, w.*dcs)) return;
         if (FormatToneText(c.*type, c.*ctcss, c.*dcs, c.Define_CTCSS) !=
             FormatToneText(w.*type, w.*ctcss, w.*dcs, w.Define_CTCSS))
             return;

@@ -18,10 +18,8 @@ namespace {
 using R = ImportRowTarget;
 using V = std::string_view;
 
-constexpr int32_t kUserStandardText = 3102;
-constexpr std::array<const char*, 15> kStandardNames = {"ZVEI1",       "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
-                                                        "PDZVEI",      "CCIR1", "CCIR2", "PCCIR", "EEA",
-                                                        "EURO SIGNAL", "NATEL", "MODAT", "CCITT", "EIA"};
+constexpr int32_t kUserStandardText = kUserToneStandardText;
+constexpr auto& kStandardNames = kToneStandardNames;
 
 // The period of a code whose cell is empty, in milliseconds.
 constexpr uint8_t kDefaultFilePeriod = 70;
@@ -228,15 +226,15 @@ const ListColumn kDtmfTable[] = {
 
 std::string FiveToneStandardName(int number) {
     if (number >= 0 && number < static_cast<int>(kStandardNames.size()))
-        return kStandardNames[static_cast<size_t>(number)];
-    return number == 15 ? CellText(kUserStandardText) : std::string();
+        return std::string(kStandardNames[static_cast<size_t>(number)]);
+    return number == kUserToneStandard ? CellText(kUserStandardText) : std::string();
 }
 
 int FiveToneStandardIndex(std::string_view name) {
     const std::string n = TrimFixedString(name);
     for (size_t k = 0; k < kStandardNames.size(); ++k)
         if (n == kStandardNames[k]) return static_cast<int>(k);
-    return n == CellText(kUserStandardText) ? 15 : 0;
+    return n == CellText(kUserStandardText) ? kUserToneStandard : 0;
 }
 
 const ListKindColumns kFiveToneCodeColumns{

@@ -14,6 +14,7 @@
 
 #include "datamodel/field_rules.h"
 #include "datamodel/fixed_text.h"
+#include "datamodel/listed_choices.h"
 #include "listio/columns/cell_notes.h"
 #include "platform/codepage.h"
 
@@ -38,7 +39,7 @@ public:
 // Language texts that stand for no entry in a reference cell: "None" (a
 // one-touch key's target, a quick call's code), and the text for no scan or
 // group list of a channel.
-inline constexpr int32_t kNoneText = 30350;
+inline constexpr int32_t kNoneText = kNoneChoiceText;
 inline constexpr int32_t kNoListText = 20089;
 
 // The language text of `key` in section OTHER (cached while the drivers run):
@@ -161,11 +162,9 @@ void StoreCellText(CellNotes& notes, FixedText<N>& field, std::string_view text,
     field.SetU16(t);
 }
 
-// Coded values: a value and the language text that stands for it.
-struct CodeText {
-    int16_t value;
-    int32_t key;
-};
+// Coded values: a value and the language text that stands for it, as the
+// lists' choices are kept (listed_choices.h).
+using CodeText = ChoiceText;
 // The text of `value`, or of `otherKey` when no pair has the value.
 std::string CodedText(std::span<const CodeText> codes, int value, int32_t otherKey);
 // The value of the first pair whose text equals the cell, else `other`; a

@@ -122,7 +122,7 @@ const ListColumn kAddressBookTable[] = {
 
 // ---- Contacts ----
 
-constexpr CodeText kCallTypes[] = {{1, 20551}, {2, 20552}, {0, 20550}};
+constexpr auto& kCallTypes = kCallTypeChoices;
 constexpr int32_t kNoticeNone = 20553;
 constexpr int32_t kNoticeRing = 20554;
 constexpr int32_t kNoticeOnline = 20557;

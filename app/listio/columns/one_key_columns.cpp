@@ -35,7 +35,7 @@ const OneKeySettings& WorkingKeys() { return WorkingData().RadioSettings.OneKey;
 
 // ---- Quick calls ----
 
-constexpr CodeText kCallTypes[] = {{1, 30351}, {2, 30352}, {3, 30353}, {0, kNoneText}};
+constexpr auto& kCallTypes = kQuickCallTypeChoices;
 
 const QuickCall& WorkingCall(int32_t i) { return WorkingKeys().Quick_Calls[static_cast<size_t>(i)]; }
 QuickCall& StagedCall(R& t) { return t.staging.QuickCalls[static_cast<size_t>(t.index)]; }
@@ -100,9 +100,9 @@ enum OneKeyColumnId : int16_t {
 
 constexpr int32_t kFirstFunctionText = 30370;
 constexpr int kFunctionCount = 13;
-constexpr CodeText kStates[] = {{0, 30354}, {1, 30355}};
-constexpr CodeText kTargetKinds[] = {{1, 30356}, {2, 30357}, {0, kNoneText}};
-constexpr CodeText kModes[] = {{1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361}, {6, 30362}, {0, kNoneText}};
+constexpr auto& kStates = kKeyStateChoices;
+constexpr auto& kTargetKinds = kKeyTargetChoices;
+constexpr auto& kModes = kKeyCallModeChoices;
 
 const OneKeyEntry& WorkingKey(int32_t i) { return WorkingKeys().One_Keys[static_cast<size_t>(i)]; }
 OneKeyEntry& StagedKey(R& t) { return t.staging.OneKeys[static_cast<size_t>(t.index)]; }

@@ -38,7 +38,7 @@ const ListColumn kMessageTable[] = {
 
 // ---- FM channels ----
 
-constexpr CodeText kScanFlags[] = {{0, 21350}, {1, 21351}};
+constexpr auto& kScanFlags = kFmScanChoices;
 
 const FmChannel& WorkingFm(int32_t i) { return WorkingData().FmChannels[static_cast<size_t>(i)]; }
 std::string FmText(double mhz) { return FormatFixed(mhz, 3); }
@@ -144,7 +144,7 @@ const ListColumn kOffsetTable[] = {
 // ---- Roaming channels ----
 
 constexpr int32_t kFollowChannel = 11912;
-constexpr CodeText kSlots[] = {{0, 11910}, {1, 11911}, {2, 11912}};
+constexpr auto& kSlots = kRoamSlotChoices;
 
 const RoamChannel& WorkingRoam(int32_t i) { return WorkingData().RoamChannels[static_cast<size_t>(i)]; }
 RoamChannel& StagedRoam(R& t) { return t.staging.RoamChannels[static_cast<size_t>(t.index)]; }

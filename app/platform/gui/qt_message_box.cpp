@@ -188,9 +188,16 @@ QString WithBreaks(const QString& text) {
 }  // namespace
 
 MsgResult QtMessageService::Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    return ShowWithDetails(text, {}, buttons, icon, title);
+}
+
+MsgResult QtMessageService::ShowWithDetails(const std::string& text, const std::string& details, MsgButtons buttons,
+                                            MsgIcon icon, const std::string& title) {
     PlacedMessageBox box(MessageOwner());
     box.setTextFormat(Qt::PlainText);
     box.setText(WithBreaks(QString::fromStdString(text)));
+    // The details scroll in a text area of their own, below the buttons.
+    if (!details.empty()) box.setDetailedText(QString::fromStdString(details));
     box.setWindowTitle(title.empty() ? QStringLiteral("VQ_RK8") : QString::fromStdString(title));
     box.WidenToTitle();
     switch (icon) {

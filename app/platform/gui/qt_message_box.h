@@ -10,6 +10,8 @@ namespace vq {
 class QtMessageService : public MessageService {
 public:
     MsgResult Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
+    MsgResult ShowWithDetails(const std::string& text, const std::string& details, MsgButtons buttons, MsgIcon icon,
+                              const std::string& title) override;
 };
 
 // Installs the Qt message service for the rest of the run.

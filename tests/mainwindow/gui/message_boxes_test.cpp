@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "datafile/document_intake.h"
+#include "datafile/field_io.h"
 #include "datamodel/codeplug.h"
 #include "datamodel/gui/frm_show_progress.h"
 #include "datamodel/lang_text.h"
@@ -188,6 +190,40 @@ private slots:
             // Nothing of the text is lost or changed on the way.
             QCOMPARE(shownText.remove(QChar(0x200B)), QString::fromStdString(text));
         }
+    }
+
+    // An open that took many values: the box fits the screen, its text names
+    // the change once, and its details hold every value, one a line.
+    void anOpenOfManyTakenValuesKeepsEveryOneInTheBoxsDetails() {
+        ScopedQtMessages qtMessages;
+        QDialog owner;
+        ShowOwner(owner);
+        UnstorableTexts taken;
+        taken.naming = 10000;
+        QStringList every;
+        for (int i = 1; i <= 400; ++i) {
+            const std::string value = "Channel " + std::to_string(i) + ": 2Tone ID = 25 \xE2\x86\x92 1";
+            taken.Add(value, UnstorableTexts::kUnlisted);
+            every << QString::fromStdString(value);
+        }
+        taken.Add("Five-tone code 1: Standard = 20 \xE2\x86\x92 ZVEI1", UnstorableTexts::kUnlisted);
+        every << QString::fromUtf8("Five-tone code 1: Standard = 20 \xE2\x86\x92 ZVEI1");
+        QString text, details;
+        QRect frame;
+        const test::MessageBoxWatch watch([&](QMessageBox& box) {
+            if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) text = label->text().remove(QChar(0x200B));
+            details = box.detailedText();
+            frame = box.frameGeometry();
+            box.done(0);
+        });
+        TellWhatWasTaken(taken);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
+        QVERIFY2(text.contains(
+                     QString::fromUtf8("Channel 1, Channel 2, Channel 3 and 397 more: 2Tone ID = 25 \xE2\x86\x92 1")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("Five-tone code 1: Standard = 20 \xE2\x86\x92 ZVEI1")),
+                 qPrintable(text));
+        QCOMPARE(details, every.join('\n'));
     }
 
     void everyBoxIsAsWideAsItsTitleInEveryLanguage() {

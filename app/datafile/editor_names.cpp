@@ -1,0 +1,200 @@
+#include "datafile/editor_names.h"
+
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "datamodel/conversions.h"
+#include "datamodel/lang_text.h"
+#include "datamodel/listed_choices.h"
+#include "lists/value_formatters.h"
+
+namespace vq {
+namespace {
+
+constexpr int32_t kNoListText = 20089;
+constexpr int32_t kFirstKeyFunctionText = 30370;
+constexpr int kKeyFunctionCount = 13;
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return text;
+}
+bool Whole(double v, double low, double high) { return v == std::floor(v) && v >= low && v <= high; }
+
+std::string ChoiceOf(std::span<const ChoiceText> choices, double v) {
+    for (const ChoiceText& c : choices)
+        if (c.value == v) return GetLangText(c.key);
+    return Number(v);
+}
+
+enum class Form {
+    Number,
+    CodeNumber,  // kept from 0, numbered from 1
+    Frequency,
+    Choice,
+    BusyLock,  // the analog texts, else the digital ones
+    Ctcss,
+    Dcs,
+    ScanList,   // 255 none, else kept from 0
+    GroupList,  // 0 none, else numbered from 1
+    ToneStandard,
+    KeyFunction,
+};
+
+struct FieldName {
+    const char* label;
+    const char* field;
+    int32_t caption;
+    const char* section;
+    Form form;
+    std::span<const ChoiceText> choices = {};
+};
+
+// Whether an entry is in use: its list shows it as a row, or not.
+constexpr ChoiceText kInUse[] = {{1, 97020}, {0, 97021}};
+
+constexpr const char* kOther = "OTHER";
+constexpr const char* kOption = "OPTION";
+
+// A null label: an entry of any kind.
+const FieldName kNames[] = {
+    {nullptr, "Valid", 97019, kOther, Form::Choice, kInUse},
+    {"Channel", "RX_Fre", 20010, kOther, Form::Frequency},
+    {"Channel", "Offset_Dir", 10002, kOther, Form::Number},
+    {"Channel", "CH_Type", 20020, kOther, Form::Choice, kChannelTypeChoices},
+    {"Channel", "Power", 20021, kOther, Form::Choice, kChannelPowerChoices},
+    {"Channel", "Band_Width", 20022, kOther, Form::Choice, kBandwidthChoices},
+    {"Channel", "Dec_Type", 20023, kOther, Form::Number},
+    {"Channel", "Enc_Type", 20024, kOther, Form::Number},
+    {"Channel", "Dec_CTCSS", 20023, kOther, Form::Ctcss},
+    {"Channel", "Enc_CTCSS", 20024, kOther, Form::Ctcss},
+    {"Channel", "Dec_DCS", 20023, kOther, Form::Dcs},
+    {"Channel", "Enc_DCS", 20024, kOther, Form::Dcs},
+    {"Channel", "Call_ID_Index", 20025, kOther, Form::CodeNumber},
+    {"Channel", "Own_ID", 20026, kOther, Form::CodeNumber},
+    {"Channel", "RepLock", 20027, kOther, Form::BusyLock},
+    {"Channel", "SQLCON", 20028, kOther, Form::Choice, kSquelchChoices},
+    {"Channel", "RPGA", 20029, kOther, Form::Choice, kSignallingChoices},
+    {"Channel", "DTMFCode", 20030, kOther, Form::CodeNumber},
+    {"Channel", "RPGRCODE_2T", 20031, kOther, Form::CodeNumber},
+    {"Channel", "RPGRCODE_5T", 20032, kOther, Form::CodeNumber},
+    {"Channel", "Ptt_ID", 20033, kOther, Form::Choice, kPttIdChoices},
+    {"Channel", "CC", 20034, kOther, Form::Number},
+    {"Channel", "Slot", 20035, kOther, Form::CodeNumber},
+    {"Channel", "ScanList", 20036, kOther, Form::ScanList},
+    {"Channel", "GroupID", 20037, kOther, Form::GroupList},
+    {"Channel", "Encrypt_Type", 20039, kOther, Form::Choice, kEncryptTypeChoices},
+    {"Channel", "TX_Forbid", 20040, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "Reverse", 20041, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "TDMA", 20042, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "TDMA_Adaptive", 20043, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "Relay", 20044, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "EMG_Key", 20045, kOther, Form::Number},
+    {"Channel", "Call_Confirm", 20046, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "Talk_Around", 20047, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "Lone_Work", 20048, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "Ranging", 20049, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "Direct_Mode", 19900, kOther, Form::Choice, kSwitchChoices},
+    {"Channel", "R2ToneDecGroup", 20099, kOther, Form::Number},
+    {"Channel", "Define_CTCSS", 20002, kOther, Form::Number},
+    {"Contact", "Radio_ID", 10501, kOther, Form::Number},
+    {"Digital contact", "Radio_ID", 10501, kOther, Form::Number},
+    {"Contact", "Call_Type", 10505, kOther, Form::Choice, kCallTypeChoices},
+    {"Contact", "Ring_Flag", 10502, kOther, Form::Number},
+    {"Digital contact", "Call_Type", 10505, kOther, Form::Choice, kCallTypeChoices},
+    {"Digital contact", "Ring_Flag", 10502, kOther, Form::Number},
+    {"Scan list", "Scan_Mode", 2402, kOther, Form::Number},
+    {"Scan list", "Priority_Mode", 2403, kOther, Form::Number},
+    {"Scan list", "Priority_CH1", 2404, kOther, Form::Number},
+    {"Scan list", "Priority_CH2", 2405, kOther, Form::Number},
+    {"Scan list", "Return_CH", 2406, kOther, Form::Number},
+    {"FM channel", "Scan", 11302, kOther, Form::Choice, kFmScanChoices},
+    {"Roaming channel", "CC", 11903, kOther, Form::Number},
+    {"Roaming channel", "Slot", 11904, kOther, Form::Choice, kRoamSlotChoices},
+    {"Five-tone code", "Standard", 60061, kOption, Form::ToneStandard},
+    {"Five-tone code", "Period", 60080, kOption, Form::Number},
+    {"Quick call", "QC_Type", 30311, kOther, Form::Choice, kQuickCallTypeChoices},
+    {"Quick call", "QC_Code", 30312, kOther, Form::Number},
+    {"One-touch key", "Key_Setting1", 30331, kOther, Form::Choice, kKeyStateChoices},
+    {"One-touch key", "Key_Setting2", 30332, kOther, Form::KeyFunction},
+    {"One-touch key", "Key_Choice", 30333, kOther, Form::Choice, kKeyTargetChoices},
+    {"One-touch key", "Contact_No", 30334, kOther, Form::Number},
+    {"One-touch key", "Call_Kind", 30335, kOther, Form::Choice, kKeyCallModeChoices},
+    {"One-touch key", "Msg_Ref", 30336, kOther, Form::Number},
+};
+
+std::string Shown(const FieldName& f, double v) {
+    switch (f.form) {
+        case Form::Number: return Number(v);
+        case Form::CodeNumber: return Number(v + 1);
+        case Form::Frequency: return FormatFreqMHz(v) + " MHz";
+        case Form::Choice: return ChoiceOf(f.choices, v);
+        // The texts of the type that has the value; a lock beyond the three
+        // of analog channels, which a digital one has, is taken only from an
+        // analog channel.
+        case Form::BusyLock: return ChoiceOf(kAnalogBusyLockChoices, v);
+        case Form::Ctcss:
+            return Whole(v, 0, static_cast<double>(kCtcssToneTexts.size()) - 1)
+                       ? std::string(kCtcssToneTexts[static_cast<size_t>(v)]) + " Hz"
+                       : Number(v);
+        case Form::Dcs: {
+            if (!Whole(v, kDcsCodes.low, kDcsCodes.high)) return Number(v);
+            const int code = static_cast<int>(v);
+            return "D" + OctalText(code & 511, 3) + (code >= 512 ? "I" : "N");
+        }
+        case Form::ScanList: return v == 255 ? GetLangText(kNoListText) : Number(v + 1);
+        case Form::GroupList: return v == 0 ? GetLangText(kNoListText) : Number(v);
+        case Form::ToneStandard:
+            if (Whole(v, 0, kNamedToneStandards - 1)) return std::string(kToneStandardNames[static_cast<size_t>(v)]);
+            return v == kUserToneStandard ? GetLangText(kUserToneStandardText) : Number(v);
+        case Form::KeyFunction:
+            if (Whole(v, 1, kKeyFunctionCount)) return GetLangText(kFirstKeyFunctionText - 1 + static_cast<int32_t>(v));
+            return v == 0 ? GetLangText(kNoneChoiceText) : Number(v);
+    }
+    return Number(v);
+}
+
+// The texts, by their column headings.
+struct TextName {
+    const char* label;
+    const char* field;
+    int32_t caption;
+};
+const TextName kTextNames[] = {
+    {"Channel", "Name", 20001},
+    {"Contact", "Name", 10503},
+    {"Contact", "City", 10504},
+    {"Contact", "Call_Sign", 10506},
+    {"Contact", "State", 10507},
+    {"Contact", "Country", 10508},
+    {"Contact", "Remarks", 10509},
+    {"Digital contact", "Name", 10503},
+    {"Digital contact", "City", 10504},
+    {"Digital contact", "Call_Sign", 10506},
+    {"Digital contact", "State", 10507},
+    {"Digital contact", "Country", 10508},
+    {"Digital contact", "Remarks", 10509},
+};
+
+}  // namespace
+
+std::string TextCaptionAsTheEditors(std::string_view label, std::string_view field) {
+    for (const TextName& t : kTextNames)
+        if (label == t.label && field == t.field) return GetLangText(t.caption);
+    return {};
+}
+
+bool NameAsTheEditors(std::string_view label, std::string_view field, double before, double now, EditorsName& out) {
+    for (const FieldName& f : kNames) {
+        if ((f.label && label != f.label) || field != f.field) continue;
+        out.caption = GetLangText(f.caption, f.section);
+        out.before = Shown(f, before);
+        out.now = Shown(f, now);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vq
