@@ -2,6 +2,7 @@
 # every kind of wrong include, each of which it must name with its file, line
 # and rule.
 #   cmake -DVQ_CHECK_SCRIPT=<cmake/CheckDependencies.cmake> -DVQ_WORK_DIR=<scratch folder> -P <this file>
+# Runs at once may share the scratch folder.
 cmake_minimum_required(VERSION 3.25)
 
 # Writes `files` (path, then text, pairs) as a fresh tree at `root`.
@@ -20,6 +21,17 @@ function(run_check root out_result out_text)
   set(${out_result} ${result} PARENT_SCOPE)
   set(${out_text} "${text}" PARENT_SCOPE)
 endfunction()
+
+# The trees go into a folder of this run's own under the scratch folder: two
+# runs of the test in one build folder would otherwise write, check and
+# remove each other's trees.
+file(MAKE_DIRECTORY ${VQ_WORK_DIR})
+execute_process(COMMAND mktemp -d ${VQ_WORK_DIR}/run.XXXXXX OUTPUT_VARIABLE run_dir
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "cannot make a folder under ${VQ_WORK_DIR}")
+endif()
+set(VQ_WORK_DIR ${run_dir})
 
 set(failures "")
 
@@ -76,6 +88,7 @@ if(at GREATER_EQUAL 0)
   string(APPEND failures "\nA downward include was reported.")
 endif()
 
+file(REMOVE_RECURSE ${run_dir})
 if(failures)
   message(FATAL_ERROR "${failures}\n\nThe check said:\n${text}")
 endif()

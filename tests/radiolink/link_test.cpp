@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "datamodel/band.h"
@@ -230,6 +231,34 @@ TEST_F(LinkTest, ARadioThatStopsAnsweringNeverHangs) {
         EXPECT_EQ(SessionKind, SessionIdle) << c.what;
     }
     EXPECT_EQ(radio.Count(SimFrame::End), 3);
+}
+
+TEST_F(LinkTest, ARadioSlowerThanTheTimeOutsIsNotTakenForASilentOne) {
+    // Its thread takes longer over every answer than the time-out of any
+    // reply of this read, as on a machine too busy to run it: each frame
+    // still goes once, the counts are final when the exchange returns, and
+    // silence still ends the exchange.
+    constexpr int kShortMs = 10;
+    radio.SetThinkingTime(std::chrono::milliseconds(kShortMs * 30));
+    radio.Poke(0x800000, Bytes(16, 0x3C));
+    test::BlockListPlan plan;
+    plan.AddBlocks(HeadPass, kPasswordBlock);
+    plan.AddBlocks(RecordPass, 0x800000, 16);
+    ASSERT_TRUE(test::RunExchange(SessionReadRadio, plan, image, hooks, kShortMs));
+    EXPECT_EQ(messages.Texts(), Texts({2004}));
+    EXPECT_EQ(image.Read(0x800000, 16), Bytes(16, 0x3C));
+    EXPECT_EQ(radio.Count(SimFrame::Read), 2);
+    EXPECT_EQ(radio.TotalFrames(), 1 + 1 + 2 + 1);
+
+    messages.Clear();
+    radio.ResetCounts();
+    radio.AddFault({.frame = SimFrame::Identify, .times = -1, .fault = SimFault::Silence});
+    ASSERT_TRUE(test::RunExchange(SessionReadRadio, plan, image, hooks, kShortMs));
+    EXPECT_EQ(messages.Texts(), Texts({2003, 2006}));
+    EXPECT_EQ(radio.Count(SimFrame::Connect), 1);
+    EXPECT_EQ(radio.Count(SimFrame::Identify), 3);
+    EXPECT_EQ(radio.TotalFrames(), 4);
+    EXPECT_EQ(PortHandle, 0);
 }
 
 TEST_F(LinkTest, PasswordIsAskedOncePerRunAndCancelEndsTheExchange) {

@@ -205,8 +205,9 @@ TEST_F(ReplugTest, RetryAfterAReplugFinishesARecordingDownloadAndAPictureWrite) 
 
 TEST_F(ReplugTest, WithoutARadioBehindTheLinkRetrySaysWhyAndCanBeChosenAgain) {
     // Time-outs that a silent radio would take minutes to exhaust: a line
-    // that hangs up must not wait for them.
-    constexpr int kLongMs = 2000;
+    // that hangs up must not wait for them. The whole of this exchange takes
+    // far less than one of them, however busy the machine.
+    constexpr int kLongMs = 60000;
     replug = [this] { Unplug(); };
     radio->AddFault({.frame = SimFrame::Read, .skip = 10, .fault = SimFault::HangUp});
     messages.QueueAnswer(MsgResult::Retry);  // 2003
@@ -217,7 +218,7 @@ TEST_F(ReplugTest, WithoutARadioBehindTheLinkRetrySaysWhyAndCanBeChosenAgain) {
     const auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(test::RunExchange(SessionReadRadio, plan, image, hooks, kLongMs));
     const auto took = std::chrono::steady_clock::now() - began;
-    EXPECT_LT(took, std::chrono::milliseconds(kLongMs * 10));
+    EXPECT_LT(took, std::chrono::milliseconds(kLongMs));
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{GetLangText(2003), CannotOpen(), CannotOpen(), GetLangText(2006)}));
     EXPECT_EQ(messages.Messages()[1].buttons, MsgButtons::RetryCancel);

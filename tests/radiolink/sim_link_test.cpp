@@ -11,6 +11,7 @@
 
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
+#include "platform/profile_file.h"
 #include "radiolink/comm_port.h"
 #include "radiolink/link_state.h"
 #include "radiolink/radio_frames.h"
@@ -30,10 +31,11 @@ namespace {
 
 constexpr uint32_t kRecords = 0x800000;
 constexpr uint32_t kRecordBytes = 64 * 16;
-// The line's port time-outs: short, so a silent radio is given up quickly,
-// but long enough that a busy machine does not hold an answer back beyond
-// them; the frames of the two runs are compared one by one, and a time-out
-// that ran out before the answer would resend one.
+// The line's port time-outs: short, so a silent radio is given up quickly.
+// The frames of the two runs are compared one by one; a time-out that ran
+// out before the answer would resend one, which the harness prevents however
+// busy the machine (it lets a time-out run out only once the radio has had
+// its turn).
 constexpr int kLineMs = 100;
 
 struct Case {
@@ -56,6 +58,7 @@ struct Outcome {
     std::unique_ptr<test::RadioSim> radio;
     std::unique_ptr<test::RadioSim> plugged;
     int32_t portAfter = -1;
+    std::string handleRecorded;  // in the setup file, after the run
 };
 
 // Where two lists of frames first part; none when they are the same.
@@ -70,6 +73,11 @@ std::optional<size_t> FirstDifference(const std::vector<Bytes>& a, const std::ve
 class SimLinkTest : public ::testing::Test {
 protected:
     void TearDown() override { test::ResetLinkGlobals(); }
+
+    // The port's handle is recorded in the program folder's setup file: a
+    // folder of the test's own, not the one beside the test program that
+    // every run of it in the build folder shares.
+    test::TempProgramFolder folder;
 
     Outcome RunOnce(const Case& c, bool handed) {
         test::ResetLinkGlobals();
@@ -105,6 +113,7 @@ protected:
         out.started = handed ? test::RunInProcessExchange(c.kind, plan, image, hooks)
                              : test::RunExchange(c.kind, plan, image, hooks, kLineMs);
         out.portAfter = PortHandle;
+        out.handleRecorded = GetProfileString("language", "CommHandle", "?", SetupFilePath());
         out.texts = messages.Texts();
         out.framesGot = out.radio->Frames();
         if (out.plugged) out.framesGotPlugged = out.plugged->Frames();
@@ -167,6 +176,8 @@ TEST_F(SimLinkTest, HandedOverTheExchangeGoesAsOverTheLine) {
             EXPECT_EQ(handed.plugged->FirstMemoryDifference(*line.plugged), std::nullopt);
         }
         EXPECT_EQ(handed.portAfter, 0);
+        EXPECT_EQ(line.handleRecorded, "0");
+        EXPECT_EQ(handed.handleRecorded, "0");
         EXPECT_EQ(SessionKind, SessionIdle);
     }
 }

@@ -55,8 +55,11 @@ public:
 
 // Runs one exchange of `kind` with comPort: BeginExchange, then (when the
 // port opened) the whole exchange until it ends. With `timeoutMs` the port's
-// time-outs are shortened so tests of a silent radio stay quick. False when
-// the exchange did not start.
+// time-outs are shortened so tests of a silent radio stay quick. A reply's
+// time-out runs out only once the simulated radios of the process have
+// answered what they were sent, however busy the machine, and when this
+// returns they have taken in every frame (their counts are final). False
+// when the exchange did not start.
 bool RunExchange(int kind, TransferPlan& plan, MemoryImage& image, ExchangeHooks& hooks,
                  std::optional<int> timeoutMs = std::nullopt);
 // The same with the frames carried to the simulated radio behind comPort in

@@ -131,6 +131,42 @@ void RadioSim::HangUp() {
 
 bool RadioSim::HungUp() const { return lineClosed_; }
 
+bool RadioSim::Settle(std::chrono::milliseconds bound) {
+    std::unique_lock lock(settleMutex_);
+    if (lineClosed_) return true;
+    const uint64_t ticket = ++settleAsked_;
+    char b = 1;
+    (void)!::write(wake_[1], &b, 1);
+    return settled_.wait_for(lock, bound, [&] { return settleAnswered_ >= ticket || lineClosed_; });
+}
+
+bool RadioSim::SettleAll(std::chrono::milliseconds bound) {
+    Registry& registry = Radios();
+    // Held while waiting, so no radio goes meanwhile.
+    std::lock_guard lock(registry.mutex);
+    bool all = true;
+    for (const auto& [serial, radio] : registry.radios) all = radio->Settle(bound) && all;
+    return all;
+}
+
+void RadioSim::SetThinkingTime(std::chrono::milliseconds time) { thinkingMs_ = time.count(); }
+
+void RadioSim::AnswerSettle() {
+    uint64_t asked;
+    {
+        std::lock_guard lock(settleMutex_);
+        if (settleAnswered_ == settleAsked_) return;
+        asked = settleAsked_;
+    }
+    // A poll of the line takes in what is on its way over it, so no input
+    // here means none was sent that this radio has not answered.
+    pollfd p{master_, POLLIN, 0};
+    if (master_ >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) return;
+    std::lock_guard lock(settleMutex_);
+    settleAnswered_ = asked;
+    settled_.notify_all();
+}
+
 std::vector<uint8_t> RadioSim::Respond(std::span<const uint8_t> bytes) {
     std::vector<uint8_t> sent;
     if (hangUp_ || lineClosed_) return sent;
@@ -170,7 +206,9 @@ void RadioSim::CloseLine() {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
+    std::lock_guard lock(settleMutex_);
     lineClosed_ = true;
+    settled_.notify_all();
 }
 
 void RadioSim::CopyRadio(const RadioSim& other) {
@@ -298,6 +336,7 @@ void RadioSim::Run() {
             CloseLine();
             pending.clear();
         }
+        AnswerSettle();
         // A closed line (-1) is left out of the poll.
         pollfd p[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
         int r = ::poll(p, 2, pending.empty() ? -1 : 100);
@@ -322,7 +361,10 @@ void RadioSim::Run() {
             if (n > 0) {
                 pending.insert(pending.end(), buf, buf + n);
                 lastByte = std::chrono::steady_clock::now();
-                Consume(pending, [this](const std::vector<uint8_t>& reply) { Send(reply); });
+                Consume(pending, [this](const std::vector<uint8_t>& reply) {
+                    if (const int64_t ms = thinkingMs_) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                    Send(reply);
+                });
             }
         } else if (p[0].revents & (POLLHUP | POLLERR)) {
             ::usleep(1000);

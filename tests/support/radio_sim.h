@@ -11,6 +11,10 @@
 // adapter does: its device goes away, and a new radio holding the same memory
 // (CopyRadio) stands for the adapter plugged back in.
 //
+// On a busy machine the radio's thread may not run for a while; Settle waits
+// until it has answered everything sent to it, so a test can tell a radio
+// that has not had its turn from one that stays silent.
+//
 // The same radio answers frames handed to it in the process (Respond, and
 // RespondBehind for the radio behind an open port): a link that carries the
 // frames so (SimLink) saves the pseudo-terminal's round trip per 16-byte
@@ -25,6 +29,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -116,6 +122,16 @@ public:
     void HangUp();
     // Whether the line is gone (a hang-up asked for has taken effect).
     bool HungUp() const;
+    // Waits, at most `bound`, until the radio has read every byte sent over
+    // its line so far and sent its answers (or chosen to keep silent): what
+    // it will send for them has then been sent. True when it has; at once
+    // for a line that is gone.
+    bool Settle(std::chrono::milliseconds bound);
+    // Settle for every radio of this process; true when all have.
+    static bool SettleAll(std::chrono::milliseconds bound);
+    // Time the radio takes over each frame before answering it, standing in
+    // for a machine too busy to run its thread (none by default).
+    void SetThinkingTime(std::chrono::milliseconds time);
     // Holds what `other` holds: its memory (the password included), its
     // identity and its recordings; not its faults, counts or play mode.
     void CopyRadio(const RadioSim& other);
@@ -169,6 +185,9 @@ private:
     void Send(const std::vector<uint8_t>& bytes);
     // On the radio's thread: closes both ends of the pseudo-terminal.
     void CloseLine();
+    // On the radio's thread: answers the Settle calls made so far once
+    // nothing sent over the line waits to be read.
+    void AnswerSettle();
 
     int master_ = -1;
     int slave_ = -1;
@@ -181,6 +200,13 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> hangUp_{false};
     std::atomic<bool> lineClosed_{false};
+    std::atomic<int64_t> thinkingMs_{0};
+
+    // Settle calls made and answered, counted.
+    std::mutex settleMutex_;
+    std::condition_variable settled_;
+    uint64_t settleAsked_ = 0;
+    uint64_t settleAnswered_ = 0;
 
     mutable std::mutex mutex_;
     SparseMemory memory_;
