@@ -259,9 +259,10 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
         {"ja_JP.UTF-8", {"Müller", "Café"}, true, true},
         {"zh_CN.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, false},
         // Windows-949 has no "ü", "é" or "ë": the data file would hold
-        // "M?ller", which weighs against the UTF-8 reading, and the names are
-        // asked about, UTF-8 first.
-        {"ko_KR.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, true},
+        // "M?ller", which weighs against the UTF-8 reading, but it reads
+        // them as a syllable glued to a word of Latin letters ("Caf챕"),
+        // which weighs more: five such names are read as UTF-8.
+        {"ko_KR.UTF-8", {"Müller", "Café", "Zoë", "Gdańsk", "Kraków"}, true, false},
         // A symbol inside a word is what no one types.
         {"de_DE.UTF-8", {"Müller Straße", "Zoë"}, true, false},
         // Cyrillic under GBK reads as ideographs beyond GB2312.

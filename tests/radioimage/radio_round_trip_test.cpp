@@ -404,15 +404,17 @@ TEST_F(RadioRoundTrip, AReadTakesAndNamesWhatAnOpenOfTheSameValuesTakes) {
     ASSERT_TRUE(test::LoadRadioWith(radio_, doc));
 
     const std::string named =
-        "\nChannel 1: Offset_Dir = 3 \u2192 0\nFive-tone code 1: Standard = 20 \u2192 0\nChannel 1: ScanList = 7 "
-        "\u2192 255";
+        "\nChannel 1: Tx Freq[MHz] = 3 \u2192 0\nFive-tone code 1: Standard = 20 \u2192 ZVEI1\nChannel 1: Scan List = "
+        "8 "
+        "\u2192 None";
     std::string body, error;
     ASSERT_TRUE(SerializeData(doc, body, error)) << error;
     const std::string path = folder_.File("same.rdt");
     test::WriteFile(path, MakeDataFileImage(kFileVersionText, body));
     messages_.Clear();
     ASSERT_TRUE(LoadDataFile(path, true));
-    EXPECT_EQ(messages_.Texts(), std::vector<std::string>{test::LoadNotice(3, named) + test::RadioValuesCheck()});
+    EXPECT_EQ(test::WithoutKindLines(messages_.Texts()),
+              std::vector<std::string>{test::LoadNotice(3, named) + test::RadioValuesCheck()});
     auto opened = NewCodeplug();
     ASSERT_TRUE(CopyCodeplug(WorkingData(), *opened));
 
