@@ -112,10 +112,18 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     for (const std::string& before : {"a"s, "e"s, "q"s, "Z"s, "5"s, "."s, "@"s, " "s, "-"s, "\0"s})
         for (const char* stretch : {"ü", "\u0301", "\u0308x", "½", "Ω", "中", "Ж", "ʳ", "²", "μ"})
             for (const std::string& after : {"y"s, before}) shared.push_back(before + stretch + after);
+    // A letter or sign beside a word of ASCII letters and beside a letter or
+    // two, which a double-byte code page reads as a lone ideograph among text
+    // in the one and not the other ("MONDOVì", "OVì").
+    std::vector<std::string> besideWords;
+    for (const char* stretch : {"ì", "µ", "é"})
+        for (const char* before : {"MONDOV", "OV", "Mondov", "ov", "700", "x"})
+            for (const char* after : {"", "s", "abc"}) besideWords.push_back(std::string(before) + stretch + after);
     for (const CodePage cp : pages) {
         SCOPED_TRACE(CodePageName(cp));
         ExpectSameJudgement(Lines(runs), cp);
         ExpectSameJudgement(Lines(shared), cp);
+        ExpectSameJudgement(Lines(besideWords), cp);
         std::vector<std::string> reversed(runs.rbegin(), runs.rend());
         ExpectSameJudgement(Lines(reversed), cp);
         // Random files: bytes beyond ASCII drawn from a few, among

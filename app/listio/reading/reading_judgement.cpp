@@ -79,16 +79,13 @@ struct Scanning {
         const uint8_t kind = alike[b & 0x7F];
         return markFirst[first] && (kind == 'a' || kind == 'A') ? b : kind;
     }
-    // The kinds of the neighbours of the stretch [start, end) in the key,
-    // the letter beside it told apart where a word of ASCII letters stands
-    // there (AsciiWordBefore, AsciiWordAfter).
-    uint8_t Before(const unsigned char* bytes, size_t start) const {
-        const uint8_t kind = Neighbour(bytes[start - 1], bytes[start]);
-        return AsciiWordBefore(bytes, start) && !markFirst[bytes[start]] ? static_cast<uint8_t>(kind + 1) : kind;
-    }
-    uint8_t After(const unsigned char* bytes, size_t n, size_t end) const {
-        const uint8_t kind = alike[bytes[end] & 0x7F];
-        return AsciiWordAfter(bytes, n, end) ? static_cast<uint8_t>(kind + 1) : kind;
+    // Whether the weighing of the stretch [start, end) reads whether a word
+    // of ASCII letters stands beside it: only a lone ideograph among text
+    // does (LoneIdeographAmongText), one of two bytes whose lead is that of a
+    // UTF-8 Latin letter or sign. Elsewhere the key leaves the words out, so
+    // that a stretch beside a word and beside a lone letter is weighed once.
+    bool WordsWeigh(const unsigned char* bytes, size_t start, size_t end) const {
+        return doubleByte && end - start == 2 && bytes[start] >= 0xC2 && bytes[start] <= 0xC9;
     }
     CodePage cp;
     bool doubleByte;
@@ -344,9 +341,20 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // The neighbours weigh only by their kind: the table keeps a
             // stretch beside each kind once ("ü" in "Müller" and "Süd"). The
             // cell is told apart by the neighbours themselves.
-            key = KeyOf(bytes + from, length, n - from, scan.Before(bytes, start), scan.After(bytes, n, i));
+            // A word of ASCII letters beside the stretch tells its cell apart
+            // wherever it stands, and its key only where the weighing reads it.
+            // (Where the first byte may begin a mark, the letter before it
+            // stands for itself in the key and no word is told.)
+            const bool wordBefore = AsciiWordBefore(bytes, start) && !scan.markFirst[bytes[start]];
+            const bool wordAfter = AsciiWordAfter(bytes, n, i);
+            const bool words = scan.WordsWeigh(bytes, start, i);
+            key = KeyOf(bytes + from, length, n - from,
+                        static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),
+                        static_cast<uint8_t>(scan.alike[bytes[i] & 0x7F] + (words && wordAfter)));
             const uint64_t kindHash = HashOf(key);
-            hash = kindHash + (uint64_t{bytes[start - 1]} << 8 | bytes[i]) * 0x9E3779B97F4A7C15u;
+            const uint64_t besides =
+                uint64_t{bytes[start - 1]} << 8 | bytes[i] | uint64_t{wordBefore} << 16 | uint64_t{wordAfter} << 17;
+            hash = kindHash + besides * 0x9E3779B97F4A7C15u;
             if (!weighed.empty()) {
                 // Two places for each key: the second keeps what the first
                 // would push out.

@@ -509,7 +509,10 @@ int32_t CharacterAt(const unsigned char* p, size_t& len) {
 bool FramedBySign(const unsigned char* bytes, size_t start, size_t end) {
     // Well-formed UTF-8: a lead byte at `end - len` begins its last character.
     const size_t len = kUtf8Lengths[bytes[start]];
-    if (len < 2 || end - start < 2 * len + 1 || std::memcmp(bytes + start, bytes + end - len, len) != 0) return false;
+    if (len < 2 || end - start < 2 * len + 1) return false;
+    // Most stretches hold no frame: their first bytes differ.
+    for (size_t k = 0; k < len; ++k)
+        if (bytes[start + k] != bytes[end - len + k]) return false;
     size_t length = 0;
     const uint32_t bits = ClassOf(CharacterAt(bytes + start, length));
     if (!(bits & kSymbol) || (bits & (kCjk | kMarkOfName | kRaised))) return false;
