@@ -39,8 +39,8 @@ struct Scanning {
     // What an ASCII byte beside a stretch is as far as the weighing goes: a
     // small letter typed for the Cyrillic one it looks like or another, a
     // capital letter, a digit, a stop, a sign no name puts after a CJK
-    // character, a NUL (which the weighing takes for a cell's edge), a
-    // blank, or another; one byte of each stands for the rest.
+    // character, a NUL (which the weighing takes for a cell's edge), or
+    // another; one byte of each stands for the rest.
     static uint8_t AlikeAsNeighbour(uint8_t b) {
         if (b == 0) return 0;
         if (b >= 'a' && b <= 'z') return CyrillicLookAlike(b) ? 'i' : 'a';
@@ -48,10 +48,7 @@ struct Scanning {
         if (b >= '0' && b <= '9') return '0';
         if (b == '.') return '.';
         if (ClassOf(b) & kNoCjkBefore) return '@';
-        // A blank stands inside a cell's text, any other sign may be its
-        // edge (a quote, a separator, a line end).
-        if (b == ' ') return ' ';
-        return '"';
+        return ' ';
     }
     // The lead bytes of UTF-8 whose characters may be marks, by their
     // general category (four-byte ones all).
