@@ -13,6 +13,7 @@
 #include "datamodel/progress.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -140,7 +141,7 @@ protected:
         }
     }
 
-    std::mt19937 rng_{20240601};
+    std::mt19937 rng_{test::TestSeed(20240601)};
     std::unique_ptr<ImportStaging> cleared_;
 };
 
