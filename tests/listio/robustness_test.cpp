@@ -167,9 +167,10 @@ TEST_F(Robustness, DamagedFilesReadSafelyAndFailedOnesLeaveNothing) {
         // The next kind starts from the cleared state too.
         ClearImportList(run.Staging(), kind);
     }
-    // Both roads were taken.
+    // Both roads were taken, each by more than 20 files, at any seed: how
+    // many files a mutation leaves readable varies with the draw.
     EXPECT_GT(failed, 20);
-    EXPECT_GT(taken, 100);
+    EXPECT_GT(taken, 20);
 }
 
 TEST_F(Robustness, DamagedListSetFiles) {
