@@ -8,6 +8,7 @@
 #include "datafile/data_changed.h"
 #include "datafile/data_file.h"
 #include "datafile/fixture.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(RobustnessTest, EveryCutFails) {
 }
 
 TEST_F(RobustnessTest, SingleByteChangesLoadWholeOrNotAtAll) {
-    std::mt19937 random(20240611);
+    std::mt19937 random(test::TestSeed(20240611));
     std::uniform_int_distribution<size_t> at(0, valid.size() - 1);
     std::uniform_int_distribution<int> delta(1, 255);
     int loaded = 0, refused = 0;

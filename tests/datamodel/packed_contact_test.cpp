@@ -10,6 +10,7 @@
 
 #include "datamodel/codeplug.h"
 #include "platform/message_box.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(PackedContactTest, UnpacksWhatWasPacked) {
 // every length the fields hold, wherever in a byte each text starts, and an
 // unpacked contact must hold exactly what was packed ("?" for wide characters).
 TEST_F(PackedContactTest, WordAtATimeAgreesWithCodeByCode) {
-    std::mt19937 random(20261212);
+    std::mt19937 random(test::TestSeed(20261212));
     const char16_t wide[] = {u'\u00e9', u'\u4e2d', 127};
     auto text = [&](size_t most) {
         std::u16string t(random() % (most + 1), u'a');

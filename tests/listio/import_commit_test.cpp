@@ -28,6 +28,7 @@
 #include "lists/reference_upkeep.h"
 #include "lists/value_formatters.h"
 #include "support/clear_lists.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -705,7 +706,7 @@ TEST_F(Commit, EveryDroppedListAndEveryReferenceThatFallsBackIsNamed) {
 // The indexed searches of a whole import answer as the linear ones do.
 TEST(RefLookupsTest, AgreeWithTheLinearSearches) {
     const auto cp = NewCodeplug();
-    std::mt19937 rng(7);
+    std::mt19937 rng(test::TestSeed(7));
     const char* const names[] = {"a", "b", "c", "a ", "", "d"};
     auto name = [&] { return names[rng() % 6]; };
     auto fill = [&](auto& list) {

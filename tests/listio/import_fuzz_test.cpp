@@ -18,6 +18,7 @@
 #include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -145,7 +146,7 @@ protected:
         }
     }
 
-    std::mt19937 rng_{20261212};
+    std::mt19937 rng_{test::TestSeed(20261212)};
 };
 
 TEST_F(ImportFuzz, MutatedExportsNeitherCrashNorCorrupt) {

@@ -23,6 +23,7 @@
 #include "platform/codepage.h"
 #include "support/cell_classes.h"
 #include "support/scoped_locale.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -127,7 +128,7 @@ TEST(ReadingClasses, NoFileOfTheClassesIsReadWronglyWithoutAQuestion) {
         const CodePage cp = SystemCodePage();
         for (const test::CellClass& cls : test::CellClasses()) {
             for (const bool exports : {false, true}) {
-                std::mt19937 random(80);
+                std::mt19937 random(test::TestSeed(80));
                 const std::vector<std::string> pool =
                     ReadBothWays(cls.make, random, cp, exports, exports ? kExportCandidates : kCandidates, SIZE_MAX);
                 if (pool.empty()) continue;
@@ -174,7 +175,7 @@ TEST(LetterSignReadings, NoFileIsReadWronglyWithoutAQuestionAndTenCellsAreSeldom
         const CodePage cp = SystemCodePage();
         for (const bool exports : {false, true}) {
             SCOPED_TRACE(std::string(name) + (exports ? " export" : " UTF-8"));
-            std::mt19937 random(83);
+            std::mt19937 random(test::TestSeed(83));
             const std::vector<std::string> pool =
                 ReadBothWays(test::LetterBesideSign, random, cp, exports, kMostDrawn, kPool);
             ASSERT_GE(pool.size(), 20u) << "too few cells read both ways to measure";

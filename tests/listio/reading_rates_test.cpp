@@ -11,13 +11,15 @@
 // were; a rule fitted to the first shows in the second.
 //
 // And the program's exports of random names drawn from each national
-// character set, in files of one to three names and of 10 to 20.
+// character set, in files of one to three names and of 10 to 20; and lists
+// of ten names, one to ten of them accented or decorated among plain ones.
 //
 // The goals, for both parts alike: no file read the wrong way without a
 // question, at any length; a question for at most 5% of the files of 10
-// names or more; the program's own exports of random names read back as
-// written with no one to ask at least 95% of the time. The rates are
-// printed.
+// names or more (of ten names beyond ASCII in a mixed list); the program's
+// own exports of random names read back as written with no one to ask at
+// least 95% of the time. The rates are printed. The files are drawn at the
+// test seed (support/test_seed.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,8 +32,10 @@
 
 #include "listio/reading/list_file_text.h"
 #include "platform/codepage.h"
+#include "support/cell_classes.h"
 #include "support/name_corpus.h"
 #include "support/scoped_locale.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -147,6 +151,28 @@ std::vector<size_t> Indices(size_t n) {
 constexpr double kAskedCeiling = 5;  // per cent of the files that read both ways
 constexpr double kRightFloor = 95;   // per cent of the exports read back as written
 
+// One locale for each row of the code-page table.
+constexpr const char* kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
+                                    "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
+                                    "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
+
+// The two parts of each group's names, measured apart.
+struct Part {
+    const char* name;
+    std::vector<std::string> test::NameGroup::*names;
+};
+constexpr Part kParts[] = {{"tuning", &test::NameGroup::names}, {"held-out", &test::NameGroup::heldOut}};
+
+// Whether a name beyond ASCII reads both ways in its form: its UTF-8 bytes
+// in the code page too, or the program's export of it as UTF-8 too.
+bool ReadsBothWays(const std::string& name, CodePage cp, bool exports) {
+    if (!exports) {
+        std::string text;
+        return DecodeWholeBytes(name, cp, text);
+    }
+    return CanEncode(name, cp) && IsUtf8(EncodeText(name, cp));
+}
+
 TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
     const struct {
         const char* locale;
@@ -171,7 +197,7 @@ TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
         ASSERT_GT(c.set.size(), 6000u);
         std::vector<std::vector<std::string>> writings(6);
         for (const std::string& ch : c.set) writings[static_cast<size_t>(Writing(ch))].push_back(ch);
-        std::mt19937 random(61);
+        std::mt19937 random(test::TestSeed(61));
         const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
         const auto ascii = [&] {
             std::string s;
@@ -266,21 +292,12 @@ TEST(ReadingRates, HeldOutNamesAreApartAndTheDoubleByteExportsMany) {
 }
 
 TEST(ReadingRates, FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow) {
-    // One locale for each row of the code-page table.
-    const char* const kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
-                                    "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
-                                    "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
     // Files of these many distinct names, and how many files of each length.
     const struct {
         size_t names;
         int files;
     } kLengths[] = {{1, 300}, {2, 300}, {3, 300}, {5, 200}, {10, 200}, {50, 100}, {500, 40}};
     constexpr size_t kAskedFrom = 10;  // names: from this length on, the question is rare
-    // The two parts of each group's names, measured apart.
-    const struct {
-        const char* name;
-        std::vector<std::string> test::NameGroup::*names;
-    } kParts[] = {{"tuning", &test::NameGroup::names}, {"held-out", &test::NameGroup::heldOut}};
     // Rows of each part short of a goal.
     struct Shortfalls {
         int rows = 0, wrong = 0, asked = 0;
@@ -301,17 +318,16 @@ TEST(ReadingRates, FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow) {
                 // Only files that read both ways are judged: they are made of
                 // the names that read both ways, in UTF-8 or as exported.
                 std::vector<std::string> inUtf8, exported;
-                std::string text;
                 for (const std::string& n : group.*kParts[part].names) {
-                    if (DecodeWholeBytes(n, cp, text)) inUtf8.push_back(n);
-                    if (CanEncode(n, cp) && IsUtf8(EncodeText(n, cp))) exported.push_back(n);
+                    if (ReadsBothWays(n, cp, false)) inUtf8.push_back(n);
+                    if (ReadsBothWays(n, cp, true)) exported.push_back(n);
                 }
                 for (const bool exports : {false, true}) {
                     const std::vector<std::string>& names = exports ? exported : inUtf8;
                     if (names.empty()) continue;
                     const char* form = exports ? "export" : "UTF-8";
                     SCOPED_TRACE(std::string(name) + " " + group.name + " " + form + " " + kParts[part].name);
-                    std::mt19937 random(70);
+                    std::mt19937 random(test::TestSeed(70));
                     std::vector<size_t> order = Indices(names.size());
                     std::vector<Rates> rates(std::size(kLengths));
                     for (size_t l = 0; l < std::size(kLengths); ++l)
@@ -363,6 +379,129 @@ TEST(ReadingRates, FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow) {
             "of %zu names or more\n",
             kParts[part].name, shortfalls[part].rows, shortfalls[part].wrong, shortfalls[part].asked, kAskedCeiling,
             kAskedFrom);
+}
+
+// Most lists mix names: a few accented or decorated among plain ones. Files
+// of ten distinct names of which one to ten go beyond ASCII and the rest are
+// plain (support/name_corpus.h), the positions shuffled, in UTF-8 and as
+// exported, under a locale of each row of the code-page table. The names
+// beyond ASCII are of two kinds, measured apart: accented, a group's names
+// (its tuning and its held-out part apart), and decorated, a group's name
+// (likewise) or a plain one with a sign beside it (support/cell_classes.h),
+// each reading both ways in its form: the program's exports that do are
+// mostly an accented letter before a sign or two that end its UTF-8
+// character ("Café€€", "René••"). Only names whose two readings differ tell the
+// reading, so a file with one to three of them is as doubtful as a file of
+// one to three names: the goals are those of the other rows, no file read
+// the wrong way without a question at any count, and a question for at most
+// 5% of the files where all ten names go beyond ASCII.
+TEST(ReadingRates, MixedListsOfTenNamesUnderALocaleOfEachRow) {
+    constexpr size_t kNames = 10;
+    constexpr int kFilesPerCount = 100;  // files of one to nine names beyond ASCII, each count
+    constexpr int kFilesOfTen = 200;     // files where all ten are
+    // Decorated names are drawn until so many distinct ones read both ways,
+    // or so many were drawn (few exports read as UTF-8 too).
+    constexpr size_t kDecoratedPool = 1500;
+    constexpr int kDecoratedDraws = 30000;
+    enum Kind { kAccented, kDecorated, kKinds };
+    const char* const kKindNames[] = {"accented", "decorated"};
+    const std::vector<std::string>& plain = test::PlainNames();
+    ASSERT_GE(plain.size(), 1000u);
+    // Rows of each kind short of a goal.
+    struct Shortfalls {
+        int rows = 0, wrong = 0, asked = 0;
+    } shortfalls[kKinds];
+
+    std::printf("%zu plain names\n", plain.size());
+    std::printf("%-12s %-10s %-9s %-8s %-6s %5s | asked %% (wrong) by names beyond ASCII of ten:", "locale", "group",
+                "kind", "part", "file", "pool");
+    for (size_t k = 1; k <= kNames; ++k) std::printf(" %5zu", k);
+    std::printf("\n");
+    for (const char* name : kLocales) {
+        test::ScopedLocale locale(name);
+        const CodePage cp = SystemCodePage();
+        // Measures one row: files of `pool`'s names among plain ones.
+        const auto measure = [&](const std::string& group, Kind kind, const char* part, bool exports,
+                                 const std::vector<std::string>& pool, std::mt19937& random) {
+            if (pool.empty()) return;
+            const char* form = exports ? "export" : "UTF-8";
+            SCOPED_TRACE(std::string(name) + " " + group + " " + kKindNames[kind] + " " + part + " " + form);
+            std::vector<size_t> order = Indices(pool.size()), plainOrder = Indices(plain.size());
+            std::vector<Rates> rates(kNames);
+            for (size_t k = 1; k <= std::min(kNames, pool.size()); ++k)
+                for (int f = 0; f < (k == kNames ? kFilesOfTen : kFilesPerCount); ++f) {
+                    std::vector<std::string> list = Distinct(pool, order, k, random);
+                    for (std::string& p : Distinct(plain, plainOrder, kNames - k, random)) list.push_back(std::move(p));
+                    std::shuffle(list.begin(), list.end(), random);
+                    const std::string file = ListFile(list);
+                    Count(exports ? EncodeText(file, cp) : file, file, rates[k - 1]);
+                }
+
+            std::printf("%-12s %-10s %-9s %-8s %-6s %5zu |", name, group.c_str(), kKindNames[kind], part, form,
+                        pool.size());
+            for (const Rates& r : rates) {
+                if (r.files == 0) {
+                    std::printf(" %5s", "-");
+                    continue;
+                }
+                std::printf(" %5.1f", r.Asked());
+                if (r.wrong > 0) std::printf("(%d)", r.wrong);
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+
+            bool wrong = false;
+            for (size_t k = 1; k <= kNames; ++k) {
+                const Rates& r = rates[k - 1];
+                EXPECT_EQ(r.both, r.files);
+                EXPECT_EQ(r.wrong, 0) << k
+                                      << " of ten names beyond ASCII, read wrongly with no question: " << r.firstWrong;
+                wrong |= r.wrong > 0;
+            }
+            const Rates& ten = rates[kNames - 1];
+            if (ten.files > 0) {
+                EXPECT_LE(ten.Asked(), kAskedCeiling) << "ten names beyond ASCII, the first asked: " << ten.firstAsked;
+            }
+            ++shortfalls[kind].rows;
+            shortfalls[kind].wrong += wrong;
+            shortfalls[kind].asked += ten.Asked() > kAskedCeiling;
+        };
+        // The distinct names, drawn from `bases` with a sign beside each,
+        // that read both ways in their form.
+        const auto decorated = [&](const std::vector<std::string>& bases, bool exports, std::mt19937& random) {
+            std::set<std::string> drawn;
+            for (int d = 0; !bases.empty() && d < kDecoratedDraws && drawn.size() < kDecoratedPool; ++d) {
+                const std::string& base = bases[random() % bases.size()];
+                const std::string n = test::NameBesideSign(base, random, {cp, exports});
+                if (!n.empty() && ReadsBothWays(n, cp, exports)) drawn.insert(n);
+            }
+            return std::vector<std::string>(drawn.begin(), drawn.end());
+        };
+
+        for (const test::NameGroup& group : test::NameGroups()) {
+            if (!group.ownLocale.empty() && group.ownLocale != name) continue;
+            for (const Part& part : kParts)
+                for (const bool exports : {false, true}) {
+                    std::mt19937 random(test::TestSeed(71));
+                    std::vector<std::string> accented, bases;
+                    for (const std::string& n : group.*part.names) {
+                        if (ReadsBothWays(n, cp, exports)) accented.push_back(n);
+                        if (!exports || CanEncode(n, cp)) bases.push_back(n);
+                    }
+                    measure(group.name, kAccented, part.name, exports, accented, random);
+                    measure(group.name, kDecorated, part.name, exports, decorated(bases, exports, random), random);
+                }
+        }
+        for (const bool exports : {false, true}) {
+            std::mt19937 random(test::TestSeed(71));
+            measure("plain", kDecorated, "-", exports, decorated(plain, exports, random), random);
+        }
+    }
+    for (int kind = 0; kind < kKinds; ++kind)
+        std::printf(
+            "mixed lists, %s: %d rows; %d with a file read wrongly with no question, %d asked more than %.0f%% of the "
+            "files of ten names beyond ASCII\n",
+            kKindNames[kind], shortfalls[kind].rows, shortfalls[kind].wrong, shortfalls[kind].asked, kAskedCeiling);
 }
 
 }  // namespace

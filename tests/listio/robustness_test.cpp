@@ -13,6 +13,7 @@
 #include "datamodel/progress.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -140,7 +141,7 @@ protected:
         }
     }
 
-    std::mt19937 rng_{20240601};
+    std::mt19937 rng_{test::TestSeed(20240601)};
     std::unique_ptr<ImportStaging> cleared_;
 };
 
@@ -166,9 +167,10 @@ TEST_F(Robustness, DamagedFilesReadSafelyAndFailedOnesLeaveNothing) {
         // The next kind starts from the cleared state too.
         ClearImportList(run.Staging(), kind);
     }
-    // Both roads were taken.
+    // Both roads were taken, each by more than 20 files, at any seed: how
+    // many files a mutation leaves readable varies with the draw.
     EXPECT_GT(failed, 20);
-    EXPECT_GT(taken, 100);
+    EXPECT_GT(taken, 20);
 }
 
 TEST_F(Robustness, DamagedListSetFiles) {

@@ -15,6 +15,7 @@
 #include "listio/import/import_conflicts.h"
 #include "listio/list_export.h"
 #include "listio_fixture.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(SetImport, DamagedSetsImportOrLeaveWhatFailedAsItWas) {
     std::vector<std::string> files;
     for (const ListFileEntry& e : entries) files.push_back(test::ReadFile(ListSetMemberPath(list, e.fileName)));
 
-    std::mt19937 rng(1234);
+    std::mt19937 rng(test::TestSeed(1234));
     auto pick = [&](size_t n) { return n == 0 ? size_t{0} : static_cast<size_t>(rng() % n); };
     static const std::string kTokens[] = {"\"", "1e308", "-1", "", "x|y||z", "99999999999999999999", "0.5", "25.6"};
     int committed = 0, failed = 0, stopped = 0;

@@ -20,6 +20,7 @@
 #include "listio/reading/reading_weights.h"
 #include "platform/codepage.h"
 #include "support/scoped_locale.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -129,7 +130,7 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
         // Random files: bytes beyond ASCII drawn from a few, among
         // separators and letters, so that stretches repeat with other
         // neighbours; some are no UTF-8.
-        std::mt19937 random(74);
+        std::mt19937 random(test::TestSeed(74));
         const std::string high = "\xC3\xA9\xA9\xC4\xE4\xB8\xAD\xCE\xB1\x80\xD0\xB6";
         const std::string low = std::string("ab,;|\r\n \"") + '\0';
         for (int f = 0; f < 400; ++f) {
@@ -292,7 +293,7 @@ TEST(StretchTable, TheStepMemoChangesNoStretchsWeight) {
     for (int k = 0; k < kCodePageCount; ++k) {
         const CodePageScan scan(static_cast<CodePage>(k));
         SCOPED_TRACE(CodePageName(scan.cp));
-        std::mt19937 random(83);
+        std::mt19937 random(test::TestSeed(83));
         StepMemo large(size_t{1} << 14, ForeignAlphabets(scan.cp)), small(4, ForeignAlphabets(scan.cp));
         large.Make();
         small.Make();
@@ -322,7 +323,7 @@ TEST(StretchTable, TheStepMemoChangesNothingOfAFilesJudgement) {
     for (int k = 0; k < kCodePageCount; ++k) {
         const auto cp = static_cast<CodePage>(k);
         SCOPED_TRACE(CodePageName(cp));
-        std::mt19937 random(84);
+        std::mt19937 random(test::TestSeed(84));
         for (int f = 0; f < 6; ++f) {
             const std::string text = "No.,Name\r\n" + GeneratedText(random, 400);
             ExpectSameJudgement(text, cp);

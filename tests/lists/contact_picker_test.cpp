@@ -9,6 +9,7 @@
 #include "platform/codepage.h"
 #include "support/clear_lists.h"
 #include "support/temp_folder.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -109,7 +110,7 @@ std::vector<size_t> ReferenceOrder(const std::vector<std::u16string>& names) {
 }
 
 TEST(ExchangeSortOrder, EqualsTheStatedProcedureWithManyDuplicates) {
-    std::mt19937 rng(12345);
+    std::mt19937 rng(test::TestSeed(12345));
     const std::u16string alphabet = u"aAbB \u00e9\u4e2d";
     for (size_t count : {0u, 1u, 2u, 3000u}) {
         std::vector<std::u16string> names(count);

@@ -13,6 +13,7 @@
 #include "datamodel/main_window_hooks.h"
 #include "lists/record_lookups.h"
 #include "support/clear_lists.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -660,7 +661,7 @@ TEST(RemapContactIndex, WaitingChannelsOneTouchKeysAndGroupMembersFollow) {
 // (which then moves again).
 TEST(RemapContactIndexes, EqualsTheRemappingContactByContact) {
     constexpr int kRecords = 40;
-    std::mt19937 random(7);
+    std::mt19937 random(test::TestSeed(7));
     const auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     for (int round = 0; round < 20; ++round) {
         std::vector<int32_t> newIndexOf(kRecords);

@@ -13,6 +13,7 @@
 #include "radioimage/image_drivers.h"
 #include "radioimage/search_table_order.h"
 #include "radiolink/exchange_hooks.h"
+#include "support/test_seed.h"
 
 namespace vq {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(ContactImage, CompactionMovesUsedContactsToTheFrontInOrderAndReferencesFo
 }
 
 TEST_F(ContactImage, CompactionKeepsTheOrderOfScatteredEntries) {
-    std::mt19937 random(7);
+    std::mt19937 random(test::TestSeed(7));
     std::vector<int32_t> ids, digitalIds;
     for (int i = 0; i < kContactCount; ++i)
         if (random() % 3 == 0) {
@@ -297,7 +298,7 @@ TEST_F(ContactImage, AContactTheDigitalListHoldsIsFoundThroughThatListOnly) {
 // The tables of the image equal a step-by-step selection sort of the keys,
 // with many contacts sharing a key.
 TEST_F(ContactImage, SearchTablesHoldTheSelectionSortOrder) {
-    std::mt19937 random(99);
+    std::mt19937 random(test::TestSeed(99));
     for (int i = 0; i < 3000; ++i)
         cp_->Contacts[i] = Contact(static_cast<int32_t>(random() % 200), static_cast<int16_t>(random() % 3));
     for (int i = 0; i < 3001; ++i)

@@ -5,6 +5,8 @@
 #include <random>
 #include <utility>
 
+#include "support/test_seed.h"
+
 namespace vq {
 namespace {
 
@@ -24,7 +26,7 @@ std::vector<int32_t> SlowSelectionSort(std::vector<uint64_t> keys) {
 }
 
 TEST(SearchTableOrder, EqualsTheSelectionSortOnRandomKeysWithManyDuplicates) {
-    std::mt19937 random(20240611);
+    std::mt19937 random(test::TestSeed(20240611));
     for (int round = 0; round < 6; ++round) {
         // From almost all keys equal to almost all different.
         const uint64_t distinct = uint64_t{1} << (2 * round + 1);

@@ -898,6 +898,23 @@ std::string LetterBesideSign(std::mt19937& random, const CellFor& cell) {
     }
 }
 
+std::string NameBesideSign(const std::string& name, std::mt19937& random, const CellFor& cell) {
+    const LettersAndSigns& set = CrossProductOf(cell);
+    if (set.signs.empty()) return {};
+    const auto sign = [&]() -> const std::string& { return Pick(Pick(set.signs, random), random); };
+    const std::string& first = sign();
+    switch (random() % 8) {
+        case 0: return name + first;
+        case 1: return first + name;
+        case 2: return first + name + first;
+        case 3: return name + " " + first;
+        case 4: return first + " " + name;
+        case 5: return name + first + first;
+        case 6: return name + " " + first + sign();
+        default: return name + " " + std::to_string(1 + random() % 20) + first;
+    }
+}
+
 const std::vector<CellClass>& CellClasses() {
     static const std::vector<CellClass> classes = {
         {"symbols", SymbolCells},

@@ -50,4 +50,10 @@ bool Exportable(const std::string& text, CodePage cp);
 // decode.
 std::string LetterBesideSign(std::mt19937& random, const CellFor& cell);
 
+// `name` decorated: a sign `cell.cp` holds, of the classes LetterBesideSign
+// draws from, glued after it, before it or on both sides, apart from it,
+// doubled or beside another sign after it ("Café€€", "Ivan μ©®"), or after a
+// number behind it ("Zone 5²"). Empty where `cell.cp` holds no such sign.
+std::string NameBesideSign(const std::string& name, std::mt19937& random, const CellFor& cell);
+
 }  // namespace vq::test

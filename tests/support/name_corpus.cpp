@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "platform/codepage.h"
+#include "support/test_seed.h"
 
 namespace vq::test {
 namespace {
@@ -283,8 +284,9 @@ void AddPlaceNames(const char* language, std::vector<std::string>& out) {
 }
 
 // The held-out part: text of other sources than the tuning part's, made at
-// test time from the ICU the program links, with fixed counts and a fixed
-// seed, so every run makes the same names.
+// test time from the ICU the program links, with fixed counts, the names of
+// first-level characters drawn at the test seed (kSeed unless VQ_TEST_SEED
+// says otherwise), so every run at one seed makes the same names.
 constexpr int32_t kSpelledNumbers = 2000;  // 1 to this, spelled out
 constexpr int kDates = 1000;               // days written, kDayStep apart
 constexpr int kDayStep = 5;
@@ -505,6 +507,16 @@ void AddFirstLevelNames(const FirstLevelSet& set, const PersonNames& people, std
     }
 }
 
+// Each family name of `people` with a few given names, spread over them.
+void AddPersonNames(const PersonNames& people, std::vector<std::string>& out) {
+    for (size_t f = 0; f < people.family.size(); ++f)
+        for (size_t k = 0; k < kGivenPerFamily; ++k) {
+            const std::string family(people.family[f]);
+            const std::string given(people.given[(f * 7 + k * 5) % people.given.size()]);
+            out.push_back(people.familyFirst ? family + people.between + given : given + people.between + family);
+        }
+}
+
 }  // namespace
 
 const std::vector<NameGroup>& NameGroups() {
@@ -513,15 +525,7 @@ const std::vector<NameGroup>& NameGroups() {
         for (const GroupSource& source : Sources()) {
             std::vector<std::string> names;
             for (const char* language : source.languages) AddPlaceNames(language, names);
-            // Each family name with a few given names, spread over them.
-            for (const PersonNames& people : source.people)
-                for (size_t f = 0; f < people.family.size(); ++f)
-                    for (size_t k = 0; k < kGivenPerFamily; ++k) {
-                        const std::string family(people.family[f]);
-                        const std::string given(people.given[(f * 7 + k * 5) % people.given.size()]);
-                        names.push_back(people.familyFirst ? family + people.between + given
-                                                           : given + people.between + family);
-                    }
+            for (const PersonNames& people : source.people) AddPersonNames(people, names);
             NameGroup group{source.name, source.ownLocale, {}, {}};
             std::set<std::string> seen;
             for (std::string& n : names)
@@ -531,7 +535,7 @@ const std::vector<NameGroup>& NameGroups() {
             for (const char* language : source.languages) AddSpelledNumbers(language, heldOut);
             for (const char* language : source.languages) AddDates(language, heldOut);
             for (const char* calendar : source.calendars) AddDates(calendar, heldOut);
-            std::mt19937 random(kSeed);
+            std::mt19937 random(TestSeed(kSeed));
             for (const FirstLevelSet& set : source.firstLevel)
                 AddFirstLevelNames(set, source.people[set.people], random, heldOut);
             // A name of both sources stays in the tuning part alone.
@@ -542,6 +546,21 @@ const std::vector<NameGroup>& NameGroups() {
         return built;
     }();
     return groups;
+}
+
+const std::vector<std::string>& PlainNames() {
+    static const std::vector<std::string> plain = [] {
+        std::vector<std::string> names;
+        AddPlaceNames("en", names);
+        for (const GroupSource& source : Sources())
+            for (const PersonNames& people : source.people) AddPersonNames(people, names);
+        std::vector<std::string> kept;
+        std::set<std::string> seen;
+        for (std::string& n : names)
+            if (!n.empty() && !HasHighByte(n) && seen.insert(n).second) kept.push_back(std::move(n));
+        return kept;
+    }();
+    return plain;
 }
 
 }  // namespace vq::test

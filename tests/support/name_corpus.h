@@ -32,7 +32,14 @@ struct NameGroup {
 
 // Every group, built once. The place names come in the same order on every
 // run; the person names are every family name joined with given names; the
-// held-out names are made with a fixed seed.
+// held-out names drawn at random are drawn at the test seed
+// (support/test_seed.h), so every run at one seed makes the same names.
 const std::vector<NameGroup>& NameGroups();
+
+// Plain names, as a list beside names beyond ASCII holds them: the names of
+// places, languages, scripts, currencies and time-zone cities in English and
+// the person names of every group that are ASCII alone, each once, in UTF-8
+// (ASCII), in a fixed order. Built once.
+const std::vector<std::string>& PlainNames();
 
 }  // namespace vq::test
