@@ -338,7 +338,6 @@ enum StepFacts : uint16_t {
     kSignInRun = 1 << 6,       // a continuation byte before their last reads as a sign
     kSignEndsRun = 1 << 7,     // their last byte, a continuation, reads as a sign
     kSymbolEndsRun = 1 << 8,   // ... as a symbol
-    kCjkCharacter = 1 << 9,    // the UTF-8 character is an ideograph, kana or a syllable
     kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
     kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
 };
@@ -446,8 +445,7 @@ template <typename Reading>
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0) |
-               ((bits & kCjk) ? kCjkCharacter : 0) | ((bits & (kSymbol | kPunct)) ? kSignCharacter : 0) |
-               ((bits & kRareLetter) ? kRareCharacter : 0);
+               ((bits & (kSymbol | kPunct)) ? kSignCharacter : 0) | ((bits & kRareLetter) ? kRareCharacter : 0);
     });
 }
 
@@ -567,13 +565,14 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
         if (!several && !held) {
-            // One ideograph or syllable the data file cannot hold, where the
-            // code page reads a letter and one sign twice: a name decorated
-            // with a doubled sign ("Café€€" reads "Caf退"), as likely as the
-            // lone ideograph among the locale's letters that no list file
-            // the program wrote holds. (A date's "年" reads "å¹´", two signs
-            // that differ: the form UTF-8 takes.)
-            if ((form.facts & kCjkCharacter) && doubled) {
+            // One character the data file cannot hold (an ideograph, a
+            // syllable, a letter of another script), where the code page
+            // reads a letter and one sign twice: a name decorated with a
+            // doubled sign ("Café€€" reads "Caf退", "Bogotá¹¹" "Bogotṹ"), as
+            // likely as that lone character among the locale's letters,
+            // which no list file the program wrote holds. (A date's "年"
+            // reads "å¹´", two signs that differ: the form UTF-8 takes.)
+            if (doubled) {
                 s.utf8 += kOdd;
                 return;
             }
@@ -696,9 +695,11 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
     if (!DoubleByte) {
-        // One UTF-8 character whose two continuation bytes are one sign
-        // twice in the code page.
-        const bool doubled = end - start == 3 && form.characters == 1 && bytes[start + 1] == bytes[start + 2];
+        // One UTF-8 character of three bytes, but a sign of U+2000 to U+2FFF
+        // ("₂" of "CO₂" reads "â‚‚"), whose two continuation bytes are one
+        // sign twice in the code page.
+        const bool doubled =
+            end - start == 3 && form.characters == 1 && bytes[start] != 0xE2 && bytes[start + 1] == bytes[start + 2];
         WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after);
     }
     // UTF-8's punctuation and symbols read in Windows-932 begin with one of
