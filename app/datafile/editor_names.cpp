@@ -15,6 +15,14 @@ namespace {
 constexpr int32_t kNoListText = 20089;
 constexpr int32_t kFirstKeyFunctionText = 30370;
 constexpr int kKeyFunctionCount = 13;
+// The scan lists' texts.
+constexpr int32_t kOffText = 2430;
+constexpr int32_t kPriorityText = 2403;
+constexpr int32_t kSelectedText = 2432;
+constexpr int32_t kSelectedChannelText = 10320;
+constexpr int32_t kAddTalkbackText = 2433;
+constexpr int32_t kLastCalledText = 2434;
+constexpr int32_t kLastUsedText = 2435;
 
 std::string Number(double v) {
     char text[32];
@@ -41,6 +49,10 @@ enum class Form {
     GroupList,  // 0 none, else numbered from 1
     ToneStandard,
     KeyFunction,
+    PriorityMode,     // off, priority 1, 2, or both
+    PriorityChannel,  // 0 none, 1 the selected channel, else channel n - 1
+    ReturnChannel,
+    RoamColourCode,  // 16: any
 };
 
 struct FieldName {
@@ -54,6 +66,10 @@ struct FieldName {
 
 // Whether an entry is in use: its list shows it as a row, or not.
 constexpr ChoiceText kInUse[] = {{1, 97020}, {0, 97021}};
+
+// A scan list's scan mode; a contact's call alert.
+constexpr ChoiceText kScanModeChoices[] = {{1, 2431}, {0, kOffText}};
+constexpr ChoiceText kCallAlertChoices[] = {{0, 20553}, {1, 20554}, {2, 20557}};
 
 constexpr const char* kOther = "OTHER";
 constexpr const char* kOption = "OPTION";
@@ -99,20 +115,37 @@ const FieldName kNames[] = {
     {"Channel", "Direct_Mode", 19900, kOther, Form::Choice, kSwitchChoices},
     {"Channel", "R2ToneDecGroup", 20099, kOther, Form::Number},
     {"Channel", "Define_CTCSS", 20002, kOther, Form::Number},
+    {"Radio ID", "Radio_ID", 10101, kOther, Form::Number},
     {"Contact", "Radio_ID", 10501, kOther, Form::Number},
     {"Digital contact", "Radio_ID", 10501, kOther, Form::Number},
     {"Contact", "Call_Type", 10505, kOther, Form::Choice, kCallTypeChoices},
-    {"Contact", "Ring_Flag", 10502, kOther, Form::Number},
+    {"Contact", "Ring_Flag", 10502, kOther, Form::Choice, kCallAlertChoices},
     {"Digital contact", "Call_Type", 10505, kOther, Form::Choice, kCallTypeChoices},
-    {"Digital contact", "Ring_Flag", 10502, kOther, Form::Number},
-    {"Scan list", "Scan_Mode", 2402, kOther, Form::Number},
-    {"Scan list", "Priority_Mode", 2403, kOther, Form::Number},
-    {"Scan list", "Priority_CH1", 2404, kOther, Form::Number},
-    {"Scan list", "Priority_CH2", 2405, kOther, Form::Number},
-    {"Scan list", "Return_CH", 2406, kOther, Form::Number},
+    {"Digital contact", "Ring_Flag", 10502, kOther, Form::Choice, kCallAlertChoices},
+    {"Zone", "Cur_CH", 20221, kOther, Form::CodeNumber},
+    {"Zone", "Cur_Sub_CH", 20222, kOther, Form::CodeNumber},
+    {"Scan list", "Scan_Mode", 2402, kOther, Form::Choice, kScanModeChoices},
+    {"Scan list", "Priority_Mode", 2403, kOther, Form::PriorityMode},
+    {"Scan list", "Priority_CH1", 2404, kOther, Form::PriorityChannel},
+    {"Scan list", "Priority_CH2", 2405, kOther, Form::PriorityChannel},
+    {"Scan list", "Return_CH", 2406, kOther, Form::ReturnChannel},
     {"FM channel", "Scan", 11302, kOther, Form::Choice, kFmScanChoices},
-    {"Roaming channel", "CC", 11903, kOther, Form::Number},
+    {"Roaming channel", "RX_Fre", 11901, kOther, Form::Frequency},
+    {"Roaming channel", "TX_Fre", 11902, kOther, Form::Frequency},
+    {"Roaming channel", "CC", 11903, kOther, Form::RoamColourCode},
     {"Roaming channel", "Slot", 11904, kOther, Form::Choice, kRoamSlotChoices},
+    {"Repeater offset", "Offset_Fre", 21801, kOther, Form::Frequency},
+    // The settings, as their windows name them.
+    {"Options", "VFO_Scan_UHF_Start", 30104, kOther, Form::Frequency},
+    {"Options", "VFO_Scan_UHF_End", 30105, kOther, Form::Frequency},
+    {"Options", "VFO_Scan_VHF_Start", 30106, kOther, Form::Frequency},
+    {"Options", "VFO_Scan_VHF_End", 30107, kOther, Form::Frequency},
+    {"Repeater ranges", "VHF_Min", 30108, kOther, Form::Frequency},
+    {"Repeater ranges", "VHF_Max", 30109, kOther, Form::Frequency},
+    {"Repeater ranges", "UHF_Min", 30110, kOther, Form::Frequency},
+    {"Repeater ranges", "UHF_Max", 30111, kOther, Form::Frequency},
+    {"APRS", "TX_Fre", 29910, kOther, Form::Frequency},
+    {"Alarm", "Number", 20510, kOther, Form::Number},
     {"Five-tone code", "Standard", 60061, kOption, Form::ToneStandard},
     {"Five-tone code", "Period", 60080, kOption, Form::Number},
     {"Quick call", "QC_Type", 30311, kOther, Form::Choice, kQuickCallTypeChoices},
@@ -124,6 +157,25 @@ const FieldName kNames[] = {
     {"One-touch key", "Call_Kind", 30335, kOther, Form::Choice, kKeyCallModeChoices},
     {"One-touch key", "Msg_Ref", 30336, kOther, Form::Number},
 };
+
+std::string Priority(int n) { return GetLangText(kPriorityText) + std::to_string(n); }
+
+std::string PriorityModeText(double v) {
+    if (v == 0) return GetLangText(kOffText);
+    if (v == 1 || v == 2) return Priority(static_cast<int>(v));
+    return v == 3 ? Priority(1) + " + " + Priority(2) : Number(v);
+}
+
+std::string ReturnChannelText(double v) {
+    const std::string talkback = " + " + GetLangText(kAddTalkbackText);
+    if (v == 0) return GetLangText(kSelectedText);
+    if (v == 1) return GetLangText(kSelectedText) + talkback;
+    if (v == 2 || v == 3) return Priority(static_cast<int>(v) - 1);
+    if (v == 4) return GetLangText(kLastCalledText);
+    if (v == 5) return GetLangText(kLastUsedText);
+    if (v == 6 || v == 7) return Priority(static_cast<int>(v) - 5) + talkback;
+    return Number(v);
+}
 
 std::string Shown(const FieldName& f, double v) {
     switch (f.form) {
@@ -152,6 +204,12 @@ std::string Shown(const FieldName& f, double v) {
         case Form::KeyFunction:
             if (Whole(v, 1, kKeyFunctionCount)) return GetLangText(kFirstKeyFunctionText - 1 + static_cast<int32_t>(v));
             return v == 0 ? GetLangText(kNoneChoiceText) : Number(v);
+        case Form::PriorityMode: return PriorityModeText(v);
+        case Form::PriorityChannel:
+            if (v == 0) return GetLangText(kOffText);
+            return v == 1 ? GetLangText(kSelectedChannelText) : Number(v - 1);
+        case Form::ReturnChannel: return ReturnChannelText(v);
+        case Form::RoamColourCode: return v == 16 ? FormatColourCode(16) : Number(v);
     }
     return Number(v);
 }
@@ -164,6 +222,13 @@ struct TextName {
 };
 const TextName kTextNames[] = {
     {"Channel", "Name", 20001},
+    {"Radio ID", "Name", 10103},
+    {"Zone", "Name", 20211},
+    {"Zone", "Members", 20202},
+    {"Scan list", "Name", 20301},
+    {"Scan list", "Members", 20303},
+    {"Group list", "Name", 11501},
+    {"Group list", "Members", 11503},
     {"Contact", "Name", 10503},
     {"Contact", "City", 10504},
     {"Contact", "Call_Sign", 10506},
@@ -176,6 +241,8 @@ const TextName kTextNames[] = {
     {"Digital contact", "State", 10507},
     {"Digital contact", "Country", 10508},
     {"Digital contact", "Remarks", 10509},
+    {"APRS", "Path", 29913},
+    {"APRS", "TX_Text", 29916},
 };
 
 }  // namespace

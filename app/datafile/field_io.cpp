@@ -104,6 +104,10 @@ void FieldIo::MendedNumber(const char* name, const std::string& before, const st
     mended_->Add(Where(name) + " = " + before + std::string(kNowArrow) + now, kinds);
 }
 
+void FieldIo::MendedUnlisted(const char* name, const std::string& before, const std::string& now) {
+    if (mended_) mended_->Add(TextWhere(name) + " = " + before + std::string(kNowArrow) + now, kUnlistedKinds);
+}
+
 void FieldIo::MendedNumber(const char* name, double before, double now, const std::string& beforeText,
                            const std::string& nowText, unsigned kinds) {
     EditorsName shown;

@@ -334,9 +334,7 @@ public:
     }
     // Names a change of that kind that a caller made itself (members left
     // out of a member list), as it was and as it is now.
-    void MendedUnlisted(const char* name, const std::string& before, const std::string& now) {
-        if (mended_) MendedNumber(name, before, now, kUnlistedKinds);
-    }
+    void MendedUnlisted(const char* name, const std::string& before, const std::string& now);
     // The same for a text the lists cannot carry (an empty name of an entry
     // in use), which takes `now`.
     template <size_t N>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "datafile/document_intake.h"
+#include "datafile/editor_names.h"
 #include "datafile/field_io.h"
 #include "datamodel/lang_text.h"
 #include "platform/message_box.h"
@@ -52,7 +53,8 @@ void NoteLongRead(ImageJob& job, const void* field, std::u16string_view read, si
     if (whole.size() <= room) return;
     std::string where = place.label;
     if (place.number >= 0) where += " " + std::to_string(place.number);
-    where += std::string(": ") + place.field;
+    const std::string caption = TextCaptionAsTheEditors(place.label, place.field);
+    where += ": " + (caption.empty() ? std::string(place.field) : caption);
     job.longTexts->Add(field, std::move(whole), room, std::move(where));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "datafile/data_file.h"
@@ -123,9 +124,9 @@ const Case kCases[] = {
     // Names that other lists find their entries by.
     {"Channel 1: Channel Name \"\" \u2192 \"Channel 1\"", [](Codeplug& d) { Ch(d).Name.Set("  "); }},
     {"Radio ID 1: Name \"\" \u2192 \"Radio 1\"", [](Codeplug& d) { d.RadioIds[0].Name.Set(""); }},
-    {"Zone 1: Name \"\" \u2192 \"Zone 1\"", [](Codeplug& d) { d.Zones[0].Name.Set(""); }},
+    {"Zone 1: Zone Name \"\" \u2192 \"Zone 1\"", [](Codeplug& d) { d.Zones[0].Name.Set(""); }},
     {"Contact 1: Name \"\" \u2192 \"Contact 1\"", [](Codeplug& d) { d.Contacts[0].Name.Set(""); }},
-    {"Group list 1: Name \"\" \u2192 \"Group List 1\"", [](Codeplug& d) { d.GroupLists[0].Name.Set(""); }},
+    {"Group list 1: Group List Name \"\" \u2192 \"Group List 1\"", [](Codeplug& d) { d.GroupLists[0].Name.Set(""); }},
     // Both frequencies: 0 MHz is none in a file.
     {"Channel 1: Rx Freq[MHz] = 0.00000 MHz \u2192 440.00000 MHz", [](Codeplug& d) { Ch(d).RX_Fre = 0; }},
     {"Channel 1: Tx Freq[MHz] = 2 \u2192 0",
@@ -141,20 +142,29 @@ const Case kCases[] = {
     {"", [](Codeplug& d) { d.RadioSettings.TwoTone.Tone_Codes[0].Tone_A = 5000; }},
     {"", [](Codeplug& d) { d.RadioIds[0].Radio_ID = 16777215; }},
     // Members: channels in use, group calls, the current channels among them.
-    {"Zone 1: Members = 1, 2, 4 \u2192 1, 2",
+    {"Zone 1: Member Channels = 1, 2, 4 \u2192 1, 2",
      [](Codeplug& d) {
          d.Zones[0].Member_Count = 3;
          d.Zones[0].Members[2] = 3;
      }},
-    {"Zone 1: Cur_CH = 4000 \u2192 0", [](Codeplug& d) { d.Zones[0].Cur_CH = 4000; }},
+    {"Zone 1: Current Channel = 4001 \u2192 1", [](Codeplug& d) { d.Zones[0].Cur_CH = 4000; }},
+    {"Zone 1: Current Sub Channel = 3 \u2192 1", [](Codeplug& d) { d.Zones[0].Cur_Sub_CH = 2; }},
     {"Zone 1: In use = Yes \u2192 No", [](Codeplug& d) { d.Zones[0].Member_Count = 0; }},
-    {"Scan list 1: Priority Channel 1 = 9 \u2192 0", [](Codeplug& d) { d.ScanLists[0].Priority_CH1 = 9; }},
-    {"Scan list 1: Scan Mode = 2 \u2192 0", [](Codeplug& d) { d.ScanLists[0].Scan_Mode = 2; }},
-    {"Scan list 1: Revert Channel = 8 \u2192 0", [](Codeplug& d) { d.ScanLists[0].Return_CH = 8; }},
-    {"Group list 1: Members = 1 \u2192 ", [](Codeplug& d) { d.Contacts[0].Call_Type = 0; }},
+    {"Scan list 1: Priority Channel 1 = 8 \u2192 Off", [](Codeplug& d) { d.ScanLists[0].Priority_CH1 = 9; }},
+    {"Scan list 1: Priority Channel 2 = 4 \u2192 Off", [](Codeplug& d) { d.ScanLists[0].Priority_CH2 = 5; }},
+    {"Scan list 1: Priority = 4 \u2192 Off", [](Codeplug& d) { d.ScanLists[0].Priority_Mode = 4; }},
+    {"Scan list 1: Scan List Name \"\" \u2192 \"Scan List 1\"", [](Codeplug& d) { d.ScanLists[0].Name.Set(""); }},
+    {"Scan list 1: Member Channels = 1, 4 \u2192 1",
+     [](Codeplug& d) {
+         d.ScanLists[0].Member_Count = 2;
+         d.ScanLists[0].Members[1] = 3;
+     }},
+    {"Scan list 1: Scan Mode = 2 \u2192 Off", [](Codeplug& d) { d.ScanLists[0].Scan_Mode = 2; }},
+    {"Scan list 1: Revert Channel = 8 \u2192 Selected", [](Codeplug& d) { d.ScanLists[0].Return_CH = 8; }},
+    {"Group list 1: Contacts = 1 \u2192 ", [](Codeplug& d) { d.Contacts[0].Call_Type = 0; }},
     // Contacts.
     {"Contact 1: Call Type = 3 \u2192 Private Call", [](Codeplug& d) { d.Contacts[0].Call_Type = 3; }},
-    {"Contact 1: Call Alert = 3 \u2192 0", [](Codeplug& d) { d.Contacts[0].Ring_Flag = 3; }},
+    {"Contact 1: Call Alert = 3 \u2192 None", [](Codeplug& d) { d.Contacts[0].Ring_Flag = 3; }},
     // Entries in use without what puts them in use.
     {"Preset message 1: In use = Yes \u2192 No", [](Codeplug& d) { d.PresetMessages[0].Text.Set(" "); }},
     {"Status message 1: In use = Yes \u2192 No",
@@ -169,6 +179,7 @@ const Case kCases[] = {
     {"FM channel 1: Scan = 2 \u2192 Del", [](Codeplug& d) { d.FmChannels[0].Scan = 2; }},
     {"", [](Codeplug& d) { d.FmChannels[0].Fre = 50; }},
     {"Roaming channel 1: Colour Code = 17 \u2192 0", [](Codeplug& d) { d.RoamChannels[0].CC = 17; }},
+    {"", [](Codeplug& d) { d.RoamChannels[0].CC = 16; }},
     {"Roaming channel 1: Time Slot = 3 \u2192 Slot 1", [](Codeplug& d) { d.RoamChannels[0].Slot = 3; }},
     // Quick calls and one-touch keys.
     {"Quick call 1: Type = 5 \u2192 None",
@@ -221,6 +232,10 @@ TEST_F(ListValuesTakenIn, AnOpenTakesWhatTheListsCannotCarryAsANewEntryHoldsIt) 
         ASSERT_EQ(messages.Texts().size(), 1u);
         const std::string said = messages.Texts()[0];
         EXPECT_NE(said.find("\n" + std::string(c.named)), std::string::npos) << said;
+        // Every value as the editors name it: no data field's name
+        // ("Cur_CH", "Priority_Mode") anywhere in the text.
+        static const std::regex kDataName("[A-Za-z0-9]_[A-Za-z0-9]");
+        EXPECT_FALSE(std::regex_search(said, kDataName)) << said;
         // The next write sends the value as it is now.
         EXPECT_NE(said.find(GetLangText(97004, "OTHER")), std::string::npos) << said;
         // Saved again, it opens without a word.

@@ -143,7 +143,7 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
              d.RadioIds[1].Name.Set(t);
          },
          16},
-        {"Zone 4: Name", [](const Codeplug& d) { return d.Zones[3].Name.U16(); },
+        {"Zone 4: Zone Name", [](const Codeplug& d) { return d.Zones[3].Name.U16(); },
          [](Codeplug& d, const std::string& t) {
              d.Zones[3].Valid = 1;
              d.Zones[3].Name.Set(t);
@@ -163,7 +163,7 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
              d.PresetMessages[1].Text.Set(t);
          },
          kMessageTextLength},
-        {"Group list 7: Name", [](const Codeplug& d) { return d.GroupLists[6].Name.U16(); },
+        {"Group list 7: Group List Name", [](const Codeplug& d) { return d.GroupLists[6].Name.U16(); },
          [](Codeplug& d, const std::string& t) {
              d.GroupLists[6].Valid = 1;
              d.GroupLists[6].Member_Count = 1;

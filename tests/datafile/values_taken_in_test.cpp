@@ -36,14 +36,17 @@ struct DamagedField {
 
 constexpr double kUnit = 0.00001;
 
+// Named as the lists and settings windows name them; a channel's offset,
+// which the editors show only within its transmit frequency, by its field.
 const DamagedField kDamaged[] = {
-    {"Options: VFO_Scan_UHF_Start", [](Codeplug& d) { d.RadioSettings.Options.VFO_Scan_UHF_Start += 0.00003f; },
-     -40000000, "-400", [](const Codeplug& d) { return double{d.RadioSettings.Options.VFO_Scan_UHF_Start}; }, 400},
-    {"Options: VFO_Scan_UHF_End", [](Codeplug& d) { d.RadioSettings.Options.VFO_Scan_UHF_End += 0.00003f; },
-     -1306715039, "-13067.15", [](const Codeplug& d) { return double{d.RadioSettings.Options.VFO_Scan_UHF_End}; }, 480},
-    {"Alarm: Number", [](Codeplug& d) { d.RadioSettings.Alarm.Number += 1; }, -1094527242, "-1094527242",
+    {"Options: UHF Scan Start[MHz]", [](Codeplug& d) { d.RadioSettings.Options.VFO_Scan_UHF_Start += 0.00003f; },
+     -40000000, "-400.00000 MHz", [](const Codeplug& d) { return double{d.RadioSettings.Options.VFO_Scan_UHF_Start}; },
+     400, "400.00000 MHz"},
+    {"Options: UHF Scan End[MHz]", [](Codeplug& d) { d.RadioSettings.Options.VFO_Scan_UHF_End += 0.00003f; },
+     -1306715039, "-13067.15039 MHz",
+     [](const Codeplug& d) { return double{d.RadioSettings.Options.VFO_Scan_UHF_End}; }, 480, "480.00000 MHz"},
+    {"Alarm: ID", [](Codeplug& d) { d.RadioSettings.Alarm.Number += 1; }, -1094527242, "-1094527242",
      [](const Codeplug& d) { return double(d.RadioSettings.Alarm.Number); }, 0},
-    // Named as the channel list names them.
     {"Channel 1: Rx Freq[MHz]", [](Codeplug& d) { d.Channels[0].RX_Fre += kUnit; }, -872415232, "-8724.15232 MHz",
      [](const Codeplug& d) { return d.Channels[0].RX_Fre; }, 440, "440.00000 MHz"},
     {"Channel 1: Offset_Fre", [](Codeplug& d) { d.Channels[0].Offset_Fre += kUnit; }, -123456789, "-1234.56789",
@@ -52,16 +55,16 @@ const DamagedField kDamaged[] = {
      [](const Codeplug& d) { return d.Channels[4000].RX_Fre; }, 440, "440.00000 MHz"},
     {"Channel 4001: Offset_Fre", [](Codeplug& d) { d.Channels[4000].Offset_Fre += kUnit; }, -5, "-0.00005",
      [](const Codeplug& d) { return d.Channels[4000].Offset_Fre; }, 0},
-    {"APRS: TX_Fre", [](Codeplug& d) { d.Aprs.TX_Fre += kUnit; }, -54321, "-0.54321",
-     [](const Codeplug& d) { return d.Aprs.TX_Fre; }, 145},
-    {"Roaming channel 3: RX_Fre", [](Codeplug& d) { d.RoamChannels[2].RX_Fre += kUnit; }, -2000000000, "-20000",
-     [](const Codeplug& d) { return d.RoamChannels[2].RX_Fre; }, 0},
-    {"Roaming channel 3: TX_Fre", [](Codeplug& d) { d.RoamChannels[2].TX_Fre += kUnit; }, -100000, "-1",
-     [](const Codeplug& d) { return d.RoamChannels[2].TX_Fre; }, 0},
-    {"Repeater ranges: VHF_Min", [](Codeplug& d) { d.AutoRepeaterRanges.VHF_Min += kUnit; }, -13600000, "-136",
-     [](const Codeplug& d) { return d.AutoRepeaterRanges.VHF_Min; }, 136},
-    {"Repeater ranges: UHF_Max", [](Codeplug& d) { d.AutoRepeaterRanges.UHF_Max += kUnit; }, -48000000, "-480",
-     [](const Codeplug& d) { return d.AutoRepeaterRanges.UHF_Max; }, 480},
+    {"APRS: TX Frequency(MHz)", [](Codeplug& d) { d.Aprs.TX_Fre += kUnit; }, -54321, "-0.54321 MHz",
+     [](const Codeplug& d) { return d.Aprs.TX_Fre; }, 145, "145.00000 MHz"},
+    {"Roaming channel 3: Rx Freq[MHz]", [](Codeplug& d) { d.RoamChannels[2].RX_Fre += kUnit; }, -2000000000,
+     "-20000.00000 MHz", [](const Codeplug& d) { return d.RoamChannels[2].RX_Fre; }, 0, "0.00000 MHz"},
+    {"Roaming channel 3: Tx Freq[MHz]", [](Codeplug& d) { d.RoamChannels[2].TX_Fre += kUnit; }, -100000, "-1.00000 MHz",
+     [](const Codeplug& d) { return d.RoamChannels[2].TX_Fre; }, 0, "0.00000 MHz"},
+    {"Repeater ranges: VHF Repeater Low[MHz]", [](Codeplug& d) { d.AutoRepeaterRanges.VHF_Min += kUnit; }, -13600000,
+     "-136.00000 MHz", [](const Codeplug& d) { return d.AutoRepeaterRanges.VHF_Min; }, 136, "136.00000 MHz"},
+    {"Repeater ranges: UHF Repeater High[MHz]", [](Codeplug& d) { d.AutoRepeaterRanges.UHF_Max += kUnit; }, -48000000,
+     "-480.00000 MHz", [](const Codeplug& d) { return d.AutoRepeaterRanges.UHF_Max; }, 480, "480.00000 MHz"},
 };
 
 // A small saved file: a new document with one roaming channel; and where
@@ -91,6 +94,8 @@ void PutLong(std::string& bytes, size_t at, int32_t v) {
 // holds there, saves, and what it saved loads and saves to the same bytes.
 TEST_F(ValuesTakenIn, DamagedFilesLoadNamingTheValueAndSave) {
     auto doc = NewDocument();
+    // A new document's channels name scan list 1, which is not in use.
+    for (ChannelRecord& c : doc->Channels) c.ScanList = 255;
     RoamChannel& roam = doc->RoamChannels[2];
     roam.Valid = 1;
     roam.RX_Fre = 430.1;

@@ -33,8 +33,8 @@ struct LongReadField {
 inline const std::vector<LongReadField>& LongReadFields() {
     static const std::vector<LongReadField> fields = {
         {"Radio ID 1: Name", 16, 0x2580005, 17},
-        {"Zone 1: Name", 16, 0x2540000, 17},
-        {"Scan list 1: Name", 16, 0x108000F, 17},
+        {"Zone 1: Zone Name", 16, 0x2540000, 17},
+        {"Scan list 1: Scan List Name", 16, 0x108000F, 17},
         {"Address book entry 1: Name", 15, 0x2940008, 16},
         {"Contact 1: Name", 16, ContactAddress(0) + 1, 18},
         {"Contact 1: City", 15, ContactAddress(0) + 19, 16},
@@ -50,7 +50,7 @@ inline const std::vector<LongReadField>& LongReadFields() {
         {"Digital contact 1: Remarks", 16, 0, 17, 5},
         {"Two-tone decode entry 1: Name", 16, 0x24C2405, 17},
         {"APRS: Path", 20, kAprsArea + 0x24, 21},
-        {"APRS: TX_Text", 60, kAprsTextArea, 61},
+        {"APRS: Comment", 60, kAprsTextArea, 61},
         {"Alarm: Name", 16, 0x24C1441, 18},
         {"Alarm: City", 15, 0x24C1453, 16},
     };

@@ -315,7 +315,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nAlarm: Number = 123456789 \u2192 " + std::to_string(NewDocument()->RadioSettings.Alarm.Number),
+         "\nAlarm: ID = 123456789 \u2192 " + std::to_string(NewDocument()->RadioSettings.Alarm.Number),
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Alarm.Number, NewDocument()->RadioSettings.Alarm.Number); },
          {}},
     };

@@ -351,13 +351,14 @@ TEST_F(RadioRoundTrip, NumbersTheDataFileCannotHoldAreTakenAsANewDocumentHoldsTh
     InitAllData();
     messages_.Clear();
     ASSERT_TRUE(Run(SessionReadRadio));
-    EXPECT_EQ(messages_.Texts(),
-              (std::vector<std::string>{
-                  test::ReadNotice(4, {test::kReadNewValue},
-                                   "\nContact 2: Call Type = 5 \u2192 Private Call\nContact 2: Call Alert = 9 \u2192 "
-                                   "0\nContact 2: Radio ID = 20000000 \u2192 2\nDigital contact 1: Radio ID = 30000000 "
-                                   "\u2192 1"),
-                  Text(2004)}));
+    EXPECT_EQ(
+        messages_.Texts(),
+        (std::vector<std::string>{
+            test::ReadNotice(4, {test::kReadNewValue},
+                             "\nContact 2: Call Type = 5 \u2192 Private Call\nContact 2: Call Alert = 9 \u2192 "
+                             "None\nContact 2: Radio ID = 20000000 \u2192 2\nDigital contact 1: Radio ID = 30000000 "
+                             "\u2192 1"),
+            Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
         const Codeplug& read = WorkingData();
