@@ -22,30 +22,15 @@
 #include "listio/reading/list_file_text.h"
 #include "platform/codepage.h"
 #include "support/cell_classes.h"
+#include "support/reading_files.h"
 #include "support/scoped_locale.h"
 #include "support/test_seed.h"
 
 namespace vq {
 namespace {
 
-std::string ListFile(const std::vector<std::string>& cells) {
-    std::string f = "No.,Name\r\n";
-    for (size_t i = 0; i < cells.size(); ++i) {
-        AppendCsvCell(f, std::to_string(i + 1));
-        f += ',';
-        AppendCsvCell(f, cells[i]);
-        f += "\r\n";
-    }
-    return f;
-}
-
-bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
-
-bool HasHighByte(const std::string& s) {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    return false;
-}
+using test::ListFile;
+using test::ReadBothWays;
 
 struct Tally {
     int files = 0;
@@ -56,35 +41,13 @@ struct Tally {
 };
 
 // One locale of each row of the code-page table.
-constexpr const char* kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
-                                    "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
-                                    "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
+constexpr auto& kLocales = test::kCodePageRowLocales;
 constexpr size_t kLengths[] = {1, 2, 3, 10};
 
 void PrintHeading(const char* classColumn) {
     std::printf("%-12s %s%-6s | %5s | files / right / asked / wrong by cells:", "locale", classColumn, "file", "pool");
     for (const size_t n : kLengths) std::printf(" %17zu", n);
     std::printf("\n");
-}
-
-// The distinct cells `make` draws that read both ways in their form (as
-// written in UTF-8, or as the program exports them in `cp`), drawn until
-// `most` are found or `draws` were drawn.
-std::vector<std::string> ReadBothWays(std::string (*make)(std::mt19937&, const test::CellFor&), std::mt19937& random,
-                                      CodePage cp, bool exports, int draws, size_t most) {
-    std::set<std::string> both;
-    std::string text;
-    for (int k = 0; k < draws && both.size() < most; ++k) {
-        const std::string cell = make(random, {cp, exports});
-        if (!HasHighByte(cell)) continue;
-        if (!exports) {
-            if (DecodeWholeBytes(cell, cp, text) && text != cell) both.insert(cell);
-        } else if (test::Exportable(cell, cp)) {
-            const std::string bytes = EncodeText(cell, cp);
-            if (HasHighByte(bytes) && IsUtf8(bytes) && bytes != cell) both.insert(cell);
-        }
-    }
-    return {both.begin(), both.end()};
 }
 
 // Reads `files` files of `length` distinct cells of `pool` in their form,

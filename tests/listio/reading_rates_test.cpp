@@ -35,11 +35,19 @@
 #include "platform/codepage.h"
 #include "support/cell_classes.h"
 #include "support/name_corpus.h"
+#include "support/reading_files.h"
 #include "support/scoped_locale.h"
 #include "support/test_seed.h"
 
 namespace vq {
 namespace {
+
+using test::Distinct;
+using test::Indices;
+using test::IsUtf8;
+using test::ListFile;
+using test::NationalSet;
+using test::Writing;
 
 struct Rates {
     int files = 0;
@@ -52,18 +60,6 @@ struct Rates {
     double Right() const { return both ? 100.0 * right / both : 100.0; }
     double Asked() const { return both ? 100.0 * asked / both : 0.0; }
 };
-
-// One file of the texts, as the program writes a list of names.
-std::string ListFile(const std::vector<std::string>& names) {
-    std::string f = "No.,Name\r\n";
-    for (size_t i = 0; i < names.size(); ++i) {
-        AppendCsvCell(f, std::to_string(i + 1));
-        f += ',';
-        AppendCsvCell(f, names[i]);
-        f += "\r\n";
-    }
-    return f;
-}
 
 // What a failure shows of a file: its rows, up to a few.
 std::string Shown(const std::string& file) {
@@ -86,76 +82,11 @@ void Count(const std::string& bytes, const std::string& file, Rates& rates) {
     if (read != file && !r.bothLikely && rates.wrong++ == 0) rates.firstWrong = Shown(file);
 }
 
-// Every character of a code page's national set, as UTF-8: its two-byte
-// characters in `ranges` of leads and trails, its single bytes beyond ASCII
-// from `singleLow` to `singleHigh`.
-struct ByteRanges {
-    int leadLow, leadHigh, trailLow, trailHigh;
-};
-std::vector<std::string> NationalSet(CodePage cp, std::initializer_list<ByteRanges> ranges, int singleLow = 0,
-                                     int singleHigh = -1) {
-    std::set<std::string> chars;
-    std::string text;
-    const auto take = [&](std::string_view bytes) {
-        if (!DecodeWholeBytes(bytes, cp, text)) return;
-        const std::u16string u = Utf8ToUtf16(text);
-        if (u.size() == 1 && u[0] >= 0x80 && !(u[0] >= 0xE000 && u[0] <= 0xF8FF)) chars.insert(text);
-    };
-    for (const ByteRanges& r : ranges)
-        for (int lead = r.leadLow; lead <= r.leadHigh; ++lead)
-            for (int trail = r.trailLow; trail <= r.trailHigh; ++trail) {
-                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                take(std::string_view(pair, 2));
-            }
-    for (int b = singleLow; b <= singleHigh; ++b) {
-        const char single = static_cast<char>(b);
-        take(std::string_view(&single, 1));
-    }
-    return {chars.begin(), chars.end()};
-}
-
-// The writing a character of a national set belongs to: a name is written in
-// one (ideographs with kana or Hangul, half-width katakana, Greek, Cyrillic,
-// Latin letters, or symbols).
-int Writing(const std::string& utf8) {
-    const char16_t c = Utf8ToUtf16(utf8)[0];
-    if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-        (c >= 0xF900 && c <= 0xFAFF))
-        return 0;
-    if (c >= 0xFF61 && c <= 0xFF9F) return 1;
-    if (c >= 0x0370 && c <= 0x03FF) return 2;
-    if (c >= 0x0400 && c <= 0x04FF) return 3;
-    if ((c >= 0x00C0 && c <= 0x024F) || (c >= 0xFF21 && c <= 0xFF5A)) return 4;
-    return 5;
-}
-
-bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
-
-// `count` of `names` at random, none twice: a partial shuffle of `order` (a
-// permutation of the indices, left one for the next draw) picks them.
-std::vector<std::string> Distinct(const std::vector<std::string>& names, std::vector<size_t>& order, size_t count,
-                                  std::mt19937& random) {
-    std::vector<std::string> picked(count);
-    for (size_t i = 0; i < count; ++i) {
-        std::swap(order[i], order[i + random() % (order.size() - i)]);
-        picked[i] = names[order[i]];
-    }
-    return picked;
-}
-
-std::vector<size_t> Indices(size_t n) {
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    return order;
-}
-
 constexpr double kAskedCeiling = 5;  // per cent of the files that read both ways
 constexpr double kRightFloor = 95;   // per cent of the exports read back as written
 
 // One locale for each row of the code-page table.
-constexpr const char* kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
-                                    "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
-                                    "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
+constexpr auto& kLocales = test::kCodePageRowLocales;
 
 // The two parts of each group's names, measured apart.
 struct Part {

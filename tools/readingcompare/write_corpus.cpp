@@ -14,11 +14,21 @@
 #include "platform/codepage.h"
 #include "support/cell_classes.h"
 #include "support/name_corpus.h"
+#include "support/reading_files.h"
 #include "support/scoped_locale.h"
 
 namespace vq::readingcompare {
 
 namespace {
+
+using test::ByteRanges;
+using test::Distinct;
+using test::Indices;
+using test::IsUtf8;
+using test::ListFile;
+using test::NationalSet;
+using test::ReadBothWays;
+using test::Writing;
 
 // The files are made as the reading tests make theirs: the same lists, the
 // same draws from the same seeds, so that a file of the corpus at a test's
@@ -30,27 +40,7 @@ constexpr uint32_t kExportsSeed = 61;
 constexpr uint32_t kClassesSeed = 80;
 constexpr uint32_t kLetterSignSeed = 83;
 
-// One locale for each row of the code-page table.
-constexpr const char* kLocales[] = {"pl_PL.UTF-8", "ru_RU.UTF-8", "el_GR.UTF-8", "tr_TR.UTF-8", "he_IL.UTF-8",
-                                    "ar_SA.UTF-8", "lt_LT.UTF-8", "vi_VN.UTF-8", "th_TH.UTF-8", "ja_JP.UTF-8",
-                                    "ko_KR.UTF-8", "zh_TW.UTF-8", "zh_CN.UTF-8", "de_DE.UTF-8"};
-
-std::string ListFile(const std::vector<std::string>& names) {
-    std::string f = "No.,Name\r\n";
-    for (size_t i = 0; i < names.size(); ++i) {
-        AppendCsvCell(f, std::to_string(i + 1));
-        f += ',';
-        AppendCsvCell(f, names[i]);
-        f += "\r\n";
-    }
-    return f;
-}
-
-bool IsUtf8(const std::string& bytes) { return Utf16ToUtf8(Utf8ToUtf16(bytes)) == bytes; }
-
-bool HasHighByte(const std::string& s) {
-    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
+constexpr auto& kLocales = test::kCodePageRowLocales;
 
 // The open corpus files, one per locale, and the running index of each
 // set, form, length and seed.
@@ -95,22 +85,6 @@ private:
     std::map<std::string, int64_t> counts_;
 };
 
-std::vector<size_t> Indices(size_t n) {
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    return order;
-}
-
-std::vector<std::string> Distinct(const std::vector<std::string>& names, std::vector<size_t>& order, size_t count,
-                                  std::mt19937& random) {
-    std::vector<std::string> picked(count);
-    for (size_t i = 0; i < count; ++i) {
-        std::swap(order[i], order[i + random() % (order.size() - i)]);
-        picked[i] = names[order[i]];
-    }
-    return picked;
-}
-
 // Files of 1 to 500 distinct names of each group's two parts, in UTF-8 and as
 // exported (ReadingRates.FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow).
 bool WriteNameFiles(Corpus& corpus, uint32_t seed) {
@@ -151,44 +125,6 @@ bool WriteNameFiles(Corpus& corpus, uint32_t seed) {
         }
     }
     return true;
-}
-
-// Every character of a code page's national set, as UTF-8.
-struct ByteRanges {
-    int leadLow, leadHigh, trailLow, trailHigh;
-};
-std::vector<std::string> NationalSet(CodePage cp, const std::vector<ByteRanges>& ranges, int singleLow,
-                                     int singleHigh) {
-    std::set<std::string> chars;
-    std::string text;
-    const auto take = [&](std::string_view bytes) {
-        if (!DecodeWholeBytes(bytes, cp, text)) return;
-        const std::u16string u = Utf8ToUtf16(text);
-        if (u.size() == 1 && u[0] >= 0x80 && !(u[0] >= 0xE000 && u[0] <= 0xF8FF)) chars.insert(text);
-    };
-    for (const ByteRanges& r : ranges)
-        for (int lead = r.leadLow; lead <= r.leadHigh; ++lead)
-            for (int trail = r.trailLow; trail <= r.trailHigh; ++trail) {
-                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                take(std::string_view(pair, 2));
-            }
-    for (int b = singleLow; b <= singleHigh; ++b) {
-        const char single = static_cast<char>(b);
-        take(std::string_view(&single, 1));
-    }
-    return {chars.begin(), chars.end()};
-}
-
-int Writing(const std::string& utf8) {
-    const char16_t c = Utf8ToUtf16(utf8)[0];
-    if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-        (c >= 0xF900 && c <= 0xFAFF))
-        return 0;
-    if (c >= 0xFF61 && c <= 0xFF9F) return 1;
-    if (c >= 0x0370 && c <= 0x03FF) return 2;
-    if (c >= 0x0400 && c <= 0x04FF) return 3;
-    if ((c >= 0x00C0 && c <= 0x024F) || (c >= 0xFF21 && c <= 0xFF5A)) return 4;
-    return 5;
 }
 
 // The program's exports of random names from each national set: files of
@@ -258,24 +194,6 @@ bool WriteRandomExports(Corpus& corpus, uint32_t seed) {
         }
     }
     return true;
-}
-
-// The distinct cells `make` draws that read both ways in their form.
-std::vector<std::string> ReadBothWays(std::string (*make)(std::mt19937&, const test::CellFor&), std::mt19937& random,
-                                      CodePage cp, bool exports, int draws, size_t most) {
-    std::set<std::string> both;
-    std::string text;
-    for (int k = 0; k < draws && both.size() < most; ++k) {
-        const std::string cell = make(random, {cp, exports});
-        if (!HasHighByte(cell)) continue;
-        if (!exports) {
-            if (DecodeWholeBytes(cell, cp, text) && text != cell) both.insert(cell);
-        } else if (test::Exportable(cell, cp)) {
-            const std::string bytes = EncodeText(cell, cp);
-            if (HasHighByte(bytes) && IsUtf8(bytes) && bytes != cell) both.insert(cell);
-        }
-    }
-    return {both.begin(), both.end()};
 }
 
 constexpr size_t kCellLengths[] = {1, 2, 3, 10};
