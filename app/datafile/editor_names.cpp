@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <span>
 
 #include "datamodel/conversions.h"
@@ -53,6 +54,8 @@ enum class Form {
     PriorityChannel,  // 0 none, 1 the selected channel, else channel n - 1
     ReturnChannel,
     RoamColourCode,  // 16: any
+    TxDirection,     // a channel's offset direction, within its transmit frequency
+    TxOffset,        // a channel's offset, likewise
 };
 
 struct FieldName {
@@ -78,7 +81,8 @@ constexpr const char* kOption = "OPTION";
 const FieldName kNames[] = {
     {nullptr, "Valid", 97019, kOther, Form::Choice, kInUse},
     {"Channel", "RX_Fre", 20010, kOther, Form::Frequency},
-    {"Channel", "Offset_Dir", 10002, kOther, Form::Number},
+    {"Channel", "Offset_Dir", 10002, kOther, Form::TxDirection},
+    {"Channel", "Offset_Fre", 10002, kOther, Form::TxOffset},
     {"Channel", "CH_Type", 20020, kOther, Form::Choice, kChannelTypeChoices},
     {"Channel", "Power", 20021, kOther, Form::Choice, kChannelPowerChoices},
     {"Channel", "Band_Width", 20022, kOther, Form::Choice, kBandwidthChoices},
@@ -210,15 +214,48 @@ std::string Shown(const FieldName& f, double v) {
             return v == 1 ? GetLangText(kSelectedChannelText) : Number(v - 1);
         case Form::ReturnChannel: return ReturnChannelText(v);
         case Form::RoamColourCode: return v == 16 ? FormatColourCode(16) : Number(v);
+        case Form::TxDirection:
+        case Form::TxOffset: break;  // named with the rest of the channel (TxShown)
     }
     return Number(v);
 }
 
-// The texts, by their column headings.
+constexpr int32_t kWithOffsetDirection = 97022;
+constexpr int32_t kWithOffset = 97023;
+constexpr int32_t kWithLength = 97024;
+
+std::string Frequency(double mhz) { return FormatFreqMHz(mhz) + " MHz"; }
+
+// The text of `key` with its values, or of `english` where the language
+// file has none: a message without the file still shows both values.
+std::string Filled(int32_t key, std::string english, std::initializer_list<std::string> values) {
+    if (std::string text = GetLangTextWith(key, values); !text.empty()) return text;
+    size_t mark = 1;
+    for (const std::string& v : values) {
+        const std::string place = "%" + std::to_string(mark++);
+        if (const size_t at = english.find(place); at != std::string::npos) english.replace(at, place.size(), v);
+    }
+    return english;
+}
+
+// A channel's transmit frequency as its list shows it. The frequency alone
+// hides a direction the list has no choice for (it shows the receive
+// frequency then), and an offset where that direction or none leaves the
+// frequency as it is: those are shown beside it, so that a change of them
+// is seen.
+std::string TxShown(const TxParts& tx, bool offsetSeen) {
+    std::string shown = FormatTxFreq(tx.rx, tx.direction, tx.offset) + " MHz";
+    if (tx.direction < 0 || tx.direction > 2)
+        return Filled(kWithOffsetDirection, "%1 (offset direction %2)", {shown, std::to_string(tx.direction)});
+    return offsetSeen ? shown : Filled(kWithOffset, "%1 (offset %2)", {shown, Frequency(tx.offset)});
+}
+
+// The texts, numbers and codes, by their column headings.
 struct TextName {
     const char* label;
     const char* field;
     int32_t caption;
+    const char* section = kOther;
 };
 const TextName kTextNames[] = {
     {"Channel", "Name", 20001},
@@ -243,25 +280,123 @@ const TextName kTextNames[] = {
     {"Digital contact", "Remarks", 10509},
     {"APRS", "Path", 29913},
     {"APRS", "TX_Text", 29916},
+    {"Address book entry", "Number", 10401},
+    {"Five-tone", "Own_ID", 60072, kOption},
+    {"Five-tone code", "Code", 60079, kOption},
+    {"Five-tone PTT-ID begin code", "Code", 60079, kOption},
+    {"Five-tone PTT-ID end code", "Code", 60079, kOption},
+    {"Information code", "Code", 60097, kOption},
+    {"DTMF code", "Code", 1602},
+    {"DTMF PTT-ID begin code", "Code", 1602},
+    {"DTMF PTT-ID end code", "Code", 1602},
+    {"DTMF remote kill code", "Code", 1602},
+    {"DTMF remote stun code", "Code", 1602},
+};
+
+// The kinds of entry, by the words of each language: messages name an
+// entry by its kind and number ("Channel 26").
+struct EntryKind {
+    const char* label;
+    int32_t key;
+};
+const EntryKind kEntryKinds[] = {
+    {"Identity", 97060},
+    {"Options", 97061},
+    {"Channel", 97062},
+    {"Zone", 97063},
+    {"Scan list", 97064},
+    {"Contact", 97065},
+    {"Digital contact", 97066},
+    {"Group list", 97067},
+    {"Radio ID", 97068},
+    {"FM channel", 97069},
+    {"Roaming channel", 97070},
+    {"Repeater offset", 97071},
+    {"Repeater ranges", 97072},
+    {"APRS", 97073},
+    {"Alarm", 97074},
+    {"Encryption code", 97075},
+    {"Five-tone", 97076},
+    {"Five-tone code", 97077},
+    {"Five-tone PTT-ID begin code", 97078},
+    {"Five-tone PTT-ID end code", 97079},
+    {"Information code", 97080},
+    {"Two-tone", 97081},
+    {"Two-tone code", 97082},
+    {"Two-tone decode entry", 97083},
+    {"DTMF", 97084},
+    {"DTMF code", 97085},
+    {"DTMF PTT-ID begin code", 97086},
+    {"DTMF PTT-ID end code", 97087},
+    {"DTMF remote kill code", 97088},
+    {"DTMF remote stun code", 97089},
+    {"Address book entry", 97090},
+    {"Quick call", 97091},
+    {"One-touch key", 97092},
+    {"Preset message", 97093},
+    {"Status message", 97094},
+    {"Friend marks", 97095},
+    {"GPS template", 97096},
+    {"Talk tone", 97097},
+    {"Idle tone", 97098},
+    {"Reset tone", 97099},
 };
 
 }  // namespace
 
 std::string TextCaptionAsTheEditors(std::string_view label, std::string_view field) {
     for (const TextName& t : kTextNames)
-        if (label == t.label && field == t.field) return GetLangText(t.caption);
+        if (label == t.label && field == t.field) return GetLangText(t.caption, t.section);
     return {};
 }
 
-bool NameAsTheEditors(std::string_view label, std::string_view field, double before, double now, EditorsName& out) {
+bool NameAsTheEditors(std::string_view label, std::string_view field, double before, double now, EditorsName& out,
+                      const TxParts* tx) {
     for (const FieldName& f : kNames) {
         if ((f.label && label != f.label) || field != f.field) continue;
         out.caption = GetLangText(f.caption, f.section);
-        out.before = Shown(f, before);
-        out.now = Shown(f, now);
+        if (tx && (f.form == Form::TxDirection || f.form == Form::TxOffset)) {
+            TxParts was = *tx, is = *tx;
+            if (f.form == Form::TxDirection) {
+                was.direction = static_cast<int>(before);
+                is.direction = static_cast<int>(now);
+            } else {
+                was.offset = before;
+                is.offset = now;
+            }
+            // A change of direction is seen in the frequency; one of the
+            // offset where the direction moves the frequency by it.
+            const bool moves = f.form == Form::TxDirection || tx->direction == 1 || tx->direction == 2;
+            out.before = TxShown(was, moves);
+            out.now = TxShown(is, moves);
+        } else {
+            out.before = Shown(f, before);
+            out.now = Shown(f, now);
+        }
         return true;
     }
     return false;
+}
+
+std::string EntryKindAsTheEditors(std::string_view label) {
+    for (const EntryKind& k : kEntryKinds)
+        if (label == k.label) {
+            std::string words = GetLangText(k.key, kOther);
+            return words.empty() ? std::string(label) : words;
+        }
+    return std::string(label);
+}
+
+std::string CodeWithLength(const std::string& quoted, int64_t length) {
+    return Filled(kWithLength, "%1 (length %2)", {quoted, std::to_string(length)});
+}
+
+std::string CodeAsTheEditors(std::string_view label, int number, std::string_view field, const std::string& quoted,
+                             int64_t length) {
+    std::string named = EntryKindAsTheEditors(label);
+    if (number >= 0) named += " " + std::to_string(number);
+    const std::string caption = TextCaptionAsTheEditors(label, field);
+    return named + ": " + (caption.empty() ? std::string(field) : caption) + " " + CodeWithLength(quoted, length);
 }
 
 }  // namespace vq

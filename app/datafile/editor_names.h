@@ -5,6 +5,7 @@
 // with its unit).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,34 @@ struct EditorsName {
     std::string now;
 };
 
+// What a channel's transmit frequency is made of: the editors show its
+// offset and the offset's direction only within that frequency.
+struct TxParts {
+    double rx;
+    int direction;
+    double offset;
+};
+
 // The field `field` of an entry of the kind `label` ("Channel", as a data
 // file's sections name it), with its value as it was and as it is now, as
-// the editors show them; false where they show no such field.
-bool NameAsTheEditors(std::string_view label, std::string_view field, double before, double now, EditorsName& out);
+// the editors show them; false where they show no such field. A channel's
+// offset and direction need `tx`, the channel as it is apart from them.
+bool NameAsTheEditors(std::string_view label, std::string_view field, double before, double now, EditorsName& out,
+                      const TxParts* tx = nullptr);
+
+// The kind of entry `label` ("Channel") in the words of the current
+// language; `label` itself where the language has none.
+std::string EntryKindAsTheEditors(std::string_view label);
+
+// A number or code in quotes with the count of its characters the write
+// sends, as the messages that name a code show it: "\"12A\" (length 3)".
+std::string CodeWithLength(const std::string& quoted, int64_t length);
+
+// The same code named by its entry and column heading, as an open names it
+// ("Five-tone: Own ID \"12\" (length 5)"), for messages that name it with
+// the very line an open gives it; `number` below 0 for an entry without one.
+std::string CodeAsTheEditors(std::string_view label, int number, std::string_view field, const std::string& quoted,
+                             int64_t length);
 
 // The column heading of the text `field` of an entry of the kind `label`;
 // empty where the editors show no such text.

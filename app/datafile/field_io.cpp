@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "datafile/editor_names.h"
+#include "datamodel/codeplug.h"
 #include "datamodel/fixed_text.h"
 #include "datamodel/visible_text.h"
 #include "platform/codepage.h"
@@ -16,7 +17,9 @@ std::string FieldIo::Where(const char* name) const {
     std::string r;
     if (!scopes_.empty()) {
         const Label& s = scopes_.back();
-        r = s.label;
+        // A mending pass names values for the user, in the words of the
+        // language; the save's refusals name the file's fields.
+        r = mended_ ? EntryKindAsTheEditors(s.label) : std::string(s.label);
         if (s.number >= 0) r += " " + NumberText(int64_t{s.number});
         r += ": ";
     }
@@ -111,7 +114,9 @@ void FieldIo::MendedUnlisted(const char* name, const std::string& before, const 
 void FieldIo::MendedNumber(const char* name, double before, double now, const std::string& beforeText,
                            const std::string& nowText, unsigned kinds) {
     EditorsName shown;
-    if (!scopes_.empty() && NameAsTheEditors(scopes_.back().label, name, before, now, shown))
+    const ChannelRecord* channel = scopes_.empty() ? nullptr : scopes_.back().channel;
+    const TxParts tx = channel ? TxParts{channel->RX_Fre, channel->Offset_Dir, channel->Offset_Fre} : TxParts{};
+    if (!scopes_.empty() && NameAsTheEditors(scopes_.back().label, name, before, now, shown, channel ? &tx : nullptr))
         MendedNumber(shown.caption.c_str(), shown.before, shown.now, kinds);
     else
         MendedNumber(name, beforeText, nowText, kinds);
@@ -127,19 +132,19 @@ void FieldIo::MendedCode(const char* name, const void* field, std::u16string_vie
         kinds |= UnstorableTexts::kTextCut;
     }
     auto withLength = [lengthName](std::u16string_view text, int64_t length) {
-        return lengthName ? Quoted(text) + ", " + lengthName + " = " + NumberText(length) : Quoted(text);
+        return lengthName ? CodeWithLength(Quoted(text), length) : Quoted(text);
     };
     mended_->Add(
-        Where(name) + " " + withLength(before, lengthBefore) + std::string(kNowArrow) + withLength(now, lengthNow),
+        TextWhere(name) + " " + withLength(before, lengthBefore) + std::string(kNowArrow) + withLength(now, lengthNow),
         kinds);
 }
 
-void FieldIo::ShortOwnId(const char* name, std::u16string_view id, const char* lengthName, int64_t length) {
-    mended_->shortOwnId = Where(name) + " " + Quoted(id) + ", " + lengthName + " = " + NumberText(length);
+void FieldIo::ShortOwnId(const char* name, std::u16string_view id, int64_t length) {
+    mended_->shortOwnId = TextWhere(name) + " " + CodeWithLength(Quoted(id), length);
 }
 
 void FieldIo::WithoutDigits(const char* name, const std::string& what) {
-    if (mended_) mended_->AddWithoutDigits(Where(name) + " " + what);
+    if (mended_) mended_->AddWithoutDigits(TextWhere(name) + " " + what);
 }
 
 std::string FieldIo::NumberText(int64_t v) {

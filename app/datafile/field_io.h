@@ -21,6 +21,8 @@
 
 namespace vq {
 
+struct ChannelRecord;
+
 inline constexpr int kCurrentFileVersion = 1238;
 
 // Texts a save met that the data file cannot hold as they are: characters its
@@ -282,7 +284,7 @@ public:
                 length = static_cast<T>(sent);
                 MendedCode(name, &text, held, held, lengthName, was, sent);
             } else if (field == CodeField::FiveToneOwnId && !FiveToneOwnIdSent(held.size(), was)) [[unlikely]] {
-                ShortOwnId(name, held, lengthName, was);
+                ShortOwnId(name, held, was);
             }
             return;
         }
@@ -373,9 +375,18 @@ public:
 
     // Names the entry whose fields follow, for the messages of refused values:
     // "Five-tone code 7". The number is left out when negative.
+    // The channel the current entry is: a mending pass names its offset
+    // and offset direction within its transmit frequency, as its list
+    // shows them.
+    void InChannel(const ChannelRecord& c) {
+        if (!scopes_.empty()) scopes_.back().channel = &c;
+    }
+
     class Scope {
     public:
-        Scope(FieldIo& io, const char* label, int number = -1) : io_(io) { io_.scopes_.push_back({label, number}); }
+        Scope(FieldIo& io, const char* label, int number = -1) : io_(io) {
+            io_.scopes_.push_back({label, number, nullptr});
+        }
         ~Scope() { io_.scopes_.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -391,6 +402,7 @@ private:
     struct Label {
         const char* label;
         int number;
+        const ChannelRecord* channel;
     };
 
     template <class T>
@@ -477,7 +489,7 @@ private:
                     const char* lengthName, int64_t lengthBefore, int64_t lengthNow);
     // Names the five-tone own ID `id` with its `length` for the user to put
     // right: the write cannot send it and the mending keeps it.
-    void ShortOwnId(const char* name, std::u16string_view id, const char* lengthName, int64_t length);
+    void ShortOwnId(const char* name, std::u16string_view id, int64_t length);
     // Numbers as messages show them: the shortest text that reads back as
     // the same value of the field's own type.
     static std::string NumberText(int64_t v);

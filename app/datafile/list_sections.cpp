@@ -1,5 +1,6 @@
 // Sections 13-17: channels, radio IDs, zones, scan lists and the address book.
 #include "datafile/body_sections.h"
+#include "datafile/editor_names.h"
 #include "datafile/saved_lists.h"
 #include "datamodel/defaults.h"
 #include "datamodel/visible_text.h"
@@ -35,6 +36,7 @@ void ChannelsSection(FieldIo& io, Codeplug& doc) {
         [&io](ChannelRecord& c) {
             io.S("RX_Fre", c.RX_Fre, 5, 4);
             io.B("Offset_Dir", c.Offset_Dir);
+            io.InChannel(c);
             io.S("Offset_Fre", c.Offset_Fre, 5, 4);
             io.B("CH_Type", c.CH_Type);
             io.B("Power", c.Power);
@@ -139,8 +141,7 @@ void AddressBookSection(FieldIo& io, Codeplug& doc) {
             // An entry that sends no digits stays (only the user knows its
             // number) but is named: no write can send it.
             if (io.Mending() && a.Number_Len < 1) [[unlikely]]
-                io.WithoutDigits(
-                    "Number", "\"" + VisibleText(a.Number.U16()) + "\", Number_Len = " + std::to_string(a.Number_Len));
+                io.WithoutDigits("Number", CodeWithLength("\"" + VisibleText(a.Number.U16()) + "\"", a.Number_Len));
             // The number takes exactly Number_Len bytes. With a length of 0 the
             // format has one byte for it: an empty number is that one 0 byte.
             io.F("Number", a.Number, a.Number_Len > 0 ? a.Number_Len : 1);

@@ -129,6 +129,7 @@ void ChannelValues(FieldIo& io, Codeplug& doc) {
         if (!IsUsed(e.Valid)) [[likely]]
             continue;
         FieldIo::Scope scope(io, "Channel", static_cast<int>(i + 1));
+        io.InChannel(e);
         VQ_CHOICE(Offset_Dir, kOffsetDirections);
         // A channel has both its frequencies, by which zones and scan lists
         // tell channels of one name apart (a file carries none for 0 MHz):

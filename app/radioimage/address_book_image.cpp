@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "datafile/editor_names.h"
 #include "datamodel/conversions.h"
 #include "datamodel/lang_text.h"
 #include "datamodel/visible_text.h"
@@ -60,8 +61,8 @@ bool SetCommDataByCB(ImageJob& job) {
         const std::string digits = NumberDigits(r);
         if (digits.empty()) {
             job.refusals.SetHeading("SetCommDataByCBError_CallID");
-            job.refusals.Name("Address book entry " + std::to_string(ShownEntryNumber(shown, j)) + ": Number \"" +
-                              VisibleText(r.Number.U16()) + "\", Number_Len = " + std::to_string(r.Number_Len));
+            job.refusals.Name(CodeAsTheEditors("Address book entry", ShownEntryNumber(shown, j), "Number",
+                                               "\"" + VisibleText(r.Number.U16()) + "\"", r.Number_Len));
             if (r.Number_Len < 1 || r.Number.Str().find_first_of("0123456789") == std::string::npos)
                 job.refusals.SetAdvice(GetLangText(kNoDigitsAdvice));
             packed = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "datafile/editor_names.h"
 #include "datamodel/conversions.h"
 #include "datamodel/defaults.h"
 #include "datamodel/lang_text.h"
@@ -86,8 +87,7 @@ bool PackOwnId(const F& f, ImageBytes image, PackRefusals& refused) {
         if (i < f.Own_ID_Len) {
             const bool missing = static_cast<size_t>(i) >= id.size();
             if (missing || id[i] < '0' || id[i] > '9') {
-                refused.Name("Five-tone: Own_ID \"" + f.Own_ID.Str() +
-                             "\", Own_ID_Len = " + std::to_string(f.Own_ID_Len));
+                refused.Name(CodeAsTheEditors("Five-tone", -1, "Own_ID", "\"" + f.Own_ID.Str() + "\"", f.Own_ID_Len));
                 if (missing) refused.SetAdvice(GetLangText(kShortOwnIdAdvice));
                 return false;
             }

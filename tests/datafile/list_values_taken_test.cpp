@@ -15,6 +15,7 @@
 #include "datafile/field_io.h"
 #include "datafile/fixture.h"
 #include "datamodel/defaults.h"
+#include "datamodel/lang_text.h"
 
 namespace vq {
 namespace {
@@ -80,7 +81,8 @@ OneKeyEntry& Key(Codeplug& d) { return d.RadioSettings.OneKey.One_Keys[0]; }
 const Case kCases[] = {
     // Choices beyond those of their fields.
     {"Channel 1: Power = 7 \u2192", [](Codeplug& d) { Ch(d).Power = 7; }},
-    {"Channel 1: Tx Freq[MHz] = 3 \u2192 0", [](Codeplug& d) { Ch(d).Offset_Dir = 3; }},
+    {"Channel 1: Tx Freq[MHz] = 440.00000 MHz (offset direction 3) \u2192 440.00000 MHz",
+     [](Codeplug& d) { Ch(d).Offset_Dir = 3; }},
     {"Channel 1: Reverse = 2 \u2192 Off", [](Codeplug& d) { Ch(d).Reverse = 2; }},
     {"Channel 1: Time Slot = 3 \u2192 1", [](Codeplug& d) { Ch(d).Slot = 2; }},
     {"Channel 1: Color Code = 16 \u2192", [](Codeplug& d) { Ch(d).CC = 16; }},
@@ -129,7 +131,7 @@ const Case kCases[] = {
     {"Group list 1: Group List Name \"\" \u2192 \"Group List 1\"", [](Codeplug& d) { d.GroupLists[0].Name.Set(""); }},
     // Both frequencies: 0 MHz is none in a file.
     {"Channel 1: Rx Freq[MHz] = 0.00000 MHz \u2192 440.00000 MHz", [](Codeplug& d) { Ch(d).RX_Fre = 0; }},
-    {"Channel 1: Tx Freq[MHz] = 2 \u2192 0",
+    {"Channel 1: Tx Freq[MHz] = -1.00000 MHz \u2192 440.00000 MHz",
      [](Codeplug& d) {
          Ch(d).Offset_Dir = 2;
          Ch(d).Offset_Fre = Ch(d).RX_Fre + 1;
@@ -295,6 +297,47 @@ TEST_F(ListValuesTakenIn, AFileOfManyTakenValuesIsToldInTheEditorsWordsWithEvery
         EXPECT_EQ(lines[static_cast<size_t>(i)], "Channel " + std::to_string(i + 1) + ": 2Tone ID = 25" + now + "1");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Five-tone code 1: Standard = 20" + now + "ZVEI1"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Contact 1: Call Type = 3" + now + "Private Call"), lines.end());
+}
+
+// The same file under each of the program's other languages: every entry
+// by the kind the language names it with, every field by its heading there,
+// a channel's offset direction within its transmit frequency; no English
+// kind of entry and no data field's name anywhere, in the text or details.
+TEST_F(ListValuesTakenIn, AnOpenNamesWhatItTookInTheWordsOfTheChosenLanguage) {
+    struct EnglishAfter {
+        ~EnglishAfter() { SelectLanguage(1); }
+    } englishAfter;
+    auto doc = Base();
+    doc->Channels[0].Offset_Dir = 3;
+    doc->Channels[0].RPGRCODE_2T = 24;
+    doc->RadioSettings.FiveTone.Tone_Codes[0].Standard = 20;
+    doc->Contacts[0].Call_Type = 3;
+    WriteFile(DataFilePath, MakeDataFileImage(kFileVersionText, test::Body(*doc)));
+    for (const int language : {2, 3}) {
+        SCOPED_TRACE(language);
+        SelectLanguage(language);
+        messages.Clear();
+        ASSERT_TRUE(LoadDataFile(DataFilePath, true));
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        const std::string said = messages.Messages()[0].text + "\n" + messages.Messages()[0].details;
+        const std::string channel = GetLangText(97062) + " 1: ";
+        ASSERT_NE(GetLangText(97062), "");
+        EXPECT_NE(said.find(channel + GetLangText(20031) + " = 25"), std::string::npos) << said;
+        std::string direction = GetLangText(97022);
+        direction.replace(direction.find("%2"), 2, "3");
+        direction.replace(direction.find("%1"), 2, "440.00000 MHz");
+        EXPECT_NE(
+            said.find(channel + GetLangText(10002) + " = " + direction + std::string(kNowArrow) + "440.00000 MHz"),
+            std::string::npos)
+            << said;
+        EXPECT_NE(said.find(GetLangText(97077) + " 1: " + GetLangText(60061, "OPTION") + " = 20"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find(GetLangText(97065) + " 1: "), std::string::npos) << said;
+        for (const char* english : {"Channel", "Contact", "Five-tone", "Group list", "offset"})
+            EXPECT_EQ(said.find(english), std::string::npos) << english << "\n" << said;
+        static const std::regex kDataName("[A-Za-z0-9]_[A-Za-z0-9]");
+        EXPECT_FALSE(std::regex_search(said, kDataName)) << said;
+    }
 }
 
 }  // namespace

@@ -369,9 +369,8 @@ TEST_F(TextsTakenIn, AnAddressBookNumberLongerThanItsFieldIsNamed) {
     ASSERT_TRUE(LoadDataFile(path, true));
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{TakenValuesHeading(1, UnstorableTexts::kTextCut | UnstorableTexts::kLengthCut) +
-                                       "\nAddress book entry 3: Number \"12345678901234567890\", "
-                                       "Number_Len = 20" +
-                                       std::string(kNowArrow) + "\"12345678901234\", Number_Len = 14\n\n" +
+                                       "\nAddress book entry 3: Number \"12345678901234567890\" (length 20)" +
+                                       std::string(kNowArrow) + "\"12345678901234\" (length 14)\n\n" +
                                        GetLangText(97004, "OTHER")});
     EXPECT_EQ(WorkingData().AddressBook[2].Number.Str(), "12345678901234");
     EXPECT_EQ(WorkingData().AddressBook[2].Number_Len, 14);

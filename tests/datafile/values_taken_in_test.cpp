@@ -12,6 +12,7 @@
 #include "datafile/document_intake.h"
 #include "datafile/editor_names.h"
 #include "datafile/fixture.h"
+#include "datamodel/lang_text.h"
 #include "support/full_document.h"
 
 namespace vq {
@@ -36,8 +37,8 @@ struct DamagedField {
 
 constexpr double kUnit = 0.00001;
 
-// Named as the lists and settings windows name them; a channel's offset,
-// which the editors show only within its transmit frequency, by its field.
+// Named as the lists and settings windows name them; a channel's offset
+// within its transmit frequency, as the editors show it.
 const DamagedField kDamaged[] = {
     {"Options: UHF Scan Start[MHz]", [](Codeplug& d) { d.RadioSettings.Options.VFO_Scan_UHF_Start += 0.00003f; },
      -40000000, "-400.00000 MHz", [](const Codeplug& d) { return double{d.RadioSettings.Options.VFO_Scan_UHF_Start}; },
@@ -49,12 +50,14 @@ const DamagedField kDamaged[] = {
      [](const Codeplug& d) { return double(d.RadioSettings.Alarm.Number); }, 0},
     {"Channel 1: Rx Freq[MHz]", [](Codeplug& d) { d.Channels[0].RX_Fre += kUnit; }, -872415232, "-8724.15232 MHz",
      [](const Codeplug& d) { return d.Channels[0].RX_Fre; }, 440, "440.00000 MHz"},
-    {"Channel 1: Offset_Fre", [](Codeplug& d) { d.Channels[0].Offset_Fre += kUnit; }, -123456789, "-1234.56789",
-     [](const Codeplug& d) { return d.Channels[0].Offset_Fre; }, 0},
+    {"Channel 1: Tx Freq[MHz]", [](Codeplug& d) { d.Channels[0].Offset_Fre += kUnit; }, -123456789,
+     "440.00000 MHz (offset -1234.56789 MHz)", [](const Codeplug& d) { return d.Channels[0].Offset_Fre; }, 0,
+     "440.00000 MHz (offset 0.00000 MHz)"},
     {"Channel 4001: Rx Freq[MHz]", [](Codeplug& d) { d.Channels[4000].RX_Fre += kUnit; }, -1, "-0.00001 MHz",
      [](const Codeplug& d) { return d.Channels[4000].RX_Fre; }, 440, "440.00000 MHz"},
-    {"Channel 4001: Offset_Fre", [](Codeplug& d) { d.Channels[4000].Offset_Fre += kUnit; }, -5, "-0.00005",
-     [](const Codeplug& d) { return d.Channels[4000].Offset_Fre; }, 0},
+    {"Channel 4001: Tx Freq[MHz]", [](Codeplug& d) { d.Channels[4000].Offset_Fre += kUnit; }, -5,
+     "440.00000 MHz (offset -0.00005 MHz)", [](const Codeplug& d) { return d.Channels[4000].Offset_Fre; }, 0,
+     "440.00000 MHz (offset 0.00000 MHz)"},
     {"APRS: TX Frequency(MHz)", [](Codeplug& d) { d.Aprs.TX_Fre += kUnit; }, -54321, "-0.54321 MHz",
      [](const Codeplug& d) { return d.Aprs.TX_Fre; }, 145, "145.00000 MHz"},
     {"Roaming channel 3: Rx Freq[MHz]", [](Codeplug& d) { d.RoamChannels[2].RX_Fre += kUnit; }, -2000000000,
@@ -265,6 +268,10 @@ TEST_F(ValuesTakenIn, EveryNumberTheSaveRefusesIsMendedAndNoOther) {
                 EditorsName shown;
                 const std::string where =
                     NameAsTheEditors(n.label, n.name, 0, 0, shown) ? entry + shown.caption : n.where;
+                // A field wider than two bytes, which a file can bring in
+                // outside what the save takes (two-byte ones read as 0 to
+                // 32767 or 65535), is one the editors show.
+                if (n.most > 65535) EXPECT_NE(where, n.where);
                 EXPECT_EQ(taken.first[0].rfind(where + " = ", 0), 0u) << taken.first[0];
                 const auto* now = static_cast<const unsigned char*>(n.field);
                 const unsigned char zero[16] = {};
@@ -282,6 +289,41 @@ TEST_F(ValuesTakenIn, EveryNumberTheSaveRefusesIsMendedAndNoOther) {
             }
         }
         EXPECT_TRUE(refusedOnce || n.size == 1) << n.where;
+    }
+}
+
+// Every kind of entry whose numbers an open can take is named in the words
+// of each language: a message in Chinese names no entry in English.
+TEST_F(ValuesTakenIn, EveryKindOfEntryHasItsWordsInEachLanguage) {
+    struct EnglishAfter {
+        ~EnglishAfter() { SelectLanguage(1); }
+    } englishAfter;
+    auto doc = OneOfEach();
+    std::set<std::string> labels;
+    const std::function<void(const BodyNumber&)> watch = [&](const BodyNumber& n) {
+        if (*n.label) labels.insert(n.label);
+    };
+    UnstorableTexts none;
+    BodyWriter out;
+    FieldIo io(out, kCurrentFileVersion);
+    io.Mend(&none, nullptr);
+    io.WatchNumbers(&watch);
+    for (const BodySection& s : BodySections()) s.io(io, *doc);
+    ASSERT_GT(labels.size(), 30u);
+    for (const int language : {1, 2, 3}) {
+        SelectLanguage(language);
+        std::set<std::string> words;
+        for (const std::string& label : labels) {
+            SCOPED_TRACE(std::to_string(language) + " " + label);
+            const std::string named = EntryKindAsTheEditors(label);
+            if (language == 1) {
+                EXPECT_EQ(named, label);
+            } else if (label != "APRS" && label != "DTMF") {
+                EXPECT_NE(named, label);
+            }
+            // Two kinds never share their words.
+            EXPECT_TRUE(words.insert(named).second);
+        }
     }
 }
 

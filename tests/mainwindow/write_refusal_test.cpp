@@ -50,8 +50,7 @@ TEST(WriteRefusal, NamesEmptyListsWithEveryOtherRefusal) {
     auto before = NewCodeplug();
     *before = *cp;
     const auto empty = [](int32_t list) { return GetLangText(list) + " " + GetLangText(99125); };
-    const std::string addressBook =
-        "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"555F\", Number_Len = 4";
+    const std::string addressBook = "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"555F\" (length 4)";
     TransferTargets = {0, 1};
     cp->Contacts[0].Valid = 1;
     before->Contacts[0].Valid = 1;
@@ -93,7 +92,7 @@ TEST(WriteRefusal, NamesASettingsTextTheWriteCannotSend) {
     // the refusals of every packer come together.
     cp->AddressBook[1].Valid = 1;
     cp->RadioSettings.TwoTone.Tone_Codes[2].Name.Set("北京");
-    EXPECT_EQ(WriteRefusal(*cp), "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"\", Number_Len = 0\n" +
+    EXPECT_EQ(WriteRefusal(*cp), "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"\" (length 0)\n" +
                                      GetLangText(97050) +
                                      "\n\nSetCommDataBy2ToneError\nTwo-tone code 3: Name \"北京\"");
     TransferTargets = {1, 0};

@@ -93,8 +93,8 @@ TEST_F(AddressBookImage, ANumberThatCannotBePackedFailsTheWrite) {
         // message under the packer's own heading.
         EXPECT_EQ(messages.Texts(),
                   (std::vector<std::string>{"SetCommDataByCBError_CallID\nAddress book entry 2: Number \"" +
-                                            std::string(c.number).substr(0, 14) +
-                                            "\", Number_Len = " + std::to_string(c.length)}))
+                                            std::string(c.number).substr(0, 14) + "\" (length " +
+                                            std::to_string(c.length) + ")"}))
             << c.number;
     }
 }

@@ -139,7 +139,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nAddress book entry 1: Number \"555FFFFFFF\", Number_Len = 10 \u2192 \"555\", Number_Len = 3",
+         "\nAddress book entry 1: Number \"555FFFFFFF\" (length 10) \u2192 \"555\" (length 3)",
          [](const Codeplug& d) {
              EXPECT_EQ(d.AddressBook[0].Number.Str(), "555");
              EXPECT_EQ(d.AddressBook[0].Number_Len, 3);
@@ -155,7 +155,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nAddress book entry 1: Number \"12*4\", Number_Len = 4 \u2192 \"12\", Number_Len = 2",
+         "\nAddress book entry 1: Number \"12*4\" (length 4) \u2192 \"12\" (length 2)",
          [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number.Str(), "12"); },
          {{0x2940000, {0x12, 0}}, {0x2940007, {2}}}},
         // A character cut and a length beyond it: one value, named once.
@@ -169,7 +169,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nAddress book entry 1: Number \"12X\", Number_Len = 5 \u2192 \"12\", Number_Len = 2",
+         "\nAddress book entry 1: Number \"12X\" (length 5) \u2192 \"12\" (length 2)",
          [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 2); },
          {{0x2940000, {0x12, 0}}, {0x2940007, {2}}}},
         {"an address-book number of 3 digits with length 10",
@@ -182,7 +182,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nAddress book entry 1: Number \"555\", Number_Len = 10 \u2192 \"555\", Number_Len = 3",
+         "\nAddress book entry 1: Number \"555\" (length 10) \u2192 \"555\" (length 3)",
          [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 3); },
          {{0x2940000, {0x55, 0x50}}, {0x2940007, {3}}}},
         {"an address-book number of 3 digits with length 200",
@@ -195,7 +195,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nAddress book entry 1: Number \"555\", Number_Len = 200 \u2192 \"555\", Number_Len = 3",
+         "\nAddress book entry 1: Number \"555\" (length 200) \u2192 \"555\" (length 3)",
          [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number_Len, 3); },
          {{0x2940007, {3}}}},
         // One digit more than the entry keeps: the file's 15 digits are
@@ -212,8 +212,8 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          "\x0F"
          "123456789012345",
          1,
-         "\nAddress book entry 1: Number \"123456789012345\", Number_Len = 15 \u2192 \"12345678901234\", "
-         "Number_Len = 14",
+         "\nAddress book entry 1: Number \"123456789012345\" (length 15) \u2192 \"12345678901234\" "
+         "(length 14)",
          [](const Codeplug& d) { EXPECT_EQ(d.AddressBook[0].Number.Str(), "12345678901234"); },
          {{0x2940000, {0x12, 0x34, 0x56, 0x78, 0x90, 0x12, 0x34, 14}}}},
         {"DTMF codes with G, small letters and #",
@@ -226,9 +226,9 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          3,
-         "\nDTMF code 1: Code \"12G4\", Code_Len = 4 \u2192 \"12\", Code_Len = 2\nDTMF code 2: Code \"1a2b\", "
-         "Code_Len = 4 \u2192 \"1A2B\", Code_Len = 4\nDTMF remote stun code: Code \"9#\", Code_Len = 2 \u2192 \"9\", "
-         "Code_Len = 1",
+         "\nDTMF code 1: Code \"12G4\" (length 4) \u2192 \"12\" (length 2)\nDTMF code 2: Code \"1a2b\" "
+         "(length 4) \u2192 \"1A2B\" (length 4)\nDTMF remote stun code: Code \"9#\" (length 2) \u2192 \"9\" "
+         "(length 1)",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Dtmf_Codes[1].Code.Str(), "1A2B"); },
          {{0x2500500, {1, 2, 0xFF}}, {0x2500510, {1, 0xA, 2, 0xB, 0xFF}}, {0x24C10C0, {9, 0xFF}}}},
         {"DTMF codes of 2 digits with lengths 5 and 16",
@@ -240,8 +240,8 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          2,
-         "\nDTMF code 1: Code \"12\", Code_Len = 5 \u2192 \"12\", Code_Len = 2\nDTMF remote kill code: Code \"9E\", "
-         "Code_Len = 16 \u2192 \"9E\", Code_Len = 2",
+         "\nDTMF code 1: Code \"12\" (length 5) \u2192 \"12\" (length 2)\nDTMF remote kill code: Code \"9E\" "
+         "(length 16) \u2192 \"9E\" (length 2)",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Kill_Code.Code_Len, 2); },
          {{0x2500500, {1, 2, 0xFF}}, {0x24C10B0, {9, 0xE, 0xFF}}}},
         {"a DTMF own ID with X",
@@ -260,7 +260,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nFive-tone: Own_ID \"12X45\", Own_ID_Len = 5 \u2192 \"12\", Own_ID_Len = 2",
+         "\nFive-tone: Own ID \"12X45\" (length 5) \u2192 \"12\" (length 2)",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Own_ID.Str(), "12"); },
          {{0x24C1023, {2}}, {0x24C1025, {1, 2, 0}}}},
         {"five-tone codes with G and Z, an information code with K",
@@ -273,9 +273,9 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          3,
-         "\nInformation code 1: Code \"12K\", Code_Len = 3 \u2192 \"12\", Code_Len = 2\nFive-tone PTT-ID end code: "
-         "Code \"1Z\", Code_Len = 2 \u2192 \"1\", Code_Len = 1\nFive-tone code 1: Code \"12G45\", Code_Len = 5 \u2192 "
-         "\"12\", Code_Len = 2",
+         "\nInformation code 1: Code \"12K\" (length 3) \u2192 \"12\" (length 2)\nFive-tone PTT-ID end code: "
+         "Code \"1Z\" (length 2) \u2192 \"1\" (length 1)\nFive-tone code 1: Code \"12G45\" (length 5) \u2192 "
+         "\"12\" (length 2)",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.PTT_ID_End.Code.Str(), "1"); },
          {{0x24C0002, {2}}, {0x24C0004, {0x12, 0}}, {0x24C1062, {1}}, {0x24C1064, {0x1E}}, {0x24C0D02, {2, 1, 2, 0}}}},
         {"five-tone and information codes with lengths beyond their records",
@@ -288,9 +288,9 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          3,
-         "\nInformation code 1: Code \"12\", Code_Len = 14 \u2192 \"12\", Code_Len = 13\nFive-tone PTT-ID end code: "
-         "Code \"1\", Code_Len = 41 \u2192 \"1\", Code_Len = 40\nFive-tone code 1: Code \"12\", Code_Len = 60 \u2192 "
-         "\"12\", Code_Len = 40",
+         "\nInformation code 1: Code \"12\" (length 14) \u2192 \"12\" (length 13)\nFive-tone PTT-ID end code: "
+         "Code \"1\" (length 41) \u2192 \"1\" (length 40)\nFive-tone code 1: Code \"12\" (length 60) \u2192 "
+         "\"12\" (length 40)",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.FiveTone.Tone_Codes[0].Code.Str(), "12"); },
          {{0x24C0002, {40}},
           {0x24C0004, RepeatTonesAfter({0x12}, 20)},
@@ -414,7 +414,7 @@ TEST_F(MendedCodes, AShortFiveToneOwnIdIsKeptNamedAndRefusedByTheWrite) {
         bool alsoChanged;  // with an address-book number the load cuts
     } cases[] = {{"12", 5, false}, {"123", 5, false}, {"", 2, false}, {"12", 4, true}};
     for (const Case& c : cases) {
-        const std::string named = std::string("Own_ID \"") + c.id + "\", Own_ID_Len = " + std::to_string(c.length);
+        const std::string named = std::string("Own ID \"") + c.id + "\" (length " + std::to_string(c.length) + ")";
         SCOPED_TRACE(named);
         auto doc = NewDocument();
         doc->RadioSettings.FiveTone.Own_ID.Set(c.id);
@@ -426,8 +426,8 @@ TEST_F(MendedCodes, AShortFiveToneOwnIdIsKeptNamedAndRefusedByTheWrite) {
             a.Number.Set("555FFFFFFF");
             a.Number_Len = 10;
             expected = test::LoadNotice(1,
-                                        "\nAddress book entry 1: Number \"555FFFFFFF\", Number_Len = 10 \u2192 "
-                                        "\"555\", Number_Len = 3") +
+                                        "\nAddress book entry 1: Number \"555FFFFFFF\" (length 10) \u2192 "
+                                        "\"555\" (length 3)") +
                        test::RadioValuesCheck();
         }
         expected += test::ShortOwnIdNotice("\nFive-tone: " + named, c.alsoChanged);
@@ -501,7 +501,7 @@ TEST_F(MendedCodes, AFiveToneOwnIdIsNamedExactlyWhereThePackingRefusesIt) {
 // knows its number) and names it with what to do; with a length of 5 the
 // length is named and cut as well.
 TEST_F(MendedCodes, ADataFileAddressBookEntryWithoutDigitsIsNamed) {
-    const std::string named = "\nAddress book entry 2: Number \"\", Number_Len = 0";
+    const std::string named = "\nAddress book entry 2: Number \"\" (length 0)";
     for (const int16_t length : {0, 5}) {
         SCOPED_TRACE(length);
         auto doc = NewDocument();
@@ -512,8 +512,8 @@ TEST_F(MendedCodes, ADataFileAddressBookEntryWithoutDigitsIsNamed) {
         const std::string expected =
             length == 0 ? test::WithoutDigitsNotice(1, named, false)
                         : test::LoadNotice(1,
-                                           "\nAddress book entry 2: Number \"\", Number_Len = 5 \u2192 \"\", "
-                                           "Number_Len = 0") +
+                                           "\nAddress book entry 2: Number \"\" (length 5) \u2192 \"\" "
+                                           "(length 0)") +
                               test::RadioValuesCheck() + test::WithoutDigitsNotice(1, named, true);
         EXPECT_EQ(LoadFileHolding(*doc), std::vector<std::string>{expected});
         const AddressBookRecord& loaded = WorkingData().AddressBook[1];
@@ -541,27 +541,27 @@ TEST_F(MendedCodes, AReadCutsWhatTheRadioHeldAndNamesItAsItWasAndIsNow) {
     } cases[] = {
         {{{0x2940000, {0x72, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 9}}},
          test::kReadCodeCut,
-         "Address book entry 1: Number \"72FFFFFFF\", Number_Len = 9 \u2192 \"72\", Number_Len = 2",
+         "Address book entry 1: Number \"72FFFFFFF\" (length 9) \u2192 \"72\" (length 2)",
          {{0x2940000, {0x72, 0}}, {0x2940007, {2}}}},
         {{{0x2940000, {0x12, 0xA4, 0, 0, 0, 0, 0, 4}}},
          test::kReadCodeCut,
-         "Address book entry 1: Number \"12A4\", Number_Len = 4 \u2192 \"12\", Number_Len = 2",
+         "Address book entry 1: Number \"12A4\" (length 4) \u2192 \"12\" (length 2)",
          {{0x2940000, {0x12, 0}}, {0x2940007, {2}}}},
         {{{0x2940007, {20}}},
          test::kReadLengthCut,
-         "Address book entry 1: Number \"12300000000000\", Number_Len = 20 \u2192 \"12300000000000\", Number_Len = 14",
+         "Address book entry 1: Number \"12300000000000\" (length 20) \u2192 \"12300000000000\" (length 14)",
          {{0x2940007, {14}}}},
         {{{0x24C0002, {60}}},
          test::kReadLengthCut,
-         "Five-tone code 1: Code \"" + fiveTone + "\", Code_Len = 60 \u2192 \"" + fiveTone + "\", Code_Len = 40",
+         "Five-tone code 1: Code \"" + fiveTone + "\" (length 60) \u2192 \"" + fiveTone + "\" (length 40)",
          {{0x24C0002, {40}}}},
         {{{0x24C1042, {60}}},
          test::kReadLengthCut,
-         "Five-tone PTT-ID begin code: Code \"" + pttId + "\", Code_Len = 60 \u2192 \"" + pttId + "\", Code_Len = 40",
+         "Five-tone PTT-ID begin code: Code \"" + pttId + "\" (length 60) \u2192 \"" + pttId + "\" (length 40)",
          {{0x24C1042, {40}}}},
         {{{0x24C0D02, {20}}},
          test::kReadLengthCut,
-         "Information code 1: Code \"1230000000000\", Code_Len = 20 \u2192 \"1230000000000\", Code_Len = 13",
+         "Information code 1: Code \"1230000000000\" (length 20) \u2192 \"1230000000000\" (length 13)",
          {{0x24C0D02, {13, 1, 2, 3}}}},
     };
     for (const Case& c : cases) {

@@ -110,8 +110,8 @@ TEST_F(PackRefusalTest, SeveralKindsAreRefusedInOneMessage) {
     cp.TwoToneDecodes[1].Name.Set("Decode 张");
     const std::string expected =
         "SetCommDataByChannelError\nChannel 3: RX_Fre -1\nChannel 8: Power -1\n\n"
-        "SetCommDataByCBError_CallID\nAddress book entry 3: Number \"\", Number_Len = 0\n"
-        "Address book entry 6: Number \"12A4\", Number_Len = 4\n" +
+        "SetCommDataByCBError_CallID\nAddress book entry 3: Number \"\" (length 0)\n"
+        "Address book entry 6: Number \"12A4\" (length 4)\n" +
         GetLangText(97050) +
         "\n\n"
         "SetCommDataByOptionError\nOptions: Power_On_Text2 \"你好\"\nGPS template: Text \"位置\"\n\n"

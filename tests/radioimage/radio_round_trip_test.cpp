@@ -405,7 +405,8 @@ TEST_F(RadioRoundTrip, AReadTakesAndNamesWhatAnOpenOfTheSameValuesTakes) {
     ASSERT_TRUE(test::LoadRadioWith(radio_, doc));
 
     const std::string named =
-        "\nChannel 1: Tx Freq[MHz] = 3 \u2192 0\nFive-tone code 1: Standard = 20 \u2192 ZVEI1\nChannel 1: Scan List = "
+        "\nChannel 1: Tx Freq[MHz] = 440.00000 MHz (offset direction 3) \u2192 440.00000 MHz\nFive-tone code 1: "
+        "Standard = 20 \u2192 ZVEI1\nChannel 1: Scan List = "
         "8 "
         "\u2192 None";
     std::string body, error;
@@ -542,11 +543,11 @@ TEST_F(RadioRoundTrip, RadioAddressBookNumbersWithNibblesThatAreNoDigitsAreMende
     EXPECT_EQ(messages_.Texts(),
               (std::vector<std::string>{
                   test::ReadNotice(2, {test::kReadCodeCut},
-                                   "\nAddress book entry 1: Number \"555FFFFFFF\", Number_Len = 10 \u2192 \"555\", "
-                                   "Number_Len = 3\nAddress book entry 2: Number \"12A4\", Number_Len = 4 \u2192 "
-                                   "\"12\", Number_Len = 2") +
+                                   "\nAddress book entry 1: Number \"555FFFFFFF\" (length 10) \u2192 \"555\" "
+                                   "(length 3)\nAddress book entry 2: Number \"12A4\" (length 4) \u2192 "
+                                   "\"12\" (length 2)") +
                       test::RadioValuesCheck() +
-                      test::WithoutDigitsNotice(1, "\nAddress book entry 3: Number \"\", Number_Len = 0", true),
+                      test::WithoutDigitsNotice(1, "\nAddress book entry 3: Number \"\" (length 0)", true),
                   Text(2004)}));
     auto expectRead = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -577,7 +578,7 @@ TEST_F(RadioRoundTrip, RadioAddressBookNumbersWithNibblesThatAreNoDigitsAreMende
     messages_.Clear();
     ASSERT_TRUE(LoadDataFile(path, true));
     EXPECT_EQ(messages_.Texts(), std::vector<std::string>{test::WithoutDigitsNotice(
-                                     1, "\nAddress book entry 3: Number \"\", Number_Len = 0", false)});
+                                     1, "\nAddress book entry 3: Number \"\" (length 0)", false)});
     expectRead("loaded");
 }
 

@@ -65,9 +65,9 @@ std::vector<PackRefusalCase> PackRefusalCases() {
          }},
         // The address book: a number without digits, one with a character
         // that is not a digit.
-        {"SetCommDataByCBError_CallID\nAddress book entry 3: Number \"\", Number_Len = 0\n" + noDigits,
+        {"SetCommDataByCBError_CallID\nAddress book entry 3: Number \"\" (length 0)\n" + noDigits,
          [=](C& cp) { addressEntry(cp, "", 0); }},
-        {"SetCommDataByCBError_CallID\nAddress book entry 3: Number \"555F\", Number_Len = 4",
+        {"SetCommDataByCBError_CallID\nAddress book entry 3: Number \"555F\" (length 4)",
          [=](C& cp) { addressEntry(cp, "555F", 4); }},
         // Preset messages.
         {"SetCommDataByPreSMSError\nPreset message 4: Send_Type 256",
@@ -131,14 +131,14 @@ std::vector<PackRefusalCase> PackRefusalCases() {
         // Five-tone signalling.
         {"SetCommDataBy5ToneError\nFive-tone settings: First_Digit_Delay 300",
          [](C& cp) { cp.RadioSettings.FiveTone.First_Digit_Delay = 300; }},
-        {"SetCommDataBy5ToneError\nFive-tone: Own_ID \"1A3\", Own_ID_Len = 3",
+        {"SetCommDataBy5ToneError\nFive-tone: Own ID \"1A3\" (length 3)",
          [](C& cp) {
              cp.RadioSettings.FiveTone.Own_ID.Set("1A3");
              cp.RadioSettings.FiveTone.Own_ID_Len = 3;
          }},
         // One missing digit goes as 0; two cannot go, and the user is told
         // what to do.
-        {"SetCommDataBy5ToneError\nFive-tone: Own_ID \"123\", Own_ID_Len = 5\n" + shortOwnId,
+        {"SetCommDataBy5ToneError\nFive-tone: Own ID \"123\" (length 5)\n" + shortOwnId,
          [](C& cp) {
              cp.RadioSettings.FiveTone.Own_ID.Set("123");
              cp.RadioSettings.FiveTone.Own_ID_Len = 5;

@@ -632,8 +632,7 @@ private slots:
             cp.AddressBook[1].Number.Set("555F");
             cp.AddressBook[1].Number_Len = 4;
         };
-        const std::string addressBook =
-            "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"555F\", Number_Len = 4";
+        const std::string addressBook = "SetCommDataByCBError_CallID\nAddress book entry 2: Number \"555F\" (length 4)";
         struct Case {
             const char* name;
             std::vector<std::function<void(Codeplug&)>> changes;

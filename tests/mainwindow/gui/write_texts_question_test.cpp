@@ -367,7 +367,12 @@ private slots:
         const std::string advice = Text(97051);
         QVERIFY(!advice.empty());
         QVERIFY(advice != LangTextBytes(1, 97051));
-        VerifyRefusedBeforeThePortOpens("SetCommDataBy5ToneError\nFive-tone: Own_ID \"12\", Own_ID_Len = 5\n" + advice,
+        // The own ID is named in the words of the language, as the open names it.
+        std::string length = Text(97024);
+        length.replace(length.find("%2"), 2, "5");
+        length.replace(length.find("%1"), 2, "\"12\"");
+        VerifyRefusedBeforeThePortOpens("SetCommDataBy5ToneError\n" + Text(97076) + ": " +
+                                            GetLangText(60072, "OPTION") + " " + length + "\n" + advice,
                                         *before);
     }
 
@@ -412,7 +417,7 @@ private slots:
         code.Name.Set("北京");
         auto before = NewCodeplug();
         *before = cp;
-        const std::string refusal = "SetCommDataByCBError_CallID\nAddress book entry 5: Number \"\", Number_Len = 0\n" +
+        const std::string refusal = "SetCommDataByCBError_CallID\nAddress book entry 5: Number \"\" (length 0)\n" +
                                     Text(97050) +
                                     "\n\nSetCommDataByOptionError\nOptions: Power_On_Text1 \"欢迎\"\n\n"
                                     "SetCommDataBy5ToneError\nFive-tone code 1: Text \"队长\"\n\n"
