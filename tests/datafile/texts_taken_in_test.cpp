@@ -122,7 +122,7 @@ TEST_F(TextsTakenIn, TextsLongerThanTheFileHoldsAreCutToIt) {
     };
     // In file order, as the mending names them.
     const Field fields[] = {
-        {"Options: Power_On_Text1", [](const Codeplug& d) { return d.RadioSettings.Options.Power_On_Text1.U16(); },
+        {"Options: Power-on Text", [](const Codeplug& d) { return d.RadioSettings.Options.Power_On_Text1.U16(); },
          [](Codeplug& d, const std::string& t) { d.RadioSettings.Options.Power_On_Text1.Set(t); }, 14},
         {"Status message 3: Text",
          [](const Codeplug& d) { return d.RadioSettings.OneKey.Status_Messages[2].Text.U16(); },

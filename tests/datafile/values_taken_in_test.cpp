@@ -271,7 +271,9 @@ TEST_F(ValuesTakenIn, EveryNumberTheSaveRefusesIsMendedAndNoOther) {
                 // A field wider than two bytes, which a file can bring in
                 // outside what the save takes (two-byte ones read as 0 to
                 // 32767 or 65535), is one the editors show.
-                if (n.most > 65535) EXPECT_NE(where, n.where);
+                if (n.most > 65535) {
+                    EXPECT_NE(where, n.where);
+                }
                 EXPECT_EQ(taken.first[0].rfind(where + " = ", 0), 0u) << taken.first[0];
                 const auto* now = static_cast<const unsigned char*>(n.field);
                 const unsigned char zero[16] = {};

@@ -249,7 +249,7 @@ TEST_F(MendedCodes, ALoadCutsEveryCodeFieldAndNamesItAsItWasAndIsNow) {
          {},
          {},
          1,
-         "\nDTMF: Own_ID \"1X3\" \u2192 \"1\"",
+         "\nDTMF: Own ID \"1X3\" \u2192 \"1\"",
          [](const Codeplug& d) { EXPECT_EQ(d.RadioSettings.Dtmf.Own_ID.Str(), "1"); },
          {{0x24C1086, {1, 0, 0}}}},
         {"a five-tone own ID with X",
