@@ -39,6 +39,7 @@ constexpr uint32_t kRatesSeed = 70;
 constexpr uint32_t kExportsSeed = 61;
 constexpr uint32_t kClassesSeed = 80;
 constexpr uint32_t kLetterSignSeed = 83;
+constexpr uint32_t kMixedSeed = 71;
 
 constexpr auto& kLocales = test::kCodePageRowLocales;
 
@@ -239,6 +240,74 @@ bool WriteClassFiles(Corpus& corpus, uint32_t classesSeed, uint32_t letterSignSe
     return true;
 }
 
+// Whether a name beyond ASCII reads both ways in its form.
+bool ReadsBothWays(const std::string& name, CodePage cp, bool exports) {
+    std::string text;
+    if (!exports) return DecodeWholeBytes(name, cp, text);
+    return CanEncode(name, cp) && IsUtf8(EncodeText(name, cp));
+}
+
+// Lists of ten distinct names of which one to ten are accented or decorated
+// and the rest plain, each group's and part's, in UTF-8 and as exported
+// (ReadingRates.MixedListsOfTenNamesUnderALocaleOfEachRow, drawn as it draws
+// them). The length of a file is the count of its names beyond ASCII.
+bool WriteMixedLists(Corpus& corpus, uint32_t seed) {
+    constexpr size_t kNames = 10;
+    constexpr size_t kDecoratedPool = 1500;
+    constexpr int kDecoratedDraws = 30000;
+    const struct {
+        const char* name;
+        std::vector<std::string> test::NameGroup::*names;
+    } kParts[] = {{"tuning", &test::NameGroup::names}, {"held-out", &test::NameGroup::heldOut}};
+    const std::vector<std::string>& plain = test::PlainNames();
+    for (const char* locale : kLocales) {
+        test::ScopedLocale scoped(locale);
+        const CodePage cp = SystemCodePage();
+        const auto write = [&](const std::string& set, bool exports, const std::vector<std::string>& pool,
+                               std::mt19937& random) {
+            std::vector<size_t> order = Indices(pool.size()), plainOrder = Indices(plain.size());
+            for (size_t k = 1; k <= std::min(kNames, pool.size()); ++k)
+                for (int f = 0; f < (k == kNames ? 200 : 100); ++f) {
+                    std::vector<std::string> list = Distinct(pool, order, k, random);
+                    for (std::string& p : Distinct(plain, plainOrder, kNames - k, random)) list.push_back(std::move(p));
+                    std::shuffle(list.begin(), list.end(), random);
+                    if (!corpus.Add(locale, set, exports, k, seed, ListFile(list), cp)) return false;
+                }
+            return true;
+        };
+        const auto decorated = [&](const std::vector<std::string>& bases, bool exports, std::mt19937& random) {
+            std::set<std::string> drawn;
+            for (int d = 0; !bases.empty() && d < kDecoratedDraws && drawn.size() < kDecoratedPool; ++d) {
+                const std::string& base = bases[random() % bases.size()];
+                const std::string n = test::NameBesideSign(base, random, {cp, exports});
+                if (!n.empty() && ReadsBothWays(n, cp, exports)) drawn.insert(n);
+            }
+            return std::vector<std::string>(drawn.begin(), drawn.end());
+        };
+        for (const test::NameGroup& group : test::NameGroups()) {
+            if (!group.ownLocale.empty() && group.ownLocale != locale) continue;
+            for (const auto& part : kParts)
+                for (const bool exports : {false, true}) {
+                    std::mt19937 random(seed);
+                    std::vector<std::string> accented, bases;
+                    for (const std::string& n : group.*part.names) {
+                        if (ReadsBothWays(n, cp, exports)) accented.push_back(n);
+                        if (!exports || CanEncode(n, cp)) bases.push_back(n);
+                    }
+                    const std::string set = "mixed/" + group.name + "/";
+                    if (!write(set + "accented/" + part.name, exports, accented, random)) return false;
+                    const std::vector<std::string> signs = decorated(bases, exports, random);
+                    if (!write(set + "decorated/" + part.name, exports, signs, random)) return false;
+                }
+        }
+        for (const bool exports : {false, true}) {
+            std::mt19937 random(seed);
+            if (!write("mixed/plain/decorated", exports, decorated(plain, exports, random), random)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool WriteCorpus(const std::string& folder, const std::vector<uint32_t>& seeds) {
@@ -253,7 +322,8 @@ bool WriteCorpus(const std::string& folder, const std::vector<uint32_t>& seeds) 
     const auto run = [&](std::optional<uint32_t> seed) {
         return WriteNameFiles(corpus, seed.value_or(kRatesSeed)) &&
                WriteRandomExports(corpus, seed.value_or(kExportsSeed)) &&
-               WriteClassFiles(corpus, seed.value_or(kClassesSeed), seed.value_or(kLetterSignSeed));
+               WriteClassFiles(corpus, seed.value_or(kClassesSeed), seed.value_or(kLetterSignSeed)) &&
+               WriteMixedLists(corpus, seed.value_or(kMixedSeed));
     };
     if (seeds.empty()) {
         if (!run(std::nullopt)) return false;
