@@ -755,6 +755,37 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
     }
 }
 
+// An export of a word of small letters ending in an accented letter and a
+// doubled sign reads in UTF-8 as the word with one character glued to it: a
+// letter of a rare script ("mantotā±±" reads "mantotⱱ", "Palá¹¹" "Palṹ"),
+// the export offered first, or a symbol ("mantotā§§" reads "mantot⧧"), as
+// likely a symbol written after a word ("Kutenaiⓓ", "Dakota➞"), UTF-8
+// offered first. None is read wrongly with no question.
+TEST(WeighedReadings, AWordEndingInOneCharacterOfASignTwiceIsReadAsWrittenOrAsked) {
+    const struct {
+        const char* locale;
+        const char* cell;
+        bool exported;
+        bool writtenFirst;
+    } cases[] = {
+        {"lt_LT.UTF-8", "mantot\u0101\u00B1\u00B1", true, true},
+        {"vi_VN.UTF-8", "Pal\u00E1\u00B9\u00B9", true, true},
+        {"lt_LT.UTF-8", "mantot\u0101\u00A7\u00A7", true, false},
+        {"lt_LT.UTF-8", "mantot\u0101\u00A4\u00A4", true, false},
+        {"el_GR.UTF-8", "Kutenai\u24D3", false, true},
+        {"lt_LT.UTF-8", "Dakota\u279E", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        test::ScopedLocale locale(c.locale);
+        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
+        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
+        if (c.writtenFirst) {
+            EXPECT_TRUE(r.writtenFirst);
+        }
+    }
+}
+
 // UTF-8 letters of Thai, which has no capitals, glued to an abbreviation in
 // ASCII capitals ("ทWiFi") are typed so under a Thai locale: no sure sign
 // that the bytes are the code page's.

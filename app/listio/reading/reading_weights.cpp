@@ -315,6 +315,10 @@ uint32_t FirstBytesOf(const unsigned char* p, size_t length, size_t room) {
 // (dashes, quotes, currency signs, letterlike symbols, arrows, mathematics,
 // box drawing, shapes, dingbats).
 constexpr unsigned char kSignsLead = 0xE2;
+// The second byte from which that lead begins U+2C00: letters of rare
+// scripts (Glagolitic, Coptic, Tifinagh), supplemental punctuation and the
+// CJK radicals.
+constexpr unsigned char kRareLettersSecond = 0xB0;
 
 // How many bytes the UTF-8 character a byte begins takes (1 for ASCII; 0:
 // none begins so).
@@ -564,6 +568,14 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     const size_t continuations = bytes - form.characters;
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
+        // A letter the data file holds, read so after a word of small
+        // letters: as likely that export ("Palá¹¹" reads "Palṹ"), and no
+        // sure sign of UTF-8.
+        if (!several && held && doubled && before >= 'a' && before <= 'z') {
+            s.utf8 += kOdd;
+            s.codePageSure = false;
+            return;
+        }
         if (!several && !held) {
             // One character the data file cannot hold (an ideograph, a
             // syllable, a letter of another script), where the code page
@@ -695,12 +707,19 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
     if (!DoubleByte) {
-        // One UTF-8 character of three bytes, but a sign of U+2000 to U+2FFF
-        // ("₂" of "CO₂" reads "â‚‚"), whose two continuation bytes are one
-        // sign twice in the code page.
-        const bool doubled =
-            end - start == 3 && form.characters == 1 && bytes[start] != 0xE2 && bytes[start + 1] == bytes[start + 2];
-        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after);
+        // One UTF-8 character of three bytes whose two continuation bytes
+        // are one sign twice in the code page, but a sign of U+2000 to
+        // U+2BFF ("₂" of "CO₂" reads "â‚‚"). The letters of rare scripts and
+        // the radicals of U+2C00 to U+2FFF are nobody's text ("mantotā±±"
+        // reads "mantotⱱ").
+        const bool twice = end - start == 3 && form.characters == 1 && bytes[start + 1] == bytes[start + 2];
+        const bool sign = bytes[start] == kSignsLead && bytes[start + 1] < kRareLettersSecond;
+        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), twice && !sign, before, after);
+        // Such a sign glued to a word of small letters is as likely a
+        // decorated export ("mantotā§§" reads "mantot⧧") as a word with a
+        // symbol after it ("Kutenaiⓓ"): no sure sign of UTF-8, though the
+        // more likely.
+        if (twice && sign && before >= 'a' && before <= 'z') s.codePageSure = false;
     }
     // UTF-8's punctuation and symbols read in Windows-932 begin with one of
     // the few second-level kanji it holds at the bytes E2 80-BF ("═≈" reads
