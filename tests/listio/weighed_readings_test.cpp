@@ -707,14 +707,18 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // A cell whose two readings are both text somebody could write is asked
 // about, what was written offered first: a UTF-8 sign glued to a number or
 // a word ("700µs", which reads "700繕s" in Big5, "Maman✓", which reads
-// "Mamanâœ“" in Windows-1252).
+// "Mamanâœ“" in Windows-1252), or a symbol or number of Latin-1 beside a
+// capitalised word ("Zone ²", which reads "Zone 簡" in Big5, "Alpha ВЅ" in
+// Windows-1251, "Kanal ﾂｹ" in Windows-932).
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
         const char* cell;
     } cases[] = {
-        {"zh_TW.UTF-8", "700µs"},  {"zh_TW.UTF-8", "«Team 4»"}, {"zh_CN.UTF-8", "±817 Link 42"},
-        {"fr_FR.UTF-8", "Maman✓"}, {"de_DE.UTF-8", "Mama✓"},
+        {"zh_TW.UTF-8", "700µs"},   {"zh_TW.UTF-8", "«Team 4»"}, {"zh_CN.UTF-8", "±817 Link 42"},
+        {"fr_FR.UTF-8", "Maman✓"},  {"de_DE.UTF-8", "Mama✓"},    {"zh_TW.UTF-8", "½ Club"},
+        {"zh_TW.UTF-8", "Zone ²"},  {"ko_KR.UTF-8", "Zone ©"},   {"ko_KR.UTF-8", "½ Dad"},
+        {"ru_RU.UTF-8", "Alpha ½"}, {"th_TH.UTF-8", "½ Work"},   {"ja_JP.UTF-8", "Kanal ¹"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell);

@@ -347,7 +347,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             const bool words = scan.WordsWeigh(bytes, start, i);
             key = KeyOf(bytes + from, length, n - from,
                         static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),
-                        static_cast<uint8_t>(scan.alike[bytes[i] & 0x7F] + (words && wordAfter)));
+                        static_cast<uint8_t>((scan.alike[bytes[i] & 0x7F] + (words && wordAfter)) |
+                                             (Latin1SignBesideWord(bytes, n, start, i) ? 0x80 : 0)));
             const uint64_t kindHash = HashOf(key);
             const uint64_t besides =
                 uint64_t{bytes[start - 1]} << 8 | bytes[i] | uint64_t{wordBefore} << 16 | uint64_t{wordAfter} << 17;

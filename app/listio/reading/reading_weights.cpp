@@ -712,6 +712,10 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
     }
+    if (Latin1SignBesideWord(bytes, n, start, end)) {
+        s.codePage += 2 * kOdd;
+        if (DoubleByte) s.codePageUtf8Form = true;
+    }
     if (FramedBySign(bytes, start, end)) s.utf8 -= 2 * kOdd;
     return s;
 }
