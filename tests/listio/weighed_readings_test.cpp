@@ -760,16 +760,17 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
 }
 
 // UTF-8 letters of Thai, which has no capitals, glued to an abbreviation in
-// ASCII capitals ("ทWiFi") are typed so under a Thai locale: no sure sign
-// that the bytes are the code page's.
+// ASCII capitals ("ทWiFi") are typed so under a Thai locale, and Hebrew's
+// ("פR") under a double-byte code page, which reads them as an ideograph or
+// a syllable glued to the capitals: no sure sign that the bytes are the code
+// page's.
 TEST(WeighedReadings, ACaselessLetterGluedToAsciiCapitalsIsNoSureSign) {
     const struct {
         const char* locale;
         const char* cell;
     } cases[] = {
-        {"th_TH.UTF-8", "ทWiFi"},
-        {"th_TH.UTF-8", "ทA"},
-        {"th_TH.UTF-8", "ดB2"},
+        {"th_TH.UTF-8", "ทWiFi"}, {"th_TH.UTF-8", "ทA"},   {"th_TH.UTF-8", "ดB2"}, {"ko_KR.UTF-8", "פR"},
+        {"ko_KR.UTF-8", "רץCh"},  {"zh_TW.UTF-8", "קפCH"}, {"zh_TW.UTF-8", "פR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell);

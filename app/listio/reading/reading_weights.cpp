@@ -440,8 +440,15 @@ template <typename Reading>
         const bool foreign = (bits & kLetter) && (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
         if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
         const uint32_t alphabet = bits & kAlphabetMask;
-        if (held && (bits & kLetter) && alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet)
-            bits |= kOwnCaseless;
+        // Hebrew, Arabic and Thai words hold ASCII capitals glued to them
+        // under the locale whose code page holds them. Under a double-byte
+        // code page Hebrew's too ("פR", "קפCH"): its letters read there as
+        // an ideograph or a syllable glued to the capitals, as likely a name,
+        // so such a cell is asked about. (Arabic and Thai letters read as
+        // the code page's commonest characters, whose exports glued to ASCII
+        // capitals are many more.)
+        const bool caseless = alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet;
+        if ((bits & kLetter) && caseless && (held || (scan.doubleByte && alphabet == kHebrew))) bits |= kOwnCaseless;
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0) |
