@@ -729,9 +729,10 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
 
 // The program's own exports of a name decorated with a doubled sign, whose
 // bytes read as one ideograph or syllable in UTF-8 ("Café€€" reads "Caf退"
-// and would be stored "Caf?"), or of a capital glued to a sign inside a word
-// ("SAN JOSÉ†Echo" reads "SAN JOSɆEcho"), are read as written or asked,
-// what was written offered first, alone and after five ASCII rows.
+// and would be stored "Caf?"), of a capital glued to a sign inside a word
+// ("SAN JOSÉ†Echo" reads "SAN JOSɆEcho", "MAMĂ†Ana" "MAMÆAna") or at the
+// end of a word in capitals ("CASĂ…" reads "CASÅ"), are read as written or
+// asked, what was written offered first, alone and after five ASCII rows.
 TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
     const struct {
         const char* locale;
@@ -742,7 +743,8 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
         {"lt_LT.UTF-8", "Kelionė²²"},   {"cs_CZ.UTF-8", "Spojení••"},     {"ro_RO.UTF-8", "Cabană±±"},
         {"pl_PL.UTF-8", "pobekiwać‡‡"}, {"fr_FR.UTF-8", "SAN JOSÉ†Echo"}, {"fr_FR.UTF-8", "É„a"},
         {"fr_FR.UTF-8", "È½n"},         {"ko_KR.UTF-8", "臍˚"},           {"ko_KR.UTF-8", "靜˚"},
-        {"ko_KR.UTF-8", "劑…2.5"},
+        {"ko_KR.UTF-8", "劑…2.5"},      {"fr_FR.UTF-8", "CAFÉ™Bar"},      {"ro_RO.UTF-8", "CASĂ…"},
+        {"ro_RO.UTF-8", "BUNICĂ†"},     {"ro_RO.UTF-8", "MAMĂ†Ana"},
     };
     for (const auto& c : cases) {
         test::ScopedLocale locale(c.locale);

@@ -567,7 +567,7 @@ struct Utf8Form {
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
 void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, bool doubled, uint8_t before,
-                      uint8_t after) {
+                      uint8_t after, bool capitalisedAfter) {
     const size_t continuations = bytes - form.characters;
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
@@ -604,8 +604,11 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         // But where UTF-8 reads a letter no single-byte code page holds and
         // the data file cannot keep, the code page's reading is a capital
         // glued to a sign in a word ("JOSÉ†Echo" reads "JOSɆEcho"): an
-        // export of a decorated name, as nobody types that letter.
-        if (!held && (form.facts & kRareCharacter)) {
+        // export of a decorated name, as nobody types that letter. So too
+        // where a capitalised word follows that capital and sign, which
+        // part two words ("MAMĂ†Ana" reads "MAMÆAna" in Windows-1250).
+        const bool beforeWord = capital && (form.facts & kSignEndsRun) && capitalisedAfter;
+        if (!held && ((form.facts & kRareCharacter) || beforeWord)) {
             s.utf8 += kSure;
             return;
         }
@@ -707,7 +710,19 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
         // sign twice in the code page.
         const bool doubled =
             end - start == 3 && form.characters == 1 && bytes[start] != 0xE2 && bytes[start + 1] == bytes[start + 2];
-        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after);
+        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after,
+                         CapitalisedWordAt(bytes, n, end));
+        // A word in ASCII capitals that ends in a capital glued to a sign,
+        // where UTF-8 reads one more capital the data file cannot hold
+        // ("CASĂ…" reads "CASÅ"): the form of the program's export of a name
+        // in capitals decorated with a sign. (A capital and a small letter
+        // of UTF-8 read so as well, "Dé" reads "DГ©" in Windows-1251, and a
+        // unit after its prefix, "MΩ" reads "MÎ©" in Windows-1252.)
+        if (end - start == 2 && utf8.Unheld() && (form.facts & kLeadCapital) && (form.facts & kSignEndsRun) &&
+            !(form.facts & kUnitCharacter) && before >= 'A' && before <= 'Z') {
+            size_t len = 0;
+            s.codePageExportForm = ClassOf(Utf8Character(bytes + start, len)) & kCapital;
+        }
     }
     // UTF-8's punctuation and symbols read in Windows-932 begin with one of
     // the few second-level kanji it holds at the bytes E2 80-BF ("═≈" reads

@@ -268,6 +268,12 @@ inline bool AsciiWordAfter(const unsigned char* bytes, size_t n, size_t end) {
            AsciiLetterByte(bytes[end + 2]);
 }
 
+// Whether a capitalised word of ASCII letters begins at `at` of `bytes` (of
+// `n`): a capital and a small letter.
+inline bool CapitalisedWordAt(const unsigned char* bytes, size_t n, size_t at) {
+    return at + 1 < n && bytes[at] >= 'A' && bytes[at] <= 'Z' && bytes[at + 1] >= 'a' && bytes[at + 1] <= 'z';
+}
+
 // Whether the stretch [start, end) of `bytes` (of `n`) is one UTF-8 sign of
 // the Latin-1 block ("½", "²", "©": the lead C2) that makes a cell with one
 // word of ASCII letters, capitalised, a space apart ("Zone ²", "½ Club"). A
@@ -318,6 +324,10 @@ struct StretchWeights {
     // in a double-byte code page (a lone ideograph among a cell's text),
     // which its own exports seldom take.
     bool codePageUtf8Form = false;
+    // The code page's reading is the form of the program's export of a name
+    // decorated with a sign, a capital glued to the sign, where UTF-8 reads
+    // one letter the data file's texts cannot hold ("Д№" and "Ĺ").
+    bool codePageExportForm = false;
     bool operator==(const StretchWeights&) const = default;
 };
 
