@@ -731,7 +731,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
 // bytes read as one ideograph or syllable in UTF-8 ("Café€€" reads "Caf退"
 // and would be stored "Caf?"), of a capital glued to a sign inside a word
 // ("SAN JOSÉ†Echo" reads "SAN JOSɆEcho", "MAMĂ†Ana" "MAMÆAna") or at the
-// end of a word in capitals ("CASĂ…" reads "CASÅ"), are read as written or
+// end of a word in capitals ("CASĂ…" reads "CASÅ") or before a number ("Д№5"
+// reads "Ĺ5"), are read as written or
 // asked, what was written offered first, alone and after five ASCII rows.
 TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
     const struct {
@@ -744,7 +745,7 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
         {"pl_PL.UTF-8", "pobekiwać‡‡"}, {"fr_FR.UTF-8", "SAN JOSÉ†Echo"}, {"fr_FR.UTF-8", "É„a"},
         {"fr_FR.UTF-8", "È½n"},         {"ko_KR.UTF-8", "臍˚"},           {"ko_KR.UTF-8", "靜˚"},
         {"ko_KR.UTF-8", "劑…2.5"},      {"fr_FR.UTF-8", "CAFÉ™Bar"},      {"ro_RO.UTF-8", "CASĂ…"},
-        {"ro_RO.UTF-8", "BUNICĂ†"},     {"ro_RO.UTF-8", "MAMĂ†Ana"},
+        {"ro_RO.UTF-8", "BUNICĂ†"},     {"ro_RO.UTF-8", "MAMĂ†Ana"},      {"ru_RU.UTF-8", "Д№5"},
     };
     for (const auto& c : cases) {
         test::ScopedLocale locale(c.locale);

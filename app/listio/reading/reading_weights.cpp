@@ -712,14 +712,17 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
             end - start == 3 && form.characters == 1 && bytes[start] != 0xE2 && bytes[start + 1] == bytes[start + 2];
         WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after,
                          CapitalisedWordAt(bytes, n, end));
-        // A word in ASCII capitals that ends in a capital glued to a sign,
-        // where UTF-8 reads one more capital the data file cannot hold
-        // ("CASĂ…" reads "CASÅ"): the form of the program's export of a name
-        // in capitals decorated with a sign. (A capital and a small letter
+        // A word in ASCII capitals that ends in a capital glued to a sign, or
+        // a capital apart glued to a sign before a number, where UTF-8 reads
+        // one more capital the data file cannot hold ("CASĂ…" reads "CASÅ",
+        // "Д№5" "Ĺ5"): the form of the program's export of a name or a code
+        // decorated with a sign. (A capital and a small letter
         // of UTF-8 read so as well, "Dé" reads "DГ©" in Windows-1251, and a
         // unit after its prefix, "MΩ" reads "MÎ©" in Windows-1252.)
+        const auto apart = [](uint8_t b) { return !AsciiLetterByte(b) && !(b >= '0' && b <= '9') && b != '.'; };
         if (end - start == 2 && utf8.Unheld() && (form.facts & kLeadCapital) && (form.facts & kSignEndsRun) &&
-            !(form.facts & kUnitCharacter) && before >= 'A' && before <= 'Z') {
+            !(form.facts & kUnitCharacter) &&
+            ((before >= 'A' && before <= 'Z') || (apart(before) && after >= '0' && after <= '9'))) {
             size_t len = 0;
             s.codePageExportForm = ClassOf(Utf8Character(bytes + start, len)) & kCapital;
         }
