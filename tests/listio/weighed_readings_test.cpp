@@ -727,13 +727,14 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     }
 }
 
-// The program's own exports of a name decorated with a doubled sign, whose
-// bytes read as one ideograph or syllable in UTF-8 ("Café€€" reads "Caf退"
-// and would be stored "Caf?"), of a capital glued to a sign inside a word
-// ("SAN JOSÉ†Echo" reads "SAN JOSɆEcho", "MAMĂ†Ana" "MAMÆAna") or at the
-// end of a word in capitals ("CASĂ…" reads "CASÅ") or before a number ("Д№5"
-// reads "Ĺ5"), are read as written or
-// asked, what was written offered first, alone and after five ASCII rows.
+// The program's own exports of a name decorated with a doubled sign or two
+// symbols, whose bytes read as one ideograph or syllable in UTF-8 ("Café€€"
+// reads "Caf退" and would be stored "Caf?", "Ivan μ©®" "Ivan 쩮"), of a
+// capital glued to a sign inside a word ("SAN JOSÉ†Echo" reads
+// "SAN JOSɆEcho", "MAMĂ†Ana" "MAMÆAna"), at the end of a word in capitals
+// ("CASĂ…" reads "CASÅ") or before a number ("Д№5" reads "Ĺ5"), are read as
+// written or asked, what was written offered first, alone and after five
+// ASCII rows.
 TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
     const struct {
         const char* locale;
@@ -746,6 +747,7 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
         {"fr_FR.UTF-8", "È½n"},         {"ko_KR.UTF-8", "臍˚"},           {"ko_KR.UTF-8", "靜˚"},
         {"ko_KR.UTF-8", "劑…2.5"},      {"fr_FR.UTF-8", "CAFÉ™Bar"},      {"ro_RO.UTF-8", "CASĂ…"},
         {"ro_RO.UTF-8", "BUNICĂ†"},     {"ro_RO.UTF-8", "MAMĂ†Ana"},      {"ru_RU.UTF-8", "Д№5"},
+        {"el_GR.UTF-8", "Ivan μ©®"},
     };
     for (const auto& c : cases) {
         test::ScopedLocale locale(c.locale);

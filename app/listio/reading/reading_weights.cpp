@@ -707,9 +707,15 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     if (!DoubleByte) {
         // One UTF-8 character of three bytes, but a sign of U+2000 to U+2FFF
         // ("₂" of "CO₂" reads "â‚‚"), whose two continuation bytes are one
-        // sign twice in the code page.
+        // sign twice in the code page, or two symbols of the kind that
+        // decorate names ("Ivan μ©®" reads "Ivan 쩮" in Windows-1253; a
+        // date's "年" reads "å¹´", a raised digit and an accent).
+        const auto decoration = [&](uint8_t b) {
+            return (U_GET_GC_MASK(CodePageCharacter(scan.found, scan.cp, b, 0).c) & U_GC_SO_MASK) != 0;
+        };
         const bool doubled =
-            end - start == 3 && form.characters == 1 && bytes[start] != 0xE2 && bytes[start + 1] == bytes[start + 2];
+            end - start == 3 && form.characters == 1 && bytes[start] != 0xE2 &&
+            (bytes[start + 1] == bytes[start + 2] || (decoration(bytes[start + 1]) && decoration(bytes[start + 2])));
         WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after,
                          CapitalisedWordAt(bytes, n, end));
         // A word in ASCII capitals that ends in a capital glued to a sign, or
