@@ -442,13 +442,16 @@ template <typename Reading>
         const uint32_t alphabet = bits & kAlphabetMask;
         // Hebrew, Arabic and Thai words hold ASCII capitals glued to them
         // under the locale whose code page holds them. Under a double-byte
-        // code page Hebrew's too ("פR", "קפCH"): its letters read there as
+        // code page Hebrew's too ("פR", "קפCH"), the letters of its alphabet
+        // (not its ligatures and presentation forms): they read there as
         // an ideograph or a syllable glued to the capitals, as likely a name,
         // so such a cell is asked about. (Arabic and Thai letters read as
         // the code page's commonest characters, whose exports glued to ASCII
         // capitals are many more.)
         const bool caseless = alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet;
-        if ((bits & kLetter) && caseless && (held || (scan.doubleByte && alphabet == kHebrew))) bits |= kOwnCaseless;
+        if ((bits & kLetter) && caseless &&
+            (held || (scan.doubleByte && alphabet == kHebrew && c >= 0x05D0 && c <= 0x05EA)))
+            bits |= kOwnCaseless;
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0) |
