@@ -3,7 +3,8 @@
 // judgement without it, in every field the choice reads and in the choice
 // itself, on random files and on files made to share a stretch's first and
 // last bytes, runs of one character, stretches beside neighbours of every
-// kind (a NUL among them), and malformed bytes; and a stretch of any length
+// kind (a NUL among them) and beside words the weighing reads beyond them,
+// and malformed bytes; and a stretch of any length
 // weighs the more the more it holds.
 #include <gtest/gtest.h>
 
@@ -97,8 +98,8 @@ TEST(StretchTable, AStretchSharingAnothersHeadAndTailIsWeighedOnItsOwn) {
 }
 
 TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
-    const CodePage pages[] = {CodePage::Windows1252, CodePage::Gbk,        CodePage::Big5,
-                              CodePage::Windows932,  CodePage::Windows949, CodePage::Windows1251};
+    const CodePage pages[] = {CodePage::Windows1252, CodePage::Gbk,         CodePage::Big5,       CodePage::Windows932,
+                              CodePage::Windows949,  CodePage::Windows1251, CodePage::Windows1250};
     // Runs of one character, of every length about the table's sixteen
     // bytes, and names that share their first and last bytes.
     std::vector<std::string> runs;
@@ -120,11 +121,23 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     for (const char* stretch : {"ì", "µ", "é"})
         for (const char* before : {"MONDOV", "OV", "Mondov", "ov", "700", "x"})
             for (const char* after : {"", "s", "abc"}) besideWords.push_back(std::string(before) + stretch + after);
+    // Stretches whose weighing reads the text beyond their neighbours: a
+    // sign of Latin-1 that makes a cell with one capitalised word ("Zone ²")
+    // and the same sign beside more, or another word; a capital glued to a
+    // sign before a capitalised word ("MAMÆAna" in Windows-1250) or a word
+    // in capitals.
+    std::vector<std::string> beyondNeighbours;
+    for (const char* cell : {"Zone ²", "A Zone ²", "ZONE ²", "Zo ²", "½ Club", "½ Club A", "½ CLUB", "½ Clubs 2",
+                             "MAMÆAna", "MAMÆANA", "MAMÆA", "CAFəBar", "CAFəBAR", "CASÅ", "Ĺ5", "xĹ5"})
+        beyondNeighbours.push_back(cell);
     for (const CodePage cp : pages) {
         SCOPED_TRACE(CodePageName(cp));
         ExpectSameJudgement(Lines(runs), cp);
         ExpectSameJudgement(Lines(shared), cp);
         ExpectSameJudgement(Lines(besideWords), cp);
+        ExpectSameJudgement(Lines(beyondNeighbours), cp);
+        std::vector<std::string> reversedBeyond(beyondNeighbours.rbegin(), beyondNeighbours.rend());
+        ExpectSameJudgement(Lines(reversedBeyond), cp);
         std::vector<std::string> reversed(runs.rbegin(), runs.rend());
         ExpectSameJudgement(Lines(reversed), cp);
         // Random files: bytes beyond ASCII drawn from a few, among

@@ -707,14 +707,18 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // A cell whose two readings are both text somebody could write is asked
 // about, what was written offered first: a UTF-8 sign glued to a number or
 // a word ("700µs", which reads "700繕s" in Big5, "Maman✓", which reads
-// "Mamanâœ“" in Windows-1252).
+// "Mamanâœ“" in Windows-1252), or a symbol or number of Latin-1 beside a
+// capitalised word ("Zone ²", which reads "Zone 簡" in Big5, "Alpha ВЅ" in
+// Windows-1251, "Kanal ﾂｹ" in Windows-932).
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
         const char* cell;
     } cases[] = {
-        {"zh_TW.UTF-8", "700µs"},  {"zh_TW.UTF-8", "«Team 4»"}, {"zh_CN.UTF-8", "±817 Link 42"},
-        {"fr_FR.UTF-8", "Maman✓"}, {"de_DE.UTF-8", "Mama✓"},
+        {"zh_TW.UTF-8", "700µs"},   {"zh_TW.UTF-8", "«Team 4»"}, {"zh_CN.UTF-8", "±817 Link 42"},
+        {"fr_FR.UTF-8", "Maman✓"},  {"de_DE.UTF-8", "Mama✓"},    {"zh_TW.UTF-8", "½ Club"},
+        {"zh_TW.UTF-8", "Zone ²"},  {"ko_KR.UTF-8", "Zone ©"},   {"ko_KR.UTF-8", "½ Dad"},
+        {"ru_RU.UTF-8", "Alpha ½"}, {"th_TH.UTF-8", "½ Work"},   {"ja_JP.UTF-8", "Kanal ¹"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
@@ -723,11 +727,14 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     }
 }
 
-// The program's own exports of a name decorated with a doubled sign, whose
-// bytes read as one ideograph or syllable in UTF-8 ("Café€€" reads "Caf退"
-// and would be stored "Caf?"), or of a capital glued to a sign inside a word
-// ("SAN JOSÉ†Echo" reads "SAN JOSɆEcho"), are read as written or asked,
-// what was written offered first, alone and after five ASCII rows.
+// The program's own exports of a name decorated with a doubled sign or two
+// symbols, whose bytes read as one ideograph or syllable in UTF-8 ("Café€€"
+// reads "Caf退" and would be stored "Caf?", "Ivan μ©®" "Ivan 쩮"), of a
+// capital glued to a sign inside a word ("SAN JOSÉ†Echo" reads
+// "SAN JOSɆEcho", "MAMĂ†Ana" "MAMÆAna"), at the end of a word in capitals
+// ("CASĂ…" reads "CASÅ") or before a number ("Д№5" reads "Ĺ5"), are read as
+// written or asked, what was written offered first, alone and after five
+// ASCII rows.
 TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
     const struct {
         const char* locale;
@@ -738,7 +745,9 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
         {"lt_LT.UTF-8", "Kelionė²²"},   {"cs_CZ.UTF-8", "Spojení••"},     {"ro_RO.UTF-8", "Cabană±±"},
         {"pl_PL.UTF-8", "pobekiwać‡‡"}, {"fr_FR.UTF-8", "SAN JOSÉ†Echo"}, {"fr_FR.UTF-8", "É„a"},
         {"fr_FR.UTF-8", "È½n"},         {"ko_KR.UTF-8", "臍˚"},           {"ko_KR.UTF-8", "靜˚"},
-        {"ko_KR.UTF-8", "劑…2.5"},
+        {"ko_KR.UTF-8", "劑…2.5"},      {"fr_FR.UTF-8", "CAFÉ™Bar"},      {"ro_RO.UTF-8", "CASĂ…"},
+        {"ro_RO.UTF-8", "BUNICĂ†"},     {"ro_RO.UTF-8", "MAMĂ†Ana"},      {"ru_RU.UTF-8", "Д№5"},
+        {"el_GR.UTF-8", "Ivan μ©®"},
     };
     for (const auto& c : cases) {
         test::ScopedLocale locale(c.locale);
@@ -787,16 +796,17 @@ TEST(WeighedReadings, AWordEndingInOneCharacterOfASignTwiceIsReadAsWrittenOrAske
 }
 
 // UTF-8 letters of Thai, which has no capitals, glued to an abbreviation in
-// ASCII capitals ("ทWiFi") are typed so under a Thai locale: no sure sign
-// that the bytes are the code page's.
+// ASCII capitals ("ทWiFi") are typed so under a Thai locale, and Hebrew's
+// ("פR") under a double-byte code page, which reads them as an ideograph or
+// a syllable glued to the capitals: no sure sign that the bytes are the code
+// page's.
 TEST(WeighedReadings, ACaselessLetterGluedToAsciiCapitalsIsNoSureSign) {
     const struct {
         const char* locale;
         const char* cell;
     } cases[] = {
-        {"th_TH.UTF-8", "ทWiFi"},
-        {"th_TH.UTF-8", "ทA"},
-        {"th_TH.UTF-8", "ดB2"},
+        {"th_TH.UTF-8", "ทWiFi"}, {"th_TH.UTF-8", "ทA"},   {"th_TH.UTF-8", "ดB2"}, {"ko_KR.UTF-8", "פR"},
+        {"ko_KR.UTF-8", "רץCh"},  {"zh_TW.UTF-8", "קפCH"}, {"zh_TW.UTF-8", "פR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell);

@@ -72,8 +72,9 @@ enum CharacterBits : uint32_t {
     // shape, a star, a heart, a dingbat, a pictograph.
     kDecoration = 1u << 26,
     // In the UTF-8 reading, a letter of an alphabet without capitals (Hebrew,
-    // Arabic, Thai) that the locale's code page holds: its users glue ASCII
-    // capitals to their words ("ทWiFi"). Set by the weighing of the UTF-8
+    // Arabic, Thai) that the locale's code page holds, or a Hebrew letter
+    // under a double-byte one: its users glue ASCII capitals to their words
+    // ("ทWiFi", "פR"). Set by the weighing of the UTF-8
     // reading: in a single-byte code page's reading such a letter glued to
     // an ASCII capital is the form a UTF-8 letter takes ("μSv" reads "ฮผSv").
     kOwnCaseless = 1u << 27,
@@ -87,6 +88,7 @@ inline constexpr uint32_t kLatin = 1u << kAlphabetShift;
 inline constexpr uint32_t kCyrillic = 3u << kAlphabetShift;
 // Hebrew, Arabic and Thai: the alphabets without capitals.
 inline constexpr uint32_t kFirstCaselessAlphabet = 4u << kAlphabetShift;
+inline constexpr uint32_t kHebrew = kFirstCaselessAlphabet;
 inline constexpr uint32_t kLastCaselessAlphabet = 6u << kAlphabetShift;
 
 // The kinds of a character, looked up on first use: the kinds found so far

@@ -120,6 +120,7 @@ struct WeighedStretch {
     bool utf8Sure;
     bool codePageSure;
     bool codePageUtf8Form;
+    bool codePageExportForm;
 };
 
 // The first `length` bytes of a word of eight from `p` (the rest zero).
@@ -209,18 +210,20 @@ public:
     // `expected`: about how many cells the text holds.
     CellTally(ReadingWeights& w, size_t expected) : w_(w), seen_(expected) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
-    void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, bool codePageUtf8Form, uint64_t hash, size_t at) {
+    void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, bool codePageUtf8Form, bool codePageExportForm,
+             uint64_t hash, size_t at) {
         if (!open_) {
             open_ = true;
             at_ = at;
             signature_ = 0x8F1BBCDCCA62C1D6u;
-            utf8Sure_ = codePageSure_ = codePageUtf8Form_ = false;
+            utf8Sure_ = codePageSure_ = codePageUtf8Form_ = exportForm_ = false;
             lighterUtf8_ = 0;
         }
         lighterUtf8_ += lighterUtf8;
         utf8Sure_ = utf8Sure_ || utf8Sure;
         codePageSure_ = codePageSure_ || codePageSure;
         codePageUtf8Form_ = codePageUtf8Form_ || codePageUtf8Form;
+        exportForm_ = exportForm_ || codePageExportForm;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
     void End() {
@@ -239,6 +242,7 @@ public:
         // A cell whose code-page reading takes the form UTF-8 takes there is
         // no export's, however little lighter.
         if (sureUtf8 || m >= kClearlyLighterThanExport || (clearlyUtf8 && codePageUtf8Form_)) ++w_.utf8BeyondExports;
+        if (exportForm_) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, sureCodePage);
         if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
         if (clearlyUtf8 || (!clearlyCodePage && m > 0)) ++w_.utf8.leaning;
@@ -270,6 +274,7 @@ private:
     bool utf8Sure_ = false;
     bool codePageSure_ = false;
     bool codePageUtf8Form_ = false;
+    bool exportForm_ = false;
     int64_t lowest_ = 0;
     int64_t highest_ = 0;
 };
@@ -341,13 +346,18 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // A word of ASCII letters beside the stretch tells its cell apart
             // wherever it stands, and its key only where the weighing reads it.
             // (Where the first byte may begin a mark, the letter before it
-            // stands for itself in the key and no word is told.)
+            // stands for itself in the key and no word is told.) The top bit
+            // of the last marks what the weighing reads beyond the
+            // neighbours: a sign beside a word (Latin1SignBesideWord), a
+            // capitalised word after (CapitalisedWordAt).
             const bool wordBefore = AsciiWordBefore(bytes, start) && !scan.markFirst[bytes[start]];
             const bool wordAfter = AsciiWordAfter(bytes, n, i);
             const bool words = scan.WordsWeigh(bytes, start, i);
             key = KeyOf(bytes + from, length, n - from,
                         static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),
-                        static_cast<uint8_t>(scan.alike[bytes[i] & 0x7F] + (words && wordAfter)));
+                        static_cast<uint8_t>(
+                            (scan.alike[bytes[i] & 0x7F] + (words && wordAfter)) |
+                            (Latin1SignBesideWord(bytes, n, start, i) || CapitalisedWordAt(bytes, n, i) ? 0x80 : 0)));
             const uint64_t kindHash = HashOf(key);
             const uint64_t besides =
                 uint64_t{bytes[start - 1]} << 8 | bytes[i] | uint64_t{wordBefore} << 16 | uint64_t{wordAfter} << 17;
@@ -358,8 +368,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
                 WeighedStretch* pair = &weighed[(kindHash >> shift) & ~size_t{1}];
                 kept = pair[0].key == key ? &pair[0] : pair[1].key == key ? &pair[1] : nullptr;
                 if (kept) {
-                    cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, kept->codePageUtf8Form, hash,
-                              start);
+                    cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, kept->codePageUtf8Form,
+                              kept->codePageExportForm, hash, start);
                     SkipToNextStretch();
                     continue;
                 }
@@ -383,8 +393,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             return w;
         }
         const int32_t lighterUtf8 = s.codePage - s.utf8;
-        if (kept) *kept = {key, lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form};
-        cells.Add(lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form, hash, start);
+        if (kept) *kept = {key, lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form, s.codePageExportForm};
+        cells.Add(lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form, s.codePageExportForm, hash, start);
         SkipToNextStretch();
     }
     cells.End();
@@ -404,8 +414,10 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // The likelier reading: the one more evidence favours; where both have
     // as much, a double-byte code page's (its own characters read as UTF-8
     // make letters people write too), or under a single-byte one the one the
-    // cells lean towards, UTF-8 where they lean neither way.
-    choice.utf8 = forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0;
+    // cells lean towards, UTF-8 where they lean neither way, but the code
+    // page's where a cell takes the form of its export of a decorated name.
+    choice.utf8 =
+        forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0 && w.codePageExportForm == 0;
     const CellsFavouring& taken = choice.utf8 ? w.utf8 : w.codePage;
     const CellsFavouring& other = choice.utf8 ? w.codePage : w.utf8;
     // Under a double-byte code page both readings of most cells are CJK text

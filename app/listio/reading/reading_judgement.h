@@ -94,6 +94,9 @@ struct ReadingWeights {
     // Of the cells that favour UTF-8, those by kClearlyLighterThanExport or
     // surely.
     int64_t utf8BeyondExports = 0;
+    // The cells whose code page's reading takes the form of an export of a
+    // name decorated with a sign (StretchWeights::codePageExportForm).
+    int64_t codePageExportForm = 0;
     // How the cells lean: per cell its code-page reading's weight less its
     // UTF-8 reading's, no more than kClearlyLighter either way, summed.
     int64_t lean = 0;

@@ -444,7 +444,17 @@ template <typename Reading>
         const bool foreign = (bits & kLetter) && (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
         if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
         const uint32_t alphabet = bits & kAlphabetMask;
-        if (held && (bits & kLetter) && alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet)
+        // Hebrew, Arabic and Thai words hold ASCII capitals glued to them
+        // under the locale whose code page holds them. Under a double-byte
+        // code page Hebrew's too ("פR", "קפCH"), the letters of its alphabet
+        // (not its ligatures and presentation forms): they read there as
+        // an ideograph or a syllable glued to the capitals, as likely a name,
+        // so such a cell is asked about. (Arabic and Thai letters read as
+        // the code page's commonest characters, whose exports glued to ASCII
+        // capitals are many more.)
+        const bool caseless = alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet;
+        if ((bits & kLetter) && caseless &&
+            (held || (scan.doubleByte && alphabet == kHebrew && c >= 0x05D0 && c <= 0x05EA)))
             bits |= kOwnCaseless;
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
@@ -564,7 +574,7 @@ struct Utf8Form {
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
 void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, bool doubled, uint8_t before,
-                      uint8_t after) {
+                      uint8_t after, bool capitalisedAfter) {
     const size_t continuations = bytes - form.characters;
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
@@ -609,8 +619,11 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         // But where UTF-8 reads a letter no single-byte code page holds and
         // the data file cannot keep, the code page's reading is a capital
         // glued to a sign in a word ("JOSÉ†Echo" reads "JOSɆEcho"): an
-        // export of a decorated name, as nobody types that letter.
-        if (!held && (form.facts & kRareCharacter)) {
+        // export of a decorated name, as nobody types that letter. So too
+        // where a capitalised word follows that capital and sign, which
+        // part two words ("MAMĂ†Ana" reads "MAMÆAna" in Windows-1250).
+        const bool beforeWord = capital && (form.facts & kSignEndsRun) && capitalisedAfter;
+        if (!held && ((form.facts & kRareCharacter) || beforeWord)) {
             s.utf8 += kSure;
             return;
         }
@@ -708,18 +721,42 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     s.codePageSure = inCp.Sure();
     if (!DoubleByte) {
         // One UTF-8 character of three bytes whose two continuation bytes
-        // are one sign twice in the code page, but a sign of U+2000 to
-        // U+2BFF ("₂" of "CO₂" reads "â‚‚"). The letters of rare scripts and
-        // the radicals of U+2C00 to U+2FFF are nobody's text ("mantotā±±"
-        // reads "mantotⱱ").
-        const bool twice = end - start == 3 && form.characters == 1 && bytes[start + 1] == bytes[start + 2];
+        // are one sign twice in the code page, or two symbols of the kind
+        // that decorate names ("Ivan μ©®" reads "Ivan 쩮" in Windows-1253; a
+        // date's "年" reads "å¹´", a raised digit and an accent), but a sign
+        // of U+2000 to U+2BFF ("₂" of "CO₂" reads "â‚‚"). The letters of rare
+        // scripts and the radicals of U+2C00 to U+2FFF are nobody's text
+        // ("mantotā±±" reads "mantotⱱ").
+        const auto decoration = [&](uint8_t b) {
+            return (U_GET_GC_MASK(CodePageCharacter(scan.found, scan.cp, b, 0).c) & U_GC_SO_MASK) != 0;
+        };
+        const bool one = end - start == 3 && form.characters == 1;
+        const bool twice = one && bytes[start + 1] == bytes[start + 2];
         const bool sign = bytes[start] == kSignsLead && bytes[start + 1] < kRareLettersSecond;
-        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), twice && !sign, before, after);
+        const bool doubled =
+            one && !sign &&
+            (twice || (bytes[start] != kSignsLead && decoration(bytes[start + 1]) && decoration(bytes[start + 2])));
+        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after,
+                         CapitalisedWordAt(bytes, n, end));
         // Such a sign glued to a word of small letters is as likely a
         // decorated export ("mantotā§§" reads "mantot⧧") as a word with a
         // symbol after it ("Kutenaiⓓ"): no sure sign of UTF-8, though the
         // more likely.
         if (twice && sign && before >= 'a' && before <= 'z') s.codePageSure = false;
+        // A word in ASCII capitals that ends in a capital glued to a sign, or
+        // a capital apart glued to a sign before a number, where UTF-8 reads
+        // one more capital the data file cannot hold ("CASĂ…" reads "CASÅ",
+        // "Д№5" "Ĺ5"): the form of the program's export of a name or a code
+        // decorated with a sign. (A capital and a small letter
+        // of UTF-8 read so as well, "Dé" reads "DГ©" in Windows-1251, and a
+        // unit after its prefix, "MΩ" reads "MÎ©" in Windows-1252.)
+        const auto apart = [](uint8_t b) { return !AsciiLetterByte(b) && !(b >= '0' && b <= '9') && b != '.'; };
+        if (end - start == 2 && utf8.Unheld() && (form.facts & kLeadCapital) && (form.facts & kSignEndsRun) &&
+            !(form.facts & kUnitCharacter) &&
+            ((before >= 'A' && before <= 'Z') || (apart(before) && after >= '0' && after <= '9'))) {
+            size_t len = 0;
+            s.codePageExportForm = ClassOf(Utf8Character(bytes + start, len)) & kCapital;
+        }
     }
     // UTF-8's punctuation and symbols read in Windows-932 begin with one of
     // the few second-level kanji it holds at the bytes E2 80-BF ("═≈" reads
@@ -730,6 +767,10 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
     if (DoubleByte && LoneIdeographAmongText(bytes, n, start, end, before, after, scan)) {
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
+    }
+    if (Latin1SignBesideWord(bytes, n, start, end)) {
+        s.codePage += 2 * kOdd;
+        if (DoubleByte) s.codePageUtf8Form = true;
     }
     if (FramedBySign(bytes, start, end)) s.utf8 -= 2 * kOdd;
     return s;

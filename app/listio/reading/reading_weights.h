@@ -102,6 +102,8 @@
 // weighs the more the more it holds.
 #pragma once
 
+#include <unicode/uchar.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -266,6 +268,49 @@ inline bool AsciiWordAfter(const unsigned char* bytes, size_t n, size_t end) {
            AsciiLetterByte(bytes[end + 2]);
 }
 
+// Whether a capitalised word of ASCII letters begins at `at` of `bytes` (of
+// `n`): a capital and a small letter.
+inline bool CapitalisedWordAt(const unsigned char* bytes, size_t n, size_t at) {
+    return at + 1 < n && bytes[at] >= 'A' && bytes[at] <= 'Z' && bytes[at + 1] >= 'a' && bytes[at + 1] <= 'z';
+}
+
+// Whether the stretch [start, end) of `bytes` (of `n`) is one UTF-8 sign of
+// the Latin-1 block ("½", "²", "©": the lead C2) that makes a cell with one
+// word of ASCII letters, capitalised, a space apart ("Zone ²", "½ Club"). A
+// code page reads the sign as a lone ideograph, syllable or pair of letters
+// beside the word ("Zone 簡", "Alpha ВЅ"), as likely in a name typed in it,
+// but such a sign beside a word is commoner: the likelier reading, where a
+// person is asked.
+inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t start, size_t end) {
+    // A symbol or a number ("©", "½"); punctuation ("¡", "«") and letters
+    // ("µ") stand glued to the words they belong to.
+    if (end - start != 2 || bytes[start] != 0xC2 || !(U_GET_GC_MASK(bytes[start + 1]) & (U_GC_S_MASK | U_GC_NO_MASK)))
+        return false;
+    const auto edge = [](uint8_t b) {
+        return b == ',' || b == ';' || b == '|' || b == '\t' || b == '\r' || b == '\n' || b == '"';
+    };
+    // A word of a name: a capital and two or more small letters ("Zone").
+    // (Abbreviations in capitals, "CH", stand as often beside an ideograph
+    // or a syllable of the code page's own.)
+    const auto word = [&](size_t from, size_t to) {
+        if (to - from < 3 || !(bytes[from] >= 'A' && bytes[from] <= 'Z')) return false;
+        for (size_t k = from + 1; k < to; ++k)
+            if (!(bytes[k] >= 'a' && bytes[k] <= 'z')) return false;
+        return true;
+    };
+    if ((end == n || edge(bytes[end])) && start >= 3 && bytes[start - 1] == ' ') {
+        size_t k = start - 1;
+        while (k > 0 && AsciiLetterByte(bytes[k - 1])) --k;
+        return (k == 0 || edge(bytes[k - 1])) && word(k, start - 1);
+    }
+    if ((start == 0 || edge(bytes[start - 1])) && end + 2 < n && bytes[end] == ' ') {
+        size_t k = end + 1;
+        while (k < n && AsciiLetterByte(bytes[k])) ++k;
+        return (k == n || edge(bytes[k])) && word(end + 1, k);
+    }
+    return false;
+}
+
 // The weights one stretch gives either reading, and whether each holds a
 // sure sign.
 struct StretchWeights {
@@ -279,6 +324,10 @@ struct StretchWeights {
     // in a double-byte code page (a lone ideograph among a cell's text),
     // which its own exports seldom take.
     bool codePageUtf8Form = false;
+    // The code page's reading is the form of the program's export of a name
+    // decorated with a sign, a capital glued to the sign, where UTF-8 reads
+    // one letter the data file's texts cannot hold ("Д№" and "Ĺ").
+    bool codePageExportForm = false;
     bool operator==(const StretchWeights&) const = default;
 };
 
