@@ -205,6 +205,18 @@ std::unique_ptr<Codeplug> OneOfEach() {
     return doc;
 }
 
+// Gives `watch` every number of `doc` a mending pass meets; the count of
+// values it changed.
+int WatchEveryNumber(Codeplug& doc, const std::function<void(const BodyNumber&)>& watch) {
+    UnstorableTexts none;
+    BodyWriter out;
+    FieldIo io(out, kCurrentFileVersion);
+    io.Mend(&none, nullptr);
+    io.WatchNumbers(&watch);
+    for (const BodySection& s : BodySections()) s.io(io, doc);
+    return none.count;
+}
+
 // Every number the body holds, met once per kind of entry, is set just
 // outside what the file holds on each side. Whenever the save refuses it,
 // the load's step names it as read and gives it a value the save takes: a
@@ -228,15 +240,7 @@ TEST_F(ValuesTakenIn, EveryNumberTheSaveRefusesIsMendedAndNoOther) {
         if (kinds.insert(std::string(n.label) + ":" + n.name + ":" + std::to_string(n.most)).second)
             numbers.push_back(n);
     };
-    {
-        UnstorableTexts none;
-        BodyWriter out;
-        FieldIo io(out, kCurrentFileVersion);
-        io.Mend(&none, nullptr);
-        io.WatchNumbers(&watch);
-        for (const BodySection& s : BodySections()) s.io(io, *doc);
-        EXPECT_EQ(none.count, 0);
-    }
+    EXPECT_EQ(WatchEveryNumber(*doc, watch), 0);
     // Every section with numbers, contacts and members included.
     for (const char* kind : {"Identity:BandVariant", "Five-tone:Dec_Response", "Channel:RX_Fre", "Zone:Member_Count",
                              "Scan list:member", "Contact:Call_Type", "Digital contact:Radio_ID", "Group list:member",
@@ -305,12 +309,7 @@ TEST_F(ValuesTakenIn, EveryKindOfEntryHasItsWordsInEachLanguage) {
     const std::function<void(const BodyNumber&)> watch = [&](const BodyNumber& n) {
         if (*n.label) labels.insert(n.label);
     };
-    UnstorableTexts none;
-    BodyWriter out;
-    FieldIo io(out, kCurrentFileVersion);
-    io.Mend(&none, nullptr);
-    io.WatchNumbers(&watch);
-    for (const BodySection& s : BodySections()) s.io(io, *doc);
+    WatchEveryNumber(*doc, watch);
     ASSERT_GT(labels.size(), 30u);
     for (const int language : {1, 2, 3}) {
         SelectLanguage(language);

@@ -95,15 +95,7 @@ struct Part {
 };
 constexpr Part kParts[] = {{"tuning", &test::NameGroup::names}, {"held-out", &test::NameGroup::heldOut}};
 
-// Whether a name beyond ASCII reads both ways in its form: its UTF-8 bytes
-// in the code page too, or the program's export of it as UTF-8 too.
-bool ReadsBothWays(const std::string& name, CodePage cp, bool exports) {
-    if (!exports) {
-        std::string text;
-        return DecodeWholeBytes(name, cp, text);
-    }
-    return CanEncode(name, cp) && IsUtf8(EncodeText(name, cp));
-}
+using test::ReadsBothWays;
 
 TEST(ReadingRates, ExportsOfRandomNamesFromEachNationalSet) {
     const struct {
@@ -351,10 +343,6 @@ TEST(ReadingRates, MixedListsOfTenNamesUnderALocaleOfEachRow) {
     constexpr size_t kNames = 10;
     constexpr int kFilesPerCount = 100;  // files of one to nine names beyond ASCII, each count
     constexpr int kFilesOfTen = 200;     // files where all ten are
-    // Decorated names are drawn until so many distinct ones read both ways,
-    // or so many were drawn (few exports read as UTF-8 too).
-    constexpr size_t kDecoratedPool = 1500;
-    constexpr int kDecoratedDraws = 30000;
     enum Kind { kAccented, kDecorated, kKinds };
     const char* const kKindNames[] = {"accented", "decorated"};
     const std::vector<std::string>& plain = test::PlainNames();
@@ -426,17 +414,6 @@ TEST(ReadingRates, MixedListsOfTenNamesUnderALocaleOfEachRow) {
             shortfalls[kind].wrong += wrong;
             shortfalls[kind].asked += ten.Asked() > kAskedCeiling;
         };
-        // The distinct names, drawn from `bases` with a sign beside each,
-        // that read both ways in their form.
-        const auto decorated = [&](const std::vector<std::string>& bases, bool exports, std::mt19937& random) {
-            std::set<std::string> drawn;
-            for (int d = 0; !bases.empty() && d < kDecoratedDraws && drawn.size() < kDecoratedPool; ++d) {
-                const std::string& base = bases[random() % bases.size()];
-                const std::string n = test::NameBesideSign(base, random, {cp, exports});
-                if (!n.empty() && ReadsBothWays(n, cp, exports)) drawn.insert(n);
-            }
-            return std::vector<std::string>(drawn.begin(), drawn.end());
-        };
 
         for (const test::NameGroup& group : test::NameGroups()) {
             if (!group.ownLocale.empty() && group.ownLocale != name) continue;
@@ -449,12 +426,13 @@ TEST(ReadingRates, MixedListsOfTenNamesUnderALocaleOfEachRow) {
                         if (!exports || CanEncode(n, cp)) bases.push_back(n);
                     }
                     measure(group.name, kAccented, part.name, exports, accented, random);
-                    measure(group.name, kDecorated, part.name, exports, decorated(bases, exports, random), random);
+                    measure(group.name, kDecorated, part.name, exports,
+                            test::DecoratedNames(bases, cp, exports, random), random);
                 }
         }
         for (const bool exports : {false, true}) {
             std::mt19937 random(test::TestSeed(71));
-            measure("plain", kDecorated, "-", exports, decorated(plain, exports, random), random);
+            measure("plain", kDecorated, "-", exports, test::DecoratedNames(plain, cp, exports, random), random);
         }
     }
     for (int kind = 0; kind < kKinds; ++kind)

@@ -93,4 +93,21 @@ std::vector<std::string> ReadBothWays(std::string (*make)(std::mt19937&, const C
     return {both.begin(), both.end()};
 }
 
+bool ReadsBothWays(const std::string& name, CodePage cp, bool exports) {
+    std::string text;
+    if (!exports) return DecodeWholeBytes(name, cp, text);
+    return CanEncode(name, cp) && IsUtf8(EncodeText(name, cp));
+}
+
+std::vector<std::string> DecoratedNames(const std::vector<std::string>& bases, CodePage cp, bool exports,
+                                        std::mt19937& random, int draws, size_t most) {
+    std::set<std::string> drawn;
+    for (int d = 0; !bases.empty() && d < draws && drawn.size() < most; ++d) {
+        const std::string& base = bases[random() % bases.size()];
+        const std::string n = NameBesideSign(base, random, {cp, exports});
+        if (!n.empty() && ReadsBothWays(n, cp, exports)) drawn.insert(n);
+    }
+    return std::vector<std::string>(drawn.begin(), drawn.end());
+}
+
 }  // namespace vq::test

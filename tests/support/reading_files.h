@@ -52,4 +52,13 @@ int Writing(const std::string& utf8);
 std::vector<std::string> ReadBothWays(std::string (*make)(std::mt19937&, const CellFor&), std::mt19937& random,
                                       CodePage cp, bool exports, int draws, size_t most);
 
+// Whether a name beyond ASCII reads both ways in its form: its UTF-8 bytes
+// in the code page too, or the program's export of it as UTF-8 too.
+bool ReadsBothWays(const std::string& name, CodePage cp, bool exports);
+
+// The distinct names of `bases`, each with a sign beside it, that read both
+// ways in their form, drawn until `most` are found or `draws` were drawn.
+std::vector<std::string> DecoratedNames(const std::vector<std::string>& bases, CodePage cp, bool exports,
+                                        std::mt19937& random, int draws = 30000, size_t most = 1500);
+
 }  // namespace vq::test

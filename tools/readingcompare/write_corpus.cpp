@@ -240,21 +240,12 @@ bool WriteClassFiles(Corpus& corpus, uint32_t classesSeed, uint32_t letterSignSe
     return true;
 }
 
-// Whether a name beyond ASCII reads both ways in its form.
-bool ReadsBothWays(const std::string& name, CodePage cp, bool exports) {
-    std::string text;
-    if (!exports) return DecodeWholeBytes(name, cp, text);
-    return CanEncode(name, cp) && IsUtf8(EncodeText(name, cp));
-}
-
 // Lists of ten distinct names of which one to ten are accented or decorated
 // and the rest plain, each group's and part's, in UTF-8 and as exported
 // (ReadingRates.MixedListsOfTenNamesUnderALocaleOfEachRow, drawn as it draws
 // them). The length of a file is the count of its names beyond ASCII.
 bool WriteMixedLists(Corpus& corpus, uint32_t seed) {
     constexpr size_t kNames = 10;
-    constexpr size_t kDecoratedPool = 1500;
-    constexpr int kDecoratedDraws = 30000;
     const struct {
         const char* name;
         std::vector<std::string> test::NameGroup::*names;
@@ -275,15 +266,6 @@ bool WriteMixedLists(Corpus& corpus, uint32_t seed) {
                 }
             return true;
         };
-        const auto decorated = [&](const std::vector<std::string>& bases, bool exports, std::mt19937& random) {
-            std::set<std::string> drawn;
-            for (int d = 0; !bases.empty() && d < kDecoratedDraws && drawn.size() < kDecoratedPool; ++d) {
-                const std::string& base = bases[random() % bases.size()];
-                const std::string n = test::NameBesideSign(base, random, {cp, exports});
-                if (!n.empty() && ReadsBothWays(n, cp, exports)) drawn.insert(n);
-            }
-            return std::vector<std::string>(drawn.begin(), drawn.end());
-        };
         for (const test::NameGroup& group : test::NameGroups()) {
             if (!group.ownLocale.empty() && group.ownLocale != locale) continue;
             for (const auto& part : kParts)
@@ -291,18 +273,19 @@ bool WriteMixedLists(Corpus& corpus, uint32_t seed) {
                     std::mt19937 random(seed);
                     std::vector<std::string> accented, bases;
                     for (const std::string& n : group.*part.names) {
-                        if (ReadsBothWays(n, cp, exports)) accented.push_back(n);
+                        if (test::ReadsBothWays(n, cp, exports)) accented.push_back(n);
                         if (!exports || CanEncode(n, cp)) bases.push_back(n);
                     }
                     const std::string set = "mixed/" + group.name + "/";
                     if (!write(set + "accented/" + part.name, exports, accented, random)) return false;
-                    const std::vector<std::string> signs = decorated(bases, exports, random);
+                    const std::vector<std::string> signs = test::DecoratedNames(bases, cp, exports, random);
                     if (!write(set + "decorated/" + part.name, exports, signs, random)) return false;
                 }
         }
         for (const bool exports : {false, true}) {
             std::mt19937 random(seed);
-            if (!write("mixed/plain/decorated", exports, decorated(plain, exports, random), random)) return false;
+            if (!write("mixed/plain/decorated", exports, test::DecoratedNames(plain, cp, exports, random), random))
+                return false;
         }
     }
     return true;
