@@ -795,6 +795,20 @@ TEST(WeighedReadings, AWordEndingInOneCharacterOfASignTwiceIsReadAsWrittenOrAske
     }
 }
 
+// Windows-932 holds second-level kanji at the bytes that begin UTF-8's
+// signs: a kanji there weighs as the form of a sign people type ("═≈"), not
+// of a lowered parenthesis, which nobody types before a bracket ("竄纂"
+// reads "₎[" in UTF-8). Ten Chinese names exported so are read as written.
+TEST(WeighedReadings, KanjiAtTheLeadOfARareSignAreNoFormOfUtf8) {
+    test::ScopedLocale locale("ja_JP.UTF-8");
+    const WrittenOrAsked names =
+        ReadNames({"魏思", "范介酪", "蛟宇", "魏械", "竄纂", "魏斯", "邱技", "盧猷", "魏檀", "魏壇"}, true);
+    EXPECT_TRUE(names.right);
+    const WrittenOrAsked signs = ReadNames({"═≈"}, false);
+    EXPECT_TRUE(signs.right || signs.asked);
+    EXPECT_TRUE(signs.writtenFirst);
+}
+
 // UTF-8 letters of Thai, which has no capitals, glued to an abbreviation in
 // ASCII capitals ("ทWiFi") are typed so under a Thai locale, and Hebrew's
 // ("פR") under a double-byte code page, which reads them as an ideograph or

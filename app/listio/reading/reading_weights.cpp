@@ -320,6 +320,16 @@ constexpr unsigned char kSignsLead = 0xE2;
 // CJK radicals.
 constexpr unsigned char kRareLettersSecond = 0xB0;
 
+// Whether the UTF-8 character of three bytes `first` holds (lowest byte
+// first) at the lead kSignsLead is a sign people type: punctuation, a
+// currency sign, a letterlike symbol, an arrow, mathematics, shapes, box
+// drawing, dingbats. Spaces, invisible operators, raised and lowered signs,
+// marks over symbols and the rare scripts from U+2C00 are not.
+constexpr bool TypedSign(uint32_t first) {
+    const uint32_t c = ((first & 0x0F) << 12) | (((first >> 8) & 0x3F) << 6) | ((first >> 16) & 0x3F);
+    return (c >= 0x2010 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2100 && c <= 0x2BFF);
+}
+
 // How many bytes the UTF-8 character a byte begins takes (1 for ASCII; 0:
 // none begins so).
 constexpr std::array<uint8_t, 256> kUtf8Lengths = [] {
@@ -692,7 +702,7 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
                 s.utf8Whole = false;
                 return s;
             }
-            if (DoubleByte && k == i && len == 3 && bytes[k] == kSignsLead) ++signLeads;
+            if (DoubleByte && k == i && len == 3 && bytes[k] == kSignsLead && TypedSign(first)) ++signLeads;
             if (DoubleByte ? k == i && cpWhole && scan.charBytes[bytes[i]] == len : cpWhole) {
                 const int run = CodePageStep<DoubleByte>(inCp, bytes, i, len, first, scan);
                 cpWhole = run >= 0;
