@@ -59,6 +59,7 @@ void StepMemo::Make() {
     if (Kept() || shift_ == 64) return;
     slots_.resize(mask_ + 1);
     both_.resize(std::max<size_t>((mask_ + 1) / 4, kProbes));
+    bothMask_ = both_.size() - 1;
     for (int b = 0; b < 0x80; ++b) {
         ReadingWeigher w(foreign_);
         w.Begin(static_cast<uint8_t>(b));
@@ -79,10 +80,9 @@ const StepMemo::Step& StepMemo::Keep(uint64_t state, uint64_t input, const Step&
 }
 
 void StepMemo::KeepBoth(uint64_t utf8State, uint64_t codePageState, uint64_t input, const Steps& steps) {
-    const size_t mask = both_.size() - 1;
-    const size_t home = Home(utf8State ^ std::rotl(codePageState, 29), input) & mask;
+    const size_t home = Home(utf8State ^ std::rotl(codePageState, 29), input) & bothMask_;
     size_t at = home;
-    for (size_t k = home, n = 0; n < kProbes; ++n, k = (k + 1) & mask)
+    for (size_t k = home, n = 0; n < kProbes; ++n, k = (k + 1) & bothMask_)
         if (both_[k].input == 0) {
             at = k;
             break;
@@ -313,14 +313,14 @@ void ReadingWeigher::Word(uint32_t bits, int32_t c) {
 
 namespace {
 
-// The first `length` bytes from `p`, of which `room` may be read, the first
-// lowest.
+// The first `length` bytes (at most four) from `p`, of which `room` may be
+// read, the first lowest.
 uint32_t FirstBytesOf(const unsigned char* p, size_t length, size_t room) {
     uint32_t v = 0;
     if (room >= 4 && std::endian::native == std::endian::little) {
         static constexpr uint32_t kLow[] = {0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF};
         std::memcpy(&v, p, 4);
-        return v & kLow[std::min<size_t>(length, 4)];
+        return v & kLow[length];  // a character takes four bytes at most
     }
     for (size_t k = 0; k < length && k < room; ++k) v |= uint32_t{p[k]} << (8 * k);
     return v;

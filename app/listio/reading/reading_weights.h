@@ -174,9 +174,8 @@ public:
         Step codePage;
     };
     const Steps* FindBoth(uint64_t utf8State, uint64_t codePageState, uint64_t input) const {
-        const size_t mask = both_.size() - 1;
-        for (size_t k = Home(utf8State ^ std::rotl(codePageState, 29), input) & mask, n = 0; n < kProbes;
-             ++n, k = (k + 1) & mask) {
+        for (size_t k = Home(utf8State ^ std::rotl(codePageState, 29), input) & bothMask_, n = 0; n < kProbes;
+             ++n, k = (k + 1) & bothMask_) {
             const BothSlot& slot = both_[k];
             if (slot.input == input && slot.utf8State == utf8State && slot.codePageState == codePageState)
                 return &slot.steps;
@@ -207,6 +206,7 @@ private:
     // A quarter as many as of single steps: the states of the two readings
     // go together, as both follow the same characters.
     std::vector<BothSlot> both_;
+    size_t bothMask_ = 0;
     size_t mask_ = 0;
     int shift_ = 64;
     uint32_t foreign_ = 0;
