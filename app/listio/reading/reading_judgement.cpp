@@ -303,17 +303,25 @@ public:
             slot.length = 0;
             return 0;
         }
-        if (slot.length > 0 && Same(bytes + from, slot)) return from + slot.length - 1;
-        Keep(bytes, from, slot);
-        return 0;
+        if (slot.length == 0) {
+            Keep(bytes, from, slot);
+            return 0;
+        }
+        return slot.length != kNotKept && Same(bytes + from, slot) ? from + slot.length - 1 : 0;
     }
 
 private:
     static constexpr int kSlotBits = 13;
+    static constexpr size_t kNotKept = ~size_t{0};
     static constexpr size_t kSlots = size_t{1} << kSlotBits;
     struct Slot {
         uint64_t head = 0;
-        size_t length = 0;  // 0: its first bytes seen, not kept
+        // 0: its first bytes seen once; kNotKept: seen again, and the cell
+        // was too long or ended inside a character. A cell of the same first
+        // bytes as the one kept, but another, is not kept in its place: the
+        // names of a column that share their first bytes would each be
+        // looked over again.
+        size_t length = 0;
         uint64_t words[kLongest / 8] = {};
     };
     // Whether the bytes from `at` (kLongest of them may be read) are the
@@ -329,7 +337,7 @@ private:
     // Keeps the cell after the separator at `from`, where it is short enough
     // and ends at a separator outside every character of the code page.
     void Keep(const unsigned char* bytes, size_t from, Slot& slot) const {
-        slot.length = 0;
+        slot.length = kNotKept;
         size_t to = from + 1;
         while (to < from + kLongest && !scan_.parts[bytes[to]]) ++to;
         if (to == from + kLongest) return;
