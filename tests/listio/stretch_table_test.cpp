@@ -171,6 +171,58 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     }
 }
 
+// Cells repeated down a column are passed over once read: the judgement is
+// the same as when every one is weighed. Cells of a few values, parted by
+// every separator, so that the same bytes stand after and before another
+// separator; values that share their first bytes, as long as the longest
+// cell passed over and longer; and under a double-byte code page a trail
+// byte that is a separator ("中|x" reads "中" and a character ending in "|"
+// under GBK: that "|" parts nothing, and "中|y" is another cell).
+TEST(StretchTable, RepeatedCellsAreJudgedAsWhenEachIsWeighed) {
+    const CodePage pages[] = {CodePage::Windows1252, CodePage::Gbk,        CodePage::Big5,
+                              CodePage::Windows932,  CodePage::Windows949, CodePage::Windows1251};
+    const std::vector<std::string> values = {"Kärnten",
+                                             "Île-de-France",
+                                             "Plzeňský kraj",
+                                             "中|x",
+                                             "中|y",
+                                             "中|xé",
+                                             "é",
+                                             "éé",
+                                             "éa",
+                                             "aé",
+                                             "Zürich Zürich Zürich Zürich",
+                                             "Zürich Zürich Zürich Zürich Zü",
+                                             "Zürich Zürich Zürich Zürich Zürich",
+                                             "Zürich Zürich Zürich Zürich Züx",
+                                             "Жук",
+                                             "Жук Жук",
+                                             "½ Club",
+                                             "★Анна★",
+                                             "ｱｼ",
+                                             "鈾モ櫏"};
+    static const char* const kParts[] = {",", ";", "|", "\t", "\r\n", ", ", ",,"};
+    std::mt19937 random(test::TestSeed(89));
+    for (const CodePage cp : pages) {
+        SCOPED_TRACE(CodePageName(cp));
+        for (int f = 0; f < 60; ++f) {
+            std::string file = "No.,City,State\r\n";
+            const size_t rows = 20 + random() % 200;
+            // Some files draw from a few values only, so that the first
+            // eight bytes of a cell mostly repeat with it.
+            const size_t drawn = f % 2 ? values.size() : 3;
+            const size_t first = random() % (values.size() - drawn + 1);
+            for (size_t r = 0; r < rows; ++r) {
+                file += std::to_string(r) + kParts[random() % std::size(kParts)];
+                file += values[first + random() % drawn] + kParts[random() % std::size(kParts)];
+                file += values[first + random() % drawn] + "\r\n";
+            }
+            ExpectSameJudgement(file, cp);
+            ExpectSameJudgement(EncodeText(file, cp), cp);
+        }
+    }
+}
+
 // A NUL before a stretch is weighed as a cell's edge, a blank as a word's
 // start: the table keeps the two apart ("x Жy" beside "x\0Жy").
 TEST(StretchTable, ANulBesideAStretchIsWeighedAsANulWithTheTable) {

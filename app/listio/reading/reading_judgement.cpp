@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #define XXH_INLINE_ALL
@@ -279,6 +281,99 @@ private:
     int64_t highest_ = 0;
 };
 
+// Cells repeat down a list's columns (a state, a country, a group). A cell
+// is read from the bytes between the separator before it and the one after
+// it, both with it: the stretches, their neighbours and the words beside
+// them go no further, as neither separator is a letter. A cell of the same
+// bytes as one read before gives the same stretches, the same signature, and
+// counts no more (CellTally): it is passed over whole. Cells are kept by
+// their first eight bytes, the separator before them with them (and what
+// follows a shorter cell); one is kept whole when its first bytes are seen a
+// second time, so that cells met once cost no more than a look.
+class RepeatedCells {
+public:
+    // The longest cell kept, its two separators with it.
+    static constexpr size_t kLongest = 32;
+    explicit RepeatedCells(const Scanning& scan) : scan_(scan) {}
+    // Where the cell that begins after the separator at `from` ends (the
+    // separator after it) when it was kept with the same bytes; else 0, and
+    // the cell is kept or noted.
+    size_t Repeated(const unsigned char* bytes, size_t n, size_t from) {
+        if (n - from < kLongest) return 0;
+        if (slots_.empty()) slots_.resize(kSlots);
+        const uint64_t head = BytesWord(bytes + from);
+        Slot& slot = slots_[(head * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
+        if (slot.head != head) {
+            slot.head = head;
+            slot.length = 0;
+            return 0;
+        }
+        if (slot.length == 0) {
+            Keep(bytes, from, slot);
+            return 0;
+        }
+        return slot.length != kNotKept && Same(bytes + from, slot) ? from + slot.length - 1 : 0;
+    }
+
+private:
+    static constexpr int kSlotBits = 13;
+    static constexpr size_t kNotKept = ~size_t{0};
+    static constexpr size_t kSlots = size_t{1} << kSlotBits;
+    struct Slot {
+        uint64_t head = 0;
+        // 0: its first bytes seen once; kNotKept: seen again, and the cell
+        // was too long or ended inside a character. A cell of the same first
+        // bytes as the one kept, but another, is not kept in its place: the
+        // names of a column that share their first bytes would each be
+        // looked over again.
+        size_t length = 0;
+        uint64_t words[kLongest / 8] = {};
+    };
+    // Whether the bytes from `at` (kLongest of them may be read) are the
+    // slot's cell.
+    static bool Same(const unsigned char* at, const Slot& slot) {
+        for (size_t k = 0; k < slot.length; k += 8) {
+            const size_t left = slot.length - k;
+            const uint64_t mask = left >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * left)) - 1;
+            if ((BytesWord(at + k) ^ slot.words[k / 8]) & mask) return false;
+        }
+        return true;
+    }
+    // Keeps the cell after the separator at `from`, where it is short enough
+    // and ends at a separator outside every character of the code page.
+    void Keep(const unsigned char* bytes, size_t from, Slot& slot) const {
+        slot.length = kNotKept;
+        size_t to = from + 1;
+        while (to < from + kLongest && !scan_.parts[bytes[to]]) ++to;
+        if (to == from + kLongest) return;
+        // Under a double-byte code page a trail byte may be a separator:
+        // the characters are stepped over as the weighing steps over them.
+        if (scan_.doubleByte) {
+            size_t k = from + 1;
+            while (k < to) k += bytes[k] < 0x80 ? 1 : scan_.charBytes[bytes[k]];
+            if (k != to) return;
+        }
+        slot.length = to - from + 1;
+        std::memset(slot.words, 0, sizeof slot.words);
+        std::memcpy(slot.words, bytes + from, slot.length);
+    }
+
+    const Scanning& scan_;
+    std::vector<Slot> slots_;
+};
+
+// The steps of weighing a stretch new to a file's table of weighed
+// stretches: a file of varied names holds some 45,000 new stretches, but
+// their letters beside each other are far fewer, and they are the same in
+// every file read under a code page. So each code page has one memo of
+// steps (about 3 MB), kept from file to file by each thread that reads files.
+StepMemo& StepsOf(CodePage cp, uint32_t foreign) {
+    thread_local std::array<std::unique_ptr<StepMemo>, kCodePageCount> memos;
+    std::unique_ptr<StepMemo>& memo = memos[static_cast<size_t>(cp) % kCodePageCount];
+    if (!memo) memo = std::make_unique<StepMemo>(size_t{1} << 16, foreign);
+    return *memo;
+}
+
 }  // namespace
 
 ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage cp, StretchTable table) {
@@ -287,36 +382,52 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     const size_t n = text.size();
     const Scanning scan(cp);
     // A table to suit the text: an entry for every 32 bytes, from 64 for a
-    // few hundred bytes to 65,536 (2 MB) for a file of 40,000 contacts with
+    // few hundred bytes to 131,072 (4 MB) for a file of 40,000 contacts with
     // varied names, whose stretches beside their kinds of neighbour are some
-    // 45,000.
+    // 48,000: two places for each key keep nearly all of them at that size.
     int bits = 6;
-    while (bits < 16 && (size_t{32} << bits) < n - firstHigh) ++bits;
+    while (bits < 17 && (size_t{32} << bits) < n - firstHigh) ++bits;
     std::vector<WeighedStretch> weighed(table == StretchTable::Kept ? size_t{1} << bits : 0);
-    // The steps of weighing a stretch new to the table, as many (2 MB more at
-    // most): a file of varied names holds some 45,000 new stretches, but their
-    // letters beside each other are far fewer. Made once some stretches were
-    // weighed without it: a file whose first stretches tell all needs none.
-    StepMemo steps(table == StretchTable::Kept ? size_t{1} << bits : 0, scan.foreign);
+    // The steps of weighing a stretch new to the table (StepsOf). Made once
+    // some stretches were weighed without it: a file whose first stretches
+    // tell all needs none.
+    StepMemo noSteps(0, scan.foreign);
+    StepMemo& steps = table == StretchTable::Kept ? StepsOf(cp, scan.foreign) : noSteps;
+    const StretchReading reading{scan.cp, scan.foreign, scan.found, scan.charBytes.data(), &steps, scan.doubleByte};
     constexpr int kWeighedBeforeSteps = 32;
     int weighings = 0;
     const int shift = 64 - bits;
     // A cell of a list file beyond ASCII takes some 32 bytes of its line.
     CellTally cells(w, (n - firstHigh) / 32);
     size_t i = firstHigh;
+    // The separator before the stretch at `i` where a cell begins with it
+    // (0 where none or the first).
+    size_t cellFrom = 0;
     // From the end of a stretch to the first byte of the next: a separator
     // between them ends the cell. The nearest to the next is looked for, so a
     // gap costs no more than the text between it and the next stretch.
     const auto SkipToNextStretch = [&] {
         const size_t next = NextHighByte(bytes, n, i);
+        cellFrom = 0;
         for (size_t k = next; k > i; --k)
             if (scan.parts[bytes[k - 1]]) {
                 cells.End();
+                cellFrom = k - 1;
                 break;
             }
         i = next;
     };
+    // Passing over repeated cells is one more memo: only with the table.
+    std::optional<RepeatedCells> repeated;
+    if (table == StretchTable::Kept) repeated.emplace(scan);
     while (i < n) {
+        if (cellFrom > 0 && repeated) {
+            if (const size_t past = repeated->Repeated(bytes, n, cellFrom)) {
+                i = past;
+                SkipToNextStretch();
+                continue;
+            }
+        }
         // A stretch from a byte beyond ASCII to the next ASCII byte that
         // begins a character of the code page; both readings have a
         // character boundary at either end (a trail byte of the code page
@@ -352,7 +463,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // capitalised word after (CapitalisedWordAt).
             const bool wordBefore = AsciiWordBefore(bytes, start) && !scan.markFirst[bytes[start]];
             const bool wordAfter = AsciiWordAfter(bytes, n, i);
-            const bool words = scan.WordsWeigh(bytes, start, i);
+            // The words are weighed only where a word stands beside.
+            const bool words = (wordBefore || wordAfter) && scan.WordsWeigh(bytes, start, i);
             key = KeyOf(bytes + from, length, n - from,
                         static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),
                         static_cast<uint8_t>(
@@ -381,8 +493,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             hash = XXH3_64bits(bytes + from, length);
         }
         if (++weighings == kWeighedBeforeSteps) steps.Make();
-        const StretchWeights s = WeighStretch(
-            bytes, n, start, i, {scan.cp, scan.foreign, scan.found, scan.charBytes.data(), &steps, scan.doubleByte});
+        const StretchWeights s = WeighStretch(bytes, n, start, i, reading);
         if (!s.utf8Whole) {
             w.utf8Whole = false;
             return w;

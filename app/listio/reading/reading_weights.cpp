@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "listio/reading/reading_characters.h"
 #include "listio/reading/utf8_bytes.h"
@@ -57,6 +58,8 @@ StepMemo::StepMemo(size_t entries, uint32_t foreign) : mask_(entries ? entries -
 void StepMemo::Make() {
     if (Kept() || shift_ == 64) return;
     slots_.resize(mask_ + 1);
+    both_.resize(std::max<size_t>((mask_ + 1) / 4, kProbes));
+    bothMask_ = both_.size() - 1;
     for (int b = 0; b < 0x80; ++b) {
         ReadingWeigher w(foreign_);
         w.Begin(static_cast<uint8_t>(b));
@@ -74,6 +77,17 @@ const StepMemo::Step& StepMemo::Keep(uint64_t state, uint64_t input, const Step&
         }
     slots_[at] = {state, input, step};
     return slots_[at].step;
+}
+
+void StepMemo::KeepBoth(uint64_t utf8State, uint64_t codePageState, uint64_t input, const Steps& steps) {
+    const size_t home = Home(utf8State ^ std::rotl(codePageState, 29), input) & bothMask_;
+    size_t at = home;
+    for (size_t k = home, n = 0; n < kProbes; ++n, k = (k + 1) & bothMask_)
+        if (both_[k].input == 0) {
+            at = k;
+            break;
+        }
+    both_[at] = {utf8State, codePageState, input, steps};
 }
 
 int ReadingWeigher::Weight() const { return levels_ + std::min(signs_, 2 * static_cast<int>(kNoOne)); }
@@ -299,13 +313,14 @@ void ReadingWeigher::Word(uint32_t bits, int32_t c) {
 
 namespace {
 
-// The first `length` bytes from `p`, of which `room` may be read, the first
-// lowest.
+// The first `length` bytes (at most four) from `p`, of which `room` may be
+// read, the first lowest.
 uint32_t FirstBytesOf(const unsigned char* p, size_t length, size_t room) {
     uint32_t v = 0;
     if (room >= 4 && std::endian::native == std::endian::little) {
+        static constexpr uint32_t kLow[] = {0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF};
         std::memcpy(&v, p, 4);
-        return length >= 4 ? v : v & ((1u << (8 * length)) - 1);
+        return v & kLow[length];  // a character takes four bytes at most
     }
     for (size_t k = 0; k < length && k < room; ++k) v |= uint32_t{p[k]} << (8 * k);
     return v;
@@ -372,6 +387,7 @@ public:
     int Weight() const { return w_.Weight(); }
     bool Sure() const { return w_.Sure(); }
     bool Unheld() const { return w_.Unheld(); }
+    uint64_t State() const { return w_.State(); }
 
 private:
     ReadingWeigher w_;
@@ -391,12 +407,21 @@ public:
         const StepMemo::Step* step = memo_.Find(state_, input);
         if (!step) step = Weighed(memo_, foreign_, state_, input, weigh);
         if (!step) return -1;
-        state_ = step->next;
-        levels_ += step->level;
-        signs_ += step->signs;
-        flags_ |= step->flags;
+        last_ = step;
+        Apply(*step);
         return step->flags & kFacts;
     }
+    // Takes a step looked up elsewhere (StepMemo::FindBoth).
+    void Apply(const StepMemo::Step& step) {
+        state_ = step.next;
+        levels_ += step.level;
+        signs_ += step.signs;
+        flags_ |= step.flags;
+    }
+    uint64_t State() const { return state_; }
+    // The step taken last, until the memo keeps another.
+    const StepMemo::Step& Last() const { return *last_; }
+    StepMemo& Memo() const { return memo_; }
     int Weight() const {
         const int64_t most = kMostWeight;
         return static_cast<int>(std::min(levels_, most)) +
@@ -422,6 +447,7 @@ private:
     StepMemo& memo_;
     uint32_t foreign_;
     uint64_t state_;
+    const StepMemo::Step* last_ = nullptr;
     int64_t levels_ = 0;
     int64_t signs_ = 0;
     unsigned flags_ = 0;
@@ -523,17 +549,10 @@ int32_t CharacterAt(const unsigned char* p, size_t& len) {
     return Utf8Character(p, len);
 }
 
-// Whether the UTF-8 reading of the well-formed stretch [start, end) is a
-// word framed by one sign repeated on both sides ("﹩Ϋ﹩", "★Анна★"): its
-// first and last characters the same symbol, which a letter follows and
-// precedes. Decorated names are written so: the frame is a decoration of
-// the word, and its signs are no odd neighbours of its letters.
-bool FramedBySign(const unsigned char* bytes, size_t start, size_t end) {
-    // Well-formed UTF-8: a lead byte at `end - len` begins its last character.
-    const size_t len = kUtf8Lengths[bytes[start]];
-    if (len < 2 || end - start < 2 * len + 1) return false;
-    // Most stretches hold no frame: their first bytes differ.
-    for (size_t k = 0; k < len; ++k)
+// FramedBySign where the first two bytes of the first and the last
+// character (of `len` bytes) are the same.
+[[gnu::noinline]] bool FramedBySignFrom(const unsigned char* bytes, size_t start, size_t end, size_t len) {
+    for (size_t k = 2; k < len; ++k)
         if (bytes[start + k] != bytes[end - len + k]) return false;
     size_t length = 0;
     const uint32_t bits = ClassOf(CharacterAt(bytes + start, length));
@@ -542,6 +561,22 @@ bool FramedBySign(const unsigned char* bytes, size_t start, size_t end) {
     while (before > start && (bytes[before] & 0xC0) == 0x80) --before;
     const auto letter = [](int32_t c) { return LetterOrMark(ClassOf(c)) && !(ClassOf(c) & kCjk); };
     return letter(CharacterAt(bytes + start + len, length)) && letter(CharacterAt(bytes + before, length));
+}
+
+// Whether the UTF-8 reading of the well-formed stretch [start, end) is a
+// word framed by one sign repeated on both sides ("﹩Ϋ﹩", "★Анна★"): its
+// first and last characters the same symbol, which a letter follows and
+// precedes. Decorated names are written so: the frame is a decoration of
+// the word, and its signs are no odd neighbours of its letters. Most
+// stretches hold no frame, being too short for one or their first bytes
+// differing (well-formed UTF-8: a lead byte at `end - len` begins its last
+// character): that is told in line.
+[[gnu::always_inline]] inline bool FramedBySign(const unsigned char* bytes, size_t start, size_t end) {
+    const size_t len = kUtf8Lengths[bytes[start]];
+    if (len < 2 || end - start < 2 * len + 1 || bytes[start] != bytes[end - len] ||
+        bytes[start + 1] != bytes[end - len + 1])
+        return false;
+    return FramedBySignFrom(bytes, start, end, len);
 }
 
 // What the characters of a stretch of well-formed UTF-8 read in a
@@ -657,10 +692,14 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
 // the table of weighed stretches keeps of the neighbours is read: their
 // kinds, and whether a word of ASCII letters stands beside (no lead byte
 // here may begin a mark, whose neighbours the table keeps as they are).
-bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t before,
-                            uint8_t after, const StretchReading& scan) {
-    if (end - start != 2 || bytes[start] < 0xC2 || bytes[start] > 0xC9 || scan.charBytes[bytes[start]] != 2)
-        return false;
+[[gnu::always_inline]] inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start,
+                                                          size_t end, uint8_t before, uint8_t after,
+                                                          const StretchReading& scan);
+// LoneIdeographAmongText of a stretch of two bytes whose lead is that of a
+// UTF-8 Latin letter or sign and of a character of two bytes of the code
+// page.
+[[gnu::noinline]] bool LoneIdeographOfTwoBytes(const unsigned char* bytes, size_t n, size_t start, size_t end,
+                                               uint8_t before, uint8_t after, const StretchReading& scan) {
     const bool word = AsciiWordBefore(bytes, start) || AsciiWordAfter(bytes, n, end);
     const auto digit = [](uint8_t b) { return b >= '0' && b <= '9'; };
     if (!word && !digit(before) && !digit(after)) return false;
@@ -672,6 +711,13 @@ bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start, 
     const uint32_t cp = TwoByteClassOf(c.c, scan.cp);
     return (cp & kCjk) && !(cp & kHalfKana);
 }
+// Most stretches are no such two bytes: told in line.
+inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t before,
+                                   uint8_t after, const StretchReading& scan) {
+    if (end - start != 2 || bytes[start] < 0xC2 || bytes[start] > 0xC9 || scan.charBytes[bytes[start]] != 2)
+        return false;
+    return LoneIdeographOfTwoBytes(bytes, n, start, end, before, after, scan);
+}
 
 // Weighs the stretch [start, end) in both readings, each step taken as
 // `Reading` takes it. The UTF-8 reading is walked whole: bytes that are no
@@ -681,8 +727,9 @@ bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start, 
 // where both readings begin a character at the same byte with as many bytes,
 // its first bytes are read once.
 template <typename Reading, bool DoubleByte>
-StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t before, uint8_t after,
-                    const StretchReading& scan) {
+[[gnu::always_inline]] inline StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t end,
+                                                  uint8_t before, uint8_t after, const StretchReading& scan) {
+    constexpr bool Remembered = std::is_same_v<Reading, RememberedReading>;
     StretchWeights s;
     Reading utf8(scan, before), inCp(scan, before);
     bool cpWhole = true;
@@ -697,15 +744,41 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
         if (!DoubleByte || (k < end && (k <= i || !cpWhole))) {
             const size_t len = kUtf8Lengths[bytes[k]];
             const uint32_t first = len > 0 && len <= end - k ? FirstBytesOf(bytes + k, len, n - k) : 0;
+            // Both readings read a character at these bytes.
+            const bool together = DoubleByte ? k == i && cpWhole && scan.charBytes[bytes[i]] == len : cpWhole;
+            [[maybe_unused]] const uint64_t input = StepInput(StepOf::Utf8, first, len);
+            [[maybe_unused]] const uint64_t utf8State = Remembered ? utf8.State() : 0,
+                                            cpState = Remembered ? inCp.State() : 0;
+            if constexpr (Remembered) {
+                if (together && len > 0 && len <= end - k) {
+                    if (const StepMemo::Steps* both = utf8.Memo().FindBoth(utf8State, cpState, input)) {
+                        utf8.Apply(both->utf8);
+                        inCp.Apply(both->codePage);
+                        if (DoubleByte && len == 3 && bytes[k] == kSignsLead && TypedSign(first)) ++signLeads;
+                        form.Add((both->utf8.flags | both->codePage.flags) & kFacts);
+                        i += len;
+                        k += len;
+                        continue;
+                    }
+                }
+            }
             const int facts = Utf8Step(utf8, bytes, k, end, len, first, scan);
             if (facts < 0) {
                 s.utf8Whole = false;
                 return s;
             }
             if (DoubleByte && k == i && len == 3 && bytes[k] == kSignsLead && TypedSign(first)) ++signLeads;
-            if (DoubleByte ? k == i && cpWhole && scan.charBytes[bytes[i]] == len : cpWhole) {
+            if (together) {
+                [[maybe_unused]] StepMemo::Steps both;
+                if constexpr (Remembered) both.utf8 = utf8.Last();
                 const int run = CodePageStep<DoubleByte>(inCp, bytes, i, len, first, scan);
                 cpWhole = run >= 0;
+                if constexpr (Remembered) {
+                    if (cpWhole) {
+                        both.codePage = inCp.Last();
+                        utf8.Memo().KeepBoth(utf8State, cpState, input, both);
+                    }
+                }
                 form.Add(facts | run);
                 i += len;
             }
@@ -720,8 +793,24 @@ StretchWeights Walk(const unsigned char* bytes, size_t n, size_t start, size_t e
         s.whole = false;
         return s;
     }
-    EndStep(utf8, after);
-    EndStep(inCp, after);
+    if constexpr (Remembered) {
+        const uint64_t input = StepInput(StepOf::End, after, 1);
+        const uint64_t utf8State = utf8.State(), cpState = inCp.State();
+        if (const StepMemo::Steps* both = utf8.Memo().FindBoth(utf8State, cpState, input)) {
+            utf8.Apply(both->utf8);
+            inCp.Apply(both->codePage);
+        } else {
+            StepMemo::Steps taken;
+            EndStep(utf8, after);
+            taken.utf8 = utf8.Last();
+            EndStep(inCp, after);
+            taken.codePage = inCp.Last();
+            utf8.Memo().KeepBoth(utf8State, cpState, input, taken);
+        }
+    } else {
+        EndStep(utf8, after);
+        EndStep(inCp, after);
+    }
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
     // A UTF-8 reading the data file cannot hold is no file the program

@@ -105,6 +105,7 @@
 #include <unicode/uchar.h>
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -165,6 +166,26 @@ public:
     // Keeps the step (where its slots are taken, in place of another) and
     // gives it back.
     const Step& Keep(uint64_t state, uint64_t input, const Step& step);
+    // The steps of both readings over the same bytes, where both read a
+    // character there (a UTF-8 character and the code page's reading of its
+    // bytes, or the ASCII character after a stretch): kept together as well,
+    // so that most characters cost one look for both. Each is the step its
+    // reading would take alone.
+    struct Steps {
+        Step utf8;
+        Step codePage;
+    };
+    const Steps* FindBoth(uint64_t utf8State, uint64_t codePageState, uint64_t input) const {
+        for (size_t k = Home(utf8State ^ std::rotl(codePageState, 29), input) & bothMask_, n = 0; n < kProbes;
+             ++n, k = (k + 1) & bothMask_) {
+            const BothSlot& slot = both_[k];
+            if (slot.input == input && slot.utf8State == utf8State && slot.codePageState == codePageState)
+                return &slot.steps;
+            if (slot.input == 0) return nullptr;
+        }
+        return nullptr;
+    }
+    void KeepBoth(uint64_t utf8State, uint64_t codePageState, uint64_t input, const Steps& steps);
 
 private:
     // A step is looked for in its home slot and the three after it.
@@ -178,6 +199,16 @@ private:
         return static_cast<size_t>(((state ^ (input * 0x9E3779B97F4A7C15u)) * 0xD6E8FEB86659FD93u) >> shift_);
     }
     std::vector<Slot> slots_;
+    struct BothSlot {
+        uint64_t utf8State = 0;
+        uint64_t codePageState = 0;
+        uint64_t input = 0;  // 0: empty
+        Steps steps;
+    };
+    // A quarter as many as of single steps: the states of the two readings
+    // go together, as both follow the same characters.
+    std::vector<BothSlot> both_;
+    size_t bothMask_ = 0;
     size_t mask_ = 0;
     int shift_ = 64;
     uint32_t foreign_ = 0;
