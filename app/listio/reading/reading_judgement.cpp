@@ -116,13 +116,20 @@ struct StretchKey {
         word[at % 8] = b;
     }
 };
+// What a stretch holds beside its weights, one bit each: a sure sign
+// against each reading, the code page's reading in UTF-8's form, an export's
+// form.
+enum StretchSigns : uint8_t {
+    kUtf8SureSign = 1,
+    kCodePageSureSign = 2,
+    kCodePageUtf8FormSign = 4,
+    kExportFormSign = 8,
+};
+
 struct WeighedStretch {
     StretchKey key;  // length 0: none kept
     int32_t lighterUtf8;
-    bool utf8Sure;
-    bool codePageSure;
-    bool codePageUtf8Form;
-    bool codePageExportForm;
+    uint8_t signs;  // StretchSigns
 };
 
 // The first `length` bytes of a word of eight from `p` (the rest zero).
@@ -212,39 +219,38 @@ public:
     // `expected`: about how many cells the text holds.
     CellTally(ReadingWeights& w, size_t expected) : w_(w), seen_(expected) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
-    void Add(int32_t lighterUtf8, bool utf8Sure, bool codePageSure, bool codePageUtf8Form, bool codePageExportForm,
-             uint64_t hash, size_t at) {
+    // `signs`: StretchSigns.
+    void Add(int32_t lighterUtf8, uint8_t signs, uint64_t hash, size_t at) {
         if (!open_) {
             open_ = true;
             at_ = at;
             signature_ = 0x8F1BBCDCCA62C1D6u;
-            utf8Sure_ = codePageSure_ = codePageUtf8Form_ = exportForm_ = false;
+            signs_ = 0;
             lighterUtf8_ = 0;
         }
         lighterUtf8_ += lighterUtf8;
-        utf8Sure_ = utf8Sure_ || utf8Sure;
-        codePageSure_ = codePageSure_ || codePageSure;
-        codePageUtf8Form_ = codePageUtf8Form_ || codePageUtf8Form;
-        exportForm_ = exportForm_ || codePageExportForm;
+        signs_ |= signs;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
     void End() {
         if (!open_) return;
         open_ = false;
+        const bool utf8Sure = signs_ & kUtf8SureSign, codePageSure = signs_ & kCodePageSureSign;
+        const bool codePageUtf8Form = signs_ & kCodePageUtf8FormSign, exportForm = signs_ & kExportFormSign;
         if (!seen_.Insert(Mix(signature_))) return;
         const int64_t m = lighterUtf8_;
         // A sure sign in one reading alone favours the other surely.
-        const bool sureUtf8 = codePageSure_ && !utf8Sure_ && m > 0;
-        const bool sureCodePage = utf8Sure_ && !codePageSure_ && m < 0;
+        const bool sureUtf8 = codePageSure && !utf8Sure && m > 0;
+        const bool sureCodePage = utf8Sure && !codePageSure && m < 0;
         // A reading that holds a sure sign the other does not is no typed
         // name's: however light, the cell does not clearly favour it.
-        const bool clearlyUtf8 = sureUtf8 || (m >= kClearlyLighter && !(utf8Sure_ && !codePageSure_));
-        const bool clearlyCodePage = sureCodePage || (m <= -kClearlyLighter && !(codePageSure_ && !utf8Sure_));
+        const bool clearlyUtf8 = sureUtf8 || (m >= kClearlyLighter && !(utf8Sure && !codePageSure));
+        const bool clearlyCodePage = sureCodePage || (m <= -kClearlyLighter && !(codePageSure && !utf8Sure));
         Favour(w_.utf8, clearlyUtf8, sureUtf8);
         // A cell whose code-page reading takes the form UTF-8 takes there is
         // no export's, however little lighter.
-        if (sureUtf8 || m >= kClearlyLighterThanExport || (clearlyUtf8 && codePageUtf8Form_)) ++w_.utf8BeyondExports;
-        if (exportForm_) ++w_.codePageExportForm;
+        if (sureUtf8 || m >= kClearlyLighterThanExport || (clearlyUtf8 && codePageUtf8Form)) ++w_.utf8BeyondExports;
+        if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, sureCodePage);
         if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
         if (clearlyUtf8 || (!clearlyCodePage && m > 0)) ++w_.utf8.leaning;
@@ -273,10 +279,7 @@ private:
     size_t at_ = 0;
     uint64_t signature_ = 0;
     int64_t lighterUtf8_ = 0;
-    bool utf8Sure_ = false;
-    bool codePageSure_ = false;
-    bool codePageUtf8Form_ = false;
-    bool exportForm_ = false;
+    uint8_t signs_ = 0;
     int64_t lowest_ = 0;
     int64_t highest_ = 0;
 };
@@ -465,11 +468,14 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             const bool wordAfter = AsciiWordAfter(bytes, n, i);
             // The words are weighed only where a word stands beside.
             const bool words = (wordBefore || wordAfter) && scan.WordsWeigh(bytes, start, i);
-            key = KeyOf(bytes + from, length, n - from,
-                        static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),
-                        static_cast<uint8_t>(
-                            (scan.alike[bytes[i] & 0x7F] + (words && wordAfter)) |
-                            (Latin1SignBesideWord(bytes, n, start, i) || CapitalisedWordAt(bytes, n, i) ? 0x80 : 0)));
+            // What the weighing reads beyond the neighbours, only ever of a
+            // stretch of one character of two bytes.
+            const bool beyond = i - start == 2 && (Latin1SignBesideWord(bytes, n, start, i) ||
+                                                   (!scan.doubleByte && CapitalisedWordAt(bytes, n, i)));
+            key =
+                KeyOf(bytes + from, length, n - from,
+                      static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),
+                      static_cast<uint8_t>((scan.alike[bytes[i] & 0x7F] + (words && wordAfter)) | (beyond ? 0x80 : 0)));
             const uint64_t kindHash = HashOf(key);
             const uint64_t besides =
                 uint64_t{bytes[start - 1]} << 8 | bytes[i] | uint64_t{wordBefore} << 16 | uint64_t{wordAfter} << 17;
@@ -480,8 +486,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
                 WeighedStretch* pair = &weighed[(kindHash >> shift) & ~size_t{1}];
                 kept = pair[0].key == key ? &pair[0] : pair[1].key == key ? &pair[1] : nullptr;
                 if (kept) {
-                    cells.Add(kept->lighterUtf8, kept->utf8Sure, kept->codePageSure, kept->codePageUtf8Form,
-                              kept->codePageExportForm, hash, start);
+                    cells.Add(kept->lighterUtf8, kept->signs, hash, start);
                     SkipToNextStretch();
                     continue;
                 }
@@ -504,8 +509,11 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             return w;
         }
         const int32_t lighterUtf8 = s.codePage - s.utf8;
-        if (kept) *kept = {key, lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form, s.codePageExportForm};
-        cells.Add(lighterUtf8, s.utf8Sure, s.codePageSure, s.codePageUtf8Form, s.codePageExportForm, hash, start);
+        const auto signs = static_cast<uint8_t>(
+            (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
+            (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0));
+        if (kept) *kept = {key, lighterUtf8, signs};
+        cells.Add(lighterUtf8, signs, hash, start);
         SkipToNextStretch();
     }
     cells.End();
