@@ -154,13 +154,15 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     // digit is a unit's power or a note after any letter ("м²", "CH³"), and
     // stands alone now and then ("Зал ²").
     // At a word's start it is no one's where the word goes on after it
-    // ("ʳG"); beside a sign, a letter beside a sign.
+    // ("ʳG"); beside a sign or a letter of no alphabet (a modifier
+    // apostrophe: "metaʼʴ"), a letter beside a sign.
     if (raisedStart_ && (bits & kLetter)) sure_ = true;
     raisedStart_ = false;
     if ((bits & kRaised) && !RaisedAfter(previous_, previousChar_)) {
+        const bool ofNoAlphabet = (previous_ & kLetter) && !(previous_ & (kAlphabetMask | kCjk));
         if (!(bits & kLetter)) {
             if (!(previous_ & kLetter)) Sign(kSeldom, false);
-        } else if (previous_ & (kSymbol | kPunct)) {
+        } else if ((previous_ & (kSymbol | kPunct)) || ofNoAlphabet) {
             Sign(kOdd, false);
         } else if (previous_ & kLetter) {
             Sign(kNoOne, true);
@@ -172,9 +174,18 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     // A mark stands on a letter: one of an alphabet's own on its letters, one
     // shared by the scripts best on a letter it makes another letter with, as
     // texts with letters and marks apart spell them (Yoruba's tones stand on
-    // letters that have a dot below already).
+    // letters that have a dot below already). A sign it makes one character
+    // with is its base as well: a code page that writes accents apart writes
+    // "῭" as "¨" and the grave. The accents of the alphabets with capitals
+    // (U+0300 to U+036F) stand on no letter of an alphabet without them nor
+    // on a CJK character ("ר̀" is no one's).
     if ((bits & kMark) && !(bits & kNobodyTypes)) {
-        if (!(previous_ & (kLetter | kMark)))
+        const uint32_t alphabet = previous_ & kAlphabetMask;
+        const bool caseless =
+            (previous_ & kCjk) || (alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet);
+        if (!(previous_ & (kLetter | kMark)) && !((previous_ & kSymbol) && Composes(previousChar_, c)))
+            Sign(kNoOne, true);
+        else if ((previous_ & kLetter) && caseless && c >= 0x0300 && c <= 0x036F)
             Sign(kNoOne, true);
         else if (!(bits & kAlphabetMask) && !Composes(previousChar_, c))
             Sign(kOdd, false);
@@ -214,8 +225,13 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // A sign of an alphabet's own (Hebrew's geresh and gershayim, an Arabic
     // comma, an ordinal indicator) beside a letter of another is no such sure
     // sign; its digits are as its letters.
+    // A double-byte code page's Greek and Cyrillic letters side by side are
+    // its own text's, no misread bytes ("ηП").
     const auto alphabetSign = [](uint32_t x) { return (x & (kSymbol | kPunct | kLetterSign)) != 0; };
-    if (alphaA && alphaB && alphaA != alphaB && (alphabetSign(a) || alphabetSign(b))) return {kOdd, false};
+    const auto wideLetter = [](uint32_t x) { return (x & (kLetter | kWideSign)) == (kLetter | kWideSign); };
+    if (alphaA && alphaB && alphaA != alphaB &&
+        (alphabetSign(a) || alphabetSign(b) || (wideLetter(a) && wideLetter(b))))
+        return {kOdd, false};
     if (alphaA && alphaB && alphaA != alphaB) {
         // Hebrew, Arabic and Thai have no capitals: under a locale that
         // writes them, an abbreviation in ASCII capitals stands glued to
@@ -340,8 +356,10 @@ enum StepFacts : uint16_t {
     kSymbolEndsRun = 1 << 8,   // ... as a symbol
     kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
     kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
+    // the code page's characters are not all letters of an alphabet without capitals
+    kNotCaselessLetters = 1 << 12,
 };
-constexpr uint16_t kFacts = 0xFFC;
+constexpr uint16_t kFacts = 0x1FFC;
 static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
 
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
@@ -477,6 +495,11 @@ template <bool DoubleByte, typename Reading>
             if (!LetterOrMark(kinds[b])) facts |= kSignInRun;
         if (len >= 2 && !LetterOrMark(kinds[len - 1])) facts |= kSignEndsRun;
         if (len >= 2 && (kinds[len - 1] & kSymbol)) facts |= kSymbolEndsRun;
+        for (size_t b = 0; b < len; ++b) {
+            const uint32_t alphabet = kinds[b] & kAlphabetMask;
+            if (!(kinds[b] & kLetter) || alphabet < kFirstCaselessAlphabet || alphabet > kLastCaselessAlphabet)
+                facts |= kNotCaselessLetters;
+        }
         for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, kinds[b], cs[b].level);
         return facts;
     });
@@ -585,7 +608,13 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         }
         if (form.signInside || ((held || (form.facts & kHeldCharacter)) && several))
             s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));
-        if (form.signInside || (held && several)) s.codePageSure = true;
+        // But where the code page's letters of an alphabet without capitals
+        // fill the continuation bytes (Windows-1256's Persian and Urdu
+        // letters), a word of its letters falls into the form of two UTF-8
+        // characters by itself now and then ("عکظپ" reads "ژف"): the form is
+        // sure from three on, or with a sign.
+        const bool ownWord = !(form.facts & kNotCaselessLetters) && form.characters < 3;
+        if (form.signInside || (held && several && !ownWord)) s.codePageSure = true;
         return;
     }
     // One character of two bytes: its facts are the form's.
