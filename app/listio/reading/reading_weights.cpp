@@ -178,14 +178,18 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     // with is its base as well: a code page that writes accents apart writes
     // "῭" as "¨" and the grave. The accents of the alphabets with capitals
     // (U+0300 to U+036F) stand on no letter of an alphabet without them nor
-    // on a CJK character ("ר̀" is no one's).
+    // on a CJK character ("ר̀" is no one's), Arabic's vowel signs and hamza
+    // on no letter but Arabic's ("墐ٔ").
     if ((bits & kMark) && !(bits & kNobodyTypes)) {
         const uint32_t alphabet = previous_ & kAlphabetMask;
         const bool caseless =
             (previous_ & kCjk) || (alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet);
+        const bool foreignBase = c >= 0x0300 && c <= 0x036F   ? caseless
+                                 : c >= 0x064B && c <= 0x0670 ? alphabet != kArabic
+                                                              : false;
         if (!(previous_ & (kLetter | kMark)) && !((previous_ & kSymbol) && Composes(previousChar_, c)))
             Sign(kNoOne, true);
-        else if ((previous_ & kLetter) && caseless && c >= 0x0300 && c <= 0x036F)
+        else if ((previous_ & kLetter) && foreignBase)
             Sign(kNoOne, true);
         else if (!(bits & kAlphabetMask) && !Composes(previousChar_, c))
             Sign(kOdd, false);
@@ -225,8 +229,8 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // A sign of an alphabet's own (Hebrew's geresh and gershayim, an Arabic
     // comma, an ordinal indicator) beside a letter of another is no such sure
     // sign; its digits are as its letters.
-    // A double-byte code page's Greek and Cyrillic letters side by side are
-    // its own text's, no misread bytes ("ηП").
+    // Windows-932's Greek and Cyrillic letters side by side are its own
+    // text's, no misread bytes ("ηП").
     const auto alphabetSign = [](uint32_t x) { return (x & (kSymbol | kPunct | kLetterSign)) != 0; };
     const auto wideLetter = [](uint32_t x) { return (x & (kLetter | kWideSign)) == (kLetter | kWideSign); };
     if (alphaA && alphaB && alphaA != alphaB &&
@@ -611,9 +615,11 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         // But where the code page's letters of an alphabet without capitals
         // fill the continuation bytes (Windows-1256's Persian and Urdu
         // letters), a word of its letters falls into the form of two UTF-8
-        // characters by itself now and then ("عکظپ" reads "ژف"): the form is
-        // sure from three on, or with a sign.
-        const bool ownWord = !(form.facts & kNotCaselessLetters) && form.characters < 3;
+        // characters of two bytes by itself now and then ("عکظپ" reads
+        // "ژف"): the form is sure from three on, or with a sign. (Three
+        // bytes a character, as Thai's "เธขเธด" for "ยิ", are its form.)
+        const bool ownWord =
+            !(form.facts & kNotCaselessLetters) && form.characters < 3 && continuations == form.characters;
         if (form.signInside || (held && several && !ownWord)) s.codePageSure = true;
         return;
     }
