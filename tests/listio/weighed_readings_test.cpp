@@ -393,6 +393,7 @@ TEST(WeighedReadings, SignsOfAnOrthographyAreReadRightOrAsked) {
         {"zh_CN.UTF-8", {"گـینهٔ"}, false},
         {"zh_CN.UTF-8", {"منطقهٔ↗Shona"}, false},
         {"zh_CN.UTF-8", {"جزیرهٔ ✹✹"}, false},
+        {"zh_CN.UTF-8", {"عـُمان"}, false},
         {"ja_JP.UTF-8", {"迪ηП"}, true},
         {"ja_JP.UTF-8", {"芒θВ", "邱д"}, true},
         {"ja_JP.UTF-8", {"ghomalaʼᴸ"}, false},

@@ -179,13 +179,14 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     // "῭" as "¨" and the grave. The accents of the alphabets with capitals
     // (U+0300 to U+036F) stand on no letter of an alphabet without them nor
     // on a CJK character ("ר̀" is no one's), Arabic's vowel signs and hamza
-    // on no letter but Arabic's ("墐ٔ").
+    // on no letter of another alphabet nor on a CJK character ("墐ٔ"; the
+    // tatweel of no alphabet carries them: "عـُمان").
     if ((bits & kMark) && !(bits & kNobodyTypes)) {
         const uint32_t alphabet = previous_ & kAlphabetMask;
         const bool caseless =
             (previous_ & kCjk) || (alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet);
         const bool foreignBase = c >= 0x0300 && c <= 0x036F   ? caseless
-                                 : c >= 0x064B && c <= 0x0670 ? alphabet != kArabic
+                                 : c >= 0x064B && c <= 0x0670 ? (previous_ & kCjk) || (alphabet && alphabet != kArabic)
                                                               : false;
         if (!(previous_ & (kLetter | kMark)) && !((previous_ & kSymbol) && Composes(previousChar_, c)))
             Sign(kNoOne, true);
