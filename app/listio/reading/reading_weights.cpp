@@ -361,10 +361,8 @@ enum StepFacts : uint16_t {
     kSymbolEndsRun = 1 << 8,   // ... as a symbol
     kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
     kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
-    // the code page's characters are not all letters of an alphabet without capitals
-    kNotCaselessLetters = 1 << 12,
 };
-constexpr uint16_t kFacts = 0x1FFC;
+constexpr uint16_t kFacts = 0xFFC;
 static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
 
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
@@ -500,11 +498,6 @@ template <bool DoubleByte, typename Reading>
             if (!LetterOrMark(kinds[b])) facts |= kSignInRun;
         if (len >= 2 && !LetterOrMark(kinds[len - 1])) facts |= kSignEndsRun;
         if (len >= 2 && (kinds[len - 1] & kSymbol)) facts |= kSymbolEndsRun;
-        for (size_t b = 0; b < len; ++b) {
-            const uint32_t alphabet = kinds[b] & kAlphabetMask;
-            if (!(kinds[b] & kLetter) || alphabet < kFirstCaselessAlphabet || alphabet > kLastCaselessAlphabet)
-                facts |= kNotCaselessLetters;
-        }
         for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, kinds[b], cs[b].level);
         return facts;
     });
@@ -590,6 +583,12 @@ struct Utf8Form {
 void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, bool doubled, uint8_t before,
                       uint8_t after) {
     const size_t continuations = bytes - form.characters;
+    const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
+    const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
+    const bool capital = form.facts & kLeadCapital;
+    // The form of a letter in UTF-8 inside a word of ASCII letters, or a
+    // capital right after a small letter ("MÃ¼ller", "CafÃ©").
+    const bool inWord = (letter(before) && letter(after)) || (small(before) && capital);
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
         if (!several && !held) {
@@ -613,23 +612,20 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         }
         if (form.signInside || ((held || (form.facts & kHeldCharacter)) && several))
             s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));
-        // But where the code page's letters of an alphabet without capitals
-        // fill the continuation bytes (Windows-1256's Persian and Urdu
-        // letters), a word of its letters falls into the form of two UTF-8
-        // characters of two bytes by itself now and then ("عکظپ" reads
-        // "ژف"): the form is sure from three on, or with a sign. (Three
-        // bytes a character, as Thai's "เธขเธด" for "ยิ", are its form.)
-        const bool ownWord =
-            !(form.facts & kNotCaselessLetters) && form.characters < 3 && continuations == form.characters;
-        if (form.signInside || (held && several && !ownWord)) s.codePageSure = true;
+        // But two UTF-8 characters of two bytes whose code page reading
+        // holds no sign but at its end are as likely a word of its own: its
+        // letters fill the continuation bytes (Windows-1256's Persian
+        // letters: "عکظپ" reads "ژف"; Windows-1251's capitals and Serbian
+        // letters: "СЉС‰" reads "ъщ"), and a letter beside a sign ends it now
+        // and then. The form is sure from three characters on ("РњРѕСЃ"), with
+        // a sign inside, or in a word ("adigejĹˇÄŤina"). (Three bytes a
+        // character, as Thai's "เธขเธด" for "ยิ", are its form.)
+        const bool shortWord = form.characters == 2 && continuations == 2 && !inWord;
+        if (form.signInside || (held && several && !shortWord)) s.codePageSure = true;
         return;
     }
     // One character of two bytes: its facts are the form's.
-    const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
-    const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
-    const bool capital = form.facts & kLeadCapital;
-    if ((letter(before) && letter(after)) || (small(before) && capital) ||
-        (capital && (form.facts & kSignEndsRun) && small(after))) {
+    if (inWord || (capital && (form.facts & kSignEndsRun) && small(after))) {
         // But where UTF-8 reads a letter no single-byte code page holds and
         // the data file cannot keep, the code page's reading is a capital
         // glued to a sign in a word ("JOSÉ†Echo" reads "JOSɆEcho"): an
