@@ -380,8 +380,10 @@ TEST(WeighedReadings, UnitsRaisedLettersAndTheGereshAreReadRightOrAsked) {
 // (Windows-1258 writes "῭" as "¨" and the grave), Persian's hamza above a
 // heh, Hebrew's gershayim between an acronym's letters, a raised letter after
 // a modifier apostrophe, Windows-932's Greek beside its Cyrillic, a short
-// word of Windows-1256's letters whose bytes are two UTF-8 letters. Files of
-// such cells, as written in UTF-8 or exported, are read as written or asked.
+// word of Windows-1256's or Windows-1251's letters (a sign at its end) whose
+// bytes are two UTF-8 letters. Files of such cells, as written in UTF-8 or
+// exported, are read as written or asked; two UTF-8 letters inside a word of
+// ASCII letters still read as UTF-8.
 TEST(WeighedReadings, SignsOfAnOrthographyAreReadRightOrAsked) {
     const struct {
         const char* locale;
@@ -402,6 +404,10 @@ TEST(WeighedReadings, SignsOfAnOrthographyAreReadRightOrAsked) {
         {"ar_SA.UTF-8", {"عکظپ 5TV"}, true},
         {"ar_SA.UTF-8", {"DMR غپظپ R", "يگچ R"}, true},
         {"ar_SA.UTF-8", {"5×°", "×¢ 5", "×¤ عکغپ"}, true},
+        {"ru_RU.UTF-8", {"РЊР“20"}, true},
+        {"ru_RU.UTF-8", {"СЂС›20"}, true},
+        {"ru_RU.UTF-8", {"СЉС‰2.5", "Т»", "Ф–"}, true},
+        {"ru_RU.UTF-8", {"Saho 100 РЉР›", "Taiwan 5 Щ¦"}, true},
     };
     for (const auto& c : cases) ExpectRightOrAsked(c.locale, c.names, c.exported);
     // Ten Hebrew acronyms in UTF-8 read as written under the double-byte code
@@ -412,6 +418,12 @@ TEST(WeighedReadings, SignsOfAnOrthographyAreReadRightOrAsked) {
         SCOPED_TRACE(locale);
         test::ScopedLocale scoped(locale);
         const std::string file = NameFile(acronyms);
+        ExpectRead(file, file, true, false);
+    }
+    for (const auto& [locale, name] : {std::pair{"pl_PL.UTF-8", "adigejščina"}, std::pair{"tr_TR.UTF-8", "Malgaşça"}}) {
+        SCOPED_TRACE(name);
+        test::ScopedLocale scoped(locale);
+        const std::string file = NameFile({name});
         ExpectRead(file, file, true, false);
     }
 }
