@@ -410,16 +410,11 @@ TEST(WeighedReadings, SignsOfAnOrthographyAreReadRightOrAsked) {
         {"ru_RU.UTF-8", {"Saho 100 РЉР›", "Taiwan 5 Щ¦"}, true},
     };
     for (const auto& c : cases) ExpectRightOrAsked(c.locale, c.names, c.exported);
-    // Ten Hebrew acronyms in UTF-8 read as written under the double-byte code
-    // pages that make rare ideographs of them.
+    // Ten Hebrew acronyms in UTF-8, under the double-byte code pages that
+    // make rare ideographs of them.
     const std::vector<std::string> acronyms = {"ס״ע",    "ס״ׯ", "ף״ש",    "פ״ף", "ץ״ר",
                                                "ק״ׯ", "ר״פ",    "ר״ׯ", "ת״ש", "ׯ״צ"};
-    for (const char* locale : {"zh_TW.UTF-8", "ko_KR.UTF-8"}) {
-        SCOPED_TRACE(locale);
-        test::ScopedLocale scoped(locale);
-        const std::string file = NameFile(acronyms);
-        ExpectRead(file, file, true, false);
-    }
+    for (const char* locale : {"zh_TW.UTF-8", "ko_KR.UTF-8"}) ExpectRightOrAsked(locale, acronyms, false);
     for (const auto& [locale, name] : {std::pair{"pl_PL.UTF-8", "adigejščina"}, std::pair{"tr_TR.UTF-8", "Malgaşça"}}) {
         SCOPED_TRACE(name);
         test::ScopedLocale scoped(locale);

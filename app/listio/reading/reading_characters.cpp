@@ -281,7 +281,7 @@ uint32_t Classify(UChar32 c) {
         // Hebrew points: names are typed without them.
         if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !IsTyped(c, Typed::Mark))) bits |= kNobodyTypes;
     }
-    if (wordLetter) bits |= kLetterSign;
+    if (wordLetter) bits |= kLetterSign | (wordBreak == U_WB_MIDLETTER ? uint32_t{kBetweenLetters} : 0u);
     if ((mask & U_GC_L_MASK) || wordLetter) {
         bits |= kLetter;
         // Vietnamese letters, which its code page spells with marks, are

@@ -79,6 +79,9 @@ enum CharacterBits : uint32_t {
     // reading: in a single-byte code page's reading such a letter glued to
     // an ASCII capital is the form a UTF-8 letter takes ("μSv" reads "ฮผSv").
     kOwnCaseless = 1u << 27,
+    // Of the signs of kLetterSign, one that stands between its alphabet's
+    // letters only (Hebrew's gershayim, by its word-break property).
+    kBetweenLetters = 1u << 28,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one

@@ -361,8 +361,9 @@ enum StepFacts : uint16_t {
     kSymbolEndsRun = 1 << 8,   // ... as a symbol
     kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
     kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
+    kSmallEndsRun = 1 << 12,   // their last byte, a continuation, reads as a small letter
 };
-constexpr uint16_t kFacts = 0xFFC;
+constexpr uint16_t kFacts = 0x1FFC;
 static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
 
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
@@ -457,8 +458,11 @@ template <typename Reading>
         // alphabet seldom seen under the locale weighs as such already
         // (thrice a word's start), and no export of the code page's reads as
         // one; under a single-byte one, its signs glued to each other do
-        // ("×¤" reads "פ").
-        const bool foreign = (bits & kLetter) && (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
+        // ("×¤" reads "פ"). A sign that stands between such an alphabet's
+        // letters (the gershayim) is no letter of it here: Windows-932's
+        // "ﾗｴ" reads "״".
+        const bool foreign = (bits & kLetter) && !(bits & kBetweenLetters) &&
+                             (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
         if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
         const uint32_t alphabet = bits & kAlphabetMask;
         if (held && (bits & kLetter) && alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet)
@@ -498,6 +502,7 @@ template <bool DoubleByte, typename Reading>
             if (!LetterOrMark(kinds[b])) facts |= kSignInRun;
         if (len >= 2 && !LetterOrMark(kinds[len - 1])) facts |= kSignEndsRun;
         if (len >= 2 && (kinds[len - 1] & kSymbol)) facts |= kSymbolEndsRun;
+        if (len >= 2 && (kinds[len - 1] & kSmall)) facts |= kSmallEndsRun;
         for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, kinds[b], cs[b].level);
         return facts;
     });
@@ -550,11 +555,16 @@ struct Utf8Form {
     // inside a character's run, or at the end of a run another follows.
     int signInside = 0;
     int signEnding = 0;
+    // A small letter ends a run and a capital begins the next ("РґРѕ").
+    bool caseTurn = false;
+    bool smallEnding = false;
     void Add(int f) {
         ++characters;
         facts |= f;
         signInside |= (f & kSignInRun) | signEnding;
         signEnding = f & kSignEndsRun;
+        caseTurn = caseTurn || (smallEnding && (f & kLeadCapital));
+        smallEnding = f & kSmallEndsRun;
     }
 };
 
@@ -618,9 +628,10 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         // letters: "عکظپ" reads "ژف"; Windows-1251's capitals and Serbian
         // letters: "СЉС‰" reads "ъщ"), and a letter beside a sign ends it now
         // and then. The form is sure from three characters on ("РњРѕСЃ"), with
-        // a sign inside, or in a word ("adigejĹˇÄŤina"). (Three bytes a
-        // character, as Thai's "เธขเธด" for "ยิ", are its form.)
-        const bool shortWord = form.characters == 2 && continuations == 2 && !inWord;
+        // a sign inside, a small letter before a capital ("РґРѕ" for "до"),
+        // or in a word ("adigejĹˇÄŤina"). (Three bytes a character, as Thai's
+        // "เธขเธด" for "ยิ", are its form.)
+        const bool shortWord = form.characters == 2 && continuations == 2 && !inWord && !form.caseTurn;
         if (form.signInside || (held && several && !shortWord)) s.codePageSure = true;
         return;
     }
