@@ -375,6 +375,54 @@ TEST(WeighedReadings, UnitsRaisedLettersAndTheGereshAreReadRightOrAsked) {
     ExpectRead(EncodeText(file, SystemCodePage()), file, false, false);
 }
 
+// Signs of an orthography are its own, and what no misreading makes is no
+// sure sign of one: a mark on the sign it makes one character with
+// (Windows-1258 writes "῭" as "¨" and the grave), Persian's hamza above a
+// heh, Hebrew's gershayim between an acronym's letters, a raised letter after
+// a modifier apostrophe, Windows-932's Greek beside its Cyrillic, a short
+// word of Windows-1256's or Windows-1251's letters (a sign at its end) whose
+// bytes are two UTF-8 letters. Files of such cells, as written in UTF-8 or
+// exported, are read as written or asked; two UTF-8 letters inside a word of
+// ASCII letters still read as UTF-8.
+TEST(WeighedReadings, SignsOfAnOrthographyAreReadRightOrAsked) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+        bool exported;
+    } cases[] = {
+        {"vi_VN.UTF-8", {"×῭€"}, true},
+        {"vi_VN.UTF-8", {"×῭£", "×€ Club"}, true},
+        {"zh_CN.UTF-8", {"گـینهٔ"}, false},
+        {"zh_CN.UTF-8", {"منطقهٔ↗Shona"}, false},
+        {"zh_CN.UTF-8", {"جزیرهٔ ✹✹"}, false},
+        {"zh_CN.UTF-8", {"عـُمان"}, false},
+        {"ja_JP.UTF-8", {"迪ηП"}, true},
+        {"ja_JP.UTF-8", {"芒θВ", "邱д"}, true},
+        {"ja_JP.UTF-8", {"ghomalaʼᴸ"}, false},
+        {"zh_TW.UTF-8", {"ghomalaʼʲ"}, false},
+        {"ko_KR.UTF-8", {"metaʼʴ"}, false},
+        {"ar_SA.UTF-8", {"عکظپ 5TV"}, true},
+        {"ar_SA.UTF-8", {"DMR غپظپ R", "يگچ R"}, true},
+        {"ar_SA.UTF-8", {"5×°", "×¢ 5", "×¤ عکغپ"}, true},
+        {"ru_RU.UTF-8", {"РЊР“20"}, true},
+        {"ru_RU.UTF-8", {"СЂС›20"}, true},
+        {"ru_RU.UTF-8", {"СЉС‰2.5", "Т»", "Ф–"}, true},
+        {"ru_RU.UTF-8", {"Saho 100 РЉР›", "Taiwan 5 Щ¦"}, true},
+    };
+    for (const auto& c : cases) ExpectRightOrAsked(c.locale, c.names, c.exported);
+    // Ten Hebrew acronyms in UTF-8, under the double-byte code pages that
+    // make rare ideographs of them.
+    const std::vector<std::string> acronyms = {"ס״ע",    "ס״ׯ", "ף״ש",    "פ״ף", "ץ״ר",
+                                               "ק״ׯ", "ר״פ",    "ר״ׯ", "ת״ש", "ׯ״צ"};
+    for (const char* locale : {"zh_TW.UTF-8", "ko_KR.UTF-8"}) ExpectRightOrAsked(locale, acronyms, false);
+    for (const auto& [locale, name] : {std::pair{"pl_PL.UTF-8", "adigejščina"}, std::pair{"tr_TR.UTF-8", "Malgaşça"}}) {
+        SCOPED_TRACE(name);
+        test::ScopedLocale scoped(locale);
+        const std::string file = NameFile({name});
+        ExpectRead(file, file, true, false);
+    }
+}
+
 // In a close call of more than a few cells the reading offered first is the
 // one more cells lean to, though a few cells that surely favour the other
 // give as much evidence. Hebrew acronyms (the gershayim before their last

@@ -76,8 +76,9 @@ enum class Typed : uint8_t {
     Letter,
     // A mark shared by scripts that stands on letters in texts typed with
     // letters and marks apart: the accents of European languages and
-    // Vietnamese, the vowel signs of Arabic, the voicing marks of kana. Any
-    // other comes of misread bytes.
+    // Vietnamese, the vowel signs of Arabic, the hamza above and below and
+    // the superscript alef of Arabic's and Persian's spelling ("جزیرهٔ"), the
+    // voicing marks of kana. Any other comes of misread bytes.
     Mark,
     // A format character: the joiners of Persian, the marks of direction of
     // Hebrew, a soft hyphen pasted with a name.
@@ -108,11 +109,12 @@ constexpr struct {
     {0x031B, Typed::Mark},       {0x0323, Typed::Mark},       {0x0327, Typed::Mark},       {0x0328, Typed::Mark},
     {0x064B, Typed::Mark},       {0x064C, Typed::Mark},       {0x064D, Typed::Mark},       {0x064E, Typed::Mark},
     {0x064F, Typed::Mark},       {0x0650, Typed::Mark},       {0x0651, Typed::Mark},       {0x0652, Typed::Mark},
-    {0x3099, Typed::Mark},       {0x309A, Typed::Mark},       {0x00AD, Typed::Format},     {0x200C, Typed::Format},
-    {0x200D, Typed::Format},     {0x200E, Typed::Format},     {0x200F, Typed::Format},     {0x00B7, Typed::Punct},
-    {0x30FB, Typed::Punct},      {0xFF65, Typed::Punct},      {0x2026, Typed::Punct},      {0xFF5E, Typed::Punct},
-    {0x00A9, Typed::NameSymbol}, {0x00AE, Typed::NameSymbol}, {0x00B0, Typed::NameSymbol}, {0x2122, Typed::NameSymbol},
-    {0x03A9, Typed::NameSymbol}, {0x2126, Typed::NameSymbol}, {0x03BC, Typed::Unit},
+    {0x0654, Typed::Mark},       {0x0655, Typed::Mark},       {0x0670, Typed::Mark},       {0x3099, Typed::Mark},
+    {0x309A, Typed::Mark},       {0x00AD, Typed::Format},     {0x200C, Typed::Format},     {0x200D, Typed::Format},
+    {0x200E, Typed::Format},     {0x200F, Typed::Format},     {0x00B7, Typed::Punct},      {0x30FB, Typed::Punct},
+    {0xFF65, Typed::Punct},      {0x2026, Typed::Punct},      {0xFF5E, Typed::Punct},      {0x00A9, Typed::NameSymbol},
+    {0x00AE, Typed::NameSymbol}, {0x00B0, Typed::NameSymbol}, {0x2122, Typed::NameSymbol}, {0x03A9, Typed::NameSymbol},
+    {0x2126, Typed::NameSymbol}, {0x03BC, Typed::Unit},
 };
 
 bool IsTyped(UChar32 c, Typed kind) {
@@ -269,15 +271,17 @@ uint32_t Classify(UChar32 c) {
     // punctuation) stands beside its letters only.
     bits |= AlphabetBits(script);
     // Punctuation that is part of its alphabet's words, as a letter is
-    // (Hebrew's geresh, by its word-break property).
+    // (Hebrew's geresh, and the gershayim that stands between an acronym's
+    // letters: "צה״ל"), by its word-break property.
+    const auto wordBreak = u_getIntPropertyValue(c, UCHAR_WORD_BREAK);
     const bool wordLetter =
-        (mask & U_GC_P_MASK) && AlphabetBits(script) && u_getIntPropertyValue(c, UCHAR_WORD_BREAK) == U_WB_ALETTER;
+        (mask & U_GC_P_MASK) && AlphabetBits(script) && (wordBreak == U_WB_ALETTER || wordBreak == U_WB_MIDLETTER);
     if (mask & U_GC_M_MASK) {
         bits |= kMark;
         // Hebrew points: names are typed without them.
         if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !IsTyped(c, Typed::Mark))) bits |= kNobodyTypes;
     }
-    if (wordLetter) bits |= kLetterSign;
+    if (wordLetter) bits |= kLetterSign | (wordBreak == U_WB_MIDLETTER ? uint32_t{kBetweenLetters} : 0u);
     if ((mask & U_GC_L_MASK) || wordLetter) {
         bits |= kLetter;
         // Vietnamese letters, which its code page spells with marks, are

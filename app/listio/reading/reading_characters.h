@@ -66,7 +66,9 @@ enum CharacterBits : uint32_t {
     // alphabet's letters, a sign beside another's.
     kLetterSign = 1u << 24,
     // A sign East Asian texts write as wide as an ideograph (its East Asian
-    // width wide, full-width or ambiguous), which stands beside ideographs.
+    // width wide, full-width or ambiguous), which stands beside ideographs;
+    // in Windows-932's reading, its Greek and Cyrillic letters too
+    // (TwoByteClassOf).
     kWideSign = 1u << 25,
     // A decoration people put beside names and between their parts: a
     // shape, a star, a heart, a dingbat, a pictograph.
@@ -78,6 +80,9 @@ enum CharacterBits : uint32_t {
     // reading: in a single-byte code page's reading such a letter glued to
     // an ASCII capital is the form a UTF-8 letter takes ("μSv" reads "ฮผSv").
     kOwnCaseless = 1u << 27,
+    // Of the signs of kLetterSign, one that stands between its alphabet's
+    // letters only (Hebrew's gershayim, by its word-break property).
+    kBetweenLetters = 1u << 28,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
@@ -85,7 +90,9 @@ enum CharacterBits : uint32_t {
 inline constexpr int kAlphabetShift = 16;
 inline constexpr uint32_t kAlphabetMask = 7u << kAlphabetShift;
 inline constexpr uint32_t kLatin = 1u << kAlphabetShift;
+inline constexpr uint32_t kGreek = 2u << kAlphabetShift;
 inline constexpr uint32_t kCyrillic = 3u << kAlphabetShift;
+inline constexpr uint32_t kArabic = 5u << kAlphabetShift;
 // Hebrew, Arabic and Thai: the alphabets without capitals.
 inline constexpr uint32_t kFirstCaselessAlphabet = 4u << kAlphabetShift;
 inline constexpr uint32_t kHebrew = kFirstCaselessAlphabet;
@@ -130,11 +137,18 @@ CodePageChar CodePageCharacter(CodePage cp, uint8_t lead, uint8_t trail);
 // Windows-949's spacing accents among its symbols ("˚", "˝") are signs its
 // users type (a degree after a hanja: "臍˚"), though no single-byte code
 // page holds them. Big5's and GBK's are the tones of Bopomofo, typed with
-// its letters only.
+// its letters only. Windows-932's Greek and Cyrillic letters are written as
+// wide as its ideographs, among its symbols (kWideSign): its own text's when
+// side by side, as UTF-8's bytes read in it never set them so (their leads,
+// 83 and 84, are continuation bytes of UTF-8 whose next byte is then
+// another's lead or ASCII, no trail of the other alphabet).
 inline bool UserDefined(char16_t c) { return c >= 0xE000 && c <= 0xF8FF; }
 inline uint32_t TwoByteClassOf(char16_t c, CodePage cp) {
     if (UserDefined(c)) return kKnown | kCjk;
-    const uint32_t bits = ClassOf(c);
+    uint32_t bits = ClassOf(c);
+    const uint32_t alphabet = bits & kAlphabetMask;
+    if (cp == CodePage::Windows932 && (bits & kLetter) && (alphabet == kGreek || alphabet == kCyrillic))
+        bits |= kWideSign;
     if ((bits & kNobodyTypes) && cp == CodePage::Windows949 && c >= 0x02B0 && c <= 0x02FF)
         return (bits & ~kNobodyTypes) | kSymbol;
     return bits;

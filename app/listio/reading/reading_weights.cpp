@@ -168,13 +168,15 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     // digit is a unit's power or a note after any letter ("м²", "CH³"), and
     // stands alone now and then ("Зал ²").
     // At a word's start it is no one's where the word goes on after it
-    // ("ʳG"); beside a sign, a letter beside a sign.
+    // ("ʳG"); beside a sign or a letter of no alphabet (a modifier
+    // apostrophe: "metaʼʴ"), a letter beside a sign.
     if (raisedStart_ && (bits & kLetter)) sure_ = true;
     raisedStart_ = false;
     if ((bits & kRaised) && !RaisedAfter(previous_, previousChar_)) {
+        const bool ofNoAlphabet = (previous_ & kLetter) && !(previous_ & (kAlphabetMask | kCjk));
         if (!(bits & kLetter)) {
             if (!(previous_ & kLetter)) Sign(kSeldom, false);
-        } else if (previous_ & (kSymbol | kPunct)) {
+        } else if ((previous_ & (kSymbol | kPunct)) || ofNoAlphabet) {
             Sign(kOdd, false);
         } else if (previous_ & kLetter) {
             Sign(kNoOne, true);
@@ -186,9 +188,23 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     // A mark stands on a letter: one of an alphabet's own on its letters, one
     // shared by the scripts best on a letter it makes another letter with, as
     // texts with letters and marks apart spell them (Yoruba's tones stand on
-    // letters that have a dot below already).
+    // letters that have a dot below already). A sign it makes one character
+    // with is its base as well: a code page that writes accents apart writes
+    // "῭" as "¨" and the grave. The accents of the alphabets with capitals
+    // (U+0300 to U+036F) stand on no letter of an alphabet without them nor
+    // on a CJK character ("ר̀" is no one's), Arabic's vowel signs and hamza
+    // on no letter of another alphabet nor on a CJK character ("墐ٔ"; the
+    // tatweel of no alphabet carries them: "عـُمان").
     if ((bits & kMark) && !(bits & kNobodyTypes)) {
-        if (!(previous_ & (kLetter | kMark)))
+        const uint32_t alphabet = previous_ & kAlphabetMask;
+        const bool caseless =
+            (previous_ & kCjk) || (alphabet >= kFirstCaselessAlphabet && alphabet <= kLastCaselessAlphabet);
+        const bool foreignBase = c >= 0x0300 && c <= 0x036F   ? caseless
+                                 : c >= 0x064B && c <= 0x0670 ? (previous_ & kCjk) || (alphabet && alphabet != kArabic)
+                                                              : false;
+        if (!(previous_ & (kLetter | kMark)) && !((previous_ & kSymbol) && Composes(previousChar_, c)))
+            Sign(kNoOne, true);
+        else if ((previous_ & kLetter) && foreignBase)
             Sign(kNoOne, true);
         else if (!(bits & kAlphabetMask) && !Composes(previousChar_, c))
             Sign(kOdd, false);
@@ -228,8 +244,13 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // A sign of an alphabet's own (Hebrew's geresh and gershayim, an Arabic
     // comma, an ordinal indicator) beside a letter of another is no such sure
     // sign; its digits are as its letters.
+    // Windows-932's Greek and Cyrillic letters side by side are its own
+    // text's, no misread bytes ("ηП").
     const auto alphabetSign = [](uint32_t x) { return (x & (kSymbol | kPunct | kLetterSign)) != 0; };
-    if (alphaA && alphaB && alphaA != alphaB && (alphabetSign(a) || alphabetSign(b))) return {kOdd, false};
+    const auto wideLetter = [](uint32_t x) { return (x & (kLetter | kWideSign)) == (kLetter | kWideSign); };
+    if (alphaA && alphaB && alphaA != alphaB &&
+        (alphabetSign(a) || alphabetSign(b) || (wideLetter(a) && wideLetter(b))))
+        return {kOdd, false};
     if (alphaA && alphaB && alphaA != alphaB) {
         // Hebrew, Arabic and Thai have no capitals: under a locale that
         // writes them, an abbreviation in ASCII capitals stands glued to
@@ -369,8 +390,9 @@ enum StepFacts : uint16_t {
     kSymbolEndsRun = 1 << 8,   // ... as a symbol
     kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
     kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
+    kSmallEndsRun = 1 << 12,   // their last byte, a continuation, reads as a small letter
 };
-constexpr uint16_t kFacts = 0xFFC;
+constexpr uint16_t kFacts = 0x1FFC;
 static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
 
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
@@ -476,8 +498,11 @@ template <typename Reading>
         // alphabet seldom seen under the locale weighs as such already
         // (thrice a word's start), and no export of the code page's reads as
         // one; under a single-byte one, its signs glued to each other do
-        // ("×¤" reads "פ").
-        const bool foreign = (bits & kLetter) && (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
+        // ("×¤" reads "פ"). A sign that stands between such an alphabet's
+        // letters (the gershayim) is no letter of it here: Windows-932's
+        // "ﾗｴ" reads "״".
+        const bool foreign = (bits & kLetter) && !(bits & kBetweenLetters) &&
+                             (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
         if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
         const uint32_t alphabet = bits & kAlphabetMask;
         // Hebrew, Arabic and Thai words hold ASCII capitals glued to them
@@ -527,6 +552,7 @@ template <bool DoubleByte, typename Reading>
             if (!LetterOrMark(kinds[b])) facts |= kSignInRun;
         if (len >= 2 && !LetterOrMark(kinds[len - 1])) facts |= kSignEndsRun;
         if (len >= 2 && (kinds[len - 1] & kSymbol)) facts |= kSymbolEndsRun;
+        if (len >= 2 && (kinds[len - 1] & kSmall)) facts |= kSmallEndsRun;
         for (size_t b = 0; b < len; ++b) w.Next(cs[b].c, kinds[b], cs[b].level);
         return facts;
     });
@@ -588,11 +614,16 @@ struct Utf8Form {
     // inside a character's run, or at the end of a run another follows.
     int signInside = 0;
     int signEnding = 0;
+    // A small letter ends a run and a capital begins the next ("РґРѕ").
+    bool caseTurn = false;
+    bool smallEnding = false;
     void Add(int f) {
         ++characters;
         facts |= f;
         signInside |= (f & kSignInRun) | signEnding;
         signEnding = f & kSignEndsRun;
+        caseTurn = caseTurn || (smallEnding && (f & kLeadCapital));
+        smallEnding = f & kSmallEndsRun;
     }
 };
 
@@ -621,6 +652,12 @@ struct Utf8Form {
 void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, bool doubled, uint8_t before,
                       uint8_t after, bool capitalisedAfter) {
     const size_t continuations = bytes - form.characters;
+    const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
+    const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
+    const bool capital = form.facts & kLeadCapital;
+    // The form of a letter in UTF-8 inside a word of ASCII letters, or a
+    // capital right after a small letter ("MÃ¼ller", "CafÃ©").
+    const bool inWord = (letter(before) && letter(after)) || (small(before) && capital);
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
         // A letter the data file holds, read so after a word of small
@@ -652,15 +689,21 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         }
         if (form.signInside || ((held || (form.facts & kHeldCharacter)) && several))
             s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));
-        if (form.signInside || (held && several)) s.codePageSure = true;
+        // But two UTF-8 characters of two bytes whose code page reading
+        // holds no sign but at its end are as likely a word of its own: its
+        // letters fill the continuation bytes (Windows-1256's Persian
+        // letters: "عکظپ" reads "ژف"; Windows-1251's capitals and Serbian
+        // letters: "СЉС‰" reads "ъщ"), and a letter beside a sign ends it now
+        // and then. The form is sure from three characters on ("РњРѕСЃ"), with
+        // a sign inside, a small letter before a capital ("РґРѕ" for "до"),
+        // or in a word ("adigejĹˇÄŤina"). (Three bytes a character, as Thai's
+        // "เธขเธด" for "ยิ", are its form.)
+        const bool shortWord = form.characters == 2 && continuations == 2 && !inWord && !form.caseTurn;
+        if (form.signInside || (held && several && !shortWord)) s.codePageSure = true;
         return;
     }
     // One character of two bytes: its facts are the form's.
-    const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
-    const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
-    const bool capital = form.facts & kLeadCapital;
-    if ((letter(before) && letter(after)) || (small(before) && capital) ||
-        (capital && (form.facts & kSignEndsRun) && small(after))) {
+    if (inWord || (capital && (form.facts & kSignEndsRun) && small(after))) {
         // But where UTF-8 reads a letter no single-byte code page holds and
         // the data file cannot keep, the code page's reading is a capital
         // glued to a sign in a word ("JOSÉ†Echo" reads "JOSɆEcho"): an

@@ -9,7 +9,10 @@
 //   pages holds, a phonetic letter or accent (but the letters of
 //   orthographies among them, the raised ordinal letters "ª", "ᵉ" and the
 //   spacing accents of single-byte code pages "˛", "ˇ"), a Hebrew point, a
-//   mark on nothing it could stand on, a raised letter no code page holds
+//   mark on nothing it could stand on (but a sign it makes one character
+//   with: "¨" and the grave), a Latin accent on a letter of an alphabet
+//   without capitals or a CJK character, an Arabic vowel sign on a letter of
+//   another alphabet or a CJK character, a raised letter no code page holds
 //   after a letter of another alphabet or at the start of a word that goes
 //   on after it ("ʳG"); in the UTF-8 reading, a character that canonical
 //   normalisation replaces and the locale's code page does not hold (U+037E
@@ -17,15 +20,17 @@
 // - a pair no typed name holds (kSure): letters of two alphabets side by
 //   side (but an ASCII capital before a letter of another alphabet with
 //   capitals, or after a word of one: "HЕё", "КиевTG", and an ASCII small
-//   letter typed for its Cyrillic look-alike: "адзiн"); a CJK character
-//   right before "@" and the like; a lone half-width katakana between
-//   full-width characters ("繧ｸ繝ｧ");
+//   letter typed for its Cyrillic look-alike: "адзiн", and Windows-932's
+//   Greek beside its Cyrillic: "ηП"); a CJK character right before "@" and
+//   the like; a lone half-width katakana between full-width characters
+//   ("繧ｸ繝ｧ");
 // - the form UTF-8 takes in a single-byte code page (WeighUtf8Pattern, in
 //   the code page's reading of a stretch): a sign on a continuation byte
 //   between others ("Ð“Ð¾Ñ€", "â‚¬"), two or more UTF-8 characters the data
-//   file holds ("РњРѕСЃРєРІР°"), or one inside a word of ASCII letters
-//   ("MÃ¼ller") or whose lead is a capital right after a small letter
-//   ("CafÃ©").
+//   file holds ("РњРѕСЃРєРІР°"; two of two bytes only in a word of ASCII
+//   letters or with a sign before the end), or one inside a word of ASCII
+//   letters ("MÃ¼ller") or whose lead is a capital right after a small
+//   letter ("CafÃ©").
 // These are sure signs (ReadingWeigher::Sure, StretchWeights), and only
 // these: lesser signs that add up as much are none. A file of a few names is
 // taken without a question only on one of them. A letter beside a sign (a
