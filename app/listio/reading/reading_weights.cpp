@@ -657,7 +657,7 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     const bool capital = form.facts & kLeadCapital;
     // The form of a letter in UTF-8 inside a word of ASCII letters, or a
     // capital right after a small letter ("MÃ¼ller", "CafÃ©").
-    const bool inWord = (letter(before) && letter(after)) || (small(before) && capital);
+    const auto inWord = [&] { return (letter(before) && letter(after)) || (small(before) && capital); };
     if (continuations >= 2) {
         const bool several = form.characters >= 2;
         // A letter the data file holds, read so after a word of small
@@ -698,12 +698,12 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         // a sign inside, a small letter before a capital ("РґРѕ" for "до"),
         // or in a word ("adigejĹˇÄŤina"). (Three bytes a character, as Thai's
         // "เธขเธด" for "ยิ", are its form.)
-        const bool shortWord = form.characters == 2 && continuations == 2 && !inWord && !form.caseTurn;
+        const bool shortWord = form.characters == 2 && continuations == 2 && !form.caseTurn && !inWord();
         if (form.signInside || (held && several && !shortWord)) s.codePageSure = true;
         return;
     }
     // One character of two bytes: its facts are the form's.
-    if (inWord || (capital && (form.facts & kSignEndsRun) && small(after))) {
+    if (inWord() || (capital && (form.facts & kSignEndsRun) && small(after))) {
         // But where UTF-8 reads a letter no single-byte code page holds and
         // the data file cannot keep, the code page's reading is a capital
         // glued to a sign in a word ("JOSÉ†Echo" reads "JOSɆEcho"): an
