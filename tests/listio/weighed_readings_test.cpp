@@ -793,9 +793,9 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
         {"lt_LT.UTF-8", "Kelionė²²"},   {"cs_CZ.UTF-8", "Spojení••"},     {"ro_RO.UTF-8", "Cabană±±"},
         {"pl_PL.UTF-8", "pobekiwać‡‡"}, {"fr_FR.UTF-8", "SAN JOSÉ†Echo"}, {"fr_FR.UTF-8", "É„a"},
         {"fr_FR.UTF-8", "È½n"},         {"ko_KR.UTF-8", "臍˚"},           {"ko_KR.UTF-8", "靜˚"},
-        {"ko_KR.UTF-8", "劑…2.5"},      {"fr_FR.UTF-8", "CAFÉ™Bar"},      {"ro_RO.UTF-8", "CASĂ…"},
-        {"ro_RO.UTF-8", "BUNICĂ†"},     {"ro_RO.UTF-8", "MAMĂ†Ana"},      {"ru_RU.UTF-8", "Д№5"},
-        {"el_GR.UTF-8", "Ivan μ©®"},
+        {"ko_KR.UTF-8", "劑…2.5"},      {"he_IL.UTF-8", "Adangme ״£"},    {"fr_FR.UTF-8", "CAFÉ™Bar"},
+        {"ro_RO.UTF-8", "CASĂ…"},       {"ro_RO.UTF-8", "BUNICĂ†"},       {"ro_RO.UTF-8", "MAMĂ†Ana"},
+        {"ru_RU.UTF-8", "Д№5"},         {"el_GR.UTF-8", "Ivan μ©®"},
     };
     for (const auto& c : cases) {
         test::ScopedLocale locale(c.locale);

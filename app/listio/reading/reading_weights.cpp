@@ -156,6 +156,10 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     if ((bits & kMarkOfName) && (bits & kLetter) && (previous_ & kAscii) &&
         (AsciiLetter(previous_) || (previousChar_ >= '0' && previousChar_ <= '9')))
         bits = (bits & ~(kLetter | kCapital | kSmall | kAlphabetMask)) | kSymbol;
+    // What stands between a word's letters (the gershayim) is punctuation
+    // where no letter stands before it ("״£" of an export).
+    if ((bits & kBetweenLetters) && !(previous_ & kLetter))
+        bits = (bits & ~(kLetter | kLetterSign | kBetweenLetters)) | kPunct;
     level = std::max(level, static_cast<int>(kLetterWeight));
     AddTo(levels_, level);
     Sign(OwnSign(bits, level), (bits & kNobodyTypes) != 0);
