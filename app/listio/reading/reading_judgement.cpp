@@ -303,9 +303,14 @@ public:
     // the cell is kept or noted.
     size_t Repeated(const unsigned char* bytes, size_t n, size_t from) {
         if (n - from < kLongest) return 0;
-        if (slots_.empty()) slots_.resize(kSlots);
+        if (slots_.empty()) {
+            // A slot for every 64 bytes of the text, up to 1 << kSlotBits: a
+            // small file, as most are, makes no large table to clear.
+            while (bits_ < kSlotBits && (size_t{64} << bits_) < n) ++bits_;
+            slots_.resize(size_t{1} << bits_);
+        }
         const uint64_t head = BytesWord(bytes + from);
-        Slot& slot = slots_[(head * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits)];
+        Slot& slot = slots_[(head * 0x9E3779B97F4A7C15u) >> (64 - bits_)];
         if (slot.head != head) {
             slot.head = head;
             slot.length = 0;
@@ -321,7 +326,6 @@ public:
 private:
     static constexpr int kSlotBits = 13;
     static constexpr size_t kNotKept = ~size_t{0};
-    static constexpr size_t kSlots = size_t{1} << kSlotBits;
     struct Slot {
         uint64_t head = 0;
         // 0: its first bytes seen once; kNotKept: seen again, and the cell
@@ -363,6 +367,7 @@ private:
 
     const Scanning& scan_;
     std::vector<Slot> slots_;
+    int bits_ = 4;
 };
 
 // The steps of weighing a stretch new to a file's table of weighed
