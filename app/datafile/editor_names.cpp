@@ -408,10 +408,14 @@ std::string CodeWithLength(const std::string& quoted, int64_t length) {
 
 std::string CodeAsTheEditors(std::string_view label, int number, std::string_view field, const std::string& quoted,
                              int64_t length) {
+    return FieldAsTheEditors(label, number, field) + " " + CodeWithLength(quoted, length);
+}
+
+std::string FieldAsTheEditors(std::string_view label, int number, std::string_view field) {
     std::string named = EntryKindAsTheEditors(label);
     if (number >= 0) named += " " + std::to_string(number);
     const std::string caption = TextCaptionAsTheEditors(label, field);
-    return named + ": " + (caption.empty() ? std::string(field) : caption) + " " + CodeWithLength(quoted, length);
+    return named + ": " + (caption.empty() ? std::string(field) : caption);
 }
 
 }  // namespace vq

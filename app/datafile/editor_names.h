@@ -40,6 +40,11 @@ std::string EntryKindAsTheEditors(std::string_view label);
 // sends, as the messages that name a code show it: "\"12A\" (length 3)".
 std::string CodeWithLength(const std::string& quoted, int64_t length);
 
+// A field of an entry as the open's and the read's messages name it: the
+// kind of entry in the words of the language, its number (none below 0),
+// the column heading or else `field` ("Channel 5: Channel Name").
+std::string FieldAsTheEditors(std::string_view label, int number, std::string_view field);
+
 // The same code named by its entry and column heading, as an open names it
 // ("Five-tone: Own ID \"12\" (length 5)"), for messages that name it with
 // the very line an open gives it; `number` below 0 for an entry without one.

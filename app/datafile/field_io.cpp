@@ -53,8 +53,11 @@ void FieldIo::Mended(const char* name, std::u16string_view before, std::u16strin
 }
 
 std::string FieldIo::TextWhere(const char* name) const {
-    const std::string caption = scopes_.empty() ? std::string() : TextCaptionAsTheEditors(scopes_.back().label, name);
-    return Where(caption.empty() ? name : caption.c_str());
+    // Texts are named only to the user (an open's and a read's messages,
+    // the texts a read found too long), in the editors' words.
+    if (scopes_.empty()) return name;
+    const Label& s = scopes_.back();
+    return FieldAsTheEditors(s.label, s.number, name);
 }
 
 void FieldIo::NoteLongText(const char* name, const void* field, std::u16string_view read, size_t room) {

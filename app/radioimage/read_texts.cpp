@@ -51,11 +51,7 @@ void NoteLongRead(ImageJob& job, const void* field, std::u16string_view read, si
     if (!job.longTexts) return;
     std::u16string whole = TrimFixedString(read);
     if (whole.size() <= room) return;
-    std::string where = EntryKindAsTheEditors(place.label);
-    if (place.number >= 0) where += " " + std::to_string(place.number);
-    const std::string caption = TextCaptionAsTheEditors(place.label, place.field);
-    where += ": " + (caption.empty() ? std::string(place.field) : caption);
-    job.longTexts->Add(field, std::move(whole), room, std::move(where));
+    job.longTexts->Add(field, std::move(whole), room, FieldAsTheEditors(place.label, place.number, place.field));
 }
 
 }  // namespace vq
