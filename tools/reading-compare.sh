@@ -8,11 +8,15 @@
 # or that both read wrongly, the first offers that turned right or wrong, and
 # the first such files of each locale.
 #
-#   tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] OLDREV [NEWREV]
+#   tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]
 #
 # --seed runs every generator at that seed (repeatable; default: each at its
 # test's own seed). --examples N lists N moved files of each kind in each
 # locale (default 2). --keep DIR keeps the corpus and both results there.
+# --better-of REV reads the corpus with a build of REV as well, compares it
+# with the new build too, and lists the rows where the new build asks about or
+# misreads more files than the better of OLDREV and REV, with how many of
+# those it asks about hold at most a few differing cells (as this tree weighs them).
 # A revision is built in a git worktree made under the build folder, from its
 # own core library and this tree's reader (tools/readingcompare/reader.cmake),
 # and removed afterwards; the compiler cache serves what it shares with this
@@ -27,18 +31,20 @@ BUILD_DIR=${BUILD_DIR:-build}
 seeds=()
 examples=2
 keep=
+second=
 revs=()
 while [[ $# -gt 0 ]]; do
   case $1 in
     --seed) seeds+=(--seed "$2"); shift 2 ;;
     --examples) examples=$2; shift 2 ;;
     --keep) keep=$(realpath -m "$2"); shift 2 ;;
+    --better-of) second=$2; shift 2 ;;
     -*) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
     *) revs+=("$1"); shift ;;
   esac
 done
 if [[ ${#revs[@]} -lt 1 || ${#revs[@]} -gt 2 ]]; then
-  echo "Usage: tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] OLDREV [NEWREV]" >&2
+  echo "Usage: tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]" >&2
   exit 2
 fi
 
@@ -99,3 +105,14 @@ old_pid=$!
 wait "$old_pid"
 echo "old: $old ($(git -C "$root" rev-parse --short "$old")), new: $new"
 "$tool" --compare "$out/old.tsv" "$out/new.tsv" --examples "$examples"
+if [[ -n $second ]]; then
+  echo "Building the reader of $second..." >&2
+  second_reader=$(build_reader "$second")
+  "$second_reader" --read "$out/corpus" --out "$out/second.tsv"
+  echo
+  echo "old: $second ($(git -C "$root" rev-parse --short "$second")), new: $new"
+  "$tool" --compare "$out/second.tsv" "$out/new.tsv" --examples "$examples"
+  echo
+  echo "first: $old, second: $second, new: $new"
+  "$tool" --worse "$out/old.tsv" "$out/second.tsv" "$out/new.tsv" --corpus "$out/corpus"
+fi

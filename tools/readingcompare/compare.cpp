@@ -7,16 +7,6 @@ namespace vq::readingcompare {
 
 namespace {
 
-// One line of results (read_corpus.h's columns).
-struct Result {
-    RowKey row;
-    uint32_t seed = 0;
-    int64_t index = 0;
-    Outcome outcome = Outcome::Right;
-    bool firstRight = true;
-    std::string shown, cell;
-};
-
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields(1);
     for (const char c : line) {
@@ -28,7 +18,9 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-bool Parse(const std::string& line, Result& r) {
+}  // namespace
+
+bool ParseResult(const std::string& line, Result& r) {
     const std::vector<std::string> f = Fields(line);
     if (f.size() != 12 || f[0] == "locale") return false;
     try {
@@ -46,10 +38,12 @@ bool Parse(const std::string& line, Result& r) {
     return true;
 }
 
-std::string Id(const Result& r) {
+std::string ResultId(const Result& r) {
     return r.row.locale + '\t' + r.row.set + '\t' + r.row.form + '\t' + std::to_string(r.row.length) + '\t' +
            std::to_string(r.seed) + '\t' + std::to_string(r.index);
 }
+
+namespace {
 
 // The move between two outcomes (none where they are the same, but for a
 // file read wrongly by both), by outcome before and after.
@@ -91,19 +85,19 @@ Comparison Compare(std::istream& before, std::istream& after, size_t examples) {
     std::string line;
     Result r;
     while (std::getline(before, line)) {
-        if (!Parse(line, r)) {
+        if (!ParseResult(line, r)) {
             c.badLines += line.rfind("locale\t", 0) != 0;
             continue;
         }
-        std::string id = Id(r);
+        std::string id = ResultId(r);
         older.emplace(std::move(id), std::move(r));
     }
     while (std::getline(after, line)) {
-        if (!Parse(line, r)) {
+        if (!ParseResult(line, r)) {
             c.badLines += line.rfind("locale\t", 0) != 0;
             continue;
         }
-        const auto found = older.find(Id(r));
+        const auto found = older.find(ResultId(r));
         if (found == older.end()) {
             ++c.onlyAfter;
             continue;

@@ -49,6 +49,20 @@ struct RowCounts {
     bool Moved() const;
 };
 
+// One line of results: how a build read one file.
+struct Result {
+    RowKey row;
+    uint32_t seed = 0;
+    int64_t index = 0;
+    Outcome outcome = Outcome::Right;
+    bool firstRight = true;
+    std::string shown, cell;
+};
+// False for the heading and for a line not understood.
+bool ParseResult(const std::string& line, Result& r);
+// What tells a file apart from every other of the corpus.
+std::string ResultId(const Result& r);
+
 // A file that moved, as the table lists it.
 struct MovedFile {
     RowKey row;

@@ -11,6 +11,7 @@
 
 #include "compare.h"
 #include "read_corpus.h"
+#include "worse_rows.h"
 #include "write_corpus.h"
 
 namespace {
@@ -19,6 +20,7 @@ const char* const kUsage =
     "Usage: readingcompare --write DIR [--seed N ...]\n"
     "       readingcompare --read DIR --out RESULTS.tsv\n"
     "       readingcompare --compare OLD.tsv NEW.tsv [--examples N]\n"
+    "       readingcompare --worse FIRST.tsv SECOND.tsv NEW.tsv --corpus DIR\n"
     "--write   writes every list file the reading tests make (files of names of every group and part, random\n"
     "          exports of the national sets, cells of character classes and of a letter beside a sign; every\n"
     "          length, locale and form) into DIR, one corpus file per locale; each generator runs at every\n"
@@ -28,7 +30,10 @@ const char* const kUsage =
     "          offered first is the one written.\n"
     "--compare prints per row (locale, set, form, length) the files each build read as written, asked about\n"
     "          or read wrongly, the files that moved between them and those whose first reading turned right\n"
-    "          or wrong, and the first N (default 2) moved files of each kind in each locale.\n";
+    "          or wrong, and the first N (default 2) moved files of each kind in each locale.\n"
+    "--worse   prints the rows where NEW asks about or misreads more files than the better of FIRST and\n"
+    "          SECOND, and how many of NEW's asked files there hold a few differing cells, weighing the\n"
+    "          files of the corpus in DIR with this build.\n";
 
 int Misused() {
     std::fputs(kUsage, stderr);
@@ -75,6 +80,14 @@ int main(int argc, char** argv) {
         const vq::readingcompare::Comparison c = vq::readingcompare::Compare(before, after, examples);
         vq::readingcompare::PrintComparison(c, "old", "new", stdout);
         return 0;
+    }
+    if (args.size() == 6 && args[0] == "--worse" && args[4] == "--corpus") {
+        std::ifstream first(args[1]), second(args[2]), newer(args[3]);
+        if (!first || !second || !newer) {
+            std::fprintf(stderr, "cannot read %s, %s or %s\n", args[1].c_str(), args[2].c_str(), args[3].c_str());
+            return 1;
+        }
+        return vq::readingcompare::PrintWorseRows(first, second, newer, args[5], stdout) ? 0 : 1;
     }
     return Misused();
 }
