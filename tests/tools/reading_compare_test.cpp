@@ -2,10 +2,14 @@
 // made by hand, and the moves the comparison must find in them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
 #include "readingcompare/compare.h"
+#include "readingcompare/corpus.h"
+#include "readingcompare/worse_rows.h"
+#include "support/temp_folder.h"
 
 namespace vq::readingcompare {
 namespace {
@@ -105,6 +109,64 @@ TEST(ReadingCompare, KeepsTheFirstMovedFilesOfEveryLocale) {
     EXPECT_EQ(kept[0].index, 0);
     EXPECT_EQ(kept[1].row.locale, "pl_PL.UTF-8");
     EXPECT_EQ(c.total.moves[static_cast<size_t>(Move::RightToAsked)], 3);
+}
+
+TEST(ReadingCompare, ListsTheRowsWorseThanTheBetterOfTwoAndWhatAFewCellsExplain) {
+    // Row 1 of zh_TW: the new build asks about both files, the first older
+    // one about one, the second about none: worse than the better, but each
+    // file holds one differing cell. Row 5: the new build asks about a file
+    // of five distinct Cyrillic names that both older ones read right.
+    // Row 10: the new build asks about no more files than the second.
+    const std::string one = "No.,Name\r\n1,\"нд\"\r\n";
+    const std::string five = "No.,Name\r\n1,\"нд\"\r\n2,\"пн\"\r\n3,\"до\"\r\n4,\"вн\"\r\n5,\"бе\"\r\n";
+    struct File {
+        int length, index;
+        const std::string* bytes;
+        bool firstAsked, secondAsked, newAsked;
+    } files[] = {
+        {1, 0, &one, true, false, true},  {1, 1, &one, false, false, true},   {5, 0, &five, false, false, true},
+        {10, 0, &five, true, true, true}, {10, 1, &five, false, true, false},
+    };
+    test::TempDir folder;
+    std::FILE* corpus = std::fopen(folder.File("zh_TW.UTF-8.corpus").c_str(), "wb");
+    ASSERT_NE(corpus, nullptr);
+    std::string first = kHeader, second = kHeader, newer = kHeader;
+    for (const File& f : files) {
+        CorpusCase c;
+        c.set = "names/cyrillic";
+        c.form = "UTF-8";
+        c.length = f.length;
+        c.seed = 70;
+        c.index = f.index;
+        c.bytes = c.text = *f.bytes;
+        WriteCase(corpus, c);
+        first += Line("zh_TW.UTF-8", c.set, f.length, f.index, f.firstAsked, true);
+        second += Line("zh_TW.UTF-8", c.set, f.length, f.index, f.secondAsked, true);
+        newer += Line("zh_TW.UTF-8", c.set, f.length, f.index, f.newAsked, true);
+    }
+    std::fclose(corpus);
+
+    std::istringstream a(first), b(second), n(newer);
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(PrintWorseRows(a, b, n, folder.path(), out));
+    std::rewind(out);
+    std::string printed;
+    for (int ch; (ch = std::fgetc(out)) != EOF;) printed += static_cast<char>(ch);
+    std::fclose(out);
+
+    // locale, set, form, length, files, first, second, new, few, more, beyond.
+    EXPECT_NE(
+        printed.find("zh_TW.UTF-8  names/cyrillic                     UTF-8     1      2       1+0       0+0       "
+                     "2+0     2     0       0\n"),
+        std::string::npos)
+        << printed;
+    EXPECT_NE(
+        printed.find("zh_TW.UTF-8  names/cyrillic                     UTF-8     5      1       0+0       0+0       "
+                     "1+0     0     1       1\n"),
+        std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("UTF-8    10"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("2 rows worse than the better of the two; 1 of them beyond"), std::string::npos) << printed;
 }
 
 }  // namespace
