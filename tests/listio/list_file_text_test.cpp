@@ -273,6 +273,26 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
         // Ordinary Hangul, whose UTF-8 reading is a word of accented letters
         // alone ("öž").
         {"ko_KR.UTF-8", {"철탑"}, false, true},
+        // Simplified Chinese in UTF-8 under zh_TW: the data file cannot hold
+        // its characters Big5 lacks ("麦", "语"), but in words of ideographs
+        // they are the locale's language as the mainland writes it, and
+        // their Big5 reading is three ideographs for every two, one of its
+        // second level ("丹麦" reads "銝寥漲"): ten such names are read as
+        // UTF-8.
+        {"zh_TW.UTF-8", {"澳洲", "丹麦", "贾强", "粤语", "德语", "泰语", "尹强", "港幣", "许丹", "丰语"}, true, false},
+        {"zh_TW.UTF-8",
+         {"马婷", "壮语", "贾强", "波纳佩语", "满语", "纽约", "丹麥", "许丹", "丰语", "粤语"},
+         true,
+         false},
+        // But a lone one glued to an ASCII letter is the form a Big5
+        // character whose trail byte is ASCII takes in UTF-8 ("霂￡" reads
+        // "询G"): ten exports of ideographs beside signs are asked about,
+        // Big5 first.
+        {"zh_TW.UTF-8",
+         {"Cayman 20 賵㎎", "Jordan 5 諢＄", "嚚￡20", "慦┴2.5", "擉㏎100", "暾￡", "禤﹩100", "諴︿20", "閰▂20",
+          "霂￡"},
+         false,
+         true},
         // A letter of the UTF-8 reading that no code page holds is rarer.
         {"pl_PL.UTF-8", {"Ół"}, false, true},
         {"pl_PL.UTF-8", {"DÓŁ 2"}, false, true},

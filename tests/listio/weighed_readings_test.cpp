@@ -973,6 +973,16 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
     EXPECT_FALSE(CodePageHolds(U'ə', CodePage::Windows1252));
     EXPECT_TRUE(CodePageHolds(U'中', CodePage::Gbk));
     EXPECT_FALSE(CodePageHolds(U'中', CodePage::Windows1251));
+    // Of what Big5 lacks, the common Simplified characters are GB2312's
+    // first level: not its second ("伥"), not a Japanese form ("楽"), and
+    // under no other code page.
+    EXPECT_FALSE(CodePageHolds(U'麦', CodePage::Big5));
+    EXPECT_TRUE(CommonSimplifiedUnderBig5(U'麦', CodePage::Big5));
+    EXPECT_TRUE(CommonSimplifiedUnderBig5(U'语', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'麥', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'伥', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'楽', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'麦', CodePage::Windows932));
 }
 
 }  // namespace

@@ -172,6 +172,11 @@ int Utf8CjkLevel(int32_t c, CodePage cp);
 // page, hold it (ASCII always).
 bool CodePageHolds(int32_t c, CodePage cp);
 
+// Whether `cp` is Big5 and `c` a character it lacks of the first level of
+// GB2312: a common Simplified Chinese character, the locale's language in
+// its other script.
+bool CommonSimplifiedUnderBig5(int32_t c, CodePage cp);
+
 // Whether `c`, which canonical normalisation replaces (kNfcChanges), is a
 // character no one types under a locale of `cp`: one its code page has no
 // bytes for (a compatibility ideograph of Windows-949 is typed as hanja under

@@ -82,7 +82,12 @@
 //   import makes such a character "?"; the program's own list files hold only
 //   what the data file holds, and every character of the code page's reading
 //   is one it holds. Under a double-byte code page a letter of an alphabet
-//   seldom seen under the locale counts as that only (below);
+//   seldom seen under the locale counts as that only (below); under Big5 a
+//   common Simplified Chinese character (GB2312's first level) counts only
+//   where it stands alone or beside an ASCII character in the stretch, the
+//   form a Big5 character whose trail byte is ASCII takes in UTF-8: in a
+//   word of CJK characters it is the locale's language as the mainland
+//   writes it;
 // - the first letter of a word of an alphabet other than Latin beyond
 //   ASCII (kWordStart; three times that under a locale whose code page lacks
 //   Hebrew, Arabic or Thai), but a unit's Greek letter ("μs"); any
