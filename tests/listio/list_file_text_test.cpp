@@ -284,15 +284,13 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
          {"马婷", "壮语", "贾强", "波纳佩语", "满语", "纽约", "丹麥", "许丹", "丰语", "粤语"},
          true,
          false},
-        // But a lone one glued to an ASCII letter is the form a Big5
-        // character whose trail byte is ASCII takes in UTF-8 ("霂￡" reads
-        // "询G"): ten exports of ideographs beside signs are asked about,
-        // Big5 first.
-        {"zh_TW.UTF-8",
-         {"Cayman 20 賵㎎", "Jordan 5 諢＄", "嚚￡20", "慦┴2.5", "擉㏎100", "暾￡", "禤﹩100", "諴︿20", "閰▂20",
-          "霂￡"},
-         false,
-         true},
+        // Big5 exports of two ideographs whose second has an ASCII letter
+        // for its trail byte read in UTF-8 as one character glued to the
+        // letter, a Hangul syllable nobody writes among them ("諢描" reads
+        // "롴y"): ten are read in Big5, five with two cells clearly for UTF-8
+        // are asked about, Big5 first, not read as UTF-8.
+        {"zh_TW.UTF-8", {"窶泳", "蝟訓", "蝪軌", "蝎士", "諤登", "謔遊", "蝮屠", "諞狼", "諤淳", "蝣貴"}, false, false},
+        {"zh_TW.UTF-8", {"諢描", "篝穆", "諢季", "蝎北", "蝎批音"}, false, true},
         // A letter of the UTF-8 reading that no code page holds is rarer.
         {"pl_PL.UTF-8", {"Ół"}, false, true},
         {"pl_PL.UTF-8", {"DÓŁ 2"}, false, true},

@@ -245,6 +245,8 @@ std::string Utf8Of(UChar32 c) {
     return std::string(bytes, static_cast<size_t>(length));
 }
 
+bool InNationalSet(CodePage cp, uint8_t lead, uint8_t trail);
+
 uint32_t Classify(UChar32 c) {
     uint32_t bits = kKnown;
     if (c < 0x80) {
@@ -293,6 +295,12 @@ uint32_t Classify(UChar32 c) {
     // prolonged sound mark and voicing marks, the ideographic repeat mark.
     if (In(kCjkScripts, script) || ((mask & (U_GC_L_MASK | U_GC_M_MASK)) && OnlyWith(scripts, kCjkScripts)))
         bits |= kCjk;
+    if (c >= 0xAC00 && c <= 0xD7A3) {
+        const std::string bytes = EncodeText(Utf8Of(c), CodePage::Windows949);
+        if (bytes.size() == 2 &&
+            !InNationalSet(CodePage::Windows949, static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1])))
+            bits |= kRareSyllable;
+    }
     const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
     if (width == U_EA_HALFWIDTH && UsedWith(scripts, USCRIPT_KATAKANA)) bits |= kHalfKana;
     // Full-width Latin letters stand beside CJK characters in CJK texts.

@@ -83,6 +83,9 @@ enum CharacterBits : uint32_t {
     // Of the signs of kLetterSign, one that stands between its alphabet's
     // letters only (Hebrew's gershayim, by its word-break property).
     kBetweenLetters = 1u << 28,
+    // A Hangul syllable beyond the 2,350 of KS X 1001, which Windows-949
+    // adds around them: syllables nobody writes.
+    kRareSyllable = 1u << 29,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one

@@ -32,7 +32,7 @@ bool LetterOrMark(uint32_t x) { return (x & (kLetter | kMark)) != 0; }
 // and no others.
 constexpr uint32_t kPreviousKinds = kKnown | kAscii | kLetter | kMark | kCjk | kHalfKana | kSmall | kCapital | kSymbol |
                                     kPunct | kQuote | kDash | kAlphabetMask | kUnitLetter | kRaised | kLetterSign |
-                                    kWideSign | kDecoration | kOwnCaseless;
+                                    kWideSign | kDecoration | kOwnCaseless | kRareSyllable;
 
 // Whether a raised letter or digit may stand after `bits` (the character
 // `c`): a Latin letter, a digit, a stop or another raised character.
@@ -298,6 +298,11 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     if (((a & kHalfKana) && AsciiLetter(b)) || (AsciiLetter(a) && (b & kHalfKana))) w += kOdd;
     // A word that turns from ASCII letters to CJK characters or back.
     if ((a & kCjk) && AsciiLetter(b)) w += kUnusual;
+    // A syllable nobody writes glued to an ASCII letter after it: the form a
+    // double-byte code page's character whose trail byte is an ASCII letter
+    // takes in UTF-8, with the bytes before it ("諢描" of a Big5 export reads
+    // "롴y").
+    if ((a & kRareSyllable) && AsciiLetter(b)) w += kOdd;
     if ((a & kSmall) && (b & kCjk)) w += (a & kAscii) ? kUnusual : kWordStart;
     const bool betweenLetters = (beforePrevious_ & kLetter) && (b & kLetter);
     if ((a & kQuote) && betweenLetters) w += kOdd;

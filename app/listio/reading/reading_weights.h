@@ -62,7 +62,10 @@
 //   E2 80-BF, where UTF-8's punctuation and symbols begin ("═≈" reads
 //   "笊絶沿"), which that code page holds only a few rare kanji at;
 //   half-width katakana beside a full-width CJK character or glued
-//   to a Latin letter ("ﾎｼs"); a small letter beyond ASCII beside a CJK
+//   to a Latin letter ("ﾎｼs"); a Hangul syllable beyond KS X 1001's 2,350,
+//   which nobody writes, glued to an ASCII letter after it: the form a
+//   double-byte code page's character whose trail byte is an ASCII letter
+//   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); a small letter beyond ASCII beside a CJK
 //   character ("β版" is written, though); a mark shared by scripts that does
 //   not compose with the letter before it; a raised letter no code page
 //   holds right after a sign; in the UTF-8 reading of a stretch of one
