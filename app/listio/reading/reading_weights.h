@@ -65,15 +65,15 @@
 //   to a Latin letter ("ﾎｼs"); a Hangul syllable beyond KS X 1001's 2,350,
 //   which nobody writes, glued to an ASCII letter after it: the form a
 //   double-byte code page's character whose trail byte is an ASCII letter
-//   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); a small letter beyond ASCII beside a CJK
-//   character ("β版" is written, though); a mark shared by scripts that does
-//   not compose with the letter before it; a raised letter no code page
-//   holds right after a sign; in the UTF-8 reading of a stretch of one
-//   character of two bytes, where the single-byte code page's reading is a
-//   letter glued to a sign ("CAFÉ™", which reads "CAFə"), but a unit's
-//   letter; in the code page's reading, each continuation byte past the
-//   first of the form UTF-8 takes, where it is surely that form or holds a
-//   character the data file holds;
+//   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); a small letter
+//   beyond ASCII beside a CJK character ("β版" is written, though); a mark
+//   shared by scripts that does not compose with the letter before it; a
+//   raised letter no code page holds right after a sign; in the UTF-8
+//   reading of a stretch of one character of two bytes, where the
+//   single-byte code page's reading is a letter glued to a sign ("CAFÉ™",
+//   which reads "CAFə"), but a unit's letter; in the code page's reading,
+//   each continuation byte past the first of the form UTF-8 takes, where it
+//   is surely that form or holds a character the data file holds;
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);
