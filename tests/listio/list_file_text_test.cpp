@@ -273,6 +273,24 @@ TEST(ListFileBytes, TheLikelierReadingIsTakenAndTheUserAskedOnlyWhereBothStayLik
         // Ordinary Hangul, whose UTF-8 reading is a word of accented letters
         // alone ("öž").
         {"ko_KR.UTF-8", {"철탑"}, false, true},
+        // Simplified Chinese in UTF-8 under zh_TW: the data file cannot hold
+        // its characters Big5 lacks ("麦", "语"), but in words of ideographs
+        // they are the locale's language as the mainland writes it, and
+        // their Big5 reading is three ideographs for every two, one of its
+        // second level ("丹麦" reads "銝寥漲"): ten such names are read as
+        // UTF-8.
+        {"zh_TW.UTF-8", {"澳洲", "丹麦", "贾强", "粤语", "德语", "泰语", "尹强", "港幣", "许丹", "丰语"}, true, false},
+        {"zh_TW.UTF-8",
+         {"马婷", "壮语", "贾强", "波纳佩语", "满语", "纽约", "丹麥", "许丹", "丰语", "粤语"},
+         true,
+         false},
+        // Big5 exports of two ideographs whose second has an ASCII letter
+        // for its trail byte read in UTF-8 as one character glued to the
+        // letter, a Hangul syllable nobody writes among them ("諢描" reads
+        // "롴y"): ten are read in Big5, five with two cells clearly for UTF-8
+        // are asked about, Big5 first, not read as UTF-8.
+        {"zh_TW.UTF-8", {"窶泳", "蝟訓", "蝪軌", "蝎士", "諤登", "謔遊", "蝮屠", "諞狼", "諤淳", "蝣貴"}, false, false},
+        {"zh_TW.UTF-8", {"諢描", "篝穆", "諢季", "蝎北", "蝎批音"}, false, true},
         // A letter of the UTF-8 reading that no code page holds is rarer.
         {"pl_PL.UTF-8", {"Ół"}, false, true},
         {"pl_PL.UTF-8", {"DÓŁ 2"}, false, true},

@@ -334,9 +334,6 @@ constexpr RowShortOfGoal kRowsShortOfGoal[] = {
     {"he_IL.UTF-8", "plain", "decorated", "-", "export",
      "a Hebrew punctuation mark glued to a sign after a Latin name ('Lek \u05C0\u00A2') reads in UTF-8 as one "
      "letter of another alphabet, a name as likely"},
-    {"zh_TW.UTF-8", "chinese", "accented", "tuning", "UTF-8",
-     "Simplified Chinese in UTF-8 holds characters Big5 lacks, which weigh against it: files of ten are asked "
-     "a little more than the ceiling"},
 };
 
 TEST(ReadingRates, MixedListsOfTenNamesUnderALocaleOfEachRow) {

@@ -897,6 +897,38 @@ TEST(WeighedReadings, SyllablesWindows949AddsWeighAsCharactersOfNoNationalSet) {
     }
 }
 
+// Under Big5, common Simplified characters, which the data file cannot hold,
+// weigh against the UTF-8 reading for that no more in a word of CJK
+// characters: a name of them leans to UTF-8, clearly beside a character Big5
+// holds ("丹麦", which reads "銝寥漲" in Big5). One glued to an ASCII letter,
+// the form a Big5 character whose trail byte is ASCII takes in UTF-8, still
+// does ("霂￡" of an export reads "询G"): that cell leans to Big5.
+TEST(WeighedReadings, SimplifiedChineseUnderBig5WeighsAsHeldInAWordOfIdeographs) {
+    const struct {
+        const char* cell;
+        bool exported;
+        bool leansToUtf8;
+        bool clearly;
+    } kCells[] = {
+        {"丹麦", false, true, true},
+        {"马婷", false, true, true},
+        {"纽约", false, true, false},
+        {"霂￡", true, false, false},
+    };
+    for (const auto& c : kCells) {
+        SCOPED_TRACE(c.cell);
+        const std::string text = NameFile({c.cell});
+        const std::string file = c.exported ? EncodeText(text, CodePage::Big5) : text;
+        size_t firstHigh = 0;
+        while (static_cast<unsigned char>(file[firstHigh]) < 0x80) ++firstHigh;
+        const ReadingWeights w = WeighReadings(file, firstHigh, CodePage::Big5);
+        EXPECT_EQ(w.cells, 1);
+        EXPECT_EQ(w.utf8.leaning, c.leansToUtf8 ? 1 : 0);
+        EXPECT_EQ(w.codePage.leaning, c.leansToUtf8 ? 0 : 1);
+        EXPECT_EQ(w.utf8.clear, c.leansToUtf8 && c.clearly ? 1 : 0);
+    }
+}
+
 // A few names are taken with no question where the other reading holds what
 // no one types: a symbol inside a word, a character canonical normalisation
 // replaces, bytes the other reading has no character for.
@@ -965,6 +997,10 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_TRUE(ClassOf(static_cast<int32_t>(ordinal)) & kLetter);
     }
     EXPECT_TRUE(ClassOf(U'ʘ') & kNobodyTypes);
+    // Hangul syllables beyond KS X 1001's 2,350 are nobody's.
+    EXPECT_TRUE(ClassOf(U'롴') & kRareSyllable);
+    EXPECT_FALSE(ClassOf(U'맵') & kRareSyllable);
+    EXPECT_FALSE(ClassOf(U'한') & kRareSyllable);
     // What the data file cannot hold: what the system code page has no
     // bytes for.
     EXPECT_FALSE(CodePageHolds(U'ô', CodePage::Gbk));
@@ -973,6 +1009,16 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
     EXPECT_FALSE(CodePageHolds(U'ə', CodePage::Windows1252));
     EXPECT_TRUE(CodePageHolds(U'中', CodePage::Gbk));
     EXPECT_FALSE(CodePageHolds(U'中', CodePage::Windows1251));
+    // Of what Big5 lacks, the common Simplified characters are GB2312's
+    // first level: not its second ("伥"), not a Japanese form ("楽"), and
+    // under no other code page.
+    EXPECT_FALSE(CodePageHolds(U'麦', CodePage::Big5));
+    EXPECT_TRUE(CommonSimplifiedUnderBig5(U'麦', CodePage::Big5));
+    EXPECT_TRUE(CommonSimplifiedUnderBig5(U'语', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'麥', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'伥', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'楽', CodePage::Big5));
+    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'麦', CodePage::Windows932));
 }
 
 }  // namespace

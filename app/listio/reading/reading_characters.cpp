@@ -245,6 +245,8 @@ std::string Utf8Of(UChar32 c) {
     return std::string(bytes, static_cast<size_t>(length));
 }
 
+bool InNationalSet(CodePage cp, uint8_t lead, uint8_t trail);
+
 uint32_t Classify(UChar32 c) {
     uint32_t bits = kKnown;
     if (c < 0x80) {
@@ -293,6 +295,12 @@ uint32_t Classify(UChar32 c) {
     // prolonged sound mark and voicing marks, the ideographic repeat mark.
     if (In(kCjkScripts, script) || ((mask & (U_GC_L_MASK | U_GC_M_MASK)) && OnlyWith(scripts, kCjkScripts)))
         bits |= kCjk;
+    if (c >= 0xAC00 && c <= 0xD7A3) {
+        const std::string bytes = EncodeText(Utf8Of(c), CodePage::Windows949);
+        if (bytes.size() == 2 &&
+            !InNationalSet(CodePage::Windows949, static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1])))
+            bits |= kRareSyllable;
+    }
     const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
     if (width == U_EA_HALFWIDTH && UsedWith(scripts, USCRIPT_KATAKANA)) bits |= kHalfKana;
     // Full-width Latin letters stand beside CJK characters in CJK texts.
@@ -471,20 +479,43 @@ int Utf8CjkLevel(int32_t c, CodePage cp) {
     return v;
 }
 
-bool CodePageHolds(int32_t c, CodePage cp) {
-    // Per code page: 0 not known, 1 held, 2 not.
+namespace {
+
+// Whether a code page holds a character, and of those Big5 lacks, whether
+// GB2312 holds it at its first level, looked up once: 0 not known, 1 held,
+// 2 not, 3 not but a common Simplified character under Big5.
+enum Holding : uint8_t { kHoldingUnknown, kHeld, kNotHeldChar, kNotHeldSimplified };
+uint8_t HoldingOf(int32_t c, CodePage cp) {
     struct Held {
         std::atomic<uint8_t> v;
     };
-    if (c < 0x80) return true;
-    if (c > 0xFFFF) return false;
+    if (c < 0x80) return kHeld;
+    if (c > 0xFFFF) return kNotHeldChar;
     auto& slot = CodePageTable<Held>(cp)[static_cast<size_t>(c)].v;
     uint8_t v = slot.load(std::memory_order_relaxed);
-    if (v == 0) {
-        v = CanEncode(Utf8Of(c), cp) ? 1 : 2;
+    if (v == kHoldingUnknown) {
+        const std::string text = Utf8Of(c);
+        v = kHeld;
+        if (!CanEncode(text, cp)) {
+            v = kNotHeldChar;
+            if (cp == CodePage::Big5 && CanEncode(text, CodePage::Gbk)) {
+                const std::string bytes = EncodeText(text, CodePage::Gbk);
+                if (bytes.size() == 2 && TwoByteLevel(CodePage::Gbk, static_cast<uint8_t>(bytes[0]),
+                                                      static_cast<uint8_t>(bytes[1])) == kCommonHan)
+                    v = kNotHeldSimplified;
+            }
+        }
         slot.store(v, std::memory_order_relaxed);
     }
-    return v == 1;
+    return v;
+}
+
+}  // namespace
+
+bool CodePageHolds(int32_t c, CodePage cp) { return HoldingOf(c, cp) == kHeld; }
+
+bool CommonSimplifiedUnderBig5(int32_t c, CodePage cp) {
+    return cp == CodePage::Big5 && HoldingOf(c, cp) == kNotHeldSimplified;
 }
 
 bool UnheldCanonicalSingleton(int32_t c, CodePage cp) { return !CodePageHolds(c, cp); }

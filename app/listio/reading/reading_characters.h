@@ -83,6 +83,9 @@ enum CharacterBits : uint32_t {
     // Of the signs of kLetterSign, one that stands between its alphabet's
     // letters only (Hebrew's gershayim, by its word-break property).
     kBetweenLetters = 1u << 28,
+    // A Hangul syllable beyond the 2,350 of KS X 1001, which Windows-949
+    // adds around them: syllables nobody writes.
+    kRareSyllable = 1u << 29,
 };
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
@@ -171,6 +174,11 @@ int Utf8CjkLevel(int32_t c, CodePage cp);
 // Whether `cp` has bytes for `c`: the data file's texts, in the system code
 // page, hold it (ASCII always).
 bool CodePageHolds(int32_t c, CodePage cp);
+
+// Whether `cp` is Big5 and `c` a character it lacks of the first level of
+// GB2312: a common Simplified Chinese character, the locale's language in
+// its other script.
+bool CommonSimplifiedUnderBig5(int32_t c, CodePage cp);
 
 // Whether `c`, which canonical normalisation replaces (kNfcChanges), is a
 // character no one types under a locale of `cp`: one its code page has no

@@ -32,7 +32,7 @@ bool LetterOrMark(uint32_t x) { return (x & (kLetter | kMark)) != 0; }
 // and no others.
 constexpr uint32_t kPreviousKinds = kKnown | kAscii | kLetter | kMark | kCjk | kHalfKana | kSmall | kCapital | kSymbol |
                                     kPunct | kQuote | kDash | kAlphabetMask | kUnitLetter | kRaised | kLetterSign |
-                                    kWideSign | kDecoration | kOwnCaseless;
+                                    kWideSign | kDecoration | kOwnCaseless | kRareSyllable;
 
 // Whether a raised letter or digit may stand after `bits` (the character
 // `c`): a Latin letter, a digit, a stop or another raised character.
@@ -298,6 +298,11 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     if (((a & kHalfKana) && AsciiLetter(b)) || (AsciiLetter(a) && (b & kHalfKana))) w += kOdd;
     // A word that turns from ASCII letters to CJK characters or back.
     if ((a & kCjk) && AsciiLetter(b)) w += kUnusual;
+    // A syllable nobody writes glued to an ASCII letter after it: the form a
+    // double-byte code page's character whose trail byte is an ASCII letter
+    // takes in UTF-8, with the bytes before it ("諢描" of a Big5 export reads
+    // "롴y").
+    if ((a & kRareSyllable) && AsciiLetter(b)) w += kOdd;
     if ((a & kSmall) && (b & kCjk)) w += (a & kAscii) ? kUnusual : kWordStart;
     const bool betweenLetters = (beforePrevious_ & kLetter) && (b & kLetter);
     if ((a & kQuote) && betweenLetters) w += kOdd;
@@ -395,8 +400,12 @@ enum StepFacts : uint16_t {
     kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
     kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
     kSmallEndsRun = 1 << 12,   // their last byte, a continuation, reads as a small letter
+    // The UTF-8 character is a common Simplified Chinese one Big5 lacks
+    // (CommonSimplifiedUnderBig5), which the data file cannot hold.
+    kSimplifiedCharacter = 1 << 13,
+    kNoCjkCharacter = 1 << 14,  // the UTF-8 character is no CJK character
 };
-constexpr uint16_t kFacts = 0x1FFC;
+constexpr uint16_t kFacts = 0x7FFC;
 static_assert((kFacts & (StepMemo::kStepSure | StepMemo::kStepUnheld)) == 0);
 
 // One reading of a stretch weighed by a ReadingWeigher that runs along it.
@@ -408,15 +417,20 @@ public:
     // nothing is taken.
     template <typename Weigh>
     int Take(uint64_t /*input*/, Weigh weigh) {
-        return weigh(w_);
+        const int facts = weigh(w_);
+        if (facts > 0) facts_ |= facts;
+        return facts;
     }
     int Weight() const { return w_.Weight(); }
     bool Sure() const { return w_.Sure(); }
     bool Unheld() const { return w_.Unheld(); }
+    // The facts of every step taken (StepFacts).
+    int Facts() const { return facts_; }
     uint64_t State() const { return w_.State(); }
 
 private:
     ReadingWeigher w_;
+    int facts_ = 0;
 };
 
 // One reading of a stretch weighed step by step through a StepMemo: each step
@@ -455,6 +469,7 @@ public:
     }
     bool Sure() const { return flags_ & StepMemo::kStepSure; }
     bool Unheld() const { return flags_ & StepMemo::kStepUnheld; }
+    int Facts() const { return static_cast<int>(flags_ & kFacts); }
 
 private:
     // The step not kept yet, weighed and kept; null where the bytes are no
@@ -507,7 +522,10 @@ template <typename Reading>
         // "ﾗｴ" reads "״".
         const bool foreign = (bits & kLetter) && !(bits & kBetweenLetters) &&
                              (scan.foreign & (1u << ((bits & kAlphabetMask) >> kAlphabetShift)));
-        if (!held && !(scan.doubleByte && foreign)) bits |= kUnholdable;
+        // Under Big5, a common Simplified character counts so only where it
+        // stands apart from a word of CJK characters (WeighedUnheld).
+        const bool simplified = !held && (bits & kCjk) && CommonSimplifiedUnderBig5(c, scan.cp);
+        if (!held && !(scan.doubleByte && foreign) && !simplified) bits |= kUnholdable;
         const uint32_t alphabet = bits & kAlphabetMask;
         // Hebrew, Arabic and Thai words hold ASCII capitals glued to them
         // under the locale whose code page holds them. Under a double-byte
@@ -524,7 +542,8 @@ template <typename Reading>
         // ASCII here is a trail byte of the code page's reading.
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0) |
-               ((bits & (kSymbol | kPunct)) ? kSignCharacter : 0) | ((bits & kRareLetter) ? kRareCharacter : 0);
+               ((bits & (kSymbol | kPunct)) ? kSignCharacter : 0) | ((bits & kRareLetter) ? kRareCharacter : 0) |
+               (simplified ? kSimplifiedCharacter : 0) | ((bits & kCjk) ? 0 : kNoCjkCharacter);
     });
 }
 
@@ -726,6 +745,22 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
     if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
 }
 
+// What a UTF-8 reading under Big5 weighs for the common Simplified Chinese
+// characters it holds, which Big5 lacks (CommonSimplifiedUnderBig5), given
+// the facts of its characters and the stretch's length in bytes. The data
+// file cannot hold them, so no export of the program's holds one; but in a
+// word of two or more CJK characters they are the locale's language as the
+// mainland writes it, which its users read and keep in UTF-8 lists as well:
+// there, what the code page lacks tells nothing of whether a person typed
+// them. A lone one, or one beside an ASCII character in the stretch, is the
+// form a Big5 character whose trail byte is ASCII takes in UTF-8 ("霂￡"
+// reads "询G"): not held, as any other.
+int WeighedUnheld(int facts, size_t length) {
+    // CJK characters take three bytes of UTF-8 or four: two or more of them
+    // take six bytes or more.
+    return length >= 6 && !(facts & kNoCjkCharacter) ? 0 : static_cast<int>(kNotHeld);
+}
+
 // Whether a double-byte code page reads the stretch [start, end), one UTF-8
 // Latin letter or sign of two bytes (U+0080 to U+024F), as one ideograph or
 // syllable glued to a word of three or more ASCII letters, or a sign or unit
@@ -862,7 +897,11 @@ template <typename Reading, bool DoubleByte>
     s.codePage = inCp.Weight();
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
-    if (utf8.Unheld()) s.utf8 += kNotHeld;
+    if (utf8.Unheld()) {
+        s.utf8 += kNotHeld;
+    } else if constexpr (DoubleByte) {
+        if (utf8.Facts() & kSimplifiedCharacter) s.utf8 += WeighedUnheld(utf8.Facts(), end - start);
+    }
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
     if (!DoubleByte) {

@@ -62,15 +62,18 @@
 //   E2 80-BF, where UTF-8's punctuation and symbols begin ("═≈" reads
 //   "笊絶沿"), which that code page holds only a few rare kanji at;
 //   half-width katakana beside a full-width CJK character or glued
-//   to a Latin letter ("ﾎｼs"); a small letter beyond ASCII beside a CJK
-//   character ("β版" is written, though); a mark shared by scripts that does
-//   not compose with the letter before it; a raised letter no code page
-//   holds right after a sign; in the UTF-8 reading of a stretch of one
-//   character of two bytes, where the single-byte code page's reading is a
-//   letter glued to a sign ("CAFÉ™", which reads "CAFə"), but a unit's
-//   letter; in the code page's reading, each continuation byte past the
-//   first of the form UTF-8 takes, where it is surely that form or holds a
-//   character the data file holds;
+//   to a Latin letter ("ﾎｼs"); a Hangul syllable beyond KS X 1001's 2,350,
+//   which nobody writes, glued to an ASCII letter after it: the form a
+//   double-byte code page's character whose trail byte is an ASCII letter
+//   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); a small letter
+//   beyond ASCII beside a CJK character ("β版" is written, though); a mark
+//   shared by scripts that does not compose with the letter before it; a
+//   raised letter no code page holds right after a sign; in the UTF-8
+//   reading of a stretch of one character of two bytes, where the
+//   single-byte code page's reading is a letter glued to a sign ("CAFÉ™",
+//   which reads "CAFə"), but a unit's letter; in the code page's reading,
+//   each continuation byte past the first of the form UTF-8 takes, where it
+//   is surely that form or holds a character the data file holds;
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);
@@ -82,7 +85,12 @@
 //   import makes such a character "?"; the program's own list files hold only
 //   what the data file holds, and every character of the code page's reading
 //   is one it holds. Under a double-byte code page a letter of an alphabet
-//   seldom seen under the locale counts as that only (below);
+//   seldom seen under the locale counts as that only (below); under Big5 a
+//   common Simplified Chinese character (GB2312's first level) counts only
+//   where it stands alone or beside an ASCII character in the stretch, the
+//   form a Big5 character whose trail byte is ASCII takes in UTF-8: in a
+//   word of CJK characters it is the locale's language as the mainland
+//   writes it;
 // - the first letter of a word of an alphabet other than Latin beyond
 //   ASCII (kWordStart; three times that under a locale whose code page lacks
 //   Hebrew, Arabic or Thai), but a unit's Greek letter ("μs"); any
