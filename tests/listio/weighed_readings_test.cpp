@@ -757,22 +757,60 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // a word ("700µs", which reads "700繕s" in Big5, "Maman✓", which reads
 // "Mamanâœ“" in Windows-1252), or a symbol or number of Latin-1 beside a
 // capitalised word ("Zone ²", which reads "Zone 簡" in Big5, "Alpha ВЅ" in
-// Windows-1251, "Kanal ﾂｹ" in Windows-932).
+// Windows-1251, "Kanal ﾂｹ" in Windows-932), or a raised digit after a word in
+// capitals that Windows-949 reads as one syllable after it ("CH ³" reads
+// "CH 쨀"). The code page's own exports of an abbreviation beside one
+// ideograph or syllable, whose bytes are such a sign in UTF-8, offer the code
+// page first ("TG 짤" reads "TG ©", "糧 HQ" "³ HQ", "TG 鲁" "TG ³").
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
         const char* cell;
+        bool exported = false;
     } cases[] = {
-        {"zh_TW.UTF-8", "700µs"},   {"zh_TW.UTF-8", "«Team 4»"}, {"zh_CN.UTF-8", "±817 Link 42"},
-        {"fr_FR.UTF-8", "Maman✓"},  {"de_DE.UTF-8", "Mama✓"},    {"zh_TW.UTF-8", "½ Club"},
-        {"zh_TW.UTF-8", "Zone ²"},  {"ko_KR.UTF-8", "Zone ©"},   {"ko_KR.UTF-8", "½ Dad"},
-        {"ru_RU.UTF-8", "Alpha ½"}, {"th_TH.UTF-8", "½ Work"},   {"ja_JP.UTF-8", "Kanal ¹"},
+        {"zh_TW.UTF-8", "700µs"},       {"zh_TW.UTF-8", "«Team 4»"},    {"zh_CN.UTF-8", "±817 Link 42"},
+        {"fr_FR.UTF-8", "Maman✓"},      {"de_DE.UTF-8", "Mama✓"},       {"zh_TW.UTF-8", "½ Club"},
+        {"zh_TW.UTF-8", "Zone ²"},      {"ko_KR.UTF-8", "Zone ©"},      {"ko_KR.UTF-8", "½ Dad"},
+        {"ru_RU.UTF-8", "Alpha ½"},     {"th_TH.UTF-8", "½ Work"},      {"ja_JP.UTF-8", "Kanal ¹"},
+        {"ko_KR.UTF-8", "CH ³"},        {"ko_KR.UTF-8", "FM ²"},        {"ko_KR.UTF-8", "TG 짤", true},
+        {"ko_KR.UTF-8", "HQ 짹", true}, {"zh_TW.UTF-8", "糧 HQ", true}, {"zh_CN.UTF-8", "TG 鲁", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));
         test::ScopedLocale locale(c.locale);
-        EXPECT_TRUE(ReadNames({c.cell}, false).writtenFirst);
+        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
+        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
+        EXPECT_TRUE(r.writtenFirst);
     }
+}
+
+// Files of ten cells once read the wrong way with no question: a Windows-1250
+// export of words of three accented letters beside ASCII capitals, whose
+// bytes read as one CJK character, Hangul syllable or sign each in UTF-8
+// ("ěťž" as "읞", "ížł" as the old jamo "ힳ", "ďżš" as the half-width letter
+// "ￚ": Hangul no code page holds, which nobody types); a GBK export of
+// ideographs beside signs, three of which read as an ideograph in UTF-8, two
+// of those followed by the "|" that parts a cell's members and ends the
+// cell ("鏉﹟" reads "杩|": an empty member nobody types).
+TEST(WeighedReadings, ExportsOfWordsAndIdeographsReadAsLoneCharactersInUtf8AreNotTakenAsUtf8) {
+    ExpectRightOrAsked("pl_PL.UTF-8",
+                       {"DMR ďąś HQ", "DMR ěťž", "DMRHQ ćťť", "FM ížł G", "R FM ďżš", "Radio Čą TV", "TG ęťś G",
+                        "TV Ďź", "ćłś HQ G", "ćłż DMR"},
+                       true);
+    ExpectRightOrAsked("zh_CN.UTF-8",
+                       {"Blissymbols 100 鍛€", "Mende 100 鏉﹟", "Tumbuka 5 绀▅", "浒€", "猸﹍20", "皎￥5", "鎬↘1",
+                        "锞﹖", "闂﹙", "霟€20"},
+                       true);
+    // The empty member counts where the cell ends, not before a blank.
+    test::ScopedLocale locale("zh_CN.UTF-8");
+    const auto lighterUtf8 = [](const std::string& cell) {
+        const std::string file = EncodeText(NameFile({cell}), CodePage::Gbk);
+        size_t firstHigh = 0;
+        while (static_cast<unsigned char>(file[firstHigh]) < 0x80) ++firstHigh;
+        const ReadingWeights w = WeighReadings(file, firstHigh, CodePage::Gbk);
+        return w.lean;
+    };
+    EXPECT_LT(lighterUtf8("Mende 鏉﹟"), lighterUtf8("Mende 鏉﹟ B"));
 }
 
 // The program's own exports of a name decorated with a doubled sign or two

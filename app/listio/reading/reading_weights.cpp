@@ -914,11 +914,12 @@ template <typename Reading, bool DoubleByte>
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
     }
-    if (Latin1SignBesideWord(bytes, n, start, end)) {
+    if (Latin1SignBesideWord(bytes, n, start, end, scan.cp == CodePage::Windows949)) {
         s.codePage += 2 * kOdd;
         if (DoubleByte) s.codePageUtf8Form = true;
     }
     if (FramedBySign(bytes, start, end)) s.utf8 -= 2 * kOdd;
+    if (DoubleByte && EmptyMemberAtEnd(bytes, n, end)) s.utf8 += kOdd;
     return s;
 }
 
