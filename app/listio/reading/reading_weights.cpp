@@ -223,6 +223,11 @@ void ReadingWeigher::End(uint8_t after) {
     const uint32_t bits = after ? ClassOf(after) : 0;
     if (raisedStart_ && (bits & kLetter)) sure_ = true;
     raisedStart_ = false;
+    // A "|" that ends the cell leaves its last member empty, which no one
+    // types: only the UTF-8 reading of a stretch under a double-byte code
+    // page ends in one, where the code page reads it as the trail byte of
+    // its last character ("鏉﹟" reads "杩|" in GBK's bytes).
+    if (previousChar_ == '|' && CellEdgeByte(after)) Sign(kOdd, false);
     if (bits) {
         const PairSign pair = Pair(previous_, bits, after);
         Sign(pair.weight, pair.sure);
@@ -919,7 +924,6 @@ template <typename Reading, bool DoubleByte>
         if (DoubleByte) s.codePageUtf8Form = true;
     }
     if (FramedBySign(bytes, start, end)) s.utf8 -= 2 * kOdd;
-    if (DoubleByte && EmptyMemberAtEnd(bytes, n, end)) s.utf8 += kOdd;
     return s;
 }
 

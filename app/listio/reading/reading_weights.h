@@ -70,7 +70,9 @@
 //   letter glued to a sign ("CAFÉ™", which reads "CAFə"), but a unit's
 //   letter; in the code page's reading, each continuation byte past the
 //   first of the form UTF-8 takes, where it is surely that form or holds a
-//   character the data file holds;
+//   character the data file holds; in the UTF-8 reading under a double-byte
+//   code page, a "|" that ends the cell, whose last member it leaves empty
+//   (ReadingWeigher::End);
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);
@@ -97,7 +99,8 @@
 //   as Big5's second level, and a character of a double-byte code page's
 //   user-defined area, which its users fill with their own, and a Hangul
 //   syllable Windows-949 adds to KS X 1001 ("힀", UTF-8's "Ř" read so), as
-//   an ideograph of no national set.
+//   an ideograph of no national set; so too, in the UTF-8 reading, Hangul no
+//   code page holds (old jamo, half-width letters: "ힳ", "ￚ").
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
 // a number ("50Ω", "1 kΩ"), a unit's Greek letter before the letters of the
@@ -317,30 +320,10 @@ inline bool CellEdgeByte(uint8_t b) {
     return b == 0 || b == ',' || b == ';' || b == '|' || b == '\t' || b == '\r' || b == '\n' || b == '"';
 }
 
-// Whether the UTF-8 reading of the stretch [start, end) under a double-byte
-// code page ends in the separator of a cell's members, "|", at the end of
-// the cell: that cell's last member is empty, which no one types. The code
-// page reads the "|" as the trail byte of its last character ("鏉﹟" reads
-// "杩|" in GBK's bytes).
-inline bool EmptyMemberAtEnd(const unsigned char* bytes, size_t n, size_t end) {
-    return end > 0 && bytes[end - 1] == '|' && CellEdgeByte(end < n ? bytes[end] : 0);
-}
-
-// Whether the stretch [start, end) of `bytes` (of `n`) is one UTF-8 sign of
-// the Latin-1 block ("½", "²", "©": the lead C2) that makes a cell with one
-// word of ASCII letters, capitalised, a space apart ("Zone ²", "½ Club"), or
-// under Windows-949 a raised digit after a word in capitals ("CH ³",
-// `syllable`). A
-// code page reads the sign as a lone ideograph, syllable or pair of letters
-// beside the word ("Zone 簡", "Alpha ВЅ"), as likely in a name typed in it,
-// but such a sign beside a word is commoner: the likelier reading, where a
-// person is asked.
-inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t start, size_t end,
-                                 bool syllable = false) {
-    // A symbol or a number ("©", "½"); punctuation ("¡", "«") and letters
-    // ("µ") stand glued to the words they belong to.
-    if (end - start != 2 || bytes[start] != 0xC2 || !(U_GET_GC_MASK(bytes[start + 1]) & (U_GC_S_MASK | U_GC_NO_MASK)))
-        return false;
+// Latin1SignBesideWord of a symbol or number of the Latin-1 block: told
+// apart from most stretches in line.
+[[gnu::noinline]] inline bool Latin1SignBesideWordAt(const unsigned char* bytes, size_t n, size_t start, size_t end,
+                                                     bool syllable) {
     const auto edge = [](uint8_t b) { return b != 0 && CellEdgeByte(b); };
     // A word of a name: a capital and two or more small letters ("Zone").
     // (Abbreviations in capitals, "CH", stand as often beside an ideograph
@@ -376,6 +359,23 @@ inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t st
         return (k == n || edge(bytes[k])) && word(end + 1, k);
     }
     return false;
+}
+
+// Whether the stretch [start, end) of `bytes` (of `n`) is one UTF-8 sign of
+// the Latin-1 block ("½", "²", "©": the lead C2) that makes a cell with one
+// word of ASCII letters, capitalised, a space apart ("Zone ²", "½ Club"), or
+// under Windows-949 a raised digit after a word in capitals ("CH ³",
+// `syllable`). A code page reads the sign as a lone ideograph, syllable or
+// pair of letters beside the word ("Zone 簡", "Alpha ВЅ"), as likely in a
+// name typed in it, but such a sign beside a word is commoner: the likelier
+// reading, where a person is asked.
+inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t start, size_t end,
+                                 bool syllable = false) {
+    // A symbol or a number ("©", "½"); punctuation ("¡", "«") and letters
+    // ("µ") stand glued to the words they belong to.
+    if (end - start != 2 || bytes[start] != 0xC2 || !(U_GET_GC_MASK(bytes[start + 1]) & (U_GC_S_MASK | U_GC_NO_MASK)))
+        return false;
+    return Latin1SignBesideWordAt(bytes, n, start, end, syllable);
 }
 
 // The weights one stretch gives either reading, and whether each holds a
