@@ -919,11 +919,21 @@ TEST(WeighedReadings, ACaselessLetterGluedToAsciiCapitalsIsNoSureSign) {
 // Windows-949 adds to the 2,350 Hangul syllables of KS X 1001 the 8,822
 // that nobody writes, and reads UTF-8's Latin letters of two bytes as them
 // ("Ř¤" as "힀짚"): they weigh as characters of no national set, and such a
-// cell does not clearly favour the code page.
+// cell does not clearly favour the code page. So does Hangul that no code
+// page holds, in the UTF-8 reading.
 TEST(WeighedReadings, SyllablesWindows949AddsWeighAsCharactersOfNoNationalSet) {
     EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0xC5, 0x98).level, kNoNationalSet);  // 힀
     EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0x81, 0xA1).level, kNoNationalSet);
     EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0xC2, 0xA4).level, kHangul);  // 짚
+    // Hangul no code page holds (old jamo, half-width letters) weighs so in
+    // UTF-8 under every locale; KS X 1001's syllables and the conjoining
+    // jamo of decomposed text weigh as Hangul.
+    for (const CodePage cp : {CodePage::Windows1250, CodePage::Big5, CodePage::Windows949}) {
+        EXPECT_EQ(Utf8CjkLevel(0xD7B3, cp), kNoNationalSet);  // ힳ
+        EXPECT_EQ(Utf8CjkLevel(0xFFDA, cp), kNoNationalSet);  // ￚ
+        EXPECT_LT(Utf8CjkLevel(0xAC00, cp), kCommonHan);      // 가
+        EXPECT_LT(Utf8CjkLevel(0x1100, cp), kCommonHan);      // ᄀ
+    }
     for (const char* cell : {"Ř¤2.5", "¤ń", "Ą¤1", "ň¶", "ś¤1"}) {
         SCOPED_TRACE(cell);
         const std::string file = NameFile({cell});

@@ -403,13 +403,15 @@ T* CodePageTable(CodePage cp) {
 // of a Korean's), or a little more as the national set of another language
 // weighs it; an ideograph no national set holds is rarer still, and so is
 // Hangul no code page holds (old jamo, half-width letters): Korean texts
-// write syllables.
+// write syllables. (The conjoining jamo are the letters of syllables in
+// decomposed text: they weigh as Hangul.)
 int CjkLevel(int32_t c, CodePage cp) {
     const Scripts scripts = ScriptsOf(c);
     const bool kana = OnlyWith(scripts, kKanaScripts);
     const bool hangul = scripts.script == USCRIPT_HANGUL;
+    const bool conjoining = c >= 0x1100 && c <= 0x11FF;
     const int byScript = kana ? kKana : hangul ? kHangul : kCommonHan;
-    int level = scripts.script == USCRIPT_HAN || hangul ? kNoNationalSet : byScript + 1;
+    int level = scripts.script == USCRIPT_HAN || (hangul && !conjoining) ? kNoNationalSet : byScript + 1;
     if (c > 0xFFFF) return level;
     const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
     for (const CodePage other : {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949}) {
