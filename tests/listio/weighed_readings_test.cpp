@@ -801,16 +801,35 @@ TEST(WeighedReadings, ExportsOfWordsAndIdeographsReadAsLoneCharactersInUtf8AreNo
                        {"Blissymbols 100 鍛€", "Mende 100 鏉﹟", "Tumbuka 5 绀▅", "浒€", "猸﹍20", "皎￥5", "鎬↘1",
                         "锞﹖", "闂﹙", "霟€20"},
                        true);
-    // The empty member counts where the cell ends, not before a blank.
+}
+
+// The "|" that parts a cell's members is a trail byte of Big5, GBK and
+// Windows-932; where their export's last character has one, its UTF-8
+// reading ends the cell in "|", an empty member, which no one types
+// ("簾|" of Big5's "蝪魯", "⋚|" of Windows-932's "站嘶"): files of ten
+// Japanese names exported in Big5 and Chinese names in Windows-932, once
+// asked about, are read as written, and the "|" weighs only at a cell's end.
+TEST(WeighedReadings, AnEmptyMemberAtACellsEndIsNoTypedName) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+    } files[] = {
+        {"zh_TW.UTF-8", {"蝮屠", "霈悠", "蝪魯", "蝟各", "謔稚", "諤登", "諤淳", "諡術", "窶泳", "苳襲"}},
+        {"ja_JP.UTF-8", {"魏液", "站嘶", "魏卯", "邱僧", "莊姥", "魏珊", "邱舟", "邱忘", "魏邦", "缺蟹"}},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.locale);
+        test::ScopedLocale locale(f.locale);
+        EXPECT_TRUE(ReadNames(f.names, true).right);
+    }
     test::ScopedLocale locale("zh_CN.UTF-8");
-    const auto lighterUtf8 = [](const std::string& cell) {
+    const auto lean = [](const std::string& cell) {
         const std::string file = EncodeText(NameFile({cell}), CodePage::Gbk);
         size_t firstHigh = 0;
         while (static_cast<unsigned char>(file[firstHigh]) < 0x80) ++firstHigh;
-        const ReadingWeights w = WeighReadings(file, firstHigh, CodePage::Gbk);
-        return w.lean;
+        return WeighReadings(file, firstHigh, CodePage::Gbk).lean;
     };
-    EXPECT_LT(lighterUtf8("Mende 鏉﹟"), lighterUtf8("Mende 鏉﹟ B"));
+    EXPECT_LT(lean("Mende 鏉﹟"), lean("Mende 鏉﹟ B"));
 }
 
 // The program's own exports of a name decorated with a doubled sign or two
