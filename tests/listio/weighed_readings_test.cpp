@@ -757,22 +757,79 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // a word ("700µs", which reads "700繕s" in Big5, "Maman✓", which reads
 // "Mamanâœ“" in Windows-1252), or a symbol or number of Latin-1 beside a
 // capitalised word ("Zone ²", which reads "Zone 簡" in Big5, "Alpha ВЅ" in
-// Windows-1251, "Kanal ﾂｹ" in Windows-932).
+// Windows-1251, "Kanal ﾂｹ" in Windows-932), or a raised digit after a word in
+// capitals that Windows-949 reads as one syllable after it ("CH ³" reads
+// "CH 쨀"). The code page's own exports of an abbreviation beside one
+// ideograph or syllable, whose bytes are such a sign in UTF-8, offer the code
+// page first ("TG 짤" reads "TG ©", "糧 HQ" "³ HQ", "TG 鲁" "TG ³").
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
         const char* cell;
+        bool exported = false;
     } cases[] = {
-        {"zh_TW.UTF-8", "700µs"},   {"zh_TW.UTF-8", "«Team 4»"}, {"zh_CN.UTF-8", "±817 Link 42"},
-        {"fr_FR.UTF-8", "Maman✓"},  {"de_DE.UTF-8", "Mama✓"},    {"zh_TW.UTF-8", "½ Club"},
-        {"zh_TW.UTF-8", "Zone ²"},  {"ko_KR.UTF-8", "Zone ©"},   {"ko_KR.UTF-8", "½ Dad"},
-        {"ru_RU.UTF-8", "Alpha ½"}, {"th_TH.UTF-8", "½ Work"},   {"ja_JP.UTF-8", "Kanal ¹"},
+        {"zh_TW.UTF-8", "700µs"},       {"zh_TW.UTF-8", "«Team 4»"},    {"zh_CN.UTF-8", "±817 Link 42"},
+        {"fr_FR.UTF-8", "Maman✓"},      {"de_DE.UTF-8", "Mama✓"},       {"zh_TW.UTF-8", "½ Club"},
+        {"zh_TW.UTF-8", "Zone ²"},      {"ko_KR.UTF-8", "Zone ©"},      {"ko_KR.UTF-8", "½ Dad"},
+        {"ru_RU.UTF-8", "Alpha ½"},     {"th_TH.UTF-8", "½ Work"},      {"ja_JP.UTF-8", "Kanal ¹"},
+        {"ko_KR.UTF-8", "CH ³"},        {"ko_KR.UTF-8", "FM ²"},        {"ko_KR.UTF-8", "TG 짤", true},
+        {"ko_KR.UTF-8", "HQ 짹", true}, {"zh_TW.UTF-8", "糧 HQ", true}, {"zh_CN.UTF-8", "TG 鲁", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));
         test::ScopedLocale locale(c.locale);
-        EXPECT_TRUE(ReadNames({c.cell}, false).writtenFirst);
+        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
+        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
+        EXPECT_TRUE(r.writtenFirst);
     }
+}
+
+// Files of ten cells once read the wrong way with no question: a Windows-1250
+// export of words of three accented letters beside ASCII capitals, whose
+// bytes read as one CJK character, Hangul syllable or sign each in UTF-8
+// ("ěťž" as "읞", "ížł" as the old jamo "ힳ", "ďżš" as the half-width letter
+// "ￚ": Hangul no code page holds, which nobody types); a GBK export of
+// ideographs beside signs, three of which read as an ideograph in UTF-8, two
+// of those followed by the "|" that parts a cell's members and ends the
+// cell ("鏉﹟" reads "杩|": an empty member nobody types).
+TEST(WeighedReadings, ExportsOfWordsAndIdeographsReadAsLoneCharactersInUtf8AreNotTakenAsUtf8) {
+    ExpectRightOrAsked("pl_PL.UTF-8",
+                       {"DMR ďąś HQ", "DMR ěťž", "DMRHQ ćťť", "FM ížł G", "R FM ďżš", "Radio Čą TV", "TG ęťś G",
+                        "TV Ďź", "ćłś HQ G", "ćłż DMR"},
+                       true);
+    ExpectRightOrAsked("zh_CN.UTF-8",
+                       {"Blissymbols 100 鍛€", "Mende 100 鏉﹟", "Tumbuka 5 绀▅", "浒€", "猸﹍20", "皎￥5", "鎬↘1",
+                        "锞﹖", "闂﹙", "霟€20"},
+                       true);
+}
+
+// The "|" that parts a cell's members is a trail byte of Big5, GBK and
+// Windows-932; where their export's last character has one, its UTF-8
+// reading ends the cell in "|", an empty member, which no one types
+// ("簾|" of Big5's "蝪魯", "⋚|" of Windows-932's "站嘶"): files of ten
+// Japanese names exported in Big5 and Chinese names in Windows-932, once
+// asked about, are read as written, and the "|" weighs only at a cell's end.
+TEST(WeighedReadings, AnEmptyMemberAtACellsEndIsNoTypedName) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+    } files[] = {
+        {"zh_TW.UTF-8", {"蝮屠", "霈悠", "蝪魯", "蝟各", "謔稚", "諤登", "諤淳", "諡術", "窶泳", "苳襲"}},
+        {"ja_JP.UTF-8", {"魏液", "站嘶", "魏卯", "邱僧", "莊姥", "魏珊", "邱舟", "邱忘", "魏邦", "缺蟹"}},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.locale);
+        test::ScopedLocale locale(f.locale);
+        EXPECT_TRUE(ReadNames(f.names, true).right);
+    }
+    test::ScopedLocale locale("zh_CN.UTF-8");
+    const auto lean = [](const std::string& cell) {
+        const std::string file = EncodeText(NameFile({cell}), CodePage::Gbk);
+        size_t firstHigh = 0;
+        while (static_cast<unsigned char>(file[firstHigh]) < 0x80) ++firstHigh;
+        return WeighReadings(file, firstHigh, CodePage::Gbk).lean;
+    };
+    EXPECT_LT(lean("Mende 鏉﹟"), lean("Mende 鏉﹟ B"));
 }
 
 // The program's own exports of a name decorated with a doubled sign or two
@@ -881,11 +938,21 @@ TEST(WeighedReadings, ACaselessLetterGluedToAsciiCapitalsIsNoSureSign) {
 // Windows-949 adds to the 2,350 Hangul syllables of KS X 1001 the 8,822
 // that nobody writes, and reads UTF-8's Latin letters of two bytes as them
 // ("Ř¤" as "힀짚"): they weigh as characters of no national set, and such a
-// cell does not clearly favour the code page.
+// cell does not clearly favour the code page. So does Hangul that no code
+// page holds, in the UTF-8 reading.
 TEST(WeighedReadings, SyllablesWindows949AddsWeighAsCharactersOfNoNationalSet) {
     EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0xC5, 0x98).level, kNoNationalSet);  // 힀
     EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0x81, 0xA1).level, kNoNationalSet);
     EXPECT_EQ(CodePageCharacter(CodePage::Windows949, 0xC2, 0xA4).level, kHangul);  // 짚
+    // Hangul no code page holds (old jamo, half-width letters) weighs so in
+    // UTF-8 under every locale; KS X 1001's syllables and the conjoining
+    // jamo of decomposed text weigh as Hangul.
+    for (const CodePage cp : {CodePage::Windows1250, CodePage::Big5, CodePage::Windows949}) {
+        EXPECT_EQ(Utf8CjkLevel(0xD7B3, cp), kNoNationalSet);  // ힳ
+        EXPECT_EQ(Utf8CjkLevel(0xFFDA, cp), kNoNationalSet);  // ￚ
+        EXPECT_LT(Utf8CjkLevel(0xAC00, cp), kCommonHan);      // 가
+        EXPECT_LT(Utf8CjkLevel(0x1100, cp), kCommonHan);      // ᄀ
+    }
     for (const char* cell : {"Ř¤2.5", "¤ń", "Ą¤1", "ň¶", "ś¤1"}) {
         SCOPED_TRACE(cell);
         const std::string file = NameFile({cell});

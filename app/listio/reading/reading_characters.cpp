@@ -409,12 +409,17 @@ T* CodePageTable(CodePage cp) {
 // As the double-byte code page of the locale weighs the character (but no
 // more than by its script: Chinese words under a Korean locale are no hanja
 // of a Korean's), or a little more as the national set of another language
-// weighs it; an ideograph no national set holds is rarer still.
+// weighs it; an ideograph no national set holds is rarer still, and so is
+// Hangul no code page holds (old jamo, half-width letters): Korean texts
+// write syllables. (The conjoining jamo are the letters of syllables in
+// decomposed text: they weigh as Hangul.)
 int CjkLevel(int32_t c, CodePage cp) {
     const Scripts scripts = ScriptsOf(c);
     const bool kana = OnlyWith(scripts, kKanaScripts);
-    const int byScript = kana ? kKana : scripts.script == USCRIPT_HANGUL ? kHangul : kCommonHan;
-    int level = scripts.script == USCRIPT_HAN ? kNoNationalSet : byScript + 1;
+    const bool hangul = scripts.script == USCRIPT_HANGUL;
+    const bool conjoining = c >= 0x1100 && c <= 0x11FF;
+    const int byScript = kana ? kKana : hangul ? kHangul : kCommonHan;
+    int level = scripts.script == USCRIPT_HAN || (hangul && !conjoining) ? kNoNationalSet : byScript + 1;
     if (c > 0xFFFF) return level;
     const std::string text = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(c)));
     for (const CodePage other : {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949}) {
@@ -428,9 +433,9 @@ int CjkLevel(int32_t c, CodePage cp) {
         if (other == cp)
             level = std::min({level, own, byScript + 1});
         else if (InNationalSet(other, lead, trail))
-            level = std::min(level, own + (IsDoubleByte(cp) ? 2 : 0));
+            level = std::min({level, own + (IsDoubleByte(cp) ? 2 : 0), hangul ? byScript + 1 : kNoNationalSet});
         else if (level == kNoNationalSet)
-            level = kRarestCjk + 1;
+            level = hangul ? byScript + 1 : kRarestCjk + 1;
     }
     return level;
 }

@@ -468,15 +468,20 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // stands for itself in the key and no word is told.) The top bit
             // of the last marks what the weighing reads beyond the
             // neighbours: a sign beside a word (Latin1SignBesideWord), a
-            // capitalised word after (CapitalisedWordAt).
+            // capitalised word after (CapitalisedWordAt), the edge of the
+            // cell after a "|" the stretch ends in (ReadingWeigher::End).
             const bool wordBefore = AsciiWordBefore(bytes, start) && !scan.markFirst[bytes[start]];
             const bool wordAfter = AsciiWordAfter(bytes, n, i);
             // The words are weighed only where a word stands beside.
             const bool words = (wordBefore || wordAfter) && scan.WordsWeigh(bytes, start, i);
-            // What the weighing reads beyond the neighbours, only ever of a
-            // stretch of one character of two bytes.
-            const bool beyond = i - start == 2 && (Latin1SignBesideWord(bytes, n, start, i) ||
-                                                   (!scan.doubleByte && CapitalisedWordAt(bytes, n, i)));
+            // What the weighing reads beyond the neighbours: of a stretch
+            // of one character of two bytes, the words beside it; of one
+            // that ends in a "|", whether the cell ends there.
+            // (A stretch of two bytes that ends in a "|" is no UTF-8.)
+            const bool beyond = i - start == 2
+                                    ? Latin1SignBesideWord(bytes, n, start, i, scan.cp == CodePage::Windows949) ||
+                                          (!scan.doubleByte && CapitalisedWordAt(bytes, n, i))
+                                    : bytes[i - 1] == '|' && scan.doubleByte && CellEdgeByte(bytes[i]);
             key =
                 KeyOf(bytes + from, length, n - from,
                       static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),

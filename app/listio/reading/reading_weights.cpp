@@ -223,6 +223,11 @@ void ReadingWeigher::End(uint8_t after) {
     const uint32_t bits = after ? ClassOf(after) : 0;
     if (raisedStart_ && (bits & kLetter)) sure_ = true;
     raisedStart_ = false;
+    // A "|" that ends the cell leaves its last member empty, which no one
+    // types: only the UTF-8 reading of a stretch under a double-byte code
+    // page ends in one, where the code page reads it as the trail byte of
+    // its last character ("鏉﹟" reads "杩|" in GBK's bytes).
+    if (previousChar_ == '|' && CellEdgeByte(after)) Sign(kOdd, false);
     if (bits) {
         const PairSign pair = Pair(previous_, bits, after);
         Sign(pair.weight, pair.sure);
@@ -953,7 +958,7 @@ template <typename Reading, bool DoubleByte>
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
     }
-    if (Latin1SignBesideWord(bytes, n, start, end)) {
+    if (Latin1SignBesideWord(bytes, n, start, end, scan.cp == CodePage::Windows949)) {
         s.codePage += 2 * kOdd;
         if (DoubleByte) s.codePageUtf8Form = true;
     }

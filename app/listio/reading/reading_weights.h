@@ -73,7 +73,9 @@
 //   single-byte code page's reading is a letter glued to a sign ("CAFÉ™",
 //   which reads "CAFə"), but a unit's letter; in the code page's reading,
 //   each continuation byte past the first of the form UTF-8 takes, where it
-//   is surely that form or holds a character the data file holds;
+//   is surely that form or holds a character the data file holds; in the
+//   UTF-8 reading under a double-byte code page, a "|" that ends the cell,
+//   whose last member it leaves empty (ReadingWeigher::End);
 // - unusual (kUnusual): a mark on a letter; a CJK character right before an
 //   ASCII letter, or a small ASCII letter right before a CJK character
 //   ("Caf茅"; people write "iPhone手机" too);
@@ -105,7 +107,8 @@
 //   as Big5's second level, and a character of a double-byte code page's
 //   user-defined area, which its users fill with their own, and a Hangul
 //   syllable Windows-949 adds to KS X 1001 ("힀", UTF-8's "Ř" read so), as
-//   an ideograph of no national set.
+//   an ideograph of no national set; so too, in the UTF-8 reading, Hangul no
+//   code page holds (old jamo, half-width letters: "ힳ", "ￚ").
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
 // a number ("50Ω", "1 kΩ"), a unit's Greek letter before the letters of the
@@ -318,21 +321,18 @@ inline bool CapitalisedWordAt(const unsigned char* bytes, size_t n, size_t at) {
     return at + 1 < n && bytes[at] >= 'A' && bytes[at] <= 'Z' && bytes[at + 1] >= 'a' && bytes[at + 1] <= 'z';
 }
 
-// Whether the stretch [start, end) of `bytes` (of `n`) is one UTF-8 sign of
-// the Latin-1 block ("½", "²", "©": the lead C2) that makes a cell with one
-// word of ASCII letters, capitalised, a space apart ("Zone ²", "½ Club"). A
-// code page reads the sign as a lone ideograph, syllable or pair of letters
-// beside the word ("Zone 簡", "Alpha ВЅ"), as likely in a name typed in it,
-// but such a sign beside a word is commoner: the likelier reading, where a
-// person is asked.
-inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t start, size_t end) {
-    // A symbol or a number ("©", "½"); punctuation ("¡", "«") and letters
-    // ("µ") stand glued to the words they belong to.
-    if (end - start != 2 || bytes[start] != 0xC2 || !(U_GET_GC_MASK(bytes[start + 1]) & (U_GC_S_MASK | U_GC_NO_MASK)))
-        return false;
-    const auto edge = [](uint8_t b) {
-        return b == ',' || b == ';' || b == '|' || b == '\t' || b == '\r' || b == '\n' || b == '"';
-    };
+// Whether `b`, the byte after a cell's text, ends the cell: a separator of
+// cells or of a cell's members, a line end, a quote, or the end of the text
+// (0).
+inline bool CellEdgeByte(uint8_t b) {
+    return b == 0 || b == ',' || b == ';' || b == '|' || b == '\t' || b == '\r' || b == '\n' || b == '"';
+}
+
+// Latin1SignBesideWord of a symbol or number of the Latin-1 block: told
+// apart from most stretches in line.
+[[gnu::noinline]] inline bool Latin1SignBesideWordAt(const unsigned char* bytes, size_t n, size_t start, size_t end,
+                                                     bool syllable) {
+    const auto edge = [](uint8_t b) { return b != 0 && CellEdgeByte(b); };
     // A word of a name: a capital and two or more small letters ("Zone").
     // (Abbreviations in capitals, "CH", stand as often beside an ideograph
     // or a syllable of the code page's own.)
@@ -342,10 +342,24 @@ inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t st
             if (!(bytes[k] >= 'a' && bytes[k] <= 'z')) return false;
         return true;
     };
+    // A raised digit after a word is its power or a note to it, whatever
+    // the word's case ("CH ³"), likelier than one Hangul syllable after an
+    // abbreviation, as Korean words are seldom one syllable. A Chinese word
+    // is often one ideograph ("TG 鲁" in GBK), and an abbreviation's other
+    // signs, and what stands before one, are as often a syllable of the code
+    // page's own ("TG 짤", "糧 HQ" in Big5).
+    const uint8_t sign = bytes[start + 1];
+    const bool raised = syllable && (sign == 0xB2 || sign == 0xB3 || sign == 0xB9);
+    const auto capitals = [&](size_t from, size_t to) {
+        if (to - from < 2) return false;
+        for (size_t k = from; k < to; ++k)
+            if (!(bytes[k] >= 'A' && bytes[k] <= 'Z')) return false;
+        return true;
+    };
     if ((end == n || edge(bytes[end])) && start >= 3 && bytes[start - 1] == ' ') {
         size_t k = start - 1;
         while (k > 0 && AsciiLetterByte(bytes[k - 1])) --k;
-        return (k == 0 || edge(bytes[k - 1])) && word(k, start - 1);
+        return (k == 0 || edge(bytes[k - 1])) && (word(k, start - 1) || (raised && capitals(k, start - 1)));
     }
     if ((start == 0 || edge(bytes[start - 1])) && end + 2 < n && bytes[end] == ' ') {
         size_t k = end + 1;
@@ -353,6 +367,23 @@ inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t st
         return (k == n || edge(bytes[k])) && word(end + 1, k);
     }
     return false;
+}
+
+// Whether the stretch [start, end) of `bytes` (of `n`) is one UTF-8 sign of
+// the Latin-1 block ("½", "²", "©": the lead C2) that makes a cell with one
+// word of ASCII letters, capitalised, a space apart ("Zone ²", "½ Club"), or
+// under Windows-949 a raised digit after a word in capitals ("CH ³",
+// `syllable`). A code page reads the sign as a lone ideograph, syllable or
+// pair of letters beside the word ("Zone 簡", "Alpha ВЅ"), as likely in a
+// name typed in it, but such a sign beside a word is commoner: the likelier
+// reading, where a person is asked.
+inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t start, size_t end,
+                                 bool syllable = false) {
+    // A symbol or a number ("©", "½"); punctuation ("¡", "«") and letters
+    // ("µ") stand glued to the words they belong to.
+    if (end - start != 2 || bytes[start] != 0xC2 || !(U_GET_GC_MASK(bytes[start + 1]) & (U_GC_S_MASK | U_GC_NO_MASK)))
+        return false;
+    return Latin1SignBesideWordAt(bytes, n, start, end, syllable);
 }
 
 // The weights one stretch gives either reading, and whether each holds a
