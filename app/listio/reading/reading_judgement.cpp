@@ -232,8 +232,14 @@ public:
         signs_ |= signs;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
+    // The separator after a cell's last stretch closes it; one after a
+    // repeated cell passed over closes none: told in line.
     void End() {
-        if (!open_) return;
+        if (open_) Close();
+    }
+
+private:
+    void Close() {
         open_ = false;
         const bool utf8Sure = signs_ & kUtf8SureSign, codePageSure = signs_ & kCodePageSureSign;
         const bool codePageUtf8Form = signs_ & kCodePageUtf8FormSign, exportForm = signs_ & kExportFormSign;
@@ -266,7 +272,6 @@ public:
         }
     }
 
-private:
     void Favour(CellsFavouring& f, bool clear, bool sure) {
         if (!clear) return;
         if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) f.firstPlaces.push_back(at_);
