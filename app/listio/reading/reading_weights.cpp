@@ -659,8 +659,9 @@ struct Utf8Form {
 // a letter in UTF-8 ("Р–" reads "Ж"). Otherwise both readings are text somebody
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
-void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, bool doubled, uint8_t before,
-                      uint8_t after, bool capitalisedAfter) {
+[[gnu::always_inline]] inline void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held,
+                                                    bool doubled, uint8_t before, uint8_t after,
+                                                    bool capitalisedAfter) {
     const size_t continuations = bytes - form.characters;
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
     const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
