@@ -379,7 +379,7 @@ private:
 // stretches: a file of varied names holds some 45,000 new stretches, but
 // their letters beside each other are far fewer, and they are the same in
 // every file read under a code page. So each code page has one memo of
-// steps (about 3 MB), kept from file to file by each thread that reads files.
+// steps (about 4 MB), kept from file to file by each thread that reads files.
 StepMemo& StepsOf(CodePage cp, uint32_t foreign) {
     thread_local std::array<std::unique_ptr<StepMemo>, kCodePageCount> memos;
     std::unique_ptr<StepMemo>& memo = memos[static_cast<size_t>(cp) % kCodePageCount];

@@ -58,7 +58,7 @@ StepMemo::StepMemo(size_t entries, uint32_t foreign) : mask_(entries ? entries -
 void StepMemo::Make() {
     if (Kept() || shift_ == 64) return;
     slots_.resize(mask_ + 1);
-    both_.resize(std::max<size_t>((mask_ + 1) / 4, kProbes));
+    both_.resize(std::max<size_t>((mask_ + 1) / 2, kProbes));
     bothMask_ = both_.size() - 1;
     for (int b = 0; b < 0x80; ++b) {
         ReadingWeigher w(foreign_);
