@@ -149,11 +149,16 @@ StretchKey KeyOf(const unsigned char* key, size_t length, size_t room, uint8_t f
     if (room >= kKeptStretch && std::endian::native == std::endian::little) {
         // Whole words, masked: no byte beyond the key is read into it.
         const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
-        k.head = (BytesWord(key) & low(length) & ~uint64_t{0xFF}) | first;
-        k.tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
-        uint64_t& word = length > 8 ? k.tail : k.head;
+        uint64_t head = (BytesWord(key) & low(length) & ~uint64_t{0xFF}) | first;
+        uint64_t tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
         const unsigned at = 8 * static_cast<unsigned>((length - 1) % 8);
-        word = (word & ~(uint64_t{0xFF} << at)) | (uint64_t{last} << at);
+        const auto withLast = [&](uint64_t word) { return (word & ~(uint64_t{0xFF} << at)) | (uint64_t{last} << at); };
+        if (length > 8)
+            tail = withLast(tail);
+        else
+            head = withLast(head);
+        k.head = head;
+        k.tail = tail;
         return k;
     }
     k.head = FirstBytes(key, std::min<size_t>(length, 8));
