@@ -205,7 +205,7 @@ public:
     }
 
 private:
-    void Grow() {
+    [[gnu::noinline]] void Grow() {
         std::vector<uint64_t> old(std::max<size_t>(64, 2 * slots_.size()), 0);
         old.swap(slots_);
         count_ = 0;
@@ -279,9 +279,12 @@ private:
 
     void Favour(CellsFavouring& f, bool clear, bool sure) {
         if (!clear) return;
-        if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) f.firstPlaces.push_back(at_);
+        if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) KeepPlace(f.firstPlaces, at_);
         if (sure) ++f.sure;
     }
+    // Out of line: most cells keep no place, and closing them saves no
+    // registers for it.
+    [[gnu::noinline]] static void KeepPlace(std::vector<size_t>& places, size_t at) { places.push_back(at); }
 
     ReadingWeights& w_;
     SeenCells seen_;
