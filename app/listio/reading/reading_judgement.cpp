@@ -316,12 +316,7 @@ public:
     // the cell is kept or noted.
     size_t Repeated(const unsigned char* bytes, size_t n, size_t from) {
         if (n - from < kLongest) return 0;
-        if (slots_.empty()) {
-            // A slot for every 64 bytes of the text, up to 1 << kSlotBits: a
-            // small file, as most are, makes no large table to clear.
-            while (bits_ < kSlotBits && (size_t{64} << bits_) < n) ++bits_;
-            slots_.resize(size_t{1} << bits_);
-        }
+        if (slots_.empty()) Make(n);
         const uint64_t head = BytesWord(bytes + from);
         Slot& slot = slots_[(head * 0x9E3779B97F4A7C15u) >> (64 - bits_)];
         if (slot.head != head) {
@@ -337,6 +332,12 @@ public:
     }
 
 private:
+    // A slot for every 64 bytes of the text, up to 1 << kSlotBits: a small
+    // file, as most are, makes no large table to clear.
+    [[gnu::noinline]] void Make(size_t n) {
+        while (bits_ < kSlotBits && (size_t{64} << bits_) < n) ++bits_;
+        slots_.resize(size_t{1} << bits_);
+    }
     static constexpr int kSlotBits = 13;
     static constexpr size_t kNotKept = ~size_t{0};
     struct Slot {
@@ -361,7 +362,7 @@ private:
     }
     // Keeps the cell after the separator at `from`, where it is short enough
     // and ends at a separator outside every character of the code page.
-    void Keep(const unsigned char* bytes, size_t from, Slot& slot) const {
+    [[gnu::noinline]] void Keep(const unsigned char* bytes, size_t from, Slot& slot) const {
         slot.length = kNotKept;
         size_t to = from + 1;
         while (to < from + kLongest && !scan_.parts[bytes[to]]) ++to;
