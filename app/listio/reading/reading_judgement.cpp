@@ -205,6 +205,7 @@ public:
     }
 
 private:
+    // Out of line, as it is seldom needed.
     [[gnu::noinline]] void Grow() {
         std::vector<uint64_t> old(std::max<size_t>(64, 2 * slots_.size()), 0);
         old.swap(slots_);
@@ -282,8 +283,8 @@ private:
         if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) KeepPlace(f.firstPlaces, at_);
         if (sure) ++f.sure;
     }
-    // Out of line: most cells keep no place, and closing them saves no
-    // registers for it.
+    // Out of line, as only the first few cells keep their place: closing a
+    // cell is made in line with the walk of the stretches.
     [[gnu::noinline]] static void KeepPlace(std::vector<size_t>& places, size_t at) { places.push_back(at); }
 
     ReadingWeights& w_;
