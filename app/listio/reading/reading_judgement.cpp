@@ -149,11 +149,16 @@ StretchKey KeyOf(const unsigned char* key, size_t length, size_t room, uint8_t f
     if (room >= kKeptStretch && std::endian::native == std::endian::little) {
         // Whole words, masked: no byte beyond the key is read into it.
         const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
-        k.head = (BytesWord(key) & low(length) & ~uint64_t{0xFF}) | first;
-        k.tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
-        uint64_t& word = length > 8 ? k.tail : k.head;
+        uint64_t head = (BytesWord(key) & low(length) & ~uint64_t{0xFF}) | first;
+        uint64_t tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
         const unsigned at = 8 * static_cast<unsigned>((length - 1) % 8);
-        word = (word & ~(uint64_t{0xFF} << at)) | (uint64_t{last} << at);
+        const auto withLast = [&](uint64_t word) { return (word & ~(uint64_t{0xFF} << at)) | (uint64_t{last} << at); };
+        if (length > 8)
+            tail = withLast(tail);
+        else
+            head = withLast(head);
+        k.head = head;
+        k.tail = tail;
         return k;
     }
     k.head = FirstBytes(key, std::min<size_t>(length, 8));
@@ -200,7 +205,8 @@ public:
     }
 
 private:
-    void Grow() {
+    // Out of line, as it is seldom needed.
+    [[gnu::noinline]] void Grow() {
         std::vector<uint64_t> old(std::max<size_t>(64, 2 * slots_.size()), 0);
         old.swap(slots_);
         count_ = 0;
@@ -232,8 +238,14 @@ public:
         signs_ |= signs;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
+    // The separator after a cell's last stretch closes it; one after a
+    // repeated cell passed over closes none: told in line.
     void End() {
-        if (!open_) return;
+        if (open_) Close();
+    }
+
+private:
+    void Close() {
         open_ = false;
         const bool utf8Sure = signs_ & kUtf8SureSign, codePageSure = signs_ & kCodePageSureSign;
         const bool codePageUtf8Form = signs_ & kCodePageUtf8FormSign, exportForm = signs_ & kExportFormSign;
@@ -266,12 +278,14 @@ public:
         }
     }
 
-private:
     void Favour(CellsFavouring& f, bool clear, bool sure) {
         if (!clear) return;
-        if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) f.firstPlaces.push_back(at_);
+        if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) KeepPlace(f.firstPlaces, at_);
         if (sure) ++f.sure;
     }
+    // Out of line, as only the first few cells keep their place: closing a
+    // cell is made in line with the walk of the stretches.
+    [[gnu::noinline]] static void KeepPlace(std::vector<size_t>& places, size_t at) { places.push_back(at); }
 
     ReadingWeights& w_;
     SeenCells seen_;
@@ -303,12 +317,7 @@ public:
     // the cell is kept or noted.
     size_t Repeated(const unsigned char* bytes, size_t n, size_t from) {
         if (n - from < kLongest) return 0;
-        if (slots_.empty()) {
-            // A slot for every 64 bytes of the text, up to 1 << kSlotBits: a
-            // small file, as most are, makes no large table to clear.
-            while (bits_ < kSlotBits && (size_t{64} << bits_) < n) ++bits_;
-            slots_.resize(size_t{1} << bits_);
-        }
+        if (slots_.empty()) Make(n);
         const uint64_t head = BytesWord(bytes + from);
         Slot& slot = slots_[(head * 0x9E3779B97F4A7C15u) >> (64 - bits_)];
         if (slot.head != head) {
@@ -324,6 +333,12 @@ public:
     }
 
 private:
+    // A slot for every 64 bytes of the text, up to 1 << kSlotBits: a small
+    // file, as most are, makes no large table to clear.
+    [[gnu::noinline]] void Make(size_t n) {
+        while (bits_ < kSlotBits && (size_t{64} << bits_) < n) ++bits_;
+        slots_.resize(size_t{1} << bits_);
+    }
     static constexpr int kSlotBits = 13;
     static constexpr size_t kNotKept = ~size_t{0};
     struct Slot {
@@ -348,7 +363,7 @@ private:
     }
     // Keeps the cell after the separator at `from`, where it is short enough
     // and ends at a separator outside every character of the code page.
-    void Keep(const unsigned char* bytes, size_t from, Slot& slot) const {
+    [[gnu::noinline]] void Keep(const unsigned char* bytes, size_t from, Slot& slot) const {
         slot.length = kNotKept;
         size_t to = from + 1;
         while (to < from + kLongest && !scan_.parts[bytes[to]]) ++to;
@@ -374,7 +389,7 @@ private:
 // stretches: a file of varied names holds some 45,000 new stretches, but
 // their letters beside each other are far fewer, and they are the same in
 // every file read under a code page. So each code page has one memo of
-// steps (about 3 MB), kept from file to file by each thread that reads files.
+// steps (about 4 MB), kept from file to file by each thread that reads files.
 StepMemo& StepsOf(CodePage cp, uint32_t foreign) {
     thread_local std::array<std::unique_ptr<StepMemo>, kCodePageCount> memos;
     std::unique_ptr<StepMemo>& memo = memos[static_cast<size_t>(cp) % kCodePageCount];

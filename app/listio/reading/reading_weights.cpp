@@ -58,7 +58,7 @@ StepMemo::StepMemo(size_t entries, uint32_t foreign) : mask_(entries ? entries -
 void StepMemo::Make() {
     if (Kept() || shift_ == 64) return;
     slots_.resize(mask_ + 1);
-    both_.resize(std::max<size_t>((mask_ + 1) / 4, kProbes));
+    both_.resize(std::max<size_t>((mask_ + 1) / 2, kProbes));
     bothMask_ = both_.size() - 1;
     for (int b = 0; b < 0x80; ++b) {
         ReadingWeigher w(foreign_);
@@ -457,11 +457,13 @@ public:
         return step->flags & kFacts;
     }
     // Takes a step looked up elsewhere (StepMemo::FindBoth).
-    void Apply(const StepMemo::Step& step) {
-        state_ = step.next;
-        levels_ += step.level;
-        signs_ += step.signs;
-        flags_ |= step.flags;
+    void Apply(const StepMemo::Step& step) { Apply(step.next, step.level, step.signs, step.flags); }
+    // Takes steps looked up elsewhere, summed, to the state `next`.
+    void Apply(uint64_t next, int64_t levels, int64_t signs, unsigned flags) {
+        state_ = next;
+        levels_ += levels;
+        signs_ += signs;
+        flags_ |= flags;
     }
     uint64_t State() const { return state_; }
     // The step taken last, until the memo keeps another.
@@ -505,7 +507,7 @@ private:
 template <typename Reading>
 [[gnu::always_inline]] inline int Utf8Step(Reading& r, const unsigned char* bytes, size_t k, size_t end, size_t len,
                                            uint32_t first, const StretchReading& scan) {
-    return r.Take(StepInput(StepOf::Utf8, first, len), [&](ReadingWeigher& w) {
+    return r.Take(StepInput(StepOf::Utf8, first, len), [=, &scan](ReadingWeigher& w) {
         size_t checked = 1;
         int32_t c = bytes[k];
         if (c >= 0x80 && !Utf8CharacterChecked(bytes + k, end - k, c, checked)) return -1;
@@ -560,13 +562,13 @@ template <bool DoubleByte, typename Reading>
 [[gnu::always_inline]] inline int CodePageStep(Reading& r, const unsigned char* bytes, size_t at, size_t len,
                                                uint32_t first, const StretchReading& scan) {
     if constexpr (DoubleByte)
-        return r.Take(StepInput(StepOf::CodePage, first, len), [&](ReadingWeigher& w) {
+        return r.Take(StepInput(StepOf::CodePage, first, len), [=, &scan](ReadingWeigher& w) {
             const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[at], len == 2 ? bytes[at + 1] : 0);
             if (c.c == kNoCharacter) return -1;
             w.Next(c.c, TwoByteClassOf(c.c, scan.cp), c.level);
             return 0;
         });
-    return r.Take(StepInput(StepOf::CodePageRun, first, len), [&](ReadingWeigher& w) {
+    return r.Take(StepInput(StepOf::CodePageRun, first, len), [=, &scan](ReadingWeigher& w) {
         CodePageChar cs[4];
         uint32_t kinds[4] = {};
         for (size_t b = 0; b < len; ++b) {
@@ -588,7 +590,7 @@ template <bool DoubleByte, typename Reading>
 
 template <typename Reading>
 [[gnu::always_inline]] inline void EndStep(Reading& r, uint8_t after) {
-    r.Take(StepInput(StepOf::End, after, 1), [&](ReadingWeigher& w) {
+    r.Take(StepInput(StepOf::End, after, 1), [=](ReadingWeigher& w) {
         w.End(after);
         return 0;
     });
@@ -641,18 +643,22 @@ struct Utf8Form {
     // A continuation byte before the stretch's last reads as a sign: one
     // inside a character's run, or at the end of a run another follows.
     int signInside = 0;
-    int signEnding = 0;
-    // A small letter ends a run and a capital begins the next ("РґРѕ").
-    bool caseTurn = false;
-    bool smallEnding = false;
+    // A small letter ends a run and a capital begins the next ("РґРѕ"): the
+    // facts of each character after the one before, the latter's moved so
+    // that its kSmallEndsRun stands on the former's kLeadCapital. Told by
+    // bits alone, as every character of a stretch adds to it.
+    int turns = 0;
+    int last = 0;  // the facts of the last character
+    bool CaseTurn() const { return turns & kLeadCapital; }
     void Add(int f) {
         ++characters;
         facts |= f;
-        signInside |= (f & kSignInRun) | signEnding;
-        signEnding = f & kSignEndsRun;
-        caseTurn = caseTurn || (smallEnding && (f & kLeadCapital));
-        smallEnding = f & kSmallEndsRun;
+        signInside |= (f & kSignInRun) | (last & kSignEndsRun);
+        turns |= (last >> kTurnShift) & f;
+        last = f;
     }
+    static constexpr int kTurnShift = 7;
+    static_assert(kSmallEndsRun >> kTurnShift == kLeadCapital);
 };
 
 // What a single-byte code page's reading of a stretch of well-formed UTF-8
@@ -677,8 +683,9 @@ struct Utf8Form {
 // a letter in UTF-8 ("Р–" reads "Ж"). Otherwise both readings are text somebody
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
-void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held, bool doubled, uint8_t before,
-                      uint8_t after, bool capitalisedAfter) {
+[[gnu::always_inline]] inline void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held,
+                                                    bool doubled, uint8_t before, uint8_t after,
+                                                    bool capitalisedAfter) {
     const size_t continuations = bytes - form.characters;
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
     const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
@@ -726,7 +733,7 @@ void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, boo
         // a sign inside, a small letter before a capital ("РґРѕ" for "до"),
         // or in a word ("adigejĹˇÄŤina"). (Three bytes a character, as Thai's
         // "เธขเธด" for "ยิ", are its form.)
-        const bool shortWord = form.characters == 2 && continuations == 2 && !form.caseTurn && !inWord();
+        const bool shortWord = form.characters == 2 && continuations == 2 && !form.CaseTurn() && !inWord();
         if (form.signInside || (held && several && !shortWord)) s.codePageSure = true;
         return;
     }
@@ -825,6 +832,38 @@ template <typename Reading, bool DoubleByte>
     // Under a double-byte code page, its characters that begin at the lead
     // of a UTF-8 sign (kSignsLead).
     int signLeads = 0;
+    if constexpr (Remembered) {
+        // Most characters are read by both readings with their steps kept
+        // together: those first, up to the first that is not, in a loop of
+        // their own whose sums stay out of memory.
+        uint64_t utf8State = utf8.State(), cpState = inCp.State();
+        int64_t utf8Levels = 0, utf8Signs = 0, cpLevels = 0, cpSigns = 0;
+        unsigned utf8Flags = 0, cpFlags = 0;
+        Utf8Form taken;
+        const StepMemo& memo = utf8.Memo();
+        while (k < end) {
+            const size_t len = kUtf8Lengths[bytes[k]];
+            if (len == 0 || len > end - k || (DoubleByte && scan.charBytes[bytes[k]] != len)) break;
+            const uint32_t first = FirstBytesOf(bytes + k, len, n - k);
+            const StepMemo::Steps* both = memo.FindBoth(utf8State, cpState, StepInput(StepOf::Utf8, first, len));
+            if (!both) break;
+            utf8State = both->utf8.next;
+            utf8Levels += both->utf8.level;
+            utf8Signs += both->utf8.signs;
+            utf8Flags |= both->utf8.flags;
+            cpState = both->codePage.next;
+            cpLevels += both->codePage.level;
+            cpSigns += both->codePage.signs;
+            cpFlags |= both->codePage.flags;
+            if (DoubleByte && len == 3 && bytes[k] == kSignsLead && TypedSign(first)) ++signLeads;
+            if constexpr (!DoubleByte) taken.Add((both->utf8.flags | both->codePage.flags) & kFacts);
+            k += len;
+        }
+        utf8.Apply(utf8State, utf8Levels, utf8Signs, utf8Flags);
+        inCp.Apply(cpState, cpLevels, cpSigns, cpFlags);
+        form = taken;
+        i = k;
+    }
     // Under a single-byte code page both readings stand at every UTF-8
     // character's first byte.
     while (k < end || (DoubleByte && cpWhole && i < end)) {

@@ -221,8 +221,11 @@ private:
         uint64_t input = 0;  // 0: empty
         Steps steps;
     };
-    // A quarter as many as of single steps: the states of the two readings
-    // go together, as both follow the same characters.
+    // Half as many as of single steps: the states of the two readings go
+    // together, as both follow the same characters. (With a quarter as
+    // many, a file of 40,000 varied names pushes out some 12,000 of its
+    // pairs of steps and weighs them again at every read; with half, fewer
+    // than a thousand.)
     std::vector<BothSlot> both_;
     size_t bothMask_ = 0;
     size_t mask_ = 0;
