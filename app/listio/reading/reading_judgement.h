@@ -97,6 +97,12 @@ struct ReadingWeights {
     // The cells whose code page's reading takes the form of an export of a
     // name decorated with a sign (StretchWeights::codePageExportForm).
     int64_t codePageExportForm = 0;
+    // The cells that favour UTF-8 with the weight of the characters of its
+    // reading the data file cannot hold set aside (under a single-byte code
+    // page only in a cell where they are two or more), and how many cells
+    // then lean to the code page.
+    CellsFavouring utf8Held;
+    int64_t codePageLeaningHeld = 0;
     // How the cells lean: per cell its code-page reading's weight less its
     // UTF-8 reading's, no more than kClearlyLighter either way, summed.
     int64_t lean = 0;

@@ -862,7 +862,12 @@ template <typename Reading, bool DoubleByte>
     s.codePage = inCp.Weight();
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
-    if (utf8.Unheld()) s.utf8 += kNotHeld;
+    if (utf8.Unheld()) {
+        s.utf8 += kNotHeld;
+        size_t leads = 0;
+        for (size_t k = start; k < end && leads < 2; ++k) leads += (bytes[k] & 0xC0) != 0x80;
+        s.utf8Unheld = static_cast<uint8_t>(leads);
+    }
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
     if (!DoubleByte) {
