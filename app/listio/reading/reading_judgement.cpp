@@ -664,7 +664,7 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // make more than half the evidence needed. Where the file is still a
     // close call, what is asked is as before.
     if (w.cells > kFewCells && w.codePageLeaningHeld == 0 &&
-        (!IsDoubleByte(cp) || 2 * w.utf8.ClearEvidence() > kEnoughEvidence)) {
+        (!IsDoubleByte(cp) || 2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)) {
         static const CellsFavouring kNone;
         ReadingChoice held = Choose(w, cp, w.utf8Held, kNone);
         if (!held.close) return held;
