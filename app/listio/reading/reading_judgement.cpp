@@ -651,18 +651,20 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
 }  // namespace
 
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
-    // A character the data file cannot hold weighs against the UTF-8
-    // reading of every cell it is in: a file the program wrote holds none.
-    // That is one fact of the file, told again in each cell, and evidence
-    // only where a cell leans to the code page by more than it. Where no
-    // cell of a file of more than a few does once it is set aside, the
-    // cells may take the file without it: the code page's reading has
-    // nothing else for it, and each cell of UTF-8 text in a script the code
-    // page lacks (Greek read as Thai, a Japanese name's kanji Big5 lacks)
-    // would count as a close call. Under a double-byte code page close calls
-    // lean to UTF-8 by chance as well (Choose): only where the clear cells
-    // make more than half the evidence needed. Where the file is still a
-    // close call, what is asked is as before.
+    // A character the data file cannot hold weighs against the UTF-8 reading
+    // of every cell it is in: a file the program wrote holds none. That is one
+    // fact of the file, told again in each cell, and evidence only where a
+    // cell leans to the code page by more than it. Where no cell of a file of
+    // more than a few does once it is set aside, the cells may take the file
+    // without it: the code page's reading has nothing else for it, and each
+    // cell of UTF-8 text in a script the code page lacks (Greek read as Thai,
+    // a Japanese name's kanji Big5 lacks) would count as a close call. Under a
+    // double-byte code page close calls lean to UTF-8 by chance as well
+    // (Choose), and the program's GBK export of ideographs before signs reads
+    // as UTF-8's Hangul and accented letters it cannot hold in many cells
+    // ("氘€" reads "뮀"): only where the clear cells make more than half the
+    // evidence needed, or where, set aside, most cells clearly favour UTF-8.
+    // Where the file is still a close call, what is asked is as before.
     if (w.cells > kFewCells && w.codePageLeaningHeld == 0 &&
         (!IsDoubleByte(cp) || 2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)) {
         static const CellsFavouring kNone;

@@ -12,7 +12,9 @@
 // - a file of more takes the reading its cells favour where those outweigh
 //   the contrary ones by far, and names the contrary ones; under a
 //   double-byte code page only the cells that clearly favour it count for
-//   that, as close calls there lean either way by chance;
+//   that, as close calls there lean either way by chance; what UTF-8's
+//   characters the data file cannot hold weigh against it is set aside
+//   where no cell then leans to the code page;
 // - where cells lean both ways and the file is still a close call, the clear
 //   cells of the code page take it where they outnumber UTF-8's (none sure)
 //   by kCodePageOutnumbers, and under a double-byte code page UTF-8's where
