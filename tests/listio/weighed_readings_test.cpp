@@ -523,8 +523,9 @@ TEST(WeighedReadings, CloseCallsLeaningOneWayTakeADoubleByteFileOnlyBesideEnough
 // half-width katakana, the kanji of Japanese names and the simplified
 // ideographs Big5 and Windows-949 lack, Cyrillic read as Big5's ideographs).
 // The program's exports of names decorated with a sign whose two bytes read
-// as one UTF-8 letter the code page lacks ("Nias ־¶" reads "Nias ζ") are
-// still read as written or asked: one letter is no word of its script.
+// as one UTF-8 letter the code page lacks ("Nias ־¶" reads "Nias ζ"), and
+// its Windows-932 exports whose cells lean to the code page only by that
+// weight, are still read as written or asked.
 TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> files = {
         {"th_TH.UTF-8", {"μ.Χ.", "δεκαεννέα", "π.Χ.", "Σεπ", "έξι"}},
@@ -554,6 +555,14 @@ TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
          "Capiznon ־³", "Detroit ׀£"},
     };
     for (const auto& names : exports) ExpectRightOrAsked("he_IL.UTF-8", names, true);
+    // Under a double-byte code page the program's own text read as UTF-8
+    // holds characters the code page cannot hold in most cells: a cell that
+    // leans to the code page by their weight keeps it in every cell.
+    const std::vector<std::vector<std::string>> ownText = {
+        {"魄棒w", "c8譫儻b", "Vg驛品C", "隘柬", "dD譚舜", "逡拉XE", "tﾘｵY5", "Evﾊｶr3", "O蝮植", "讙粂IJ"},
+        {"魏僻⑦", "邱芝〔", "Thai", "Buriat", "Meroitic Cursive", "邱芝㌶", "Kampala", "魏懈｢｢", "魏南＝", "Funafuti"},
+    };
+    for (const auto& names : ownText) ExpectRightOrAsked("ja_JP.UTF-8", names, true);
 
     // A cell that leans to the code page with the weight set aside keeps it
     // in every cell.

@@ -666,7 +666,8 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // evidence needed, or where, set aside, most cells clearly favour UTF-8.
     // Where the file is still a close call, what is asked is as before.
     if (w.cells > kFewCells && w.codePageLeaningHeld == 0 &&
-        (!IsDoubleByte(cp) || 2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)) {
+        (!IsDoubleByte(cp) || (w.codePage.leaning == 0 &&
+                               (2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)))) {
         static const CellsFavouring kNone;
         ReadingChoice held = Choose(w, cp, w.utf8Held, kNone);
         if (!held.close) return held;
