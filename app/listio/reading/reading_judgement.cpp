@@ -124,15 +124,24 @@ enum StretchSigns : uint8_t {
     kCodePageSureSign = 2,
     kCodePageUtf8FormSign = 4,
     kExportFormSign = 8,
-    kUtf8UnheldSign = 16,
-    kUtf8UnheldWordSign = 32,
 };
+
+// What a stretch adds to its cell's count of stretches whose UTF-8 reading
+// weighs kNotHeld more (the low 12 bits: no cell holds 4,096 of them) and of
+// the characters the data file cannot hold in them (above,
+// StretchWeights::utf8Unheld): summed with no test in the cell.
+constexpr int kUnheldCharactersShift = 12;
+inline uint16_t UnheldStep(uint8_t characters) {
+    return characters ? static_cast<uint16_t>(1 + (characters << kUnheldCharactersShift)) : 0;
+}
 
 struct WeighedStretch {
     StretchKey key;  // length 0: none kept
     int32_t lighterUtf8;
-    uint8_t signs;  // StretchSigns
+    uint8_t signs;    // StretchSigns
+    uint16_t unheld;  // UnheldStep
 };
+static_assert(sizeof(WeighedStretch) == 32, "two stretches to a cache line");
 
 // The first `length` bytes of a word of eight from `p` (the rest zero).
 uint64_t FirstBytes(const unsigned char* p, size_t length) {
@@ -237,8 +246,8 @@ public:
     // `expected`: about how many cells the text holds.
     CellTally(ReadingWeights& w, size_t expected, bool doubleByte) : w_(w), seen_(expected), doubleByte_(doubleByte) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
-    // `signs`: StretchSigns.
-    void Add(int32_t lighterUtf8, uint8_t signs, uint64_t hash, size_t at) {
+    // `signs`: StretchSigns; `unheld`: UnheldStep.
+    void Add(int32_t lighterUtf8, uint8_t signs, uint16_t unheld, uint64_t hash, size_t at) {
         if (!open_) {
             open_ = true;
             at_ = at;
@@ -246,11 +255,9 @@ public:
             signs_ = 0;
             lighterUtf8_ = 0;
             unheld_ = 0;
-            unheldCharacters_ = 0;
         }
         lighterUtf8_ += lighterUtf8;
-        unheld_ += (signs & kUtf8UnheldSign) ? 1 : 0;
-        unheldCharacters_ += (signs & kUtf8UnheldWordSign) ? 2 : (signs & kUtf8UnheldSign) ? 1 : 0;
+        unheld_ += unheld;
         signs_ |= signs;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
@@ -278,16 +285,13 @@ public:
         // under a single-byte code page two or more characters (one letter
         // of two bytes reads as a letter and a sign, as the program's export
         // of a name decorated with a sign does: "Nias ־¶" reads "Nias ζ").
-        const int64_t held = doubleByte_ || unheldCharacters_ >= 2 ? m + kNotHeld * unheld_ : m;
-        const CellJudgement heldCell = held == m ? cell : CellJudgement(held, utf8Sure, codePageSure);
-        if (heldCell.clearlyUtf8) {
-            ++w_.utf8Held.clear;
-            if (heldCell.sureUtf8) ++w_.utf8Held.sure;
-        } else if (!heldCell.clearlyCodePage && held > 0) {
-            w_.utf8Held.closeLean += held;
+        // Only how it differs is kept (Finish): most cells hold none, and
+        // one that clearly favours UTF-8 with it does so without it.
+        if (unheld_ && !clearlyUtf8 && (doubleByte_ || (unheld_ >> kUnheldCharactersShift) >= 2)) {
+            const int64_t held = m + kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
+            heldApart_.Add(CellJudgement(held, utf8Sure, codePageSure), held, 1);
+            heldApart_.Add(cell, m, -1);
         }
-        if (heldCell.clearlyUtf8 || (!heldCell.clearlyCodePage && held > 0)) ++w_.utf8Held.leaning;
-        if (heldCell.clearlyCodePage || (!heldCell.clearlyUtf8 && held < 0)) ++w_.codePageLeaningHeld;
         w_.lean += std::clamp<int64_t>(m, -kClearlyLighter, kClearlyLighter);
         if (w_.cells++ == 0 || m < lowest_) {
             lowest_ = m;
@@ -299,7 +303,30 @@ public:
         }
     }
 
+    // Once every cell is told: the cells as they favour UTF-8 with the
+    // weight of the characters the data file cannot hold set aside.
+    void Finish() {
+        w_.utf8Held.clear = w_.utf8.clear + heldApart_.clear;
+        w_.utf8Held.sure = w_.utf8.sure + heldApart_.sure;
+        w_.utf8Held.closeLean = w_.utf8.closeLean + heldApart_.closeLean;
+        w_.utf8Held.leaning = w_.utf8.leaning + heldApart_.leaning;
+        w_.codePageLeaningHeld = w_.codePage.leaning + heldApart_.codePageLeaning;
+    }
+
 private:
+    // What cells add to the tally, as far as the view with the weight of
+    // unheld characters set aside needs it.
+    struct Counted {
+        int64_t clear = 0, sure = 0, closeLean = 0, leaning = 0, codePageLeaning = 0;
+        void Add(const CellJudgement& c, int64_t m, int64_t times) {
+            clear += times * c.clearlyUtf8;
+            sure += times * c.sureUtf8;
+            if (!c.clearlyUtf8 && !c.clearlyCodePage && m > 0) closeLean += times * m;
+            leaning += times * (c.clearlyUtf8 || (!c.clearlyCodePage && m > 0));
+            codePageLeaning += times * (c.clearlyCodePage || (!c.clearlyUtf8 && m < 0));
+        }
+    };
+
     void Favour(CellsFavouring& f, bool clear, bool sure) {
         if (!clear) return;
         if (f.clear++ < static_cast<int64_t>(kKeptCellPlaces)) f.firstPlaces.push_back(at_);
@@ -313,8 +340,8 @@ private:
     size_t at_ = 0;
     uint64_t signature_ = 0;
     int64_t lighterUtf8_ = 0;
-    int64_t unheld_ = 0;
-    int64_t unheldCharacters_ = 0;
+    uint64_t unheld_ = 0;
+    Counted heldApart_;
     uint8_t signs_ = 0;
     int64_t lowest_ = 0;
     int64_t highest_ = 0;
@@ -527,7 +554,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
                 WeighedStretch* pair = &weighed[(kindHash >> shift) & ~size_t{1}];
                 kept = pair[0].key == key ? &pair[0] : pair[1].key == key ? &pair[1] : nullptr;
                 if (kept) {
-                    cells.Add(kept->lighterUtf8, kept->signs, hash, start);
+                    cells.Add(kept->lighterUtf8, kept->signs, kept->unheld, hash, start);
                     SkipToNextStretch();
                     continue;
                 }
@@ -552,13 +579,14 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const int32_t lighterUtf8 = s.codePage - s.utf8;
         const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
-            (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
-            (s.utf8Unheld ? kUtf8UnheldSign : 0) | (s.utf8Unheld >= 2 ? kUtf8UnheldWordSign : 0));
-        if (kept) *kept = {key, lighterUtf8, signs};
-        cells.Add(lighterUtf8, signs, hash, start);
+            (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0));
+        const uint16_t unheld = UnheldStep(s.utf8Unheld);
+        if (kept) *kept = {key, lighterUtf8, signs, unheld};
+        cells.Add(lighterUtf8, signs, unheld, hash, start);
         SkipToNextStretch();
     }
     cells.End();
+    cells.Finish();
     return w;
 }
 

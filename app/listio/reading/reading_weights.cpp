@@ -864,9 +864,9 @@ template <typename Reading, bool DoubleByte>
     // wrote; every character of the code page's reading it holds.
     if (utf8.Unheld()) {
         s.utf8 += kNotHeld;
-        size_t leads = 0;
-        for (size_t k = start; k < end && leads < 2; ++k) leads += (bytes[k] & 0xC0) != 0x80;
-        s.utf8Unheld = static_cast<uint8_t>(leads);
+        // (A single-byte code page's walk counts the characters; the cells
+        // of a double-byte one need not tell one from more.)
+        s.utf8Unheld = !DoubleByte && form.characters >= 2 ? 2 : 1;
     }
     s.utf8Sure = utf8.Sure();
     s.codePageSure = inCp.Sure();
