@@ -688,11 +688,14 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // cell of UTF-8 text in a script the code page lacks (Greek read as Thai,
     // a Japanese name's kanji Big5 lacks) would count as a close call. Under a
     // double-byte code page close calls lean to UTF-8 by chance as well
-    // (Choose), and the program's GBK export of ideographs before signs reads
-    // as UTF-8's Hangul and accented letters it cannot hold in many cells
-    // ("氘€" reads "뮀"): only where the clear cells make more than half the
-    // evidence needed, or where, set aside, most cells clearly favour UTF-8.
-    // Where the file is still a close call, what is asked is as before.
+    // (Choose), and the program's own text read as UTF-8 holds characters it
+    // cannot hold in many cells (its GBK export of ideographs before signs
+    // reads as Hangul and accented letters, "氘€" as "뮀"; a Windows-932 cell
+    // leans to the code page by that weight alone now and then): only where
+    // no cell leans to the code page with it either, and the clear cells make
+    // more than half the evidence needed or, set aside, most cells clearly
+    // favour UTF-8. Where the file is still a close call, what is asked is as
+    // before.
     if (w.cells > kFewCells && w.codePageLeaningHeld == 0 &&
         (!IsDoubleByte(cp) || (w.codePage.leaning == 0 &&
                                (2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)))) {
