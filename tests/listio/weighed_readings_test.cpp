@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "listio/reading/list_file_text.h"
@@ -513,6 +514,71 @@ TEST(WeighedReadings, CloseCallsLeaningOneWayTakeADoubleByteFileOnlyBesideEnough
         {"Cajun 5 鍦﹑", "Portugal 2.5 鏇╮", "娑╭20", "婕╩", "榻涭⒑1", "氪€20", "琚℅2.5", "稹﹩", "绔╮", "铓︰100"},
     };
     for (const auto& names : exports) ExpectRightOrAsked("zh_CN.UTF-8", names, true);
+}
+
+// A character the data file cannot hold weighs against the UTF-8 reading of
+// each cell it is in, but that is one fact of the file: names of a script
+// the code page lacks, in UTF-8, where no cell leans to the code page once it
+// is set aside, are read as written (Greek read as Thai or as Windows-932's
+// half-width katakana, the kanji of Japanese names and the simplified
+// ideographs Big5 and Windows-949 lack, Cyrillic read as Big5's ideographs).
+// The program's exports of names decorated with a sign whose two bytes read
+// as one UTF-8 letter the code page lacks ("Nias ־¶" reads "Nias ζ"), and
+// its Windows-932 exports whose cells lean to the code page only by that
+// weight, are still read as written or asked.
+TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> files = {
+        {"th_TH.UTF-8", {"μ.Χ.", "δεκαεννέα", "π.Χ.", "Σεπ", "έξι"}},
+        {"th_TH.UTF-8", {"Σεπ", "Tsonga", "Yao", "Yiddish", "Hatran", "Σάβ", "δεκαεννέα", "Rothera", "Aqtau", "π.Χ."}},
+        {"ja_JP.UTF-8",
+         {"δύο", "General", "Hermosillo", "Yukon", "εννιακόσια δεκαεννέα", "Brazzaville", "Φεβ", "Fiji", "ένα",
+          "Tucuman"}},
+        {"zh_TW.UTF-8", {"辭謡", "延徳", "系販", "竡群", "諢骸"}},
+        {"zh_TW.UTF-8",
+         {"едно", "Geez", "нд", "ное", "Persian", "Libyan Dinar", "Norfolk", "Elbasan", "жм", "Argentina"}},
+        {"ko_KR.UTF-8", {"黼謁", "Tsonga", "Yao", "Yiddish", "Hatran", "黻酋", "貎牢", "Rothera", "Aqtau", "罷組"}},
+        {"ko_KR.UTF-8",
+         {"纸苇", "Geez", "張酬", "簸鑑", "Persian", "Libyan Dinar", "Norfolk", "Elbasan", "禳霾", "Argentina"}},
+    };
+    for (const auto& [locale, names] : files) {
+        SCOPED_TRACE(std::string(locale) + " " + names[0]);
+        test::ScopedLocale scoped(locale);
+        const std::string file = NameFile(names);
+        ExpectRead(file, file, true, false);
+    }
+    const std::vector<std::vector<std::string>> exports = {
+        {"Enderbury ׳’", "Lingua Franca Nova ׳³", "Liberian Dollar ׀¹", "Main-Franconian ׀²", "Tsonga", "Mapuche",
+         "Gambian Dalasi", "Bangla", "Nias ־¶", "Miquelon"},
+        {"Vunjo ׳×", "EasterIsland ׳›", "Katarzyna Mazur", "Adyghe", "Johnston ׀±", "Samara", "Ugaritic", "Halifax ׀‘",
+         "Resolute", "Konkani ׀†"},
+        {"Serbian", "Ukrainian Hryvnia", "Judeo-Arabic", "Teso", "Nias ־¶", "Aruba ׀¾", "Mizo ־¾", "Nyanja ־×",
+         "Capiznon ־³", "Detroit ׀£"},
+    };
+    for (const auto& names : exports) ExpectRightOrAsked("he_IL.UTF-8", names, true);
+    // Under a double-byte code page the program's own text read as UTF-8
+    // holds characters the code page cannot hold in most cells: a cell that
+    // leans to the code page by their weight keeps it in every cell.
+    const std::vector<std::vector<std::string>> ownText = {
+        {"魄棒w", "c8譫儻b", "Vg驛品C", "隘柬", "dD譚舜", "逡拉XE", "tﾘｵY5", "Evﾊｶr3", "O蝮植", "讙粂IJ"},
+        {"魏僻⑦", "邱芝〔", "Thai", "Buriat", "Meroitic Cursive", "邱芝㌶", "Kampala", "魏懈｢｢", "魏南＝", "Funafuti"},
+    };
+    for (const auto& names : ownText) ExpectRightOrAsked("ja_JP.UTF-8", names, true);
+
+    // A cell that leans to the code page with the weight set aside keeps it
+    // in every cell.
+    ReadingWeights w;
+    w.cells = 5;
+    w.utf8.clear = 1;
+    w.utf8.closeLean = 2 * kClearlyLighter - 1;
+    w.utf8.leaning = 4;
+    w.codePage.closeLean = w.codePage.leaning = 1;
+    w.utf8Held = w.utf8;
+    w.utf8Held.clear = 4;
+    w.utf8Held.closeLean = 0;
+    EXPECT_FALSE(ChooseReading(w, CodePage::Windows874).close);
+    EXPECT_TRUE(ChooseReading(w, CodePage::Windows874).utf8);
+    w.codePageLeaningHeld = 1;
+    EXPECT_TRUE(ChooseReading(w, CodePage::Windows874).close);
 }
 
 // UTF-8 letters of alphabets the locale's code page lacks, framed by a sign

@@ -126,11 +126,22 @@ enum StretchSigns : uint8_t {
     kExportFormSign = 8,
 };
 
+// What a stretch adds to its cell's count of stretches whose UTF-8 reading
+// weighs kNotHeld more (the low 12 bits: no cell holds 4,096 of them) and of
+// the characters the data file cannot hold in them (above,
+// StretchWeights::utf8Unheld): summed with no test in the cell.
+constexpr int kUnheldCharactersShift = 12;
+inline uint16_t UnheldStep(uint8_t characters) {
+    return characters ? static_cast<uint16_t>(1 + (characters << kUnheldCharactersShift)) : 0;
+}
+
 struct WeighedStretch {
     StretchKey key;  // length 0: none kept
     int32_t lighterUtf8;
-    uint8_t signs;  // StretchSigns
+    uint8_t signs;    // StretchSigns
+    uint16_t unheld;  // UnheldStep
 };
+static_assert(sizeof(WeighedStretch) == 32, "two stretches to a cache line");
 
 // The first `length` bytes of a word of eight from `p` (the rest zero).
 uint64_t FirstBytes(const unsigned char* p, size_t length) {
@@ -217,24 +228,42 @@ private:
     size_t count_ = 0;
 };
 
+// What a cell whose UTF-8 reading is `m` lighter favours, and how surely.
+struct CellJudgement {
+    CellJudgement(int64_t m, bool utf8Sure, bool codePageSure)
+        : sureUtf8(codePageSure && !utf8Sure && m > 0),
+          sureCodePage(utf8Sure && !codePageSure && m < 0),
+          // A reading that holds a sure sign the other does not is no typed
+          // name's: however light, the cell does not clearly favour it.
+          clearlyUtf8(sureUtf8 || (m >= kClearlyLighter && !(utf8Sure && !codePageSure))),
+          clearlyCodePage(sureCodePage || (m <= -kClearlyLighter && !(codePageSure && !utf8Sure))) {}
+    // A sure sign in one reading alone favours the other surely.
+    bool sureUtf8;
+    bool sureCodePage;
+    bool clearlyUtf8;
+    bool clearlyCodePage;
+};
+
 // The cells of a file, judged one by one as their stretches are weighed.
 // A cell counts once, however often it repeats: a repeated name gives no
 // more evidence than one.
 class CellTally {
 public:
     // `expected`: about how many cells the text holds.
-    CellTally(ReadingWeights& w, size_t expected) : w_(w), seen_(expected) {}
+    CellTally(ReadingWeights& w, size_t expected, bool doubleByte) : w_(w), seen_(expected), doubleByte_(doubleByte) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
-    // `signs`: StretchSigns.
-    void Add(int32_t lighterUtf8, uint8_t signs, uint64_t hash, size_t at) {
+    // `signs`: StretchSigns; `unheld`: UnheldStep.
+    void Add(int32_t lighterUtf8, uint8_t signs, uint16_t unheld, uint64_t hash, size_t at) {
         if (!open_) {
             open_ = true;
             at_ = at;
             signature_ = 0x8F1BBCDCCA62C1D6u;
             signs_ = 0;
             lighterUtf8_ = 0;
+            unheld_ = 0;
         }
         lighterUtf8_ += lighterUtf8;
+        unheld_ += unheld;
         signs_ |= signs;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
@@ -251,22 +280,30 @@ private:
         const bool codePageUtf8Form = signs_ & kCodePageUtf8FormSign, exportForm = signs_ & kExportFormSign;
         if (!seen_.Insert(Mix(signature_))) return;
         const int64_t m = lighterUtf8_;
-        // A sure sign in one reading alone favours the other surely.
-        const bool sureUtf8 = codePageSure && !utf8Sure && m > 0;
-        const bool sureCodePage = utf8Sure && !codePageSure && m < 0;
-        // A reading that holds a sure sign the other does not is no typed
-        // name's: however light, the cell does not clearly favour it.
-        const bool clearlyUtf8 = sureUtf8 || (m >= kClearlyLighter && !(utf8Sure && !codePageSure));
-        const bool clearlyCodePage = sureCodePage || (m <= -kClearlyLighter && !(codePageSure && !utf8Sure));
-        Favour(w_.utf8, clearlyUtf8, sureUtf8);
+        const CellJudgement cell(m, utf8Sure, codePageSure);
+        const bool clearlyUtf8 = cell.clearlyUtf8, clearlyCodePage = cell.clearlyCodePage;
+        Favour(w_.utf8, clearlyUtf8, cell.sureUtf8);
         // A cell whose code-page reading takes the form UTF-8 takes there is
         // no export's, however little lighter.
-        if (sureUtf8 || m >= kClearlyLighterThanExport || (clearlyUtf8 && codePageUtf8Form)) ++w_.utf8BeyondExports;
+        if (cell.sureUtf8 || m >= kClearlyLighterThanExport || (clearlyUtf8 && codePageUtf8Form))
+            ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
-        Favour(w_.codePage, clearlyCodePage, sureCodePage);
+        Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
         if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
         if (clearlyUtf8 || (!clearlyCodePage && m > 0)) ++w_.utf8.leaning;
         if (clearlyCodePage || (!clearlyUtf8 && m < 0)) ++w_.codePage.leaning;
+        // The cell with the weight of the characters the data file cannot
+        // hold set aside, where its UTF-8 reading holds a word of them:
+        // under a single-byte code page two or more characters (one letter
+        // of two bytes reads as a letter and a sign, as the program's export
+        // of a name decorated with a sign does: "Nias ־¶" reads "Nias ζ").
+        // Only how it differs is kept (Finish): most cells hold none, and
+        // one that clearly favours UTF-8 with it does so without it.
+        if (unheld_ && !clearlyUtf8 && (doubleByte_ || (unheld_ >> kUnheldCharactersShift) >= 2)) {
+            const int64_t held = m + kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
+            heldApart_.Add(CellJudgement(held, utf8Sure, codePageSure), held, 1);
+            heldApart_.Add(cell, m, -1);
+        }
         w_.lean += std::clamp<int64_t>(m, -kClearlyLighter, kClearlyLighter);
         if (w_.cells++ == 0 || m < lowest_) {
             lowest_ = m;
@@ -277,6 +314,31 @@ private:
             w_.furthestToUtf8 = at_;
         }
     }
+
+public:
+    // Once every cell is told: the cells as they favour UTF-8 with the
+    // weight of the characters the data file cannot hold set aside.
+    void Finish() {
+        w_.utf8Held.clear = w_.utf8.clear + heldApart_.clear;
+        w_.utf8Held.sure = w_.utf8.sure + heldApart_.sure;
+        w_.utf8Held.closeLean = w_.utf8.closeLean + heldApart_.closeLean;
+        w_.utf8Held.leaning = w_.utf8.leaning + heldApart_.leaning;
+        w_.codePageLeaningHeld = w_.codePage.leaning + heldApart_.codePageLeaning;
+    }
+
+private:
+    // What cells add to the tally, as far as the view with the weight of
+    // unheld characters set aside needs it.
+    struct Counted {
+        int64_t clear = 0, sure = 0, closeLean = 0, leaning = 0, codePageLeaning = 0;
+        void Add(const CellJudgement& c, int64_t m, int64_t times) {
+            clear += times * c.clearlyUtf8;
+            sure += times * c.sureUtf8;
+            if (!c.clearlyUtf8 && !c.clearlyCodePage && m > 0) closeLean += times * m;
+            leaning += times * (c.clearlyUtf8 || (!c.clearlyCodePage && m > 0));
+            codePageLeaning += times * (c.clearlyCodePage || (!c.clearlyUtf8 && m < 0));
+        }
+    };
 
     void Favour(CellsFavouring& f, bool clear, bool sure) {
         if (!clear) return;
@@ -289,10 +351,13 @@ private:
 
     ReadingWeights& w_;
     SeenCells seen_;
+    bool doubleByte_;
     bool open_ = false;
     size_t at_ = 0;
     uint64_t signature_ = 0;
     int64_t lighterUtf8_ = 0;
+    uint64_t unheld_ = 0;
+    Counted heldApart_;
     uint8_t signs_ = 0;
     int64_t lowest_ = 0;
     int64_t highest_ = 0;
@@ -421,7 +486,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     int weighings = 0;
     const int shift = 64 - bits;
     // A cell of a list file beyond ASCII takes some 32 bytes of its line.
-    CellTally cells(w, (n - firstHigh) / 32);
+    CellTally cells(w, (n - firstHigh) / 32, scan.doubleByte);
     size_t i = firstHigh;
     // The separator before the stretch at `i` where a cell begins with it
     // (0 where none or the first).
@@ -511,7 +576,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
                 WeighedStretch* pair = &weighed[(kindHash >> shift) & ~size_t{1}];
                 kept = pair[0].key == key ? &pair[0] : pair[1].key == key ? &pair[1] : nullptr;
                 if (kept) {
-                    cells.Add(kept->lighterUtf8, kept->signs, hash, start);
+                    cells.Add(kept->lighterUtf8, kept->signs, kept->unheld, hash, start);
                     SkipToNextStretch();
                     continue;
                 }
@@ -537,24 +602,31 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
             (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0));
-        if (kept) *kept = {key, lighterUtf8, signs};
-        cells.Add(lighterUtf8, signs, hash, start);
+        const uint16_t unheld = UnheldStep(s.utf8Unheld);
+        if (kept) *kept = {key, lighterUtf8, signs, unheld};
+        cells.Add(lighterUtf8, signs, unheld, hash, start);
         SkipToNextStretch();
     }
     cells.End();
+    cells.Finish();
     return w;
 }
 
-ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
+namespace {
+
+// The reading the cells decide (ChooseReading), with the cells that favour
+// each reading given.
+ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring& forUtf8Cells,
+                     const CellsFavouring& forCodePageCells) {
     ReadingChoice choice;
     const bool fewUnderDoubleByte = w.cells <= kFewCells && IsDoubleByte(cp);
     // The program writes its list files in the code page: under a
     // double-byte one, where a few cells are a close call, its own export is
     // the likelier unless UTF-8 is lighter than its characters read as
     // UTF-8 make letters people write.
-    const int64_t forUtf8 =
-        fewUnderDoubleByte ? w.utf8BeyondExports + (kSureCellEvidence - 1) * w.utf8.sure : w.utf8.Evidence();
-    const int64_t forCodePage = w.codePage.Evidence();
+    const int64_t forUtf8 = fewUnderDoubleByte ? w.utf8BeyondExports + (kSureCellEvidence - 1) * forUtf8Cells.sure
+                                               : forUtf8Cells.Evidence();
+    const int64_t forCodePage = forCodePageCells.Evidence();
     // The likelier reading: the one more evidence favours; where both have
     // as much, a double-byte code page's (its own characters read as UTF-8
     // make letters people write too), or under a single-byte one the one the
@@ -562,8 +634,8 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // page's where a cell takes the form of its export of a decorated name.
     choice.utf8 =
         forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0 && w.codePageExportForm == 0;
-    const CellsFavouring& taken = choice.utf8 ? w.utf8 : w.codePage;
-    const CellsFavouring& other = choice.utf8 ? w.codePage : w.utf8;
+    const CellsFavouring& taken = choice.utf8 ? forUtf8Cells : forCodePageCells;
+    const CellsFavouring& other = choice.utf8 ? forCodePageCells : forUtf8Cells;
     // Under a double-byte code page both readings of most cells are CJK text
     // somebody could write: where close calls lean both ways, they lean by
     // chance, and only cells that clearly favour a reading take it with no
@@ -603,12 +675,12 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // as one character and an ASCII letter ("霍е" as "跄u"), and that cell
     // of its own text clearly favours UTF-8, as the kanji glued to a small
     // Cyrillic letter is odd.
-    if (choice.close && w.cells > kFewCells && w.utf8.leaning > 0 && w.codePage.leaning > 0) {
+    if (choice.close && w.cells > kFewCells && forUtf8Cells.leaning > 0 && forCodePageCells.leaning > 0) {
         const int64_t utf8Margin = cp == CodePage::Windows932 ? kUtf8OutnumbersWindows932 : kUtf8Outnumbers;
-        const bool utf8Outnumbers =
-            IsDoubleByte(cp) && w.codePage.sure == 0 && w.utf8.ClearEvidence() >= w.codePage.clear + utf8Margin;
+        const bool utf8Outnumbers = IsDoubleByte(cp) && forCodePageCells.sure == 0 &&
+                                    forUtf8Cells.ClearEvidence() >= forCodePageCells.clear + utf8Margin;
         const bool codePageOutnumbers =
-            w.utf8.sure == 0 && w.codePage.ClearEvidence() >= w.utf8.clear + kCodePageOutnumbers;
+            forUtf8Cells.sure == 0 && forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageOutnumbers;
         if (utf8Outnumbers || codePageOutnumbers) {
             choice.utf8 = utf8Outnumbers;
             choice.close = false;
@@ -617,13 +689,43 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // Where a person is asked about more than a few cells, the reading more
     // of them lean to comes first: a few sure cells of the other outweigh
     // many close ones in evidence, not in what the file is likelier to be.
-    if (choice.close && w.cells > kFewCells && w.utf8.leaning != w.codePage.leaning)
-        choice.utf8 = w.utf8.leaning > w.codePage.leaning;
-    const CellsFavouring& against = choice.utf8 ? w.codePage : w.utf8;
+    if (choice.close && w.cells > kFewCells && forUtf8Cells.leaning != forCodePageCells.leaning)
+        choice.utf8 = forUtf8Cells.leaning > forCodePageCells.leaning;
+    const CellsFavouring& against = choice.utf8 ? forCodePageCells : forUtf8Cells;
     choice.doubtful = choice.utf8 ? w.furthestToCodePage : w.furthestToUtf8;
     choice.contrary = against.clear;
     choice.contraryPlaces = against.firstPlaces;
     return choice;
+}
+
+}  // namespace
+
+ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
+    // A character the data file cannot hold weighs against the UTF-8 reading
+    // of every cell it is in: a file the program wrote holds none. That is one
+    // fact of the file, told again in each cell, and evidence only where a
+    // cell leans to the code page by more than it. Where no cell of a file of
+    // more than a few does once it is set aside, the cells may take the file
+    // without it: the code page's reading has nothing else for it, and each
+    // cell of UTF-8 text in a script the code page lacks (Greek read as Thai,
+    // a Japanese name's kanji Big5 lacks) would count as a close call. Under a
+    // double-byte code page close calls lean to UTF-8 by chance as well
+    // (Choose), and the program's own text read as UTF-8 holds characters it
+    // cannot hold in many cells (its GBK export of ideographs before signs
+    // reads as Hangul and accented letters, "氘€" as "뮀"; a Windows-932 cell
+    // leans to the code page by that weight alone now and then): only where
+    // no cell leans to the code page with it either, and the clear cells make
+    // more than half the evidence needed or, set aside, most cells clearly
+    // favour UTF-8. Where the file is still a close call, what is asked is as
+    // before.
+    if (w.cells > kFewCells && w.codePageLeaningHeld == 0 &&
+        (!IsDoubleByte(cp) || (w.codePage.leaning == 0 &&
+                               (2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)))) {
+        static const CellsFavouring kNone;
+        ReadingChoice held = Choose(w, cp, w.utf8Held, kNone);
+        if (!held.close) return held;
+    }
+    return Choose(w, cp, w.utf8, w.codePage);
 }
 
 }  // namespace vq

@@ -12,7 +12,9 @@
 // - a file of more takes the reading its cells favour where those outweigh
 //   the contrary ones by far, and names the contrary ones; under a
 //   double-byte code page only the cells that clearly favour it count for
-//   that, as close calls there lean either way by chance;
+//   that, as close calls there lean either way by chance; what UTF-8's
+//   characters the data file cannot hold weigh against it is set aside
+//   where no cell then leans to the code page;
 // - where cells lean both ways and the file is still a close call, the clear
 //   cells of the code page take it where they outnumber UTF-8's (none sure)
 //   by kCodePageOutnumbers, and under a double-byte code page UTF-8's where
@@ -97,6 +99,12 @@ struct ReadingWeights {
     // The cells whose code page's reading takes the form of an export of a
     // name decorated with a sign (StretchWeights::codePageExportForm).
     int64_t codePageExportForm = 0;
+    // The cells that favour UTF-8 with the weight of the characters of its
+    // reading the data file cannot hold set aside (under a single-byte code
+    // page only in a cell where they are two or more), and how many cells
+    // then lean to the code page.
+    CellsFavouring utf8Held;
+    int64_t codePageLeaningHeld = 0;
     // How the cells lean: per cell its code-page reading's weight less its
     // UTF-8 reading's, no more than kClearlyLighter either way, summed.
     int64_t lean = 0;

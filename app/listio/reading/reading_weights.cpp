@@ -943,7 +943,14 @@ template <typename Reading, bool DoubleByte>
     // wrote; every character of the code page's reading it holds.
     if (utf8.Unheld()) {
         s.utf8 += kNotHeld;
+        // (A single-byte code page's walk counts the characters; the cells
+        // of a double-byte one need not tell one from more.)
+        s.utf8Unheld = !DoubleByte && form.characters >= 2 ? 2 : 1;
     } else if constexpr (DoubleByte) {
+        // A common Simplified character apart from a word of ideographs
+        // weighs as not held as the form a Big5 character with an ASCII
+        // trail byte takes in UTF-8, a sign of the export's bytes rather
+        // than of what the data file holds: not set aside with the rest.
         if (utf8.Facts() & kSimplifiedCharacter) s.utf8 += WeighedUnheld(utf8.Facts(), end - start);
     }
     s.utf8Sure = utf8.Sure();

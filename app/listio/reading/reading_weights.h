@@ -406,6 +406,11 @@ struct StretchWeights {
     // decorated with a sign, a capital glued to the sign, where UTF-8 reads
     // one letter the data file's texts cannot hold ("Д№" and "Ĺ").
     bool codePageExportForm = false;
+    // The UTF-8 reading weighs kNotHeld more for a character the data file
+    // cannot hold: under a single-byte code page how many characters beyond
+    // ASCII it holds (no more than two are told apart), under a double-byte
+    // one 1; 0 where it weighs none more.
+    uint8_t utf8Unheld = 0;
     bool operator==(const StretchWeights&) const = default;
 };
 
