@@ -1135,23 +1135,26 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
     EXPECT_FALSE(ClassOf(U'맵') & kRareSyllable);
     EXPECT_FALSE(ClassOf(U'한') & kRareSyllable);
     // What the data file cannot hold: what the system code page has no
-    // bytes for.
-    EXPECT_FALSE(CodePageHolds(U'ô', CodePage::Gbk));
-    EXPECT_TRUE(CodePageHolds(U'ô', CodePage::Windows1252));
-    EXPECT_TRUE(CodePageHolds(U'ü', CodePage::Gbk));
-    EXPECT_FALSE(CodePageHolds(U'ə', CodePage::Windows1252));
-    EXPECT_TRUE(CodePageHolds(U'中', CodePage::Gbk));
-    EXPECT_FALSE(CodePageHolds(U'中', CodePage::Windows1251));
-    // Of what Big5 lacks, the common Simplified characters are GB2312's
-    // first level: not its second ("伥"), not a Japanese form ("楽"), and
-    // under no other code page.
-    EXPECT_FALSE(CodePageHolds(U'麦', CodePage::Big5));
-    EXPECT_TRUE(CommonSimplifiedUnderBig5(U'麦', CodePage::Big5));
-    EXPECT_TRUE(CommonSimplifiedUnderBig5(U'语', CodePage::Big5));
-    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'麥', CodePage::Big5));
-    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'伥', CodePage::Big5));
-    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'楽', CodePage::Big5));
-    EXPECT_FALSE(CommonSimplifiedUnderBig5(U'麦', CodePage::Windows932));
+    // bytes for. Of what Big5 lacks, the common Simplified characters are
+    // GB2312's first level: not its second ("伥"), not a Japanese form
+    // ("楽"), and under no other code page.
+    const struct {
+        char32_t c;
+        CodePage cp;
+        bool held, commonSimplified;
+    } kHeld[] = {
+        {U'ô', CodePage::Gbk, false, false},   {U'ô', CodePage::Windows1252, true, false},
+        {U'ü', CodePage::Gbk, true, false},    {U'ə', CodePage::Windows1252, false, false},
+        {U'中', CodePage::Gbk, true, false},   {U'中', CodePage::Windows1251, false, false},
+        {U'麦', CodePage::Big5, false, true},  {U'语', CodePage::Big5, false, true},
+        {U'麥', CodePage::Big5, true, false},  {U'伥', CodePage::Big5, false, false},
+        {U'楽', CodePage::Big5, false, false}, {U'麦', CodePage::Windows932, true, false},
+    };
+    for (const auto& row : kHeld) {
+        SCOPED_TRACE(static_cast<int>(row.c));
+        EXPECT_EQ(CodePageHolds(static_cast<int32_t>(row.c), row.cp), row.held);
+        EXPECT_EQ(CommonSimplifiedUnderBig5(static_cast<int32_t>(row.c), row.cp), row.commonSimplified);
+    }
 }
 
 }  // namespace
