@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "datamodel/conversions.h"
 #include "datamodel/lang_text.h"
@@ -229,13 +230,8 @@ std::string Frequency(double mhz) { return FormatFreqMHz(mhz) + " MHz"; }
 // The text of `key` with its values, or of `english` where the language
 // file has none: a message without the file still shows both values.
 std::string Filled(int32_t key, std::string english, std::initializer_list<std::string> values) {
-    if (std::string text = GetLangTextWith(key, values); !text.empty()) return text;
-    size_t mark = 1;
-    for (const std::string& v : values) {
-        const std::string place = "%" + std::to_string(mark++);
-        if (const size_t at = english.find(place); at != std::string::npos) english.replace(at, place.size(), v);
-    }
-    return english;
+    std::string text = GetLangText(key);
+    return WithMarksFilled(text.empty() ? std::move(english) : std::move(text), values);
 }
 
 // A channel's transmit frequency as its list shows it. The frequency alone

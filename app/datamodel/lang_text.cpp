@@ -56,7 +56,10 @@ std::string LangTextBytes(int languageIndex, int32_t key, std::string_view secti
 }
 
 std::string GetLangTextWith(int32_t key, std::initializer_list<std::string> values) {
-    std::string text = GetLangText(key);
+    return WithMarksFilled(GetLangText(key), values);
+}
+
+std::string WithMarksFilled(std::string text, std::initializer_list<std::string> values) {
     int place = 0;
     for (const std::string& value : values) {
         const std::string mark = "%" + std::to_string(++place);

@@ -36,8 +36,11 @@ void SetLanguageChangedHook(std::function<void()> hook);
 // removed; "" when the file, section or key is missing.
 std::string GetLangText(int32_t key, std::string_view section = "OTHER");
 
-// The text of `key` with "%1", "%2", ... each replaced by the value of its
-// place in `values` (the first of each mark).
+// `text` with "%1", "%2", ... each replaced by the value of its place in
+// `values` (the first of each mark).
+std::string WithMarksFilled(std::string text, std::initializer_list<std::string> values);
+
+// The text of `key` with its marks filled (WithMarksFilled).
 std::string GetLangTextWith(int32_t key, std::initializer_list<std::string> values);
 
 // The bytes of `key` in `section` of the language file of `languageIndex`,

@@ -236,12 +236,18 @@ struct CellJudgement {
           // A reading that holds a sure sign the other does not is no typed
           // name's: however light, the cell does not clearly favour it.
           clearlyUtf8(sureUtf8 || (m >= kClearlyLighter && !(utf8Sure && !codePageSure))),
-          clearlyCodePage(sureCodePage || (m <= -kClearlyLighter && !(codePageSure && !utf8Sure))) {}
+          clearlyCodePage(sureCodePage || (m <= -kClearlyLighter && !(codePageSure && !utf8Sure))),
+          leansUtf8(clearlyUtf8 || (!clearlyCodePage && m > 0)),
+          leansCodePage(clearlyCodePage || (!clearlyUtf8 && m < 0)) {}
     // A sure sign in one reading alone favours the other surely.
     bool sureUtf8;
     bool sureCodePage;
     bool clearlyUtf8;
     bool clearlyCodePage;
+    // It leans to the reading, clearly or in a close call.
+    bool leansUtf8;
+    bool leansCodePage;
+    bool Close() const { return !clearlyUtf8 && !clearlyCodePage; }
 };
 
 // The cells of a file, judged one by one as their stretches are weighed.
@@ -272,6 +278,15 @@ public:
     void End() {
         if (open_) Close();
     }
+    // Once every cell is told: the cells as they favour UTF-8 with the
+    // weight of the characters the data file cannot hold set aside.
+    void Finish() {
+        w_.utf8Held.clear = w_.utf8.clear + heldApart_.clear;
+        w_.utf8Held.sure = w_.utf8.sure + heldApart_.sure;
+        w_.utf8Held.closeLean = w_.utf8.closeLean + heldApart_.closeLean;
+        w_.utf8Held.leaning = w_.utf8.leaning + heldApart_.leaning;
+        w_.codePageLeaningHeld = w_.codePage.leaning + heldApart_.codePageLeaning;
+    }
 
 private:
     void Close() {
@@ -289,9 +304,9 @@ private:
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
-        if (!clearlyUtf8 && !clearlyCodePage) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
-        if (clearlyUtf8 || (!clearlyCodePage && m > 0)) ++w_.utf8.leaning;
-        if (clearlyCodePage || (!clearlyUtf8 && m < 0)) ++w_.codePage.leaning;
+        if (cell.Close()) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+        w_.utf8.leaning += cell.leansUtf8;
+        w_.codePage.leaning += cell.leansCodePage;
         // The cell with the weight of the characters the data file cannot
         // hold set aside, where its UTF-8 reading holds a word of them:
         // under a single-byte code page two or more characters (one letter
@@ -315,18 +330,6 @@ private:
         }
     }
 
-public:
-    // Once every cell is told: the cells as they favour UTF-8 with the
-    // weight of the characters the data file cannot hold set aside.
-    void Finish() {
-        w_.utf8Held.clear = w_.utf8.clear + heldApart_.clear;
-        w_.utf8Held.sure = w_.utf8.sure + heldApart_.sure;
-        w_.utf8Held.closeLean = w_.utf8.closeLean + heldApart_.closeLean;
-        w_.utf8Held.leaning = w_.utf8.leaning + heldApart_.leaning;
-        w_.codePageLeaningHeld = w_.codePage.leaning + heldApart_.codePageLeaning;
-    }
-
-private:
     // What cells add to the tally, as far as the view with the weight of
     // unheld characters set aside needs it.
     struct Counted {
@@ -334,9 +337,9 @@ private:
         void Add(const CellJudgement& c, int64_t m, int64_t times) {
             clear += times * c.clearlyUtf8;
             sure += times * c.sureUtf8;
-            if (!c.clearlyUtf8 && !c.clearlyCodePage && m > 0) closeLean += times * m;
-            leaning += times * (c.clearlyUtf8 || (!c.clearlyCodePage && m > 0));
-            codePageLeaning += times * (c.clearlyCodePage || (!c.clearlyUtf8 && m < 0));
+            if (c.Close() && m > 0) closeLean += times * m;
+            leaning += times * c.leansUtf8;
+            codePageLeaning += times * c.leansCodePage;
         }
     };
 

@@ -379,6 +379,11 @@ constexpr bool TypedSign(uint32_t first) {
     const uint32_t c = ((first & 0x0F) << 12) | (((first >> 8) & 0x3F) << 6) | ((first >> 16) & 0x3F);
     return (c >= 0x2010 && c <= 0x205E) || (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2100 && c <= 0x2BFF);
 }
+// Whether the character of `len` bytes at `p`, whose first bytes `first`
+// holds, is such a sign.
+inline bool TypedSignAt(const unsigned char* p, size_t len, uint32_t first) {
+    return len == 3 && *p == kSignsLead && TypedSign(first);
+}
 
 // How many bytes the UTF-8 character a byte begins takes (1 for ASCII; 0:
 // none begins so).
@@ -855,7 +860,7 @@ template <typename Reading, bool DoubleByte>
             cpLevels += both->codePage.level;
             cpSigns += both->codePage.signs;
             cpFlags |= both->codePage.flags;
-            if (DoubleByte && len == 3 && bytes[k] == kSignsLead && TypedSign(first)) ++signLeads;
+            if (DoubleByte && TypedSignAt(bytes + k, len, first)) ++signLeads;
             if constexpr (!DoubleByte) taken.Add((both->utf8.flags | both->codePage.flags) & kFacts);
             k += len;
         }
@@ -880,7 +885,7 @@ template <typename Reading, bool DoubleByte>
                     if (const StepMemo::Steps* both = utf8.Memo().FindBoth(utf8State, cpState, input)) {
                         utf8.Apply(both->utf8);
                         inCp.Apply(both->codePage);
-                        if (DoubleByte && len == 3 && bytes[k] == kSignsLead && TypedSign(first)) ++signLeads;
+                        if (DoubleByte && TypedSignAt(bytes + k, len, first)) ++signLeads;
                         form.Add((both->utf8.flags | both->codePage.flags) & kFacts);
                         i += len;
                         k += len;
@@ -893,7 +898,7 @@ template <typename Reading, bool DoubleByte>
                 s.utf8Whole = false;
                 return s;
             }
-            if (DoubleByte && k == i && len == 3 && bytes[k] == kSignsLead && TypedSign(first)) ++signLeads;
+            if (DoubleByte && k == i && TypedSignAt(bytes + k, len, first)) ++signLeads;
             if (together) {
                 [[maybe_unused]] StepMemo::Steps both;
                 if constexpr (Remembered) both.utf8 = utf8.Last();
