@@ -647,6 +647,50 @@ TEST(WeighedReadings, TheEvidenceOfDistinctCellsDecides) {
     }
 }
 
+// A file of more than a few cells that all lean to one reading is that
+// reading's where its clear cells are one short of the evidence needed:
+// nothing speaks for the other, and the close calls beside them are no
+// ground to ask (the program's export of names decorated with a sign twice,
+// one of four a close call). Where a cell leans the other way, or only two
+// clearly, the file is asked about.
+TEST(WeighedReadings, CellsThatAllLeanOneWayTakeTheFileOneClearCellShortOfTheEvidence) {
+    const struct {
+        int64_t clear, leaning, otherLeaning;
+        bool close;
+    } kCases[] = {
+        {3, 4, 0, false}, {3, 4, 1, true}, {2, 4, 0, true}, {3, 5, 0, false}, {2, 5, 0, true},
+    };
+    // (Under a double-byte code page UTF-8's clear cells take the file where
+    // they outnumber the code page's anyway.)
+    const std::pair<bool, CodePage> kWays[] = {
+        {false, CodePage::Windows1252}, {false, CodePage::Big5}, {true, CodePage::Windows1252}};
+    for (const auto& c : kCases) {
+        for (const auto& [toUtf8, cp] : kWays) {
+            {
+                SCOPED_TRACE(testing::Message()
+                             << c.clear << " clear of " << c.leaning << " leaning, " << c.otherLeaning
+                             << " the other way, to UTF-8: " << toUtf8 << ", code page " << static_cast<int>(cp));
+                ReadingWeights w;
+                w.cells = c.leaning + c.otherLeaning;
+                CellsFavouring& taken = toUtf8 ? w.utf8 : w.codePage;
+                CellsFavouring& other = toUtf8 ? w.codePage : w.utf8;
+                taken.clear = c.clear;
+                taken.leaning = c.leaning;
+                taken.closeLean = (c.leaning - c.clear) * 2;
+                other.leaning = c.otherLeaning;
+                other.closeLean = c.otherLeaning;
+                const ReadingChoice choice = ChooseReading(w, cp);
+                EXPECT_EQ(choice.close, c.close);
+                EXPECT_EQ(choice.utf8, toUtf8);
+            }
+        }
+    }
+    test::ScopedLocale locale("de_DE.UTF-8");
+    const std::string file = NameFile(
+        {"Seri", "gusí™™", "runové€€", "Rotuman", "koptské¼¼", "Albanian", "Urdu", "Lusaka", "Bamum", "barmské¾¾"});
+    ExpectRead(EncodeText(file, CodePage::Windows1252), file, false, false);
+}
+
 // Twenty names that clearly read as UTF-8 and one that favours the code page:
 // UTF-8 is taken with no question and the contrary cell named; where the
 // contrary cells are close in number, the person is asked, beside the cell
@@ -691,7 +735,11 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
 // Windows-932, whose kanji before a Cyrillic letter reads as one UTF-8
 // character and an ASCII letter ("霍е" as "跄u"), by
 // kUtf8OutnumbersWindows932. Under a single-byte code page the cells against
-// UTF-8 still count kFarOutweighs each.
+// UTF-8 still count kFarOutweighs each. A cell that surely favours the code
+// page is no chance (UTF-8's reading holds what no one types): where none
+// surely favours UTF-8, more cells lean to the code page and its clear ones
+// outnumber UTF-8's by kCodePageSureOutnumbers (the sure one counting
+// kSureCellEvidence), they take the file.
 TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
     const struct {
         CodePage cp;
@@ -705,6 +753,8 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         {CodePage::Windows1252, 5, 1, 0, true},  {CodePage::Windows949, 1, 6, 0, true},
         {CodePage::Big5, 1, 7, 0, false},        {CodePage::Gbk, 2, 8, 0, false},
         {CodePage::Windows1256, 1, 7, 0, false}, {CodePage::Windows1251, 2, 7, 0, true},
+        {CodePage::Windows1256, 3, 4, 1, false}, {CodePage::Windows1256, 3, 4, 0, true},
+        {CodePage::Windows932, 2, 4, 1, false},  {CodePage::Windows1256, 4, 4, 1, true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.cp) << ": " << c.forUtf8 << " for UTF-8, "
@@ -756,6 +806,19 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         {"ar_SA.UTF-8",
          CodePage::Windows1256,
          {"Konkani 20 ذ¸", "Vincent 20 ة¼", "آ¼2.5", "أ¢5", "أ¹20", "ؤ‹", "ئ‘", "ت¥", "د¤20", "ظ±"},
+         true,
+         false},
+        // Seeds 35 and 88 of the rates: a cell surely for the code page
+        // ("ح¾" reads as a Greek question mark, "魏假┻" as "鰘" and a
+        // control), none surely for UTF-8.
+        {"ar_SA.UTF-8",
+         CodePage::Windows1256,
+         {"Guadeloupe 2.5 ر€", "Hebrew 5 ط©", "آ¤2.5", "آ§100", "آ¼2.5", "ح¾", "خ±", "د”", "د™", "ذ¥5"},
+         true,
+         false},
+        {"ja_JP.UTF-8",
+         CodePage::Windows932,
+         {"魏假┻", "盧堤￠", "魏僻⑩", "繚織羸》", "盧懷￠", "站懈§", "莊態：", "邱雁＄", "繪簡㎎", "驕藩⑳"},
          true,
          false},
         {"ja_JP.UTF-8",

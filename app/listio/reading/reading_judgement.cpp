@@ -655,7 +655,13 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     if (w.cells <= kFewCells)
         choice.close = !(taken.sure > 0 && other.clear == 0);
     else if (otherEvidence == 0)
-        choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence);
+        // Where no cell leans the other way at all, clear cells one short of
+        // the evidence needed take the file beside close calls enough to make
+        // it up ("runové€€" of the program's export of names decorated with a
+        // sign twice is a close call).
+        choice.close =
+            !(taken.sure > 0 || evidence >= kEnoughEvidence ||
+              (other.leaning == 0 && taken.clear + 1 >= kEnoughEvidence && taken.leaning >= kEnoughEvidence));
     else
         choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
     // Where cells lean both ways and the file is still a close call, the
@@ -683,7 +689,10 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
         const bool utf8Outnumbers = IsDoubleByte(cp) && forCodePageCells.sure == 0 &&
                                     forUtf8Cells.ClearEvidence() >= forCodePageCells.clear + utf8Margin;
         const bool codePageOutnumbers =
-            forUtf8Cells.sure == 0 && forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageOutnumbers;
+            forUtf8Cells.sure == 0 &&
+            (forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageOutnumbers ||
+             (forCodePageCells.sure > 0 && forCodePageCells.leaning > forUtf8Cells.leaning &&
+              forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageSureOutnumbers));
         if (utf8Outnumbers || codePageOutnumbers) {
             choice.utf8 = utf8Outnumbers;
             choice.close = false;

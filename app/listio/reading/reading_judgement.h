@@ -66,6 +66,7 @@ inline constexpr int64_t kUtf8Outnumbers = 2;
 // three more such cells than cells that clearly favour the code page).
 inline constexpr int64_t kUtf8OutnumbersWindows932 = 4;
 inline constexpr int64_t kCodePageOutnumbers = 6;
+inline constexpr int64_t kCodePageSureOutnumbers = 2;
 // How many of the cells that favour each reading are kept by their place.
 inline constexpr size_t kKeptCellPlaces = 5;
 
