@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "listio/reading/latin_orthographies.h"
 #include "listio/reading/reading_characters.h"
 #include "listio/reading/utf8_bytes.h"
 
@@ -944,6 +945,15 @@ template <typename Reading, bool DoubleByte>
     }
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
+    // A word that begins with three or more Latin letters no one language
+    // writes together ("ùšķ") is the form a double-byte code page's
+    // ideographs take read as UTF-8, not a name. Looked at only where UTF-8's
+    // reading is not lighter by two odd signs already: the runs of accented
+    // letters of a large list in UTF-8 stay the likelier with it, and would
+    // each be looked at for nothing. (Under a single-byte code page the
+    // program's exports read as UTF-8 hold a sure sign or no such run.)
+    if (DoubleByte && end - start >= 6 && s.codePage - s.utf8 < 2 * kOdd && MixesOrthographies(bytes, start, end))
+        s.utf8 += kOdd;
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
     if (utf8.Unheld()) {

@@ -1,0 +1,9 @@
+#include "listio/reading/latin_orthographies.h"
+
+namespace vq {
+
+const std::array<uint64_t, 7 * 64> kLatinOrthographies = {
+#include "listio/reading/latin_orthographies_table.inc"
+};
+
+}  // namespace vq
