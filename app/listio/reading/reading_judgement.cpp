@@ -256,7 +256,8 @@ struct CellJudgement {
 class CellTally {
 public:
     // `expected`: about how many cells the text holds.
-    CellTally(ReadingWeights& w, size_t expected, bool doubleByte) : w_(w), seen_(expected), doubleByte_(doubleByte) {}
+    CellTally(ReadingWeights& w, size_t expected, bool doubleByte, int beyondExports)
+        : w_(w), seen_(expected), doubleByte_(doubleByte), beyondExports_(beyondExports) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
     // `signs`: StretchSigns; `unheld`: UnheldStep.
     void Add(int32_t lighterUtf8, uint8_t signs, uint16_t unheld, uint64_t hash, size_t at) {
@@ -300,8 +301,7 @@ private:
         Favour(w_.utf8, clearlyUtf8, cell.sureUtf8);
         // A cell whose code-page reading takes the form UTF-8 takes there is
         // no export's, however little lighter.
-        if (cell.sureUtf8 || m >= kClearlyLighterThanExport || (clearlyUtf8 && codePageUtf8Form))
-            ++w_.utf8BeyondExports;
+        if (cell.sureUtf8 || m >= beyondExports_ || (clearlyUtf8 && codePageUtf8Form)) ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
         if (cell.Close()) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
@@ -355,6 +355,7 @@ private:
     ReadingWeights& w_;
     SeenCells seen_;
     bool doubleByte_;
+    int beyondExports_;
     bool open_ = false;
     size_t at_ = 0;
     uint64_t signature_ = 0;
@@ -489,7 +490,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     int weighings = 0;
     const int shift = 64 - bits;
     // A cell of a list file beyond ASCII takes some 32 bytes of its line.
-    CellTally cells(w, (n - firstHigh) / 32, scan.doubleByte);
+    CellTally cells(w, (n - firstHigh) / 32, scan.doubleByte, ClearlyLighterThanExport(cp));
     size_t i = firstHigh;
     // The separator before the stretch at `i` where a cell begins with it
     // (0 where none or the first).

@@ -41,6 +41,15 @@ inline constexpr int kClearlyLighter = 6;
 // list file: in a close call of a few cells, UTF-8 is the likelier only
 // where its cells weigh this much less.
 inline constexpr int kClearlyLighterThanExport = 8;
+// Under Big5, UTF-8's Hangul, CJK characters and letters of alphabets
+// beside Latin (the leads C9 and above) read as ideographs of its second
+// level, which names seldom hold: a cell of them is more often UTF-8 than an
+// export, and this much less is enough (Korean and Chinese names in UTF-8
+// are offered as written first).
+inline constexpr int kClearlyLighterThanBig5Export = 6;
+inline int ClearlyLighterThanExport(CodePage cp) {
+    return cp == CodePage::Big5 ? kClearlyLighterThanBig5Export : kClearlyLighterThanExport;
+}
 // A file of at most this many distinct cells whose readings differ is a few:
 // only a sure sign takes it with no question.
 inline constexpr int64_t kFewCells = 3;
@@ -94,7 +103,7 @@ struct ReadingWeights {
     int64_t cells = 0;
     CellsFavouring utf8;
     CellsFavouring codePage;
-    // Of the cells that favour UTF-8, those by kClearlyLighterThanExport or
+    // Of the cells that favour UTF-8, those by ClearlyLighterThanExport or
     // surely.
     int64_t utf8BeyondExports = 0;
     // The cells whose code page's reading takes the form of an export of a
