@@ -536,6 +536,9 @@ TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
         {"zh_TW.UTF-8", {"辭謡", "延徳", "系販", "竡群", "諢骸"}},
         {"zh_TW.UTF-8",
          {"едно", "Geez", "нд", "ное", "Persian", "Libyan Dinar", "Norfolk", "Elbasan", "жм", "Argentina"}},
+        // Abbreviations of lone letters lean to Big5 by that weight alone.
+        {"zh_TW.UTF-8", {"еден", "до н. е.", "жүз", "он", "п.н.е."}},
+        {"zh_TW.UTF-8", {"п. н. е.", "б.з.д.", "нов", "жүз", "до н. е."}},
         {"ko_KR.UTF-8", {"黼謁", "Tsonga", "Yao", "Yiddish", "Hatran", "黻酋", "貎牢", "Rothera", "Aqtau", "罷組"}},
         {"ko_KR.UTF-8",
          {"纸苇", "Geez", "張酬", "簸鑑", "Persian", "Libyan Dinar", "Norfolk", "Elbasan", "禳霾", "Argentina"}},
@@ -809,8 +812,9 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
          true,
          false},
         // Seeds 35 and 88 of the rates: a cell surely for the code page
-        // ("ح¾" reads as a Greek question mark, "魏假┻" as "鰘" and a
-        // control), none surely for UTF-8.
+        // ("ح¾" reads as a Greek question mark, which normalisation
+        // replaces; "魏假┻" as "鰘" and a character of the private use
+        // area), none surely for UTF-8.
         {"ar_SA.UTF-8",
          CodePage::Windows1256,
          {"Guadeloupe 2.5 ر€", "Hebrew 5 ط©", "آ¤2.5", "آ§100", "آ¼2.5", "ح¾", "خ±", "د”", "د™", "ذ¥5"},

@@ -727,13 +727,16 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // cannot hold in many cells (its GBK export of ideographs before signs
     // reads as Hangul and accented letters, "氘€" as "뮀"; a Windows-932 cell
     // leans to the code page by that weight alone now and then): only where
-    // no cell leans to the code page with it either, and the clear cells make
-    // more than half the evidence needed or, set aside, most cells clearly
-    // favour UTF-8. Where the file is still a close call, what is asked is as
-    // before.
+    // no cell leans to the code page with it either (but under Big5, which
+    // reads UTF-8's Cyrillic as second-level ideographs, and a lone letter of
+    // an abbreviation, "п.н.е.", leans to them by that weight alone), and the
+    // clear cells make more than half the evidence needed or, set aside, most
+    // cells clearly favour UTF-8. Where the file is still a close call, what
+    // is asked is as before.
+    const bool noneLeansToCodePage = w.codePage.leaning == 0 || cp == CodePage::Big5;
     if (w.cells > kFewCells && w.codePageLeaningHeld == 0 &&
-        (!IsDoubleByte(cp) || (w.codePage.leaning == 0 &&
-                               (2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)))) {
+        (!IsDoubleByte(cp) ||
+         (noneLeansToCodePage && (2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)))) {
         static const CellsFavouring kNone;
         ReadingChoice held = Choose(w, cp, w.utf8Held, kNone);
         if (!held.close) return held;
