@@ -20,7 +20,7 @@ TEST(LatinLetterSets, TheKeptTableIsWhatTheLocaleDataMakes) {
     const LetterSets sets = MakeLetterSets();
     EXPECT_EQ(kept.str(), TableSource(sets))
         << "make it again: build/tools/latinletters app/listio/reading/latin_orthographies_table.inc";
-    // Every orthography writes a letter no other one writes with all its own.
+    // Some sixty orthographies, none of whose letters another holds all of.
     EXPECT_GE(sets.orthographies.size(), 40u);
     EXPECT_EQ(sets.masks.size(), kLetterCount);
 }

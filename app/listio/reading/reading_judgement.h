@@ -14,12 +14,15 @@
 //   double-byte code page only the cells that clearly favour it count for
 //   that, as close calls there lean either way by chance; what UTF-8's
 //   characters the data file cannot hold weigh against it is set aside
-//   where no cell then leans to the code page;
+//   where no cell then leans to the code page; where no cell leans to the
+//   other reading at all, clear cells one short of the evidence needed take
+//   it beside close calls that make it up;
 // - where cells lean both ways and the file is still a close call, the clear
 //   cells of the code page take it where they outnumber UTF-8's (none sure)
-//   by kCodePageOutnumbers, and under a double-byte code page UTF-8's where
-//   they outnumber the code page's (none sure) by kUtf8Outnumbers (under
-//   Windows-932 by kUtf8OutnumbersWindows932);
+//   by kCodePageOutnumbers, or by kCodePageSureOutnumbers where one of them
+//   is sure and more cells lean to it, and under a double-byte code page
+//   UTF-8's where they outnumber the code page's (none sure) by
+//   kUtf8Outnumbers (under Windows-932 by kUtf8OutnumbersWindows932);
 // - anything else is a close call: a person should choose, the likelier
 //   reading offered first (in a file of more than a few cells the one more of
 //   its cells lean to), beside the cell that makes the file doubtful.
@@ -75,6 +78,10 @@ inline constexpr int64_t kUtf8Outnumbers = 2;
 // three more such cells than cells that clearly favour the code page).
 inline constexpr int64_t kUtf8OutnumbersWindows932 = 4;
 inline constexpr int64_t kCodePageOutnumbers = 6;
+// A cell that surely favours the code page is no chance (UTF-8's reading
+// holds what nobody types): where one does, none surely favours UTF-8 and
+// more cells lean to the code page, its clear cells take the file where they
+// outnumber UTF-8's by this much, the sure one counting kSureCellEvidence.
 inline constexpr int64_t kCodePageSureOutnumbers = 2;
 // How many of the cells that favour each reading are kept by their place.
 inline constexpr size_t kKeptCellPlaces = 5;
