@@ -1,13 +1,28 @@
 // Writes the table of which orthographies write each Latin letter, from the
-// installed ICU's locale data: latinletters OUT.inc
+// installed ICU's locale data.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "latinletters/latin_letter_sets.h"
 
+namespace {
+
+const char* const kUsage =
+    "Usage: latinletters OUT.inc\n"
+    "Writes, from the standard exemplar characters of the installed ICU's locale data, which\n"
+    "orthographies write each Latin letter of U+00C0 to U+027F, as the list file reading keeps it\n"
+    "(app/listio/reading/latin_orthographies_table.inc).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: latinletters OUT.inc\n");
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary);
