@@ -44,6 +44,11 @@ TEST(LatinOrthographies, AWordMixesOrthographiesWhereNoLanguageWritesItsLettersT
         {"ùšж", false},
         {"ấùšķ", false},
         {"ùšķ·", true},
+        // A letter no orthography writes among them.
+        {"µįò", true},
+        {"ŷµŤŤ", true},
+        {"©įò", false},
+        {"ªÁª", false},
     };
     for (const auto& w : kWords) EXPECT_EQ(Mixes(w.word), w.mixes) << w.word;
     EXPECT_EQ(OrthographiesOf(U'a'), 0u);
@@ -58,6 +63,8 @@ TEST(LatinOrthographies, Big5ExportsThatReadAsMixedLatinLettersAreReadAsWritten)
     const std::vector<std::vector<std::string>> files = {
         {"癡竄", "蘇簸", "譟聾", "鑄贏", "饕髒禳禳"},
         {"驍髒鱉贍", "羅簧躉", "禱禳禳", "簡臟籀", "羅臟"},
+        // "瓊繕襯" reads "ãµŨ".
+        {"蘇罈禱", "簡蘋躉", "瓊繕襯", "繳穠蘆", "鑒職繙藺"},
     };
     for (const auto& names : files) {
         std::string text = "No.,Name\r\n";

@@ -908,7 +908,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "CH ³"},        {"ko_KR.UTF-8", "FM ²"},        {"ko_KR.UTF-8", "TG 짤", true},
         {"ko_KR.UTF-8", "HQ 짹", true}, {"zh_TW.UTF-8", "糧 HQ", true}, {"zh_CN.UTF-8", "TG 鲁", true},
         {"zh_TW.UTF-8", "尹强"},        {"zh_TW.UTF-8", "满语"},        {"zh_TW.UTF-8", "寿永"},
-        {"zh_TW.UTF-8", "몽골"},        {"zh_TW.UTF-8", "방기"},
+        {"zh_TW.UTF-8", "몽골"},        {"zh_TW.UTF-8", "방기"},        {"zh_TW.UTF-8", "韁繕聾聾", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -51,8 +51,12 @@ LetterSets MakeLetterSets() {
         });
         if (!within) largest.push_back(&letters);
     }
-    if (largest.size() > 64) throw std::runtime_error("more orthographies than a mask holds");
+    if (largest.size() > 63) throw std::runtime_error("more orthographies than a mask holds");
     sets.masks.assign(kLetterCount, 0);
+    // The ordinal indicators are letters to Unicode but stand after numbers
+    // ("1º", "2ª") and beside names as signs.
+    for (char32_t c = kFirstLetter; c <= kLastLetter; ++c)
+        if (!u_isalpha(static_cast<UChar32>(c)) || c == 0xAA || c == 0xBA) sets.masks[c - kFirstLetter] = kNotALetter;
     for (size_t k = 0; k < largest.size(); ++k) {
         std::string names;
         for (const std::string& language : byLetters[*largest[k]]) names += (names.empty() ? "" : " ") + language;
@@ -74,8 +78,9 @@ LetterSets MakeLetterSets() {
 std::string TableSource(const LetterSets& sets) {
     std::string out;
     out += "// Made by tools/latinletters from the standard exemplar characters of " + sets.source + ":\n";
-    out += "// per letter of U+00C0 to U+027F, a bit for each\n";
-    out += "// orthography that writes it (the largest sets of letters, by their languages):\n";
+    out += "// per character of U+0080 to U+027F, a bit for each\n";
+    out += "// orthography that writes it (the largest sets of letters, by their languages),\n";
+    out += "// or the top bit for a character that is no letter:\n";
     for (size_t k = 0; k < sets.orthographies.size(); ++k) {
         char line[32];
         std::snprintf(line, sizeof line, "// %2zu: ", k);

@@ -9,17 +9,19 @@
 
 namespace vq::latinletters {
 
-// The letters the table covers: U+00C0 to U+027F, the letters UTF-8 writes
-// in two bytes of the leads C3 to C9.
-inline constexpr char32_t kFirstLetter = 0xC0, kLastLetter = 0x27F;
+// The characters the table covers: U+0080 to U+027F, those UTF-8 writes in
+// two bytes of the leads C2 to C9.
+inline constexpr char32_t kFirstLetter = 0x80, kLastLetter = 0x27F;
 inline constexpr size_t kLetterCount = kLastLetter - kFirstLetter + 1;
+// The bit of a character that is no letter (a sign, "×", a control).
+inline constexpr uint64_t kNotALetter = uint64_t{1} << 63;
 
 struct LetterSets {
     // One orthography for each largest set of letters (no other holds all
     // of it), by the languages that write it, first the one whose set it is.
     std::vector<std::string> orthographies;
-    // Per letter of the covered blocks in order, a bit for each orthography
-    // that writes it.
+    // Per character of the covered blocks in order, a bit for each
+    // orthography that writes it, or kNotALetter.
     std::vector<uint64_t> masks;
     // Where ICU's data comes from.
     std::string source;

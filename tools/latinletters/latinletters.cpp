@@ -11,7 +11,7 @@ namespace {
 const char* const kUsage =
     "Usage: latinletters OUT.inc\n"
     "Writes, from the standard exemplar characters of the installed ICU's locale data, which\n"
-    "orthographies write each Latin letter of U+00C0 to U+027F, as the list file reading keeps it\n"
+    "orthographies write each character of U+0080 to U+027F, as the list file reading keeps it\n"
     "(app/listio/reading/latin_orthographies_table.inc).\n";
 
 }  // namespace

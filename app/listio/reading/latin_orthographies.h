@@ -12,41 +12,43 @@
 
 namespace vq {
 
-// Per character of U+00C0 to U+027F (UTF-8's leads C3 to C9), a bit for each
-// orthography that writes it.
-extern const std::array<uint64_t, 7 * 64> kLatinOrthographies;
+// Per character of U+0080 to U+027F (UTF-8's leads C2 to C9), a bit for each
+// orthography that writes it, or kNotALetter.
+extern const std::array<uint64_t, 8 * 64> kLatinOrthographies;
+// The bit of a character that is no letter: a sign ("©", "×"), a control.
+inline constexpr uint64_t kNotALetter = uint64_t{1} << 63;
 
-// "×" and "÷" are signs among the letters, by their place in the table.
-inline bool IsLatin1Sign(unsigned index) { return index == 0xD7 - 0xC0 || index == 0xF7 - 0xC0; }
-
-// The orthographies that write the letter (0: none, or no letter of U+00C0
+// The orthographies that write the letter (0: none, or no letter of U+0080
 // to U+027F).
 inline uint64_t OrthographiesOf(char32_t letter) {
-    return letter >= 0xC0 && letter <= 0x27F ? kLatinOrthographies[letter - 0xC0] : 0;
+    const uint64_t bits = letter >= 0x80 && letter <= 0x27F ? kLatinOrthographies[letter - 0x80] : 0;
+    return bits & kNotALetter ? 0 : bits;
 }
 
 // Whether the UTF-8 bytes from `start` (to `end`) begin with three or more
-// letters of U+00C0 to U+027F that no one orthography writes together. In
-// line, and the first three looked at together: most stretches weighed are
-// no such run.
+// letters of U+0080 to U+027F that no one orthography writes together (a
+// letter none writes, "µ", among them). In line, and the first three looked
+// at together: most stretches weighed are no such run.
 inline bool MixesOrthographies(const unsigned char* bytes, size_t start, size_t end) {
     if (end - start < 6) return false;
     const unsigned char* b = bytes + start;
     if (((b[1] | b[3] << 8 | b[5] << 16) & 0xC0C0C0) != 0x808080) return false;
-    const unsigned lead0 = b[0] - 0xC3u, lead1 = b[2] - 0xC3u, lead2 = b[4] - 0xC3u;
-    constexpr unsigned kLeads = 0xC9 - 0xC3;
+    const unsigned lead0 = b[0] - 0xC2u, lead1 = b[2] - 0xC2u, lead2 = b[4] - 0xC2u;
+    constexpr unsigned kLeads = 0xC9 - 0xC2;
     if (lead0 > kLeads || lead1 > kLeads || lead2 > kLeads) return false;
-    const unsigned first = lead0 << 6 | (b[1] & 0x3F), second = lead1 << 6 | (b[3] & 0x3F),
-                   third = lead2 << 6 | (b[5] & 0x3F);
-    uint64_t common = kLatinOrthographies[first] & kLatinOrthographies[second] & kLatinOrthographies[third];
+    const uint64_t first = kLatinOrthographies[lead0 << 6 | (b[1] & 0x3F)],
+                   second = kLatinOrthographies[lead1 << 6 | (b[3] & 0x3F)],
+                   third = kLatinOrthographies[lead2 << 6 | (b[5] & 0x3F)];
+    if ((first | second | third) & kNotALetter) return false;
+    uint64_t common = first & second & third;
     for (size_t k = start + 6; common != 0 && end - k >= 2; k += 2) {
-        const unsigned lead = bytes[k] - 0xC3u, trail = bytes[k + 1];
+        const unsigned lead = bytes[k] - 0xC2u, trail = bytes[k + 1];
         if (lead > kLeads || (trail & 0xC0) != 0x80) return false;
-        const unsigned index = lead << 6 | (trail & 0x3F);
-        if (IsLatin1Sign(index)) return false;
-        common &= kLatinOrthographies[index];
+        const uint64_t next = kLatinOrthographies[lead << 6 | (trail & 0x3F)];
+        if (next & kNotALetter) return false;
+        common &= next;
     }
-    return common == 0 && !IsLatin1Sign(first) && !IsLatin1Sign(second) && !IsLatin1Sign(third);
+    return common == 0;
 }
 
 }  // namespace vq

@@ -946,7 +946,7 @@ template <typename Reading, bool DoubleByte>
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
     // A word that begins with three or more Latin letters no one language
-    // writes together ("ùšķ") is the form a double-byte code page's
+    // writes together ("ùšķ", "µįò") is the form a double-byte code page's
     // ideographs take read as UTF-8, not a name. Looked at only where UTF-8's
     // reading is not lighter by two odd signs already: the runs of accented
     // letters of a large list in UTF-8 stay the likelier with it, and would
