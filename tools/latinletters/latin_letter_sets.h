@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "listio/reading/latin_orthographies.h"
+
 namespace vq::latinletters {
 
-// The characters the table covers: U+0080 to U+027F, those UTF-8 writes in
-// two bytes of the leads C2 to C9.
-inline constexpr char32_t kFirstLetter = 0x80, kLastLetter = 0x27F;
+// The characters the table covers, and its bit of one that is no letter, as
+// the reading reads them.
+inline constexpr char32_t kFirstLetter = kFirstOrthographyCharacter, kLastLetter = kLastOrthographyCharacter;
 inline constexpr size_t kLetterCount = kLastLetter - kFirstLetter + 1;
-// The bit of a character that is no letter (a sign, "×", a control).
-inline constexpr uint64_t kNotALetter = uint64_t{1} << 63;
 
 struct LetterSets {
     // One orthography for each largest set of letters (no other holds all
-    // of it), by the languages that write it, first the one whose set it is.
+    // of it), by the languages whose letters these are.
     std::vector<std::string> orthographies;
     // Per character of the covered blocks in order, a bit for each
     // orthography that writes it, or kNotALetter.

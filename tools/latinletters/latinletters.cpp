@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "latinletters/latin_letter_sets.h"
 
@@ -25,7 +26,16 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    std::ofstream out(argv[1], std::ios::binary);
-    out << vq::latinletters::TableSource(vq::latinletters::MakeLetterSets());
-    return out ? 0 : 1;
+    // Through a temporary file, so that a failed write leaves the kept table
+    // as it was.
+    const std::string path = argv[1], temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary);
+        out << vq::latinletters::TableSource(vq::latinletters::MakeLetterSets());
+        if (!out.flush()) {
+            std::remove(temporary.c_str());
+            return 1;
+        }
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : 1;
 }

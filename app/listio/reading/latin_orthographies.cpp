@@ -2,7 +2,7 @@
 
 namespace vq {
 
-const std::array<uint64_t, 8 * 64> kLatinOrthographies = {
+const std::array<uint64_t, kLastOrthographyCharacter - kFirstOrthographyCharacter + 1> kLatinOrthographies = {
 #include "listio/reading/latin_orthographies_table.inc"
 };
 

@@ -12,16 +12,21 @@
 
 namespace vq {
 
-// Per character of U+0080 to U+027F (UTF-8's leads C2 to C9), a bit for each
-// orthography that writes it, or kNotALetter.
-extern const std::array<uint64_t, 8 * 64> kLatinOrthographies;
+// The characters the table covers: U+0080 to U+027F, those UTF-8 writes in
+// two bytes of the leads C2 to C9.
+inline constexpr char32_t kFirstOrthographyCharacter = 0x80, kLastOrthographyCharacter = 0x27F;
+// Per character of them, a bit for each orthography that writes it, or
+// kNotALetter.
+extern const std::array<uint64_t, kLastOrthographyCharacter - kFirstOrthographyCharacter + 1> kLatinOrthographies;
 // The bit of a character that is no letter: a sign ("©", "×"), a control.
 inline constexpr uint64_t kNotALetter = uint64_t{1} << 63;
 
 // The orthographies that write the letter (0: none, or no letter of U+0080
 // to U+027F).
 inline uint64_t OrthographiesOf(char32_t letter) {
-    const uint64_t bits = letter >= 0x80 && letter <= 0x27F ? kLatinOrthographies[letter - 0x80] : 0;
+    const uint64_t bits = letter >= kFirstOrthographyCharacter && letter <= kLastOrthographyCharacter
+                              ? kLatinOrthographies[letter - kFirstOrthographyCharacter]
+                              : 0;
     return bits & kNotALetter ? 0 : bits;
 }
 

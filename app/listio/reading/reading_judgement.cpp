@@ -733,10 +733,10 @@ ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp) {
     // clear cells make more than half the evidence needed or, set aside, most
     // cells clearly favour UTF-8. Where the file is still a close call, what
     // is asked is as before.
-    const bool noneLeansToCodePage = w.codePage.leaning == 0 || cp == CodePage::Big5;
+    const bool codePageCellsBar = w.codePage.leaning > 0 && cp != CodePage::Big5;
     if (w.cells > kFewCells && w.codePageLeaningHeld == 0 &&
         (!IsDoubleByte(cp) ||
-         (noneLeansToCodePage && (2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)))) {
+         (!codePageCellsBar && (2 * w.utf8.ClearEvidence() > kEnoughEvidence || 2 * w.utf8Held.clear > w.cells)))) {
         static const CellsFavouring kNone;
         ReadingChoice held = Choose(w, cp, w.utf8Held, kNone);
         if (!held.close) return held;
