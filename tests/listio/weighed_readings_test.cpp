@@ -894,7 +894,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // capitals that Windows-949 reads as one syllable after it ("CH ³" reads
 // "CH 쨀"). The code page's own exports of an abbreviation beside one
 // ideograph or syllable, whose bytes are such a sign in UTF-8, offer the code
-// page first ("TG 짤" reads "TG ©", "糧 HQ" "³ HQ", "TG 鲁" "TG ³").
+// page first ("TG 짤" reads "TG ©", "糧 HQ" "³ HQ", "TG 鲁" "TG ³"). Words of
+// an alphabet Big5 lacks read there as its second-level ideographs, which
+// names seldom hold ("нд" reads "郇迡"): UTF-8 comes first.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -909,6 +911,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "HQ 짹", true}, {"zh_TW.UTF-8", "糧 HQ", true}, {"zh_CN.UTF-8", "TG 鲁", true},
         {"zh_TW.UTF-8", "尹强"},        {"zh_TW.UTF-8", "满语"},        {"zh_TW.UTF-8", "寿永"},
         {"zh_TW.UTF-8", "몽골"},        {"zh_TW.UTF-8", "방기"},        {"zh_TW.UTF-8", "韁繕聾聾", true},
+        {"zh_TW.UTF-8", "нд"},          {"zh_TW.UTF-8", "п.н.е."},      {"zh_TW.UTF-8", "жүз"},
+        {"zh_TW.UTF-8", "ש״ץ"},         {"zh_TW.UTF-8", "ר״ת"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

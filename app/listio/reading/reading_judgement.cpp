@@ -118,12 +118,14 @@ struct StretchKey {
 };
 // What a stretch holds beside its weights, one bit each: a sure sign
 // against each reading, the code page's reading in UTF-8's form, an export's
-// form.
+// form, and under Big5 a first character read as an ideograph of its second
+// level (a UTF-8 lead of kBig5SecondLevelLead or above).
 enum StretchSigns : uint8_t {
     kUtf8SureSign = 1,
     kCodePageSureSign = 2,
     kCodePageUtf8FormSign = 4,
     kExportFormSign = 8,
+    kBig5SecondLevelSign = 16,
 };
 
 // What a stretch adds to its cell's count of stretches whose UTF-8 reading
@@ -300,8 +302,16 @@ private:
         const bool clearlyUtf8 = cell.clearlyUtf8, clearlyCodePage = cell.clearlyCodePage;
         Favour(w_.utf8, clearlyUtf8, cell.sureUtf8);
         // A cell whose code-page reading takes the form UTF-8 takes there is
-        // no export's, however little lighter.
-        if (cell.sureUtf8 || m >= beyondExports_ || (clearlyUtf8 && codePageUtf8Form)) ++w_.utf8BeyondExports;
+        // no export's, however little lighter. Nor is one that Big5 reads as
+        // second-level ideographs where UTF-8's reading, a word of an
+        // alphabet Big5 lacks ("нд" reads "郇迡"), is lighter by as much as
+        // under another code page with the weight of what the data file
+        // cannot hold set aside: of a few such cells, what was written is
+        // offered first.
+        const int64_t unheld = kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
+        const bool big5Rare = (signs_ & kBig5SecondLevelSign) && m + unheld >= kClearlyLighterThanExport;
+        if (cell.sureUtf8 || m >= beyondExports_ || big5Rare || (clearlyUtf8 && codePageUtf8Form))
+            ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
         if (cell.Close()) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
@@ -315,7 +325,7 @@ private:
         // Only how it differs is kept (Finish): most cells hold none, and
         // one that clearly favours UTF-8 with it does so without it.
         if (unheld_ && !clearlyUtf8 && (doubleByte_ || (unheld_ >> kUnheldCharactersShift) >= 2)) {
-            const int64_t held = m + kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
+            const int64_t held = m + unheld;
             heldApart_.Add(CellJudgement(held, utf8Sure, codePageSure), held, 1);
             heldApart_.Add(cell, m, -1);
         }
@@ -605,7 +615,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const int32_t lighterUtf8 = s.codePage - s.utf8;
         const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
-            (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0));
+            (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
+            (scan.cp == CodePage::Big5 && bytes[start] >= kBig5SecondLevelLead ? kBig5SecondLevelSign : 0));
         const uint16_t unheld = UnheldStep(s.utf8Unheld);
         if (kept) *kept = {key, lighterUtf8, signs, unheld};
         cells.Add(lighterUtf8, signs, unheld, hash, start);
