@@ -6,7 +6,8 @@
 # dpkg-shlibdeps finds the package's dependencies, desktop-file-validate,
 # appstreamcli and update-mime-database check the desktop's files,
 # xwininfo finds the started program's main window, and lintian checks the
-# package.
+# package. hunspell-th's word list is what the list files' table of Thai
+# letters is checked against.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,7 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6opengl6-dev
   qt6-translations-l10n
   zlib1g-dev libminizip-dev libasound2-dev libicu-dev libxxhash-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev hunspell-th
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
   librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info x11-utils lintian
