@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "listio/reading/latin_orthographies.h"
+#include "listio/reading/thai_orthography.h"
 #include "listio/reading/reading_characters.h"
 #include "listio/reading/utf8_bytes.h"
 
@@ -954,6 +955,11 @@ template <typename Reading, bool DoubleByte>
     // program's exports read as UTF-8 hold a sure sign or no such run.)
     if (DoubleByte && end - start >= 6 && s.codePage - s.utf8 < 2 * kOdd && MixesOrthographies(bytes, start, end))
         s.utf8 += kOdd;
+    // So too Thai letters side by side that no Thai word holds, the form
+    // UTF-8's characters of three bytes take in Windows-874 ("森浩" reads
+    // "ๆฃฎๆตฉ").
+    if (!DoubleByte && scan.cp == CodePage::Windows874 && BreaksThaiOrthography(bytes, start, end))
+        s.codePage += kOdd;
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
     if (utf8.Unheld()) {
