@@ -225,6 +225,11 @@ void ReadingWeigher::End(uint8_t after) {
     const uint32_t bits = after ? ClassOf(after) : 0;
     if (raisedStart_ && (bits & kLetter)) sure_ = true;
     raisedStart_ = false;
+    // A raised letter ends the word it stands after ("XIXᵉ", "1ʳᵉ"): glued
+    // to a letter or a digit after it, it stands inside one ("HʰPh", "4ˤQ"),
+    // the form a Big5 ideograph takes in UTF-8 beside ASCII.
+    if ((previous_ & kRaised) && (previous_ & kLetter) && ((bits & kLetter) || (after >= '0' && after <= '9')))
+        Sign(kOdd, false);
     // A "|" that ends the cell leaves its last member empty, which no one
     // types: only the UTF-8 reading of a stretch under a double-byte code
     // page ends in one, where the code page reads it as the trail byte of

@@ -68,7 +68,8 @@
 //   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); a small letter
 //   beyond ASCII beside a CJK character ("β版" is written, though); a mark
 //   shared by scripts that does not compose with the letter before it; a
-//   raised letter no code page holds right after a sign; in the UTF-8
+//   raised letter no code page holds right after a sign, or glued to an
+//   ASCII letter or digit after it, inside a word ("HʰPh"); in the UTF-8
 //   reading of a stretch of one character of two bytes, where the
 //   single-byte code page's reading is a letter glued to a sign ("CAFÉ™",
 //   which reads "CAFə"), but a unit's letter; in the code page's reading,
