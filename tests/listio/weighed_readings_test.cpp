@@ -896,7 +896,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // ideograph or syllable, whose bytes are such a sign in UTF-8, offer the code
 // page first ("TG 짤" reads "TG ©", "糧 HQ" "³ HQ", "TG 鲁" "TG ³"). Words of
 // an alphabet Big5 lacks read there as its second-level ideographs, which
-// names seldom hold ("нд" reads "郇迡"): UTF-8 comes first. An export of an
+// names seldom hold ("нд" reads "郇迡"), and so do UTF-8's characters of
+// three bytes that Windows-932 reads as a kanji glued to a half-width
+// katakana ("㉳" reads "繪ｳ"): UTF-8 comes first. An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh") offers the code page first.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
@@ -915,7 +917,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_TW.UTF-8", "몽골"},        {"zh_TW.UTF-8", "방기"},        {"zh_TW.UTF-8", "韁繕聾聾", true},
         {"zh_TW.UTF-8", "нд"},          {"zh_TW.UTF-8", "п.н.е."},      {"zh_TW.UTF-8", "жүз"},
         {"zh_TW.UTF-8", "ש״ץ"},         {"zh_TW.UTF-8", "ר״ת"},         {"zh_TW.UTF-8", "H夆Ph", true},
-        {"zh_TW.UTF-8", "9豸i", true},  {"ko_KR.UTF-8", "Ks苛w", true},
+        {"zh_TW.UTF-8", "9豸i", true},  {"ko_KR.UTF-8", "Ks苛w", true}, {"ja_JP.UTF-8", "㉳"},
+        {"ja_JP.UTF-8", "1㉻"},         {"ja_JP.UTF-8", "220ᶭ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -118,15 +118,29 @@ struct StretchKey {
 };
 // What a stretch holds beside its weights, one bit each: a sure sign
 // against each reading, the code page's reading in UTF-8's form, an export's
-// form, and under Big5 a first character read as an ideograph of its second
-// level (a UTF-8 lead of kBig5SecondLevelLead or above).
+// form, a form the code page's own text seldom takes (SeldomCodePageForm).
 enum StretchSigns : uint8_t {
     kUtf8SureSign = 1,
     kCodePageSureSign = 2,
     kCodePageUtf8FormSign = 4,
     kExportFormSign = 8,
-    kBig5SecondLevelSign = 16,
+    kSeldomFormSign = 16,
 };
+
+// Whether a double-byte code page reads the stretch [start, end) in a form
+// its own text seldom takes, the form UTF-8's characters take there: under
+// Big5 a first character of its second level, as UTF-8's Hangul, CJK
+// characters and letters of alphabets beside Latin read (their leads, C9 and
+// above, are its second level's); under Windows-932 one UTF-8 character of
+// three bytes read as a kanji glued to a half-width katakana ("ꟴ" reads
+// "堯ｴ", "㉳" "繪ｳ").
+bool SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
+    constexpr unsigned char kBig5SecondLevelLead = 0xC9;
+    if (cp == CodePage::Big5) return bytes[start] >= kBig5SecondLevelLead;
+    const auto halfWidthKatakana = [](unsigned char b) { return b >= 0xA1 && b <= 0xDF; };
+    return cp == CodePage::Windows932 && end - start == 3 && bytes[start] >= 0xE0 && bytes[start] <= 0xEF &&
+           halfWidthKatakana(bytes[start + 2]);
+}
 
 // What a stretch adds to its cell's count of stretches whose UTF-8 reading
 // weighs kNotHeld more (the low 12 bits: no cell holds 4,096 of them) and of
@@ -302,15 +316,16 @@ private:
         const bool clearlyUtf8 = cell.clearlyUtf8, clearlyCodePage = cell.clearlyCodePage;
         Favour(w_.utf8, clearlyUtf8, cell.sureUtf8);
         // A cell whose code-page reading takes the form UTF-8 takes there is
-        // no export's, however little lighter. Nor is one that Big5 reads as
-        // second-level ideographs where UTF-8's reading, a word of an
-        // alphabet Big5 lacks ("нд" reads "郇迡"), is lighter by as much as
-        // under another code page with the weight of what the data file
+        // no export's, however little lighter. Nor is one whose code-page
+        // reading takes a form its own text seldom takes, where UTF-8's
+        // reading, of characters the code page lacks ("нд" reads "郇迡" in
+        // Big5, "47ꟴ" "47堯ｴ" in Windows-932), is lighter by
+        // kClearlyLighterThanExport with the weight of what the data file
         // cannot hold set aside: of a few such cells, what was written is
         // offered first.
         const int64_t unheld = kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
-        const bool big5Rare = (signs_ & kBig5SecondLevelSign) && m + unheld >= kClearlyLighterThanExport;
-        if (cell.sureUtf8 || m >= beyondExports_ || big5Rare || (clearlyUtf8 && codePageUtf8Form))
+        const bool seldomForm = (signs_ & kSeldomFormSign) && m + unheld >= kClearlyLighterThanExport;
+        if (cell.sureUtf8 || m >= beyondExports_ || seldomForm || (clearlyUtf8 && codePageUtf8Form))
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
@@ -616,7 +631,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
             (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
-            (scan.cp == CodePage::Big5 && bytes[start] >= kBig5SecondLevelLead ? kBig5SecondLevelSign : 0));
+            (scan.doubleByte && SeldomCodePageForm(bytes, start, i, scan.cp) ? kSeldomFormSign : 0));
         const uint16_t unheld = UnheldStep(s.utf8Unheld);
         if (kept) *kept = {key, lighterUtf8, signs, unheld};
         cells.Add(lighterUtf8, signs, unheld, hash, start);

@@ -50,9 +50,6 @@ inline constexpr int kClearlyLighterThanExport = 8;
 // export, and this much less is enough (Korean and Chinese names in UTF-8
 // are offered as written first).
 inline constexpr int kClearlyLighterThanBig5Export = 6;
-// The first byte of Big5's second level, and of UTF-8's characters from
-// U+0240 on.
-inline constexpr unsigned char kBig5SecondLevelLead = 0xC9;
 inline int ClearlyLighterThanExport(CodePage cp) {
     return cp == CodePage::Big5 ? kClearlyLighterThanBig5Export : kClearlyLighterThanExport;
 }
@@ -114,9 +111,10 @@ struct ReadingWeights {
     CellsFavouring utf8;
     CellsFavouring codePage;
     // Of the cells that favour UTF-8, those by ClearlyLighterThanExport or
-    // surely, and under Big5 those it reads as second-level ideographs by
-    // kClearlyLighterThanExport with what the data file cannot hold set
-    // aside.
+    // surely, and those the code page reads in a form its own text seldom
+    // takes (Big5's second level, Windows-932's kanji glued to a half-width
+    // katakana) by kClearlyLighterThanExport with what the data file cannot
+    // hold set aside.
     int64_t utf8BeyondExports = 0;
     // The cells whose code page's reading takes the form of an export of a
     // name decorated with a sign (StretchWeights::codePageExportForm).
