@@ -407,16 +407,17 @@ constexpr std::array<uint8_t, 256> kUtf8Lengths = [] {
 // UTF-8 takes in a single-byte code page (WeighUtf8Pattern); kept with the
 // step in its flags, beside kStepSure and kStepUnheld.
 enum StepFacts : uint16_t {
-    kHeldCharacter = 1 << 2,   // the UTF-8 character, no mark, is one the code page holds
-    kUnitCharacter = 1 << 3,   // the UTF-8 character is a unit's letter
-    kLeadLetter = 1 << 4,      // the code page's characters begin with a letter or a mark
-    kLeadCapital = 1 << 5,     // ... with a capital
-    kSignInRun = 1 << 6,       // a continuation byte before their last reads as a sign
-    kSignEndsRun = 1 << 7,     // their last byte, a continuation, reads as a sign
-    kSymbolEndsRun = 1 << 8,   // ... as a symbol
-    kSignCharacter = 1 << 10,  // the UTF-8 character is a symbol or punctuation
-    kRareCharacter = 1 << 11,  // the UTF-8 character is a letter no single-byte code page holds
-    kSmallEndsRun = 1 << 12,   // their last byte, a continuation, reads as a small letter
+    kHeldCharacter = 1 << 2,    // the UTF-8 character, no mark, is one the code page holds
+    kUnitCharacter = 1 << 3,    // the UTF-8 character is a unit's letter
+    kLeadLetter = 1 << 4,       // the code page's characters begin with a letter or a mark
+    kLeadCapital = 1 << 5,      // ... with a capital
+    kSignInRun = 1 << 6,        // a continuation byte before their last reads as a sign
+    kSignEndsRun = 1 << 7,      // their last byte, a continuation, reads as a sign
+    kSymbolEndsRun = 1 << 8,    // ... as a symbol
+    kSignCharacter = 1 << 10,   // the UTF-8 character is a symbol or punctuation
+    kRaisedCharacter = 1 << 9,  // the UTF-8 character is a raised letter
+    kRareCharacter = 1 << 11,   // the UTF-8 character is a letter no single-byte code page holds
+    kSmallEndsRun = 1 << 12,    // their last byte, a continuation, reads as a small letter
     // The UTF-8 character is a common Simplified Chinese one Big5 lacks
     // (CommonSimplifiedUnderBig5), which the data file cannot hold.
     kSimplifiedCharacter = 1 << 13,
@@ -562,7 +563,8 @@ template <typename Reading>
         w.Next(c, bits, (bits & kCjk) ? Utf8CjkLevel(c, scan.cp) : kLetterWeight);
         return (held && !(bits & kMark) ? kHeldCharacter : 0) | ((bits & kUnitLetter) ? kUnitCharacter : 0) |
                ((bits & (kSymbol | kPunct)) ? kSignCharacter : 0) | ((bits & kRareLetter) ? kRareCharacter : 0) |
-               (simplified ? kSimplifiedCharacter : 0) | ((bits & kCjk) ? 0 : kNoCjkCharacter);
+               ((bits & kRaised) && (bits & kLetter) ? kRaisedCharacter : 0) | (simplified ? kSimplifiedCharacter : 0) |
+               ((bits & kCjk) ? 0 : kNoCjkCharacter);
     });
 }
 
@@ -733,6 +735,12 @@ struct Utf8Form {
             if ((form.facts & kSignCharacter) && !form.signInside && (form.facts & kLeadLetter) &&
                 (form.facts & kSignEndsRun))
                 s.codePage += kSure;
+            // One raised letter the data file cannot hold right after a
+            // number, where the code page reads a letter glued to the number
+            // and two more characters: the form an ordinal's raised letter
+            // takes ("1ᵉ" reads "1áµ‰").
+            if ((form.facts & kRaisedCharacter) && (form.facts & kLeadLetter) && before >= '0' && before <= '9')
+                s.codePage += kOdd;
         }
         if (form.signInside || ((held || (form.facts & kHeldCharacter)) && several))
             s.codePage += kOdd * static_cast<int>(std::min<size_t>(continuations - 1, 4));

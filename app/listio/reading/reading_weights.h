@@ -30,7 +30,8 @@
 //   file holds ("РњРѕСЃРєРІР°"; two of two bytes only in a word of ASCII
 //   letters or with a sign before the end), or one inside a word of ASCII
 //   letters ("MÃ¼ller") or whose lead is a capital right after a small
-//   letter ("CafÃ©").
+//   letter ("CafÃ©"); odd where one raised letter the data file cannot hold
+//   after a number reads as a letter glued to it and two more ("100áµ“").
 // These are sure signs (ReadingWeigher::Sure, StretchWeights), and only
 // these: lesser signs that add up as much are none. A file of a few names is
 // taken without a question only on one of them. A letter beside a sign (a
