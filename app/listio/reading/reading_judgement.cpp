@@ -133,11 +133,18 @@ enum StretchSigns : uint8_t {
 // characters and letters of alphabets beside Latin read (their leads, C9 and
 // above, are its second level's); under Windows-932 one UTF-8 character of
 // three bytes read as a kanji glued to a half-width katakana ("ꟴ" reads
-// "堯ｴ", "㉳" "繪ｳ").
+// "堯ｴ", "㉳" "繪ｳ"); under Windows-949 a sign of KS X 1001's rows of signs
+// (leads A1 to AC) among the syllables and hanja UTF-8's CJK characters read
+// as ("谢奴" reads "瘟℡Ⅴ").
 bool SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
     constexpr unsigned char kBig5SecondLevelLead = 0xC9;
     if (cp == CodePage::Big5) return bytes[start] >= kBig5SecondLevelLead;
     const auto halfWidthKatakana = [](unsigned char b) { return b >= 0xA1 && b <= 0xDF; };
+    if (cp == CodePage::Windows949) {
+        for (size_t k = start; k + 1 < end; k += 2)
+            if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return true;
+        return false;
+    }
     return cp == CodePage::Windows932 && end - start == 3 && bytes[start] >= 0xE0 && bytes[start] <= 0xEF &&
            halfWidthKatakana(bytes[start + 2]);
 }

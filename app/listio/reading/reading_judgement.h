@@ -113,8 +113,9 @@ struct ReadingWeights {
     // Of the cells that favour UTF-8, those by ClearlyLighterThanExport or
     // surely, and those the code page reads in a form its own text seldom
     // takes (Big5's second level, Windows-932's kanji glued to a half-width
-    // katakana) by kClearlyLighterThanExport with what the data file cannot
-    // hold set aside.
+    // katakana, Windows-949's signs among syllables and hanja) by
+    // kClearlyLighterThanExport with what the data file cannot hold set
+    // aside.
     int64_t utf8BeyondExports = 0;
     // The cells whose code page's reading takes the form of an export of a
     // name decorated with a sign (StretchWeights::codePageExportForm).
