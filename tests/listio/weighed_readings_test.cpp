@@ -898,8 +898,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // an alphabet Big5 lacks read there as its second-level ideographs, which
 // names seldom hold ("нд" reads "郇迡"), and so do UTF-8's characters of
 // three bytes that Windows-932 reads as a kanji glued to a half-width
-// katakana ("㉳" reads "繪ｳ"), or Windows-949 as its signs among syllables
-// and hanja ("谢奴" reads "瘟℡Ⅴ"): UTF-8 comes first. So does a raised letter
+// katakana ("㉳" reads "繪ｳ"), Windows-949 as its signs among syllables
+// and hanja ("谢奴" reads "瘟℡Ⅴ"), GBK as ideographs of GB2312's second
+// level ("몽골" reads "氇疥敞"): UTF-8 comes first. So does a raised letter
 // after a number that a single-byte code page reads as a letter glued to the
 // number and two more characters ("100ᵓ" reads "100áµ“"). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
@@ -923,7 +924,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_TW.UTF-8", "9豸i", true},  {"ko_KR.UTF-8", "Ks苛w", true}, {"ja_JP.UTF-8", "㉳"},
         {"ja_JP.UTF-8", "1㉻"},         {"ja_JP.UTF-8", "220ᶭ"},        {"de_DE.UTF-8", "100ᵓ"},
         {"pl_PL.UTF-8", "4.7ᵗ"},        {"lt_LT.UTF-8", "1ᵗ"},          {"th_TH.UTF-8", "220ᶱ"},
-        {"ko_KR.UTF-8", "谢奴"},        {"ko_KR.UTF-8", "罨枠"},
+        {"ko_KR.UTF-8", "谢奴"},        {"ko_KR.UTF-8", "罨枠"},        {"zh_CN.UTF-8", "몽골"},
+        {"zh_CN.UTF-8", "칸쿤"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

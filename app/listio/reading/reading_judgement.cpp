@@ -128,25 +128,31 @@ enum StretchSigns : uint8_t {
 };
 
 // Whether a double-byte code page reads the stretch [start, end) in a form
-// its own text seldom takes, the form UTF-8's characters take there: under
-// Big5 a first character of its second level, as UTF-8's Hangul, CJK
-// characters and letters of alphabets beside Latin read (their leads, C9 and
-// above, are its second level's); under Windows-932 one UTF-8 character of
-// three bytes read as a kanji glued to a half-width katakana ("ꟴ" reads
-// "堯ｴ", "㉳" "繪ｳ"); under Windows-949 a sign of KS X 1001's rows of signs
-// (leads A1 to AC) among the syllables and hanja UTF-8's CJK characters read
-// as ("谢奴" reads "瘟℡Ⅴ").
+// its own text seldom takes, the form UTF-8's characters take there:
+// - Big5: a first character of its second level, as UTF-8's Hangul, CJK
+//   characters and letters of alphabets beside Latin read (their leads, C9
+//   and above, are its second level's);
+// - GBK: a first character of GB2312's second level or beyond, as UTF-8's
+//   characters of three bytes read ("몽골" reads "氇疥敞");
+// - Windows-949: a sign of KS X 1001's rows of signs (leads A1 to AC) among
+//   the syllables and hanja UTF-8's CJK characters read as ("谢奴" reads
+//   "瘟℡Ⅴ");
+// - Windows-932: one UTF-8 character of three bytes read as a kanji glued to
+//   a half-width katakana ("ꟴ" reads "堯ｴ", "㉳" "繪ｳ").
 bool SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
-    constexpr unsigned char kBig5SecondLevelLead = 0xC9;
-    if (cp == CodePage::Big5) return bytes[start] >= kBig5SecondLevelLead;
-    const auto halfWidthKatakana = [](unsigned char b) { return b >= 0xA1 && b <= 0xDF; };
-    if (cp == CodePage::Windows949) {
-        for (size_t k = start; k + 1 < end; k += 2)
-            if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return true;
-        return false;
+    constexpr unsigned char kBig5SecondLevelLead = 0xC9, kGb2312SecondLevelLead = 0xD8;
+    switch (cp) {
+        case CodePage::Big5: return bytes[start] >= kBig5SecondLevelLead;
+        case CodePage::Gbk: return bytes[start] >= kGb2312SecondLevelLead;
+        case CodePage::Windows949:
+            for (size_t k = start; k + 1 < end; k += 2)
+                if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return true;
+            return false;
+        case CodePage::Windows932:
+            return end - start == 3 && bytes[start] >= 0xE0 && bytes[start] <= 0xEF && bytes[start + 2] >= 0xA1 &&
+                   bytes[start + 2] <= 0xDF;
+        default: return false;
     }
-    return cp == CodePage::Windows932 && end - start == 3 && bytes[start] >= 0xE0 && bytes[start] <= 0xEF &&
-           halfWidthKatakana(bytes[start + 2]);
 }
 
 // What a stretch adds to its cell's count of stretches whose UTF-8 reading

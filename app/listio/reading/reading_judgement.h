@@ -112,8 +112,8 @@ struct ReadingWeights {
     CellsFavouring codePage;
     // Of the cells that favour UTF-8, those by ClearlyLighterThanExport or
     // surely, and those the code page reads in a form its own text seldom
-    // takes (Big5's second level, Windows-932's kanji glued to a half-width
-    // katakana, Windows-949's signs among syllables and hanja) by
+    // takes (Big5's and GB2312's second level, Windows-932's kanji glued to
+    // a half-width katakana, Windows-949's signs among syllables and hanja) by
     // kClearlyLighterThanExport with what the data file cannot hold set
     // aside.
     int64_t utf8BeyondExports = 0;
