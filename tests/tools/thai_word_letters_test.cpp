@@ -22,7 +22,7 @@ TEST(ThaiWordLetters, TheKeptTableIsWhatTheWordListMakes) {
     std::ifstream dictionary(VQ_THAI_DICTIONARY, std::ios::binary);
     ASSERT_TRUE(dictionary) << VQ_THAI_DICTIONARY << ": scripts/install-deps.sh installs it (hunspell-th)";
     const WordLetters letters = ReadWordLetters(dictionary);
-    EXPECT_EQ(kept.str(), TableSource(letters, "hunspell's Thai dictionary (th_TH.dic)"))
+    EXPECT_EQ(kept.str(), TableSource(letters, kThaiWordListSource))
         << "make it again: build/tools/thaiwords " VQ_THAI_DICTIONARY " app/listio/reading/thai_orthography_table.inc";
     EXPECT_GT(letters.looked, 40000u);
 }

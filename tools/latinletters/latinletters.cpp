@@ -2,10 +2,10 @@
 // installed ICU's locale data.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "latinletters/latin_letter_sets.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -26,16 +26,10 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    // Through a temporary file, so that a failed write leaves the kept table
-    // as it was.
-    const std::string path = argv[1], temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << vq::latinletters::TableSource(vq::latinletters::MakeLetterSets());
-        if (!out.flush()) {
-            std::remove(temporary.c_str());
-            return 1;
-        }
+    std::string error;
+    if (!vq::WriteWholeFileAtomic(argv[1], vq::latinletters::TableSource(vq::latinletters::MakeLetterSets()), &error)) {
+        std::fprintf(stderr, "latinletters: %s: %s\n", argv[1], error.c_str());
+        return 1;
     }
-    return std::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : 1;
+    return 0;
 }

@@ -31,6 +31,10 @@ struct WordLetters {
 // follows a letter that ends words, and letters that begin words follow it.
 WordLetters ReadWordLetters(std::istream& dictionary);
 
+// What the table's header names its source: the word list the reading's
+// table is made from.
+inline constexpr const char* kThaiWordListSource = "hunspell's Thai dictionary (th_TH.dic)";
+
 // The table as the reading keeps it, as C++ source; `source` names the word
 // list.
 std::string TableSource(const WordLetters& letters, const std::string& source);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/file_io.h"
 #include "thaiwords/thai_word_letters.h"
 
 namespace {
@@ -32,16 +33,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const vq::thaiwords::WordLetters letters = vq::thaiwords::ReadWordLetters(dictionary);
-    // Through a temporary file, so that a failed write leaves the kept table
-    // as it was.
-    const std::string path = argv[2], temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << vq::thaiwords::TableSource(letters, "hunspell's Thai dictionary (th_TH.dic)");
-        if (!out.flush()) {
-            std::remove(temporary.c_str());
-            return 1;
-        }
+    std::string error;
+    if (!vq::WriteWholeFileAtomic(argv[2], vq::thaiwords::TableSource(letters, vq::thaiwords::kThaiWordListSource),
+                                  &error)) {
+        std::fprintf(stderr, "thaiwords: %s: %s\n", argv[2], error.c_str());
+        return 1;
     }
-    return std::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : 1;
+    return 0;
 }
