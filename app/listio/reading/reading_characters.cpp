@@ -368,16 +368,12 @@ constexpr ByteRange kLevels[] = {
     {CodePage::Windows949, 0x81, 0xA0, 0xA1, 0xFE, kNoNationalSet},
 };
 
-}  // namespace
-
 int TwoByteLevel(CodePage cp, uint8_t lead, uint8_t trail) {
     for (const ByteRange& r : kLevels)
         if (r.cp == cp && lead >= r.leadLow && lead <= r.leadHigh && trail >= r.trailLow && trail <= r.trailHigh)
             return r.weight;
     return kRarestCjk;
 }
-
-namespace {
 
 // Whether the national set of a double-byte code page holds the character
 // of these bytes: GB2312 in GBK, all of Big5, JIS X 0208 in Windows-932

@@ -122,9 +122,6 @@ inline uint32_t ClassOf(int32_t c) {
 // adds to KS X 1001: syllables its 2,350 leave out as nobody writes them.
 inline constexpr int kKana = 3, kHangul = 4, kCommonHan = 6, kRarerCjk = 7, kBig5SecondLevel = 8, kRarestCjk = 9,
                      kNoNationalSet = 12;
-// The level above of a double-byte code page's character of two bytes, by
-// its bytes (kRarestCjk where no level holds it).
-int TwoByteLevel(CodePage cp, uint8_t lead, uint8_t trail);
 
 // A character of a code page for one or two bytes (`trail` 0 for one): the
 // character (kNoCharacter: none) and what it weighs by how common it is

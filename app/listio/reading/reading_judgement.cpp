@@ -134,23 +134,22 @@ enum StretchSigns : uint8_t {
 //   and above, are its second level's);
 // - GBK: a first character of GB2312's second level or beyond, as UTF-8's
 //   characters of three bytes read ("몽골" reads "氇疥敞");
-// - Windows-949: a sign of KS X 1001's rows of signs among the syllables and
-//   hanja UTF-8's CJK characters read as ("谢奴" reads "瘟℡Ⅴ");
+// - Windows-949: a sign of KS X 1001's rows of signs (leads A1 to AC) among
+//   the syllables and hanja UTF-8's CJK characters read as ("谢奴" reads
+//   "瘟℡Ⅴ");
 // - Windows-932: one UTF-8 character of three bytes read as a kanji glued to
 //   a half-width katakana ("ꟴ" reads "堯ｴ", "㉳" "繪ｳ").
-// The levels are the national sets' (TwoByteLevel).
+// The bytes are those of the national sets' levels (reading_characters.cpp),
+// tested here in line: a call to look them up in that table, on every
+// stretch weighed, costs the weighing some 0.1% on a large list.
 bool SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
-    // Where GB2312's second level begins (its rows of that level's lead).
-    constexpr unsigned char kGb2312SecondLevelLead = 0xD8;
+    constexpr unsigned char kBig5SecondLevelLead = 0xC9, kGb2312SecondLevelLead = 0xD8;
     switch (cp) {
-        case CodePage::Big5:
-            return end - start >= 2 && TwoByteLevel(cp, bytes[start], bytes[start + 1]) == kBig5SecondLevel;
+        case CodePage::Big5: return bytes[start] >= kBig5SecondLevelLead;
         case CodePage::Gbk: return bytes[start] >= kGb2312SecondLevelLead;
         case CodePage::Windows949:
-            // Of Windows-949's characters of two bytes, only its rows of
-            // signs are of the rarer level.
             for (size_t k = start; k + 1 < end; k += 2)
-                if (TwoByteLevel(cp, bytes[k], bytes[k + 1]) == kRarerCjk) return true;
+                if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return true;
             return false;
         case CodePage::Windows932:
             return end - start == 3 && bytes[start] >= 0xE0 && bytes[start] <= 0xEF && bytes[start + 2] >= 0xA1 &&
