@@ -902,7 +902,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // and hanja ("谢奴" reads "瘟℡Ⅴ"), GBK as ideographs of GB2312's second
 // level ("몽골" reads "氇疥敞"): UTF-8 comes first. So does a raised letter
 // after a number that a single-byte code page reads as a letter glued to the
-// number and two more characters ("100ᵓ" reads "100áµ“"). An export of an
+// number and two more characters ("100ᵓ" reads "100áµ“"), and a unit's
+// letter after its prefix that it reads as a capital glued to a sign ("MΩ"
+// reads "MÎ©"). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh") offers the code page first.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
@@ -925,7 +927,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ja_JP.UTF-8", "1㉻"},         {"ja_JP.UTF-8", "220ᶭ"},        {"de_DE.UTF-8", "100ᵓ"},
         {"pl_PL.UTF-8", "4.7ᵗ"},        {"lt_LT.UTF-8", "1ᵗ"},          {"th_TH.UTF-8", "220ᶱ"},
         {"ko_KR.UTF-8", "谢奴"},        {"ko_KR.UTF-8", "罨枠"},        {"zh_CN.UTF-8", "몽골"},
-        {"zh_CN.UTF-8", "칸쿤"},
+        {"zh_CN.UTF-8", "칸쿤"},        {"pl_PL.UTF-8", "100MΩ"},       {"de_DE.UTF-8", "Ga 1000GΩ"},
+        {"lt_LT.UTF-8", "4.7 kΩ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));
