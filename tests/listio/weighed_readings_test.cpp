@@ -898,7 +898,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // an alphabet Big5 lacks read there as its second-level ideographs, which
 // names seldom hold ("нд" reads "郇迡"), and so do UTF-8's characters of
 // three bytes that Windows-932 reads as a kanji glued to a half-width
-// katakana ("㉳" reads "繪ｳ"), Windows-949 as its signs among syllables
+// katakana ("㉳" reads "繪ｳ", "苏平" "闍丞ｹｳ"), and Greek it reads as
+// half-width katakana every other one of which is "ﾎ" ("ένα" reads
+// "ﾎｭﾎｽﾎｱ"), Windows-949 as its signs among syllables
 // and hanja ("谢奴" reads "瘟℡Ⅴ"), GBK as ideographs of GB2312's second
 // level ("몽골" reads "氇疥敞"): UTF-8 comes first. So does a raised letter
 // after a number that a single-byte code page reads as a letter glued to the
@@ -928,7 +930,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"pl_PL.UTF-8", "4.7ᵗ"},        {"lt_LT.UTF-8", "1ᵗ"},          {"th_TH.UTF-8", "220ᶱ"},
         {"ko_KR.UTF-8", "谢奴"},        {"ko_KR.UTF-8", "罨枠"},        {"zh_CN.UTF-8", "몽골"},
         {"zh_CN.UTF-8", "칸쿤"},        {"pl_PL.UTF-8", "100MΩ"},       {"de_DE.UTF-8", "Ga 1000GΩ"},
-        {"lt_LT.UTF-8", "4.7 kΩ"},
+        {"lt_LT.UTF-8", "4.7 kΩ"},      {"ja_JP.UTF-8", "苏平"},        {"ja_JP.UTF-8", "苏苏语"},
+        {"ja_JP.UTF-8", "ένα"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -137,8 +137,10 @@ enum StretchSigns : uint8_t {
 // - Windows-949: a sign of KS X 1001's rows of signs (leads A1 to AC) among
 //   the syllables and hanja UTF-8's CJK characters read as ("谢奴" reads
 //   "瘟℡Ⅴ");
-// - Windows-932: one UTF-8 character of three bytes read as a kanji glued to
-//   a half-width katakana ("ꟴ" reads "堯ｴ", "㉳" "繪ｳ").
+// - Windows-932: a kanji glued to a half-width katakana after it, as UTF-8's
+//   characters of three bytes read ("ꟴ" reads "堯ｴ", "苏平" "闍丞ｹｳ"), or
+//   half-width katakana alone, every other one of "ﾎ" to "ﾓ", as UTF-8's
+//   Greek and Cyrillic letters read ("ένα" reads "ﾎｭﾎｽﾎｱ").
 // The bytes are those of the national sets' levels (reading_characters.cpp),
 // tested here in line: a call to look them up in that table, on every
 // stretch weighed, costs the weighing some 0.1% on a large list.
@@ -151,9 +153,27 @@ bool SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, Co
             for (size_t k = start; k + 1 < end; k += 2)
                 if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return true;
             return false;
-        case CodePage::Windows932:
-            return end - start == 3 && bytes[start] >= 0xE0 && bytes[start] <= 0xEF && bytes[start + 2] >= 0xA1 &&
-                   bytes[start + 2] <= 0xDF;
+        case CodePage::Windows932: {
+            if (end - start >= 4 && (end - start) % 2 == 0) {
+                bool alternate = true;
+                for (size_t k = start; k < end && alternate; k += 2)
+                    alternate = bytes[k] >= 0xCE && bytes[k] <= 0xD3 && bytes[k + 1] >= 0xA1 && bytes[k + 1] <= 0xBF;
+                if (alternate) return true;
+            }
+            bool afterKanji = false;
+            for (size_t k = start; k < end;) {
+                const unsigned char b = bytes[k];
+                if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) {
+                    afterKanji = true;
+                    k += 2;
+                    continue;
+                }
+                if (afterKanji && b >= 0xA1 && b <= 0xDF) return true;
+                afterKanji = false;
+                ++k;
+            }
+            return false;
+        }
         default: return false;
     }
 }
