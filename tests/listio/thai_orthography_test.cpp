@@ -16,9 +16,10 @@ namespace {
 
 // Whether the Windows-874 reading of `text` breaks Thai's orthography; `utf8`:
 // the bytes are `text`'s UTF-8, else its Windows-874 form.
-bool Breaks(const std::string& text, bool utf8) {
+// `shortest`: the shortest run looked at.
+bool Breaks(const std::string& text, bool utf8, size_t shortest = kThaiRunLooked) {
     const std::string bytes = utf8 ? text : EncodeText(text, CodePage::Windows874);
-    return BreaksThaiOrthography(reinterpret_cast<const unsigned char*>(bytes.data()), 0, bytes.size());
+    return BreaksThaiOrthography(reinterpret_cast<const unsigned char*>(bytes.data()), 0, bytes.size(), shortest);
 }
 
 TEST(ThaiOrthography, RunsOfLettersNoThaiWordHoldsAreTheFormOfUtf8) {
@@ -35,11 +36,21 @@ TEST(ThaiOrthography, RunsOfLettersNoThaiWordHoldsAreTheFormOfUtf8) {
     EXPECT_FALSE(Breaks("ะฆ", false));
 }
 
-// A cell of one CJK name in UTF-8 is asked about (the code page lacks its
+// Before a stop, runs of two letters are an abbreviation's, which Thai makes
+// of letters that begin words and syllables; UTF-8's Cyrillic letters read
+// as a vowel no word begins with ("п.н.е." reads "ะฟ.ะฝ.ะต.").
+TEST(ThaiOrthography, AbbreviationsOfTwoLettersBeforeAStop) {
+    for (const char* thai :
+         {"ผอ", "รร", "รพ", "ตร", "นศ", "บจ", "ทบ", "ทร", "ทอ", "มท", "ศธ", "ปภ", "สพ", "อบ", "กท", "พร", "ชม"})
+        EXPECT_FALSE(Breaks(thai, false, kThaiRunLookedBeforeStop)) << thai;
+    for (const char* utf8 : {"п", "н", "б", "з"}) EXPECT_TRUE(Breaks(utf8, true, kThaiRunLookedBeforeStop)) << utf8;
+}
+
+// A cell of one CJK name or Cyrillic abbreviation in UTF-8 is asked about (the code page lacks its
 // characters), UTF-8 offered first.
 TEST(ThaiOrthography, CjkNamesInUtf8OfferWhatWasWrittenFirst) {
     test::ScopedLocale locale("th_TH.UTF-8");
-    for (const char* name : {"森浩", "中島売", "天正", "尹强"}) {
+    for (const char* name : {"森浩", "中島売", "天正", "尹强", "п.н.е.", "б.з.д."}) {
         const std::string text = std::string("No.,Name\r\n1,") + name + "\r\n";
         ListFileReadings r;
         const std::string read = DecodeListFileBytes(text, r);

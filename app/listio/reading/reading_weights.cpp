@@ -977,7 +977,9 @@ template <typename Reading, bool DoubleByte>
     // So too Thai letters side by side that no Thai word holds, the form
     // UTF-8's characters of three bytes take in Windows-874 ("森浩" reads
     // "ๆฃฎๆตฉ").
-    if (!DoubleByte && scan.cp == CodePage::Windows874 && BreaksThaiOrthography(bytes, start, end)) s.codePage += kOdd;
+    if (!DoubleByte && scan.cp == CodePage::Windows874 &&
+        BreaksThaiOrthography(bytes, start, end, after == '.' ? kThaiRunLookedBeforeStop : kThaiRunLooked))
+        s.codePage += kOdd;
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
     if (utf8.Unheld()) {

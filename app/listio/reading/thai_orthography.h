@@ -35,17 +35,24 @@ struct ThaiOrthography {
 };
 extern const ThaiOrthography kThaiOrthography;
 
-inline constexpr size_t kThaiRunLooked = 3;
+// Runs of fewer letters are not looked at: two letters are as often a
+// syllable cut short or letters picked at random. Before a stop they are an
+// abbreviation's, which Thai writes with letters that begin words ("ผอ.",
+// "กทม."), and UTF-8's Greek and Cyrillic abbreviations read so ("μ.Χ." reads
+// "ฮผ.ฮง.").
+inline constexpr size_t kThaiRunLooked = 3, kThaiRunLookedBeforeStop = 2;
 
-// Whether the Windows-874 bytes [start, end) hold a run of two or more Thai
-// letters that begins with one no word begins with, or two side by side
-// that no word (nor the end of one and the start of the next) holds.
-inline bool BreaksThaiOrthography(const unsigned char* bytes, size_t start, size_t end) {
+// Whether the Windows-874 bytes [start, end) hold a run of `shortest` or
+// more Thai letters that begins with one no word begins with, or two side
+// by side that no word (nor the end of one and the start of the next)
+// holds.
+inline bool BreaksThaiOrthography(const unsigned char* bytes, size_t start, size_t end,
+                                  size_t shortest = kThaiRunLooked) {
     size_t run = 0;
     bool broken = false;
     for (size_t k = start; k <= end; ++k) {
         if (k == end || !IsThaiLetterByte(bytes[k])) {
-            if (broken && run >= kThaiRunLooked) return true;
+            if (broken && run >= shortest) return true;
             run = 0;
             broken = false;
             continue;
