@@ -931,7 +931,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "谢奴"},        {"ko_KR.UTF-8", "罨枠"},        {"zh_CN.UTF-8", "몽골"},
         {"zh_CN.UTF-8", "칸쿤"},        {"pl_PL.UTF-8", "100MΩ"},       {"de_DE.UTF-8", "Ga 1000GΩ"},
         {"lt_LT.UTF-8", "4.7 kΩ"},      {"ja_JP.UTF-8", "苏平"},        {"ja_JP.UTF-8", "苏苏语"},
-        {"ja_JP.UTF-8", "ένα"},
+        {"ja_JP.UTF-8", "ένα"},         {"ko_KR.UTF-8", "平壤"},        {"ko_KR.UTF-8", "段壬"},
+        {"ko_KR.UTF-8", "謨鳳"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -308,8 +308,12 @@ struct CellJudgement {
 class CellTally {
 public:
     // `expected`: about how many cells the text holds.
-    CellTally(ReadingWeights& w, size_t expected, bool doubleByte, int beyondExports)
-        : w_(w), seen_(expected), doubleByte_(doubleByte), beyondExports_(beyondExports) {}
+    CellTally(ReadingWeights& w, size_t expected, bool doubleByte, int beyondExports, int seldomFormLighter)
+        : w_(w),
+          seen_(expected),
+          doubleByte_(doubleByte),
+          beyondExports_(beyondExports),
+          seldomFormLighter_(seldomFormLighter) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
     // `signs`: StretchSigns; `unheld`: UnheldStep.
     void Add(int32_t lighterUtf8, uint8_t signs, uint16_t unheld, uint64_t hash, size_t at) {
@@ -356,11 +360,11 @@ private:
         // reading takes a form its own text seldom takes, where UTF-8's
         // reading, of characters the code page lacks ("нд" reads "郇迡" in
         // Big5, "47ꟴ" "47堯ｴ" in Windows-932), is lighter by
-        // kClearlyLighterThanExport with the weight of what the data file
-        // cannot hold set aside: of a few such cells, what was written is
-        // offered first.
+        // SeldomFormLighter with the weight of what the data file cannot
+        // hold set aside: of a few such cells, what was written is offered
+        // first.
         const int64_t unheld = kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
-        const bool seldomForm = (signs_ & kSeldomFormSign) && m + unheld >= kClearlyLighterThanExport;
+        const bool seldomForm = (signs_ & kSeldomFormSign) && m + unheld >= seldomFormLighter_;
         if (cell.sureUtf8 || m >= beyondExports_ || seldomForm || (clearlyUtf8 && codePageUtf8Form))
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
@@ -417,6 +421,7 @@ private:
     SeenCells seen_;
     bool doubleByte_;
     int beyondExports_;
+    int seldomFormLighter_;
     bool open_ = false;
     size_t at_ = 0;
     uint64_t signature_ = 0;
@@ -551,7 +556,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     int weighings = 0;
     const int shift = 64 - bits;
     // A cell of a list file beyond ASCII takes some 32 bytes of its line.
-    CellTally cells(w, (n - firstHigh) / 32, scan.doubleByte, ClearlyLighterThanExport(cp));
+    CellTally cells(w, (n - firstHigh) / 32, scan.doubleByte, ClearlyLighterThanExport(cp), SeldomFormLighter(cp));
     size_t i = firstHigh;
     // The separator before the stretch at `i` where a cell begins with it
     // (0 where none or the first).
