@@ -906,7 +906,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // after a number that a single-byte code page reads as a letter glued to the
 // number and two more characters ("100ᵓ" reads "100áµ“"), and a unit's
 // letter after its prefix that it reads as a capital glued to a sign ("MΩ"
-// reads "MÎ©"). An export of an
+// reads "MÎ©"), and a letter it reads as two letters no one language writes
+// together beside a word ("şase" reads "ÅŸase", "μA" "ÎĽA" in
+// Windows-1250). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh") offers the code page first.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
@@ -932,7 +934,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_CN.UTF-8", "칸쿤"},        {"pl_PL.UTF-8", "100MΩ"},       {"de_DE.UTF-8", "Ga 1000GΩ"},
         {"lt_LT.UTF-8", "4.7 kΩ"},      {"ja_JP.UTF-8", "苏平"},        {"ja_JP.UTF-8", "苏苏语"},
         {"ja_JP.UTF-8", "ένα"},         {"ko_KR.UTF-8", "平壤"},        {"ko_KR.UTF-8", "段壬"},
-        {"ko_KR.UTF-8", "謨鳳"},
+        {"ko_KR.UTF-8", "謨鳳"},        {"pl_PL.UTF-8", "5 μA"},        {"pl_PL.UTF-8", "100 μL"},
+        {"de_DE.UTF-8", "şase sute"},   {"lt_LT.UTF-8", "Illes Fèroe"}, {"lt_LT.UTF-8", "Cúimicis"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -30,6 +30,16 @@ inline uint64_t OrthographiesOf(char32_t letter) {
     return bits & kNotALetter ? 0 : bits;
 }
 
+// Whether `a` and `b` are letters of U+0080 to U+027F that no one
+// orthography writes both of (a letter none writes among them).
+inline bool NoOrthographyWritesBoth(char32_t a, char32_t b) {
+    const auto in = [](char32_t c) { return c >= kFirstOrthographyCharacter && c <= kLastOrthographyCharacter; };
+    if (!in(a) || !in(b)) return false;
+    const uint64_t first = kLatinOrthographies[a - kFirstOrthographyCharacter],
+                   second = kLatinOrthographies[b - kFirstOrthographyCharacter];
+    return !((first | second) & kNotALetter) && !(first & second);
+}
+
 // Whether the UTF-8 bytes from `start` (to `end`) begin with three or more
 // letters of U+0080 to U+027F that no one orthography writes together (a
 // letter none writes, "µ", among them). In line, and the first three looked
