@@ -898,7 +898,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // an alphabet Big5 lacks read there as its second-level ideographs, which
 // names seldom hold ("нд" reads "郇迡"), and so do UTF-8's characters of
 // three bytes that Windows-932 reads as a kanji glued to a half-width
-// katakana ("㉳" reads "繪ｳ", "苏平" "闍丞ｹｳ"), and Greek it reads as
+// katakana ("㉳" reads "繪ｳ", "苏平" "闍丞ｹｳ") or as kanji beside a sign
+// ("鵝灣" reads "魴晉▲"), and Greek it reads as
 // half-width katakana every other one of which is "ﾎ" ("ένα" reads
 // "ﾎｭﾎｽﾎｱ"), Windows-949 as its signs among syllables
 // and hanja ("谢奴" reads "瘟℡Ⅴ"), GBK as ideographs of GB2312's second
@@ -936,6 +937,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ja_JP.UTF-8", "ένα"},         {"ko_KR.UTF-8", "平壤"},        {"ko_KR.UTF-8", "段壬"},
         {"ko_KR.UTF-8", "謨鳳"},        {"pl_PL.UTF-8", "5 μA"},        {"pl_PL.UTF-8", "100 μL"},
         {"de_DE.UTF-8", "şase sute"},   {"lt_LT.UTF-8", "Illes Fèroe"}, {"lt_LT.UTF-8", "Cúimicis"},
+        {"ja_JP.UTF-8", "鵝灣"},        {"ja_JP.UTF-8", "莊偉"},        {"ja_JP.UTF-8", "佐々木", true},
+        {"ja_JP.UTF-8", "東京★", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

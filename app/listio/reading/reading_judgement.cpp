@@ -118,63 +118,76 @@ struct StretchKey {
 };
 // What a stretch holds beside its weights, one bit each: a sure sign
 // against each reading, the code page's reading in UTF-8's form, an export's
-// form, a form the code page's own text seldom takes (SeldomCodePageForm).
+// form, a form the code page's own text seldom takes, or seldomest
+// (SeldomCodePageForm).
 enum StretchSigns : uint8_t {
     kUtf8SureSign = 1,
     kCodePageSureSign = 2,
     kCodePageUtf8FormSign = 4,
     kExportFormSign = 8,
     kSeldomFormSign = 16,
+    kSeldomestFormSign = 32,
 };
 
 // Whether a double-byte code page reads the stretch [start, end) in a form
-// its own text seldom takes, the form UTF-8's characters take there:
+// its own text seldom takes, the form UTF-8's characters take there
+// (kSeldomFormSign):
 // - Big5: a first character of its second level, as UTF-8's Hangul, CJK
 //   characters and letters of alphabets beside Latin read (their leads, C9
 //   and above, are its second level's);
 // - GBK: a first character of GB2312's second level or beyond, as UTF-8's
 //   characters of three bytes read ("몽골" reads "氇疥敞");
-// - Windows-949: a sign of KS X 1001's rows of signs (leads A1 to AC) among
-//   the syllables and hanja UTF-8's CJK characters read as ("谢奴" reads
-//   "瘟℡Ⅴ");
 // - Windows-932: a kanji glued to a half-width katakana after it, as UTF-8's
 //   characters of three bytes read ("ꟴ" reads "堯ｴ", "苏平" "闍丞ｹｳ"), or
 //   half-width katakana alone, every other one of "ﾎ" to "ﾓ", as UTF-8's
 //   Greek and Cyrillic letters read ("ένα" reads "ﾎｭﾎｽﾎｱ").
+// Seldomest (kSeldomestFormSign) are the signs of the national set's rows of
+// signs among the ideographs and syllables that UTF-8's CJK characters read
+// as, which no name holds and random characters of the code page seldom
+// make:
+// - Windows-949: KS X 1001's (leads A1 to AC: "谢奴" reads "瘟℡Ⅴ");
+// - Windows-932: JIS X 0208's mathematical signs, shapes and arrows after a
+//   kanji ("鵝灣" reads "魴晉▲"), but the marks names write among kanji
+//   ("々", "〆", "ー") and the brackets and stops before them.
 // The bytes are those of the national sets' levels (reading_characters.cpp),
 // tested here in line: a call to look them up in that table, on every
 // stretch weighed, costs the weighing some 0.1% on a large list.
-bool SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
+uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
     constexpr unsigned char kBig5SecondLevelLead = 0xC9, kGb2312SecondLevelLead = 0xD8;
+    constexpr unsigned char kJisSignsLead = 0x81, kJisFirstMathSign = 0x7B;
     switch (cp) {
-        case CodePage::Big5: return bytes[start] >= kBig5SecondLevelLead;
-        case CodePage::Gbk: return bytes[start] >= kGb2312SecondLevelLead;
+        case CodePage::Big5: return bytes[start] >= kBig5SecondLevelLead ? kSeldomFormSign : 0;
+        case CodePage::Gbk: return bytes[start] >= kGb2312SecondLevelLead ? kSeldomFormSign : 0;
         case CodePage::Windows949:
             for (size_t k = start; k + 1 < end; k += 2)
-                if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return true;
-            return false;
+                if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return kSeldomestFormSign;
+            return 0;
         case CodePage::Windows932: {
             if (end - start >= 4 && (end - start) % 2 == 0) {
                 bool alternate = true;
                 for (size_t k = start; k < end && alternate; k += 2)
                     alternate = bytes[k] >= 0xCE && bytes[k] <= 0xD3 && bytes[k + 1] >= 0xA1 && bytes[k + 1] <= 0xBF;
-                if (alternate) return true;
+                if (alternate) return kSeldomFormSign;
             }
-            bool afterKanji = false;
+            uint8_t signs = 0;
+            bool afterDoubleByte = false, afterKanji = false;
             for (size_t k = start; k < end;) {
                 const unsigned char b = bytes[k];
                 if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) {
-                    afterKanji = true;
+                    if (b == kJisSignsLead && afterKanji && k + 1 < end && bytes[k + 1] >= kJisFirstMathSign)
+                        signs |= kSeldomestFormSign;
+                    afterKanji = b >= 0x88;
+                    afterDoubleByte = true;
                     k += 2;
                     continue;
                 }
-                if (afterKanji && b >= 0xA1 && b <= 0xDF) return true;
-                afterKanji = false;
+                if (afterDoubleByte && b >= 0xA1 && b <= 0xDF) signs |= kSeldomFormSign;
+                afterDoubleByte = afterKanji = false;
                 ++k;
             }
-            return false;
+            return signs;
         }
-        default: return false;
+        default: return 0;
     }
 }
 
@@ -308,12 +321,8 @@ struct CellJudgement {
 class CellTally {
 public:
     // `expected`: about how many cells the text holds.
-    CellTally(ReadingWeights& w, size_t expected, bool doubleByte, int beyondExports, int seldomFormLighter)
-        : w_(w),
-          seen_(expected),
-          doubleByte_(doubleByte),
-          beyondExports_(beyondExports),
-          seldomFormLighter_(seldomFormLighter) {}
+    CellTally(ReadingWeights& w, size_t expected, bool doubleByte, int beyondExports)
+        : w_(w), seen_(expected), doubleByte_(doubleByte), beyondExports_(beyondExports) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
     // `signs`: StretchSigns; `unheld`: UnheldStep.
     void Add(int32_t lighterUtf8, uint8_t signs, uint16_t unheld, uint64_t hash, size_t at) {
@@ -360,11 +369,13 @@ private:
         // reading takes a form its own text seldom takes, where UTF-8's
         // reading, of characters the code page lacks ("нд" reads "郇迡" in
         // Big5, "47ꟴ" "47堯ｴ" in Windows-932), is lighter by
-        // SeldomFormLighter with the weight of what the data file cannot
-        // hold set aside: of a few such cells, what was written is offered
-        // first.
+        // kClearlyLighterThanExport with the weight of what the data file
+        // cannot hold set aside, or by kClearlyLighter where the form is one
+        // of the seldomest ("平壤" reads "亮녑＄" in Windows-949): of a few
+        // such cells, what was written is offered first.
         const int64_t unheld = kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
-        const bool seldomForm = (signs_ & kSeldomFormSign) && m + unheld >= seldomFormLighter_;
+        const bool seldomForm = ((signs_ & kSeldomFormSign) && m + unheld >= kClearlyLighterThanExport) ||
+                                ((signs_ & kSeldomestFormSign) && m + unheld >= kClearlyLighter);
         if (cell.sureUtf8 || m >= beyondExports_ || seldomForm || (clearlyUtf8 && codePageUtf8Form))
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
@@ -421,7 +432,6 @@ private:
     SeenCells seen_;
     bool doubleByte_;
     int beyondExports_;
-    int seldomFormLighter_;
     bool open_ = false;
     size_t at_ = 0;
     uint64_t signature_ = 0;
@@ -556,7 +566,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
     int weighings = 0;
     const int shift = 64 - bits;
     // A cell of a list file beyond ASCII takes some 32 bytes of its line.
-    CellTally cells(w, (n - firstHigh) / 32, scan.doubleByte, ClearlyLighterThanExport(cp), SeldomFormLighter(cp));
+    CellTally cells(w, (n - firstHigh) / 32, scan.doubleByte, ClearlyLighterThanExport(cp));
     size_t i = firstHigh;
     // The separator before the stretch at `i` where a cell begins with it
     // (0 where none or the first).
@@ -672,7 +682,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
             (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
-            (scan.doubleByte && SeldomCodePageForm(bytes, start, i, scan.cp) ? kSeldomFormSign : 0));
+            (scan.doubleByte ? SeldomCodePageForm(bytes, start, i, scan.cp) : 0));
         const uint16_t unheld = UnheldStep(s.utf8Unheld);
         if (kept) *kept = {key, lighterUtf8, signs, unheld};
         cells.Add(lighterUtf8, signs, unheld, hash, start);

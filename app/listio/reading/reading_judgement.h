@@ -53,15 +53,6 @@ inline constexpr int kClearlyLighterThanBig5Export = 6;
 inline int ClearlyLighterThanExport(CodePage cp) {
     return cp == CodePage::Big5 ? kClearlyLighterThanBig5Export : kClearlyLighterThanExport;
 }
-// How much lighter UTF-8's reading of a cell the code page reads in a form
-// its own text seldom takes must be, what the data file cannot hold set
-// aside, to count beyond exports. Windows-949's signs among syllables and
-// hanja are the seldomest of those forms, and this much less is enough
-// there ("平壤" reads "亮녑＄"); elsewhere random exports of the code page's
-// characters fall into the form often enough to need the usual margin.
-inline int SeldomFormLighter(CodePage cp) {
-    return cp == CodePage::Windows949 ? kClearlyLighter : kClearlyLighterThanExport;
-}
 // A file of at most this many distinct cells whose readings differ is a few:
 // only a sure sign takes it with no question.
 inline constexpr int64_t kFewCells = 3;
@@ -122,8 +113,9 @@ struct ReadingWeights {
     // Of the cells that favour UTF-8, those by ClearlyLighterThanExport or
     // surely, and those the code page reads in a form its own text seldom
     // takes (Big5's and GB2312's second level, Windows-932's kanji glued to
-    // a half-width katakana, Windows-949's signs among syllables and hanja) by
-    // SeldomFormLighter with what the data file cannot hold set aside.
+    // a half-width katakana) by kClearlyLighterThanExport, or seldomest
+    // (Windows-949's and Windows-932's signs among ideographs and syllables)
+    // by kClearlyLighter, with what the data file cannot hold set aside.
     int64_t utf8BeyondExports = 0;
     // The cells whose code page's reading takes the form of an export of a
     // name decorated with a sign (StretchWeights::codePageExportForm).
