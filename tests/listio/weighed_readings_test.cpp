@@ -911,7 +911,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // together beside a word ("şase" reads "ÅŸase", "μA" "ÎĽA" in
 // Windows-1250). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
-// inside a word ("H夆Ph" reads "HʰPh") offers the code page first.
+// inside a word ("H夆Ph" reads "HʰPh"), or as a sign of Latin-1 nobody
+// writes between letters and digits ("7漏y5" reads "7©y5"), offers the code
+// page first.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -938,7 +940,9 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "謨鳳"},        {"pl_PL.UTF-8", "5 μA"},        {"pl_PL.UTF-8", "100 μL"},
         {"de_DE.UTF-8", "şase sute"},   {"lt_LT.UTF-8", "Illes Fèroe"}, {"lt_LT.UTF-8", "Cúimicis"},
         {"ja_JP.UTF-8", "鵝灣"},        {"ja_JP.UTF-8", "莊偉"},        {"ja_JP.UTF-8", "佐々木", true},
-        {"ja_JP.UTF-8", "東京★", true},
+        {"ja_JP.UTF-8", "東京★", true}, {"zh_CN.UTF-8", "7漏y5", true}, {"zh_TW.UTF-8", "0礎w", true},
+        {"ko_KR.UTF-8", "qx짢9", true}, {"zh_TW.UTF-8", "25°C"},        {"zh_TW.UTF-8", "3µm"},
+        {"zh_CN.UTF-8", "col·lecció"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

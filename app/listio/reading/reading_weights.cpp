@@ -839,6 +839,21 @@ inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t 
     return LoneIdeographOfTwoBytes(bytes, n, start, end, before, after, scan);
 }
 
+// Whether the stretch [start, end) is one sign of Latin-1 that no text
+// writes between ASCII letters or digits ("4«0", "0¦w", "7©y5"), with one on
+// each side: the form a double-byte code page's ideograph glued into a code
+// takes in UTF-8 ("4竄0" of Big5). Those units, marks and ordinals written
+// so ("25°C", "3µm", "1ºB", Catalan's "l·l") are none of these.
+inline bool Latin1SignAmongAlphanumerics(const unsigned char* bytes, size_t start, size_t end, uint8_t before,
+                                         uint8_t after) {
+    const auto alphanumeric = [](uint8_t b) { return AsciiLetterByte(b) || (b >= '0' && b <= '9'); };
+    if (end - start != 2 || bytes[start] != 0xC2 || !alphanumeric(before) || !alphanumeric(after)) return false;
+    // The second bytes of "¡¤¦¨©«¬", the soft hyphen, "®¯´¶¸»¿".
+    static constexpr unsigned char kSigns[] = {0xA1, 0xA4, 0xA6, 0xA8, 0xA9, 0xAB, 0xAC, 0xAD,
+                                               0xAE, 0xAF, 0xB4, 0xB6, 0xB8, 0xBB, 0xBF};
+    return std::find(std::begin(kSigns), std::end(kSigns), bytes[start + 1]) != std::end(kSigns);
+}
+
 // Weighs the stretch [start, end) in both readings, each step taken as
 // `Reading` takes it. The UTF-8 reading is walked whole: bytes that are no
 // UTF-8 end the weighing whatever the code page makes of them. A single-byte
@@ -1049,6 +1064,7 @@ template <typename Reading, bool DoubleByte>
     // take in it. Not under Big5 and GBK, whose own exports of a rare
     // ideograph beside a sign begin so as often and would be asked about.
     if (DoubleByte && scan.cp == CodePage::Windows932) s.codePage += kOdd * std::min(signLeads, 4);
+    if (DoubleByte && Latin1SignAmongAlphanumerics(bytes, start, end, before, after)) s.utf8 += kOdd;
     if (DoubleByte && LoneIdeographAmongText(bytes, n, start, end, before, after, scan)) {
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
