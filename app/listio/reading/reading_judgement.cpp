@@ -374,8 +374,9 @@ private:
         // of the seldomest ("平壤" reads "亮녑＄" in Windows-949): of a few
         // such cells, what was written is offered first.
         const int64_t unheld = kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
-        const bool seldomForm = ((signs_ & kSeldomFormSign) && m + unheld >= kClearlyLighterThanExport) ||
-                                ((signs_ & kSeldomestFormSign) && m + unheld >= kClearlyLighter);
+        const bool seldomForm =
+            (signs_ & (kSeldomFormSign | kSeldomestFormSign)) &&
+            m + unheld >= (signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport);
         if (cell.sureUtf8 || m >= beyondExports_ || seldomForm || (clearlyUtf8 && codePageUtf8Form))
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
