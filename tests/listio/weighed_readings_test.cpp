@@ -526,6 +526,23 @@ TEST(WeighedReadings, CloseCallsLeaningOneWayTakeADoubleByteFileOnlyBesideEnough
 // as one UTF-8 letter the code page lacks ("Nias ־¶" reads "Nias ζ"), and
 // its Windows-932 exports whose cells lean to the code page only by that
 // weight, are still read as written or asked.
+// A UTF-8 sign of three bytes glued to a word reads in a single-byte code
+// page as letters that no one language writes together ("Heard✃" reads
+// "Heardâœƒ" in Windows-1252): files of such signs are read as written.
+TEST(WeighedReadings, SignsGluedToWordsThatReadAsLettersNoLanguageJoinsAreReadAsWritten) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> files = {
+        {"de_DE.UTF-8",
+         {"220➰", "5➢", "China✯", "Heard✃", "Lucia✃", "North✤", "Yangben ✌✌", "✤✤", "➞➞ Aramaic", "➹1000"}},
+        {"tr_TR.UTF-8", {"1000✷", "10✫", "47✪", "Hindi✋", "Irish✡✡", "Melilla✈✈", "Somali✚", "✨✨ Egyptian", "✰✰", "✼"}},
+    };
+    for (const auto& [locale, names] : files) {
+        SCOPED_TRACE(locale);
+        test::ScopedLocale scoped(locale);
+        const std::string file = NameFile(names);
+        ExpectRead(file, file, true, false);
+    }
+}
+
 TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> files = {
         {"th_TH.UTF-8", {"μ.Χ.", "δεκαεννέα", "π.Χ.", "Σεπ", "έξι"}},

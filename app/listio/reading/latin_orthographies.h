@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace vq {
 
@@ -30,14 +31,17 @@ inline uint64_t OrthographiesOf(char32_t letter) {
     return bits & kNotALetter ? 0 : bits;
 }
 
-// Whether `a` and `b` are letters of U+0080 to U+027F that no one
-// orthography writes both of (a letter none writes among them).
-inline bool NoOrthographyWritesBoth(char32_t a, char32_t b) {
-    const auto in = [](char32_t c) { return c >= kFirstOrthographyCharacter && c <= kLastOrthographyCharacter; };
-    if (!in(a) || !in(b)) return false;
-    const uint64_t first = kLatinOrthographies[a - kFirstOrthographyCharacter],
-                   second = kLatinOrthographies[b - kFirstOrthographyCharacter];
-    return !((first | second) & kNotALetter) && !(first & second);
+// Whether `letters` are letters of U+0080 to U+027F that no one orthography
+// writes all of (a letter none writes among them).
+inline bool NoOrthographyWritesAll(std::initializer_list<char32_t> letters) {
+    uint64_t common = ~kNotALetter;
+    for (const char32_t c : letters) {
+        if (c < kFirstOrthographyCharacter || c > kLastOrthographyCharacter) return false;
+        const uint64_t bits = kLatinOrthographies[c - kFirstOrthographyCharacter];
+        if (bits & kNotALetter) return false;
+        common &= bits;
+    }
+    return common == 0;
 }
 
 // Whether the UTF-8 bytes from `start` (to `end`) begin with three or more

@@ -995,14 +995,17 @@ template <typename Reading, bool DoubleByte>
     if (!DoubleByte && scan.cp == CodePage::Windows874 &&
         BreaksThaiOrthography(bytes, start, end, after == '.' ? kThaiRunLookedBeforeStop : kThaiRunLooked))
         s.codePage += kOdd;
-    // And two Latin letters of a single-byte code page glued to a word of
-    // ASCII letters that no one language writes together, the form a UTF-8
-    // letter of two bytes takes there ("Čatamas" reads "ÄŒatamas" in
-    // Windows-1252, "Cúimicis" "CĆŗimicis" in Windows-1257).
-    if (!DoubleByte && end - start == 2 && (AsciiLetterByte(before) || AsciiLetterByte(after)) &&
-        NoOrthographyWritesBoth(CodePageCharacter(scan.found, scan.cp, bytes[start], 0).c,
-                                CodePageCharacter(scan.found, scan.cp, bytes[start + 1], 0).c))
-        s.codePage += kOdd;
+    // And two or three Latin letters of a single-byte code page glued to a
+    // word of ASCII letters that no one language writes together, the form a
+    // UTF-8 character of two or three bytes takes there ("şase" reads
+    // "ÅŸase" in Windows-1252, "Cúimicis" "CĆŗimicis" in Windows-1257,
+    // "Heard✃" "Heardâœƒ" in Windows-1252).
+    if (!DoubleByte && (end - start == 2 || end - start == 3) && (AsciiLetterByte(before) || AsciiLetterByte(after))) {
+        const auto letter = [&](size_t at) { return CodePageCharacter(scan.found, scan.cp, bytes[at], 0).c; };
+        if (end - start == 2 ? NoOrthographyWritesAll({letter(start), letter(start + 1)})
+                             : NoOrthographyWritesAll({letter(start), letter(start + 1), letter(start + 2)}))
+            s.codePage += kOdd;
+    }
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
     if (utf8.Unheld()) {
