@@ -919,7 +919,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // ("鵝灣" reads "魴晉▲"), and Greek it reads as
 // half-width katakana every other one of which is "ﾎ" ("ένα" reads
 // "ﾎｭﾎｽﾎｱ"), Windows-949 as its signs among syllables
-// and hanja ("谢奴" reads "瘟℡Ⅴ"), GBK as ideographs of GB2312's second
+// and hanja ("谢奴" reads "瘟℡Ⅴ") or syllables beyond KS X 1001 ("东京"
+// reads "訝쒍벵"), GBK as ideographs of GB2312's second
 // level ("몽골" reads "氇疥敞"): UTF-8 comes first. So does a raised letter
 // after a number that a single-byte code page reads as a letter glued to the
 // number and two more characters ("100ᵓ" reads "100áµ“"), and a unit's
@@ -959,7 +960,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ja_JP.UTF-8", "鵝灣"},        {"ja_JP.UTF-8", "莊偉"},        {"ja_JP.UTF-8", "佐々木", true},
         {"ja_JP.UTF-8", "東京★", true}, {"zh_CN.UTF-8", "7漏y5", true}, {"zh_TW.UTF-8", "0礎w", true},
         {"ko_KR.UTF-8", "qx짢9", true}, {"zh_TW.UTF-8", "25°C"},        {"zh_TW.UTF-8", "3µm"},
-        {"zh_CN.UTF-8", "col·lecció"},
+        {"zh_CN.UTF-8", "col·lecció"},  {"ko_KR.UTF-8", "东京"},        {"ko_KR.UTF-8", "泰国"},
+        {"ko_KR.UTF-8", "＝﹩"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -137,6 +137,9 @@ enum StretchSigns : uint8_t {
 //   and above, are its second level's);
 // - GBK: a first character of GB2312's second level or beyond, as UTF-8's
 //   characters of three bytes read ("몽골" reads "氇疥敞");
+// - Windows-949: a syllable beyond KS X 1001 whose lead is a continuation
+//   byte of UTF-8 (81 to A0), as UTF-8's characters of three bytes read
+//   ("东京" reads "訝쒍벵"): Korean text holds those syllables seldom;
 // - Windows-932: a kanji glued to a half-width katakana after it, as UTF-8's
 //   characters of three bytes read ("ꟴ" reads "堯ｴ", "苏平" "闍丞ｹｳ"), or
 //   half-width katakana alone, every other one of "ﾎ" to "ﾓ", as UTF-8's
@@ -158,10 +161,20 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end,
     switch (cp) {
         case CodePage::Big5: return bytes[start] >= kBig5SecondLevelLead ? kSeldomFormSign : 0;
         case CodePage::Gbk: return bytes[start] >= kGb2312SecondLevelLead ? kSeldomFormSign : 0;
-        case CodePage::Windows949:
-            for (size_t k = start; k + 1 < end; k += 2)
-                if (bytes[k] >= 0xA1 && bytes[k] <= 0xAC && bytes[k + 1] >= 0xA1) return kSeldomestFormSign;
-            return 0;
+        case CodePage::Windows949: {
+            uint8_t signs = 0;
+            for (size_t k = start; k + 1 < end;) {
+                const unsigned char lead = bytes[k], trail = bytes[k + 1];
+                if (lead < 0x81) {
+                    ++k;
+                    continue;
+                }
+                if (lead >= 0xA1 && lead <= 0xAC && trail >= 0xA1) signs |= kSeldomestFormSign;
+                if (lead <= 0xA0) signs |= kSeldomFormSign;
+                k += 2;
+            }
+            return signs;
+        }
         case CodePage::Windows932: {
             if (end - start >= 4 && (end - start) % 2 == 0) {
                 bool alternate = true;
