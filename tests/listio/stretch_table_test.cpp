@@ -114,6 +114,12 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     for (const std::string& before : {"a"s, "e"s, "q"s, "Z"s, "5"s, "."s, "@"s, " "s, "-"s, "\0"s})
         for (const char* stretch : {"ü", "\u0301", "\u0308x", "½", "Ω", "中", "Ж", "ʳ", "²", "μ"})
             for (const std::string& after : {"y"s, before}) shared.push_back(before + stretch + after);
+    // A unit's letter after its prefix and after letters of the prefix's
+    // kind that are none ("MΩ", "ZΩ"), at the end of a cell: one file the
+    // code page reads whole.
+    std::vector<std::string> units;
+    for (const char* before : {"Z", "M", "q", "k", "100M", "100Z"})
+        for (const char* unit : {"Ω", "μ"}) units.push_back(std::string(before) + unit);
     // A letter or sign beside a word of ASCII letters and beside a letter or
     // two, which a double-byte code page reads as a lone ideograph among text
     // in the one and not the other ("MONDOVì", "OVì").
@@ -134,6 +140,7 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
         SCOPED_TRACE(CodePageName(cp));
         ExpectSameJudgement(Lines(runs), cp);
         ExpectSameJudgement(Lines(shared), cp);
+        ExpectSameJudgement(Lines(units), cp);
         ExpectSameJudgement(Lines(besideWords), cp);
         ExpectSameJudgement(Lines(beyondNeighbours), cp);
         std::vector<std::string> reversedBeyond(beyondNeighbours.rbegin(), beyondNeighbours.rend());

@@ -775,12 +775,12 @@ struct Utf8Form {
     }
     const bool glued = (form.facts & kLeadLetter) && (form.facts & kSymbolEndsRun);
     if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
-    // A unit's letter the data file cannot hold right after a prefix of
-    // units, where the code page reads a capital glued to a sign after it
-    // ("100MΩ" reads "100MÎ©" in Windows-1252): the form a unit takes, not
-    // a name's.
-    const auto prefix = [](uint8_t b) { return b == 'k' || b == 'M' || b == 'G' || b == 'T' || b == 'm'; };
-    if (glued && !held && (form.facts & kUnitCharacter) && prefix(before)) s.codePage += kOdd;
+    // A unit's letter the data file cannot hold glued to the letter before
+    // it, its prefix, where the code page reads a capital glued to a sign
+    // after it ("100MΩ" reads "100MÎ©" in Windows-1252): the form a unit
+    // takes, not a name's. (The letter's kind alone is read: the table of
+    // weighed stretches keeps no more of a neighbour.)
+    if (glued && !held && (form.facts & kUnitCharacter) && AsciiLetterByte(before)) s.codePage += kOdd;
 }
 
 // What a UTF-8 reading under Big5 weighs for the common Simplified Chinese

@@ -38,8 +38,8 @@ extern const ThaiOrthography kThaiOrthography;
 // Runs of fewer letters are not looked at: two letters are as often a
 // syllable cut short or letters picked at random. Before a stop they are an
 // abbreviation's, which Thai writes with letters that begin words ("ผอ.",
-// "กทม."), and UTF-8's Greek and Cyrillic abbreviations read so ("μ.Χ." reads
-// "ฮผ.ฮง.").
+// "กทม."), and UTF-8's Cyrillic abbreviations read so with a vowel no word
+// begins with ("п.н.е." reads "ะฟ.ะฝ.ะต.").
 inline constexpr size_t kThaiRunLooked = 3, kThaiRunLookedBeforeStop = 2;
 
 // Whether the Windows-874 bytes [start, end) hold a run of `shortest` or
