@@ -1,5 +1,7 @@
 #include "thaiwords/thai_word_letters.h"
 
+#include <unicode/utf8.h>
+
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -22,23 +24,12 @@ int LetterOf(char32_t c) {
 // U+FFFD, which parts runs as any other non-letter.
 std::vector<char32_t> Decoded(std::string_view line) {
     std::vector<char32_t> out;
-    for (size_t i = 0; i < line.size();) {
-        const auto b = static_cast<unsigned char>(line[i]);
-        const size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
-        if (length == 0 || i + length > line.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? b : b & (0x7F >> length);
-        bool whole = true;
-        for (size_t k = 1; k < length; ++k) {
-            const auto t = static_cast<unsigned char>(line[i + k]);
-            whole = whole && (t & 0xC0) == 0x80;
-            c = c << 6 | (t & 0x3F);
-        }
-        out.push_back(whole ? c : 0xFFFD);
-        i += whole ? length : 1;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(line.data());
+    const auto length = static_cast<int32_t>(line.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        out.push_back(c < 0 ? char32_t{0xFFFD} : static_cast<char32_t>(c));
     }
     return out;
 }

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 namespace vq {
 
@@ -33,7 +33,7 @@ inline uint64_t OrthographiesOf(char32_t letter) {
 
 // Whether `letters` are letters of U+0080 to U+027F that no one orthography
 // writes all of (a letter none writes among them).
-inline bool NoOrthographyWritesAll(std::initializer_list<char32_t> letters) {
+inline bool NoOrthographyWritesAll(std::span<const char32_t> letters) {
     uint64_t common = ~kNotALetter;
     for (const char32_t c : letters) {
         if (c < kFirstOrthographyCharacter || c > kLastOrthographyCharacter) return false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include "listio/reading/latin_orthographies.h"
@@ -1001,10 +1002,9 @@ template <typename Reading, bool DoubleByte>
     // "ÅŸase" in Windows-1252, "Cúimicis" "CĆŗimicis" in Windows-1257,
     // "Heard✃" "Heardâœƒ" in Windows-1252).
     if (!DoubleByte && (end - start == 2 || end - start == 3) && (AsciiLetterByte(before) || AsciiLetterByte(after))) {
-        const auto letter = [&](size_t at) { return CodePageCharacter(scan.found, scan.cp, bytes[at], 0).c; };
-        if (end - start == 2 ? NoOrthographyWritesAll({letter(start), letter(start + 1)})
-                             : NoOrthographyWritesAll({letter(start), letter(start + 1), letter(start + 2)}))
-            s.codePage += kOdd;
+        char32_t letters[3];
+        for (size_t k = start; k < end; ++k) letters[k - start] = CodePageCharacter(scan.found, scan.cp, bytes[k], 0).c;
+        if (NoOrthographyWritesAll(std::span<const char32_t>(letters, end - start))) s.codePage += kOdd;
     }
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
