@@ -972,6 +972,37 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     }
 }
 
+// The micro sign glued to a letter beyond ASCII is no word's: Big5's
+// ideographs whose bytes make it read so in UTF-8 with their neighbours
+// ("繕蠕簷" reads "µįò"), and so do UTF-8's signs in Windows-1252 ("∵∵"
+// reads "âˆµâˆµ", "➵" "âžµ"). A list of Big5 exports holding such a name is
+// read as written, a cell of such signs offers what was written first, and
+// a unit's letters glued to it are still a unit's ("μµ" of a Windows-1253
+// export, "3µm").
+TEST(WeighedReadings, TheMicroSignGluedToAnAccentedLetterIsNoTypedWord) {
+    {
+        test::ScopedLocale locale("zh_TW.UTF-8");
+        EXPECT_TRUE(ReadNames({"霽職繒", "繕蠕簷", "Chinook Jargon", "簡蘊鑑", "驍矇贏羅", "Nepalese Rupee", "蘇耀禱",
+                               "Goose Bay", "蠕籠穢", "Selayar"},
+                              true)
+                        .right);
+    }
+    const struct {
+        const char* locale;
+        const char* cell;
+        bool exported = false;
+    } cases[] = {
+        {"de_DE.UTF-8", "Gilaki ∵∵"}, {"de_DE.UTF-8", "100➵"}, {"el_GR.UTF-8", "μµµ", true}, {"zh_TW.UTF-8", "3µm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        test::ScopedLocale locale(c.locale);
+        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
+        EXPECT_TRUE(r.right || r.asked);
+        EXPECT_TRUE(r.writtenFirst);
+    }
+}
+
 // Files of ten cells once read the wrong way with no question: a Windows-1250
 // export of words of three accented letters beside ASCII capitals, whose
 // bytes read as one CJK character, Hangul syllable or sign each in UTF-8

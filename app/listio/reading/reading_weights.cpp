@@ -253,6 +253,13 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     const uint32_t alphaA = a & kAlphabetMask, alphaB = b & kAlphabetMask;
     // A unit's Greek letter before the letters of the unit ("μs", "Ωm").
     if ((a & kUnitLetter) && AsciiLetter(b)) return {};
+    // The micro sign glued to a letter beyond ASCII on either side, but a
+    // unit's own (units are glued: "μµ"): no word holds one, but a Big5
+    // ideograph whose bytes make it reads so in UTF-8 with the letters of its
+    // neighbours ("繕蠕簷" reads "µįò", "矇繕" "éµ").
+    constexpr int32_t kMicroSign = 0x00B5;
+    const auto accented = [](uint32_t x) { return (x & kLetter) && !(x & (kAscii | kCjk | kUnitLetter)); };
+    if ((previousChar_ == kMicroSign && accented(b)) || (accented(a) && c == kMicroSign)) return {kOdd, false};
     // Letters of two alphabets side by side come of misread bytes ("MГјller"),
     // but an ASCII capital before the letters of another alphabet with
     // capitals, typed now and then on the wrong keyboard layout or for its
