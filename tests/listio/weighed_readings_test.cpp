@@ -992,7 +992,10 @@ TEST(WeighedReadings, TheMicroSignGluedToAnAccentedLetterIsNoTypedWord) {
         const char* cell;
         bool exported = false;
     } cases[] = {
-        {"de_DE.UTF-8", "Gilaki ∵∵"}, {"de_DE.UTF-8", "100➵"}, {"el_GR.UTF-8", "μµµ", true}, {"zh_TW.UTF-8", "3µm"},
+        {"de_DE.UTF-8", "Gilaki ∵∵"},
+        {"de_DE.UTF-8", "100➵"},
+        {"el_GR.UTF-8", "μµµ", true},
+        {"zh_TW.UTF-8", "3µm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
@@ -1001,6 +1004,20 @@ TEST(WeighedReadings, TheMicroSignGluedToAnAccentedLetterIsNoTypedWord) {
         EXPECT_TRUE(r.right || r.asked);
         EXPECT_TRUE(r.writtenFirst);
     }
+}
+
+// Korean glues its syllables to hanja, but only the 2,350 it writes: a
+// Hangul syllable beyond them after an ideograph is the form a Windows-932
+// export of Chinese names decorated with full-width signs takes in UTF-8
+// ("魏廷￥" reads "鰒쁏"), once read as UTF-8 with no question. Korean text in
+// UTF-8 with its hanja is still read as written.
+TEST(WeighedReadings, AHangulSyllableNobodyWritesAfterAnIdeographIsNoTypedName) {
+    ExpectRightOrAsked("ja_JP.UTF-8",
+                       {"Muscat", "魏廷￥", "邱珠￥", "魏夜､､", "Occitan", "Tokelau", "驍藩⑰", "Western Panjabi",
+                        "Comoro", "Cocos (Keeling) Islands"},
+                       true);
+    test::ScopedLocale locale("ko_KR.UTF-8");
+    EXPECT_TRUE(ReadNames({"大韓民國의", "서울特別市", "金大中", "漢字와 한글"}, false).right);
 }
 
 // Files of ten cells once read the wrong way with no question: a Windows-1250
