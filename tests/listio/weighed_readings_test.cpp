@@ -927,7 +927,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // letter after its prefix that it reads as a capital glued to a sign ("MΩ"
 // reads "MÎ©"), and a letter it reads as two letters no one language writes
 // together beside a word ("şase" reads "ÅŸase", "μA" "ÎĽA" in
-// Windows-1250). An export of an
+// Windows-1250), and a sign of Latin-1 glued before a word, which it reads
+// as a letter of another alphabet glued through a sign to the word ("³Bikol"
+// reads "Β³Bikol" in Windows-1253). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh"), or as a sign of Latin-1 nobody
 // writes between letters and digits ("7漏y5" reads "7©y5"), offers the code
@@ -938,30 +940,31 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         const char* cell;
         bool exported = false;
     } cases[] = {
-        {"zh_TW.UTF-8", "700µs"},       {"zh_TW.UTF-8", "«Team 4»"},    {"zh_CN.UTF-8", "±817 Link 42"},
-        {"fr_FR.UTF-8", "Maman✓"},      {"de_DE.UTF-8", "Mama✓"},       {"zh_TW.UTF-8", "½ Club"},
-        {"zh_TW.UTF-8", "Zone ²"},      {"ko_KR.UTF-8", "Zone ©"},      {"ko_KR.UTF-8", "½ Dad"},
-        {"ru_RU.UTF-8", "Alpha ½"},     {"th_TH.UTF-8", "½ Work"},      {"ja_JP.UTF-8", "Kanal ¹"},
-        {"ko_KR.UTF-8", "CH ³"},        {"ko_KR.UTF-8", "FM ²"},        {"ko_KR.UTF-8", "TG 짤", true},
-        {"ko_KR.UTF-8", "HQ 짹", true}, {"zh_TW.UTF-8", "糧 HQ", true}, {"zh_CN.UTF-8", "TG 鲁", true},
-        {"zh_TW.UTF-8", "尹强"},        {"zh_TW.UTF-8", "满语"},        {"zh_TW.UTF-8", "寿永"},
-        {"zh_TW.UTF-8", "몽골"},        {"zh_TW.UTF-8", "방기"},        {"zh_TW.UTF-8", "韁繕聾聾", true},
-        {"zh_TW.UTF-8", "нд"},          {"zh_TW.UTF-8", "п.н.е."},      {"zh_TW.UTF-8", "жүз"},
-        {"zh_TW.UTF-8", "ש״ץ"},         {"zh_TW.UTF-8", "ר״ת"},         {"zh_TW.UTF-8", "H夆Ph", true},
-        {"zh_TW.UTF-8", "9豸i", true},  {"ko_KR.UTF-8", "Ks苛w", true}, {"ja_JP.UTF-8", "㉳"},
-        {"ja_JP.UTF-8", "1㉻"},         {"ja_JP.UTF-8", "220ᶭ"},        {"de_DE.UTF-8", "100ᵓ"},
-        {"pl_PL.UTF-8", "4.7ᵗ"},        {"lt_LT.UTF-8", "1ᵗ"},          {"th_TH.UTF-8", "220ᶱ"},
-        {"ko_KR.UTF-8", "谢奴"},        {"ko_KR.UTF-8", "罨枠"},        {"zh_CN.UTF-8", "몽골"},
-        {"zh_CN.UTF-8", "칸쿤"},        {"pl_PL.UTF-8", "100MΩ"},       {"de_DE.UTF-8", "Ga 1000GΩ"},
-        {"lt_LT.UTF-8", "4.7 kΩ"},      {"ja_JP.UTF-8", "苏平"},        {"ja_JP.UTF-8", "苏苏语"},
-        {"ja_JP.UTF-8", "ένα"},         {"ko_KR.UTF-8", "平壤"},        {"ko_KR.UTF-8", "段壬"},
-        {"ko_KR.UTF-8", "謨鳳"},        {"pl_PL.UTF-8", "5 μA"},        {"pl_PL.UTF-8", "100 μL"},
-        {"de_DE.UTF-8", "şase sute"},   {"lt_LT.UTF-8", "Illes Fèroe"}, {"lt_LT.UTF-8", "Cúimicis"},
-        {"ja_JP.UTF-8", "鵝灣"},        {"ja_JP.UTF-8", "莊偉"},        {"ja_JP.UTF-8", "佐々木", true},
-        {"ja_JP.UTF-8", "東京★", true}, {"zh_CN.UTF-8", "7漏y5", true}, {"zh_TW.UTF-8", "0礎w", true},
-        {"ko_KR.UTF-8", "qx짢9", true}, {"zh_TW.UTF-8", "25°C"},        {"zh_TW.UTF-8", "3µm"},
-        {"zh_CN.UTF-8", "col·lecció"},  {"ko_KR.UTF-8", "东京"},        {"ko_KR.UTF-8", "泰国"},
-        {"ko_KR.UTF-8", "＝﹩"},
+        {"zh_TW.UTF-8", "700µs"},       {"zh_TW.UTF-8", "«Team 4»"},     {"zh_CN.UTF-8", "±817 Link 42"},
+        {"fr_FR.UTF-8", "Maman✓"},      {"de_DE.UTF-8", "Mama✓"},        {"zh_TW.UTF-8", "½ Club"},
+        {"zh_TW.UTF-8", "Zone ²"},      {"ko_KR.UTF-8", "Zone ©"},       {"ko_KR.UTF-8", "½ Dad"},
+        {"ru_RU.UTF-8", "Alpha ½"},     {"th_TH.UTF-8", "½ Work"},       {"ja_JP.UTF-8", "Kanal ¹"},
+        {"ko_KR.UTF-8", "CH ³"},        {"ko_KR.UTF-8", "FM ²"},         {"ko_KR.UTF-8", "TG 짤", true},
+        {"ko_KR.UTF-8", "HQ 짹", true}, {"zh_TW.UTF-8", "糧 HQ", true},  {"zh_CN.UTF-8", "TG 鲁", true},
+        {"zh_TW.UTF-8", "尹强"},        {"zh_TW.UTF-8", "满语"},         {"zh_TW.UTF-8", "寿永"},
+        {"zh_TW.UTF-8", "몽골"},        {"zh_TW.UTF-8", "방기"},         {"zh_TW.UTF-8", "韁繕聾聾", true},
+        {"zh_TW.UTF-8", "нд"},          {"zh_TW.UTF-8", "п.н.е."},       {"zh_TW.UTF-8", "жүз"},
+        {"zh_TW.UTF-8", "ש״ץ"},         {"zh_TW.UTF-8", "ר״ת"},          {"zh_TW.UTF-8", "H夆Ph", true},
+        {"zh_TW.UTF-8", "9豸i", true},  {"ko_KR.UTF-8", "Ks苛w", true},  {"ja_JP.UTF-8", "㉳"},
+        {"ja_JP.UTF-8", "1㉻"},         {"ja_JP.UTF-8", "220ᶭ"},         {"de_DE.UTF-8", "100ᵓ"},
+        {"pl_PL.UTF-8", "4.7ᵗ"},        {"lt_LT.UTF-8", "1ᵗ"},           {"th_TH.UTF-8", "220ᶱ"},
+        {"ko_KR.UTF-8", "谢奴"},        {"ko_KR.UTF-8", "罨枠"},         {"zh_CN.UTF-8", "몽골"},
+        {"zh_CN.UTF-8", "칸쿤"},        {"pl_PL.UTF-8", "100MΩ"},        {"de_DE.UTF-8", "Ga 1000GΩ"},
+        {"lt_LT.UTF-8", "4.7 kΩ"},      {"ja_JP.UTF-8", "苏平"},         {"ja_JP.UTF-8", "苏苏语"},
+        {"ja_JP.UTF-8", "ένα"},         {"ko_KR.UTF-8", "平壤"},         {"ko_KR.UTF-8", "段壬"},
+        {"ko_KR.UTF-8", "謨鳳"},        {"pl_PL.UTF-8", "5 μA"},         {"pl_PL.UTF-8", "100 μL"},
+        {"de_DE.UTF-8", "şase sute"},   {"lt_LT.UTF-8", "Illes Fèroe"},  {"lt_LT.UTF-8", "Cúimicis"},
+        {"ja_JP.UTF-8", "鵝灣"},        {"ja_JP.UTF-8", "莊偉"},         {"ja_JP.UTF-8", "佐々木", true},
+        {"ja_JP.UTF-8", "東京★", true}, {"zh_CN.UTF-8", "7漏y5", true},  {"zh_TW.UTF-8", "0礎w", true},
+        {"ko_KR.UTF-8", "qx짢9", true}, {"zh_TW.UTF-8", "25°C"},         {"zh_TW.UTF-8", "3µm"},
+        {"zh_CN.UTF-8", "col·lecció"},  {"ko_KR.UTF-8", "东京"},         {"ko_KR.UTF-8", "泰国"},
+        {"ko_KR.UTF-8", "＝﹩"},        {"el_GR.UTF-8", "³Bikol"},       {"ar_SA.UTF-8", "¹Norway"},
+        {"el_GR.UTF-8", "²Grzegorz"},   {"el_GR.UTF-8", "Ω²Team", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

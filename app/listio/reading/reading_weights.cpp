@@ -1020,6 +1020,16 @@ template <typename Reading, bool DoubleByte>
         char32_t letters[3];
         for (size_t k = start; k < end; ++k) letters[k - start] = CodePageCharacter(scan.found, scan.cp, bytes[k], 0).c;
         if (NoOrthographyWritesAll(std::span<const char32_t>(letters, end - start))) s.codePage += kOdd;
+        // A letter of another alphabet than Latin glued through a sign to
+        // the start of an ASCII word, the form UTF-8's sign of Latin-1 takes
+        // before a word ("³Bikol" reads "Β³Bikol" in Windows-1253, "¹Norway"
+        // "آ¹Norway" in Windows-1256): a word of that alphabet stands apart.
+        if (end - start == 2 && AsciiLetterByte(after) && !AsciiLetterByte(before)) {
+            const uint32_t letter = ClassOf(static_cast<int32_t>(letters[0])),
+                           sign = ClassOf(static_cast<int32_t>(letters[1]));
+            const uint32_t alphabet = letter & kAlphabetMask;
+            if ((letter & kLetter) && alphabet && alphabet != kLatin && !(sign & (kLetter | kMark))) s.codePage += kOdd;
+        }
     }
     // A UTF-8 reading the data file cannot hold is no file the program
     // wrote; every character of the code page's reading it holds.
