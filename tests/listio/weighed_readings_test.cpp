@@ -906,8 +906,10 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // about, what was written offered first: a UTF-8 sign glued to a number or
 // a word ("700µs", which reads "700繕s" in Big5, "Maman✓", which reads
 // "Mamanâœ“" in Windows-1252), or a symbol or number of Latin-1 beside a
-// capitalised word ("Zone ²", which reads "Zone 簡" in Big5, "Alpha ВЅ" in
-// Windows-1251, "Kanal ﾂｹ" in Windows-932), or a raised digit after a word in
+// capitalised word at the cell's edge, of a name of one word or more ("Zone
+// ²", which reads "Zone 簡" in Big5, "² Grzegorz Kowalczyk" "Β² Grzegorz
+// Kowalczyk" in Windows-1253, "Alpha ВЅ" in Windows-1251, "Kanal ﾂｹ" in
+// Windows-932), or a raised digit after a word in
 // capitals that Windows-949 reads as one syllable after it ("CH ³" reads
 // "CH 쨀"). The code page's own exports of an abbreviation beside one
 // ideograph or syllable, whose bytes are such a sign in UTF-8, offer the code
@@ -964,7 +966,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "qx짢9", true}, {"zh_TW.UTF-8", "25°C"},         {"zh_TW.UTF-8", "3µm"},
         {"zh_CN.UTF-8", "col·lecció"},  {"ko_KR.UTF-8", "东京"},         {"ko_KR.UTF-8", "泰国"},
         {"ko_KR.UTF-8", "＝﹩"},        {"el_GR.UTF-8", "³Bikol"},       {"ar_SA.UTF-8", "¹Norway"},
-        {"el_GR.UTF-8", "²Grzegorz"},   {"el_GR.UTF-8", "Ω²Team", true},
+        {"el_GR.UTF-8", "²Grzegorz"},   {"el_GR.UTF-8", "Ω²Team", true}, {"el_GR.UTF-8", "² Ana Lee"},
+        {"ar_SA.UTF-8", "Big Zone ³"},  {"zh_TW.UTF-8", "½ Club Night"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -364,21 +364,23 @@ inline bool CellEdgeByte(uint8_t b) {
     if ((end == n || edge(bytes[end])) && start >= 3 && bytes[start - 1] == ' ') {
         size_t k = start - 1;
         while (k > 0 && AsciiLetterByte(bytes[k - 1])) --k;
-        return (k == 0 || edge(bytes[k - 1])) && (word(k, start - 1) || (raised && capitals(k, start - 1)));
+        return (k == 0 || edge(bytes[k - 1]) || bytes[k - 1] == ' ') &&
+               (word(k, start - 1) || (raised && capitals(k, start - 1)));
     }
     if ((start == 0 || edge(bytes[start - 1])) && end + 2 < n && bytes[end] == ' ') {
         size_t k = end + 1;
         while (k < n && AsciiLetterByte(bytes[k])) ++k;
-        return (k == n || edge(bytes[k])) && word(end + 1, k);
+        return (k == n || edge(bytes[k]) || bytes[k] == ' ') && word(end + 1, k);
     }
     return false;
 }
 
 // Whether the stretch [start, end) of `bytes` (of `n`) is one UTF-8 sign of
-// the Latin-1 block ("½", "²", "©": the lead C2) that makes a cell with one
-// word of ASCII letters, capitalised, a space apart ("Zone ²", "½ Club"), or
-// under Windows-949 a raised digit after a word in capitals ("CH ³",
-// `syllable`). A code page reads the sign as a lone ideograph, syllable or
+// the Latin-1 block ("½", "²", "©": the lead C2) at an edge of its cell,
+// beside a capitalised word of ASCII letters a space apart, alone or the
+// first or last of a name's words ("Zone ²", "½ Club", "² Grzegorz
+// Kowalczyk"), or under Windows-949 a raised digit after a word in capitals
+// ("CH ³", `syllable`). A code page reads the sign as a lone ideograph, syllable or
 // pair of letters beside the word ("Zone 簡", "Alpha ВЅ"), as likely in a
 // name typed in it, but such a sign beside a word is commoner: the likelier
 // reading, where a person is asked.
