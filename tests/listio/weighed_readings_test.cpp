@@ -931,7 +931,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // together beside a word ("şase" reads "ÅŸase", "μA" "ÎĽA" in
 // Windows-1250), and a sign of Latin-1 glued before a word, which it reads
 // as a letter of another alphabet glued through a sign to the word ("³Bikol"
-// reads "Β³Bikol" in Windows-1253). An export of an
+// reads "Β³Bikol" in Windows-1253), and a capital that begins a word, which
+// it reads as two capitals ("Čadas" reads "ÄŒadas"). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh"), or as a sign of Latin-1 nobody
 // writes between letters and digits ("7漏y5" reads "7©y5"), offers the code
@@ -967,7 +968,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_CN.UTF-8", "col·lecció"},  {"ko_KR.UTF-8", "东京"},         {"ko_KR.UTF-8", "泰国"},
         {"ko_KR.UTF-8", "＝﹩"},        {"el_GR.UTF-8", "³Bikol"},       {"ar_SA.UTF-8", "¹Norway"},
         {"el_GR.UTF-8", "²Grzegorz"},   {"el_GR.UTF-8", "Ω²Team", true}, {"el_GR.UTF-8", "² Ana Lee"},
-        {"ar_SA.UTF-8", "Big Zone ³"},  {"zh_TW.UTF-8", "½ Club Night"},
+        {"ar_SA.UTF-8", "Big Zone ³"},  {"zh_TW.UTF-8", "½ Club Night"}, {"tr_TR.UTF-8", "Čadas"},
+        {"de_DE.UTF-8", "Čatamas"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

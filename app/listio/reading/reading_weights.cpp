@@ -1024,6 +1024,13 @@ template <typename Reading, bool DoubleByte>
         // the start of an ASCII word, the form UTF-8's sign of Latin-1 takes
         // before a word ("³Bikol" reads "Β³Bikol" in Windows-1253, "¹Norway"
         // "آ¹Norway" in Windows-1256): a word of that alphabet stands apart.
+        // Two capitals beyond ASCII that begin a word of small letters, the
+        // form a UTF-8 capital of two bytes takes there ("Čadas" reads
+        // "ÄŒadas" in Windows-1252): a word is capitalised by its first letter.
+        if (end - start == 2 && after >= 'a' && after <= 'z' && !AsciiLetterByte(before) &&
+            (ClassOf(static_cast<int32_t>(letters[0])) & (kLetter | kCapital)) == (kLetter | kCapital) &&
+            (ClassOf(static_cast<int32_t>(letters[1])) & (kLetter | kCapital)) == (kLetter | kCapital))
+            s.codePage += kOdd;
         if (end - start == 2 && AsciiLetterByte(after) && !AsciiLetterByte(before)) {
             const uint32_t letter = ClassOf(static_cast<int32_t>(letters[0])),
                            sign = ClassOf(static_cast<int32_t>(letters[1]));
