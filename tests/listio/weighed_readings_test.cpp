@@ -921,7 +921,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // ("鵝灣" reads "魴晉▲"), and Greek it reads as
 // half-width katakana every other one of which is "ﾎ" ("ένα" reads
 // "ﾎｭﾎｽﾎｱ"), Windows-949 as its signs among syllables
-// and hanja ("谢奴" reads "瘟℡Ⅴ") or syllables beyond KS X 1001 ("东京"
+// and hanja ("谢奴" reads "瘟℡Ⅴ", a symbol glued inside a name: "谢平" reads
+// "瘟℡뭄") or syllables beyond KS X 1001 ("东京"
 // reads "訝쒍벵"), GBK as ideographs of GB2312's second
 // level ("몽골" reads "氇疥敞"): UTF-8 comes first. So does a raised letter
 // after a number that a single-byte code page reads as a letter glued to the
@@ -969,7 +970,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "＝﹩"},        {"el_GR.UTF-8", "³Bikol"},       {"ar_SA.UTF-8", "¹Norway"},
         {"el_GR.UTF-8", "²Grzegorz"},   {"el_GR.UTF-8", "Ω²Team", true}, {"el_GR.UTF-8", "² Ana Lee"},
         {"ar_SA.UTF-8", "Big Zone ³"},  {"zh_TW.UTF-8", "½ Club Night"}, {"tr_TR.UTF-8", "Čadas"},
-        {"de_DE.UTF-8", "Čatamas"},
+        {"de_DE.UTF-8", "Čatamas"},     {"ko_KR.UTF-8", "谢平"},         {"ko_KR.UTF-8", "轡簿"},
+        {"ja_JP.UTF-8", "牟吱㍊㍊"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

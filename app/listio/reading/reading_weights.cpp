@@ -313,6 +313,12 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     if ((nonCjkLetter(a) && (b & kSymbol) && !(b & (kMarkOfName | kRaised))) || ((a & kSymbol) && nonCjkLetter(b)))
         w += kOdd;
     if (((a & kHalfKana) && fullCjk(b)) || ((b & kHalfKana) && fullCjk(a))) w += kOdd;
+    // A symbol glued between two CJK characters, which stands before or
+    // after a name's ("★小明", "寸法㎜"), not inside it ("瘟℡뭄" of "谢平"
+    // read in Windows-949).
+    if ((a & kSymbol) && !(a & (kDecoration | kCjk)) && fullCjk(b) && (beforePrevious_ & kCjk) &&
+        !(beforePrevious_ & kHalfKana))
+        w += kOdd;
     // Half-width katakana glued to a Latin letter: Windows-932 reads UTF-8's
     // two-byte letters so ("ﾎｼs" for "μs"); its words stand apart.
     if (((a & kHalfKana) && AsciiLetter(b)) || (AsciiLetter(a) && (b & kHalfKana))) w += kOdd;
