@@ -970,8 +970,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "＝﹩"},        {"el_GR.UTF-8", "³Bikol"},       {"ar_SA.UTF-8", "¹Norway"},
         {"el_GR.UTF-8", "²Grzegorz"},   {"el_GR.UTF-8", "Ω²Team", true}, {"el_GR.UTF-8", "² Ana Lee"},
         {"ar_SA.UTF-8", "Big Zone ³"},  {"zh_TW.UTF-8", "½ Club Night"}, {"tr_TR.UTF-8", "Čadas"},
-        {"de_DE.UTF-8", "Čatamas"},     {"ko_KR.UTF-8", "谢平"},         {"ko_KR.UTF-8", "轡簿"},
-        {"ja_JP.UTF-8", "牟吱㍊㍊"},
+        {"de_DE.UTF-8", "Čatamas"},     {"ko_KR.UTF-8", "谢平"},         {"ko_KR.UTF-8", "谢峡"},
+        {"ja_JP.UTF-8", "牟吱㍊㍊"},    {"zh_TW.UTF-8", "竡群"},         {"zh_CN.UTF-8", "簡簡"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));
