@@ -43,14 +43,17 @@ TEST(ThaiOrthography, AbbreviationsOfTwoLettersBeforeAStop) {
     for (const char* thai :
          {"ผอ", "รร", "รพ", "ตร", "นศ", "บจ", "ทบ", "ทร", "ทอ", "มท", "ศธ", "ปภ", "สพ", "อบ", "กท", "พร", "ชม"})
         EXPECT_FALSE(Breaks(thai, false, kThaiRunLookedBeforeStop)) << thai;
-    for (const char* utf8 : {"п", "н", "б", "з"}) EXPECT_TRUE(Breaks(utf8, true, kThaiRunLookedBeforeStop)) << utf8;
+    // Cyrillic reads with a vowel no word begins with, Greek with "ฮ", which
+    // ends no word but a loanword's ("μ" reads "ฮผ").
+    for (const char* utf8 : {"п", "н", "б", "з", "μ"})
+        EXPECT_TRUE(Breaks(utf8, true, kThaiRunLookedBeforeStop)) << utf8;
 }
 
 // A cell of one CJK name or Cyrillic abbreviation in UTF-8 is asked about (the code page lacks its
 // characters), UTF-8 offered first.
 TEST(ThaiOrthography, CjkNamesInUtf8OfferWhatWasWrittenFirst) {
     test::ScopedLocale locale("th_TH.UTF-8");
-    for (const char* name : {"森浩", "中島売", "天正", "尹强", "п.н.е.", "б.з.д."}) {
+    for (const char* name : {"森浩", "中島売", "天正", "尹强", "п.н.е.", "б.з.д.", "μ.Χ.", "π.Χ."}) {
         const std::string text = std::string("No.,Name\r\n1,") + name + "\r\n";
         ListFileReadings r;
         const std::string read = DecodeListFileBytes(text, r);

@@ -53,5 +53,19 @@ TEST(ThaiWordLetters, LettersFollowInAWordOrFromOneWordToTheNext) {
     EXPECT_FALSE(o.starts.Holds(Place(U'ๆ')));
 }
 
+// A letter that ends fewer than one in kWordsPerEnd of a list's words ends
+// loanwords only: no word may begin right after it. The abbreviation mark
+// ends the words it shortens however few the list holds.
+TEST(ThaiWordLetters, ALetterEndsWordsWhereEnoughWordsEndWithIt) {
+    std::string list = "0\n";
+    for (size_t k = 0; k < 3 * kWordsPerEnd; ++k) list += "กา\n";
+    list += "โฮ\nแฮ\nกทมฯ\n";
+    std::istringstream in(list);
+    const ThaiOrthography o = ReadWordLetters(in).orthography;
+    EXPECT_TRUE(o.followers[Place(U'า')].Holds(Place(U'ก')));
+    EXPECT_FALSE(o.followers[Place(U'ฮ')].Holds(Place(U'ก')));  // two words of 15,003
+    EXPECT_TRUE(o.followers[Place(U'ฯ')].Holds(Place(U'ก')));
+}
+
 }  // namespace
 }  // namespace vq::thaiwords

@@ -2,6 +2,7 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace vq::thaiwords {
 namespace {
 
 constexpr char32_t kFirstThai = 0x0E01;
-constexpr size_t kRepetitionMark = 0x0E46 - kFirstThai;
+constexpr size_t kRepetitionMark = 0x0E46 - kFirstThai, kAbbreviationMark = 0x0E2F - kFirstThai;
 
 // The letter's place from U+0E01, or -1 for what is no Thai letter.
 int LetterOf(char32_t c) {
@@ -74,8 +75,13 @@ WordLetters ReadWordLetters(std::istream& dictionary) {
     for (size_t letter = 0; letter < kThaiLetters; ++letter)
         if (starts[letter] >= kWordsEnough) Set(result.orthography.starts, letter);
     ThaiOrthography& o = result.orthography;
+    // A few loanwords end with letters Thai words do not ("โฮ"): a letter
+    // ends words where one in kWordsPerEnd of the list's ends with it. The
+    // abbreviation mark ends the words it shortens ("กรุงเทพฯ"), which a word
+    // list holds few of.
+    const int endsEnough = std::max(kWordsEnough, static_cast<int>(result.looked / kWordsPerEnd));
     for (size_t letter = 0; letter < kThaiLetters; ++letter) {
-        if (ends[letter] < kWordsEnough) continue;
+        if (ends[letter] < endsEnough && letter != kAbbreviationMark) continue;
         o.followers[letter].low |= o.starts.low;
         o.followers[letter].high |= o.starts.high;
         // The repetition mark repeats the word before it ("ดีๆ"), which no

@@ -15,6 +15,9 @@ namespace vq::thaiwords {
 // (and the obsolete "ฃ" and "ฅ") as words of one letter, and now and then a
 // word more of a letter no word is written with.
 inline constexpr int kWordsEnough = 2;
+// One word in this many of a list ends with a letter that ends words
+// (ThaiWordLetters's ends): fewer are loanwords.
+inline constexpr size_t kWordsPerEnd = 5000;
 
 struct WordLetters {
     ThaiOrthography orthography;
@@ -26,8 +29,9 @@ struct WordLetters {
 // Reads a hunspell dictionary (a count on its first line, then a word a line,
 // its flags after a "/"): each run of Thai letters (U+0E01 to U+0E4E, but
 // U+0E3B to U+0E3F) of two or more is a word. A letter follows another where
-// some word holds the two side by side, or where words end with the one and
-// begin with the other kWordsEnough times each; the repetition mark "ๆ"
+// some word holds the two side by side, or where kWordsEnough words begin
+// with the other and one in kWordsPerEnd (at least kWordsEnough) ends with
+// the one, or the one is the abbreviation mark "ฯ"; the repetition mark "ๆ"
 // follows a letter that ends words, and letters that begin words follow it.
 WordLetters ReadWordLetters(std::istream& dictionary);
 
