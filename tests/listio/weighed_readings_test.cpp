@@ -933,7 +933,10 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // Windows-1250), and a sign of Latin-1 glued before a word, which it reads
 // as a letter of another alphabet glued through a sign to the word ("³Bikol"
 // reads "Β³Bikol" in Windows-1253), and a capital that begins a word, which
-// it reads as two capitals ("Čadas" reads "ÄŒadas"). An export of an
+// it reads as two capitals ("Čadas" reads "ÄŒadas"). So does an accented
+// letter inside a word of a name of more words, which a double-byte code page
+// reads as one of its characters glued inside the word ("Río Branco" reads
+// "R穩o Branco" in Big5), but not in a code of one word ("B聽s"). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh"), or as a sign of Latin-1 nobody
 // writes between letters and digits ("7漏y5" reads "7©y5"), offers the code
@@ -972,6 +975,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ar_SA.UTF-8", "Big Zone ³"},  {"zh_TW.UTF-8", "½ Club Night"}, {"tr_TR.UTF-8", "Čadas"},
         {"de_DE.UTF-8", "Čatamas"},     {"ko_KR.UTF-8", "谢平"},         {"ko_KR.UTF-8", "谢峡"},
         {"ja_JP.UTF-8", "牟吱㍊㍊"},    {"zh_TW.UTF-8", "竡群"},         {"zh_CN.UTF-8", "簡簡"},
+        {"zh_TW.UTF-8", "Süd-Ndebele"}, {"zh_TW.UTF-8", "Río Branco"},   {"zh_TW.UTF-8", "B聽s", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

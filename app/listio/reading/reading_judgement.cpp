@@ -654,7 +654,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // (A stretch of two bytes that ends in a "|" is no UTF-8.)
             const bool beyond = i - start == 2
                                     ? Latin1SignBesideWord(bytes, n, start, i, scan.cp == CodePage::Windows949) ||
-                                          (!scan.doubleByte && CapitalisedWordAt(bytes, n, i))
+                                          (!scan.doubleByte && CapitalisedWordAt(bytes, n, i)) ||
+                                          (scan.doubleByte && AnotherWordFollows(bytes, n, i))
                                     : bytes[i - 1] == '|' && scan.doubleByte && CellEdgeByte(bytes[i]);
             key =
                 KeyOf(bytes + from, length, n - from,

@@ -1002,6 +1002,19 @@ template <typename Reading, bool DoubleByte>
     }
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
+    // One character of a double-byte code page inside a word of ASCII
+    // letters that another word follows, where UTF-8 reads a small letter a
+    // language writes: the form an accented name takes there ("Süd-Ndebele"
+    // reads "S羹d-Ndebele" in Big5, "Río Branco" "R穩o Branco"). (A code of
+    // the code page's characters and ASCII letters stands alone: "B聽s".)
+    if (DoubleByte && end - start == 2 && AsciiLetterByte(before) && after >= 'a' && after <= 'z' &&
+        AnotherWordFollows(bytes, n, end)) {
+        int32_t c = 0;
+        size_t length = 0;
+        if (Utf8CharacterChecked(bytes + start, 2, c, length) && OrthographiesOf(static_cast<char32_t>(c)) != 0 &&
+            u_islower(c))
+            s.codePage += kOdd;
+    }
     // A word that begins with three or more Latin letters no one language
     // writes together ("ùšķ", "µįò") is the form a double-byte code page's
     // ideographs take read as UTF-8, not a name. Looked at only where UTF-8's

@@ -326,6 +326,14 @@ inline bool CapitalisedWordAt(const unsigned char* bytes, size_t n, size_t at) {
     return at + 1 < n && bytes[at] >= 'A' && bytes[at] <= 'Z' && bytes[at + 1] >= 'a' && bytes[at + 1] <= 'z';
 }
 
+// Whether the ASCII letters from `at` of `bytes` (of `n`) end a word that
+// another follows, a space or a hyphen apart ("d-Ndebele", "o Branco").
+inline bool AnotherWordFollows(const unsigned char* bytes, size_t n, size_t at) {
+    size_t k = at;
+    while (k < n && AsciiLetterByte(bytes[k])) ++k;
+    return k > at && k + 1 < n && (bytes[k] == ' ' || bytes[k] == '-') && AsciiLetterByte(bytes[k + 1]);
+}
+
 // Whether `b`, the byte after a cell's text, ends the cell: a separator of
 // cells or of a cell's members, a line end, a quote, or the end of the text
 // (0).
