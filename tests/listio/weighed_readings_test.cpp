@@ -932,7 +932,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // together beside a word ("şase" reads "ÅŸase", "μA" "ÎĽA" in
 // Windows-1250), and a sign of Latin-1 glued before a word, which it reads
 // as a letter of another alphabet glued through a sign to the word ("³Bikol"
-// reads "Β³Bikol" in Windows-1253), and a capital that begins a word, which
+// reads "Β³Bikol" in Windows-1253), or a Latin one before a capitalised word
+// ("®Saho" reads "Â®Saho" in Windows-1254), and a capital that begins a word, which
 // it reads as two capitals ("Čadas" reads "ÄŒadas"). So does an accented
 // letter inside a word of a name of more words, which a double-byte code page
 // reads as one of its characters glued inside the word ("Río Branco" reads
