@@ -388,10 +388,10 @@ inline bool CellEdgeByte(uint8_t b) {
 // beside a capitalised word of ASCII letters a space apart, alone or the
 // first or last of a name's words ("Zone ²", "½ Club", "² Grzegorz
 // Kowalczyk"), or under Windows-949 a raised digit after a word in capitals
-// ("CH ³", `syllable`). A code page reads the sign as a lone ideograph, syllable or
-// pair of letters beside the word ("Zone 簡", "Alpha ВЅ"), as likely in a
-// name typed in it, but such a sign beside a word is commoner: the likelier
-// reading, where a person is asked.
+// ("CH ³", `syllable`). A code page reads the sign as a lone ideograph,
+// syllable or pair of letters beside the word ("Zone 簡", "Alpha ВЅ"), as
+// likely in a name typed in it, but such a sign beside a word is commoner:
+// the likelier reading, where a person is asked.
 inline bool Latin1SignBesideWord(const unsigned char* bytes, size_t n, size_t start, size_t end,
                                  bool syllable = false) {
     // A symbol or a number ("©", "½"); punctuation ("¡", "«") and letters
