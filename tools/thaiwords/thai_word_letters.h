@@ -16,7 +16,7 @@ namespace vq::thaiwords {
 // word more of a letter no word is written with.
 inline constexpr int kWordsEnough = 2;
 // One word in this many of a list ends with a letter that ends words
-// (ThaiWordLetters's ends): fewer are loanwords.
+// (ReadWordLetters): fewer are loanwords.
 inline constexpr size_t kWordsPerEnd = 5000;
 
 struct WordLetters {

@@ -112,10 +112,13 @@ struct ReadingWeights {
     CellsFavouring codePage;
     // Of the cells that favour UTF-8, those by ClearlyLighterThanExport or
     // surely, and those the code page reads in a form its own text seldom
-    // takes (Big5's and GB2312's second level, Windows-932's kanji glued to
-    // a half-width katakana) by kClearlyLighterThanExport, or seldomest
-    // (Windows-949's and Windows-932's signs among ideographs and syllables)
-    // by kClearlyLighter, with what the data file cannot hold set aside.
+    // takes (Big5's and GB2312's second level, Windows-949's syllables
+    // beyond KS X 1001 whose lead is a continuation byte of UTF-8,
+    // Windows-932's kanji glued to a half-width katakana and its half-width
+    // katakana of UTF-8's Greek and Cyrillic) by kClearlyLighterThanExport,
+    // or seldomest (Windows-949's and Windows-932's signs among ideographs
+    // and syllables) by kClearlyLighter, with what the data file cannot hold
+    // set aside.
     int64_t utf8BeyondExports = 0;
     // The cells whose code page's reading takes the form of an export of a
     // name decorated with a sign (StretchWeights::codePageExportForm).

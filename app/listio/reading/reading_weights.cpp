@@ -1039,25 +1039,26 @@ template <typename Reading, bool DoubleByte>
         char32_t letters[3];
         for (size_t k = start; k < end; ++k) letters[k - start] = CodePageCharacter(scan.found, scan.cp, bytes[k], 0).c;
         if (NoOrthographyWritesAll(std::span<const char32_t>(letters, end - start))) s.codePage += kOdd;
-        // Two capitals beyond ASCII that begin a word of small letters, the
-        // form a UTF-8 capital of two bytes takes there ("Čadas" reads
-        // "ÄŒadas" in Windows-1252): a word is capitalised by its first letter.
-        if (end - start == 2 && after >= 'a' && after <= 'z' && !AsciiLetterByte(before) &&
-            (ClassOf(static_cast<int32_t>(letters[0])) & (kLetter | kCapital)) == (kLetter | kCapital) &&
-            (ClassOf(static_cast<int32_t>(letters[1])) & (kLetter | kCapital)) == (kLetter | kCapital))
-            s.codePage += kOdd;
-        // A letter of another alphabet than Latin glued through a sign to the
-        // start of an ASCII word, the form UTF-8's sign of Latin-1 takes
-        // before a word ("³Bikol" reads "Β³Bikol" in Windows-1253, "¹Norway"
-        // "آ¹Norway" in Windows-1256): a word of that alphabet stands apart.
-        // So does a Latin letter before a capitalised word ("®Saho" reads
-        // "Â®Saho" in Windows-1254); before small letters it is a name's,
-        // decorated with a sign inside ("È½n").
+        // Where a word of ASCII letters follows a stretch of two characters
+        // at the start of a word:
+        // - two capitals beyond ASCII that begin a word of small letters, the
+        //   form a UTF-8 capital of two bytes takes there ("Čadas" reads
+        //   "ÄŒadas" in Windows-1252): a word is capitalised by its first
+        //   letter;
+        // - a letter of another alphabet than Latin glued through a sign to
+        //   the word, the form UTF-8's sign of Latin-1 takes before a word
+        //   ("³Bikol" reads "Β³Bikol" in Windows-1253, "¹Norway" "آ¹Norway"
+        //   in Windows-1256): a word of that alphabet stands apart. So does a
+        //   Latin letter before a capitalised word ("®Saho" reads "Â®Saho" in
+        //   Windows-1254); before small letters it is a name's, decorated
+        //   with a sign inside ("È½n").
         if (end - start == 2 && AsciiLetterByte(after) && !AsciiLetterByte(before)) {
-            const uint32_t letter = ClassOf(static_cast<int32_t>(letters[0])),
-                           sign = ClassOf(static_cast<int32_t>(letters[1]));
-            const uint32_t alphabet = letter & kAlphabetMask;
-            if ((letter & kLetter) && alphabet && !(sign & (kLetter | kMark)) &&
+            const uint32_t first = ClassOf(static_cast<int32_t>(letters[0])),
+                           second = ClassOf(static_cast<int32_t>(letters[1]));
+            const auto capital = [](uint32_t x) { return (x & (kLetter | kCapital)) == (kLetter | kCapital); };
+            const uint32_t alphabet = first & kAlphabetMask;
+            if (after >= 'a' && after <= 'z' && capital(first) && capital(second)) s.codePage += kOdd;
+            if ((first & kLetter) && alphabet && !(second & (kLetter | kMark)) &&
                 (alphabet != kLatin || CapitalisedWordAt(bytes, n, end)))
                 s.codePage += kOdd;
         }
