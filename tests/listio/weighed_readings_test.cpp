@@ -940,8 +940,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // "R穩o Branco" in Big5), but not in a code of one word ("B聽s"). An export of an
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh"), or as a sign of Latin-1 nobody
-// writes between letters and digits ("7漏y5" reads "7©y5"), offers the code
-// page first.
+// writes between letters and digits ("7漏y5" reads "7©y5", "4竄0" "4«0",
+// "rK짰3" "rK®3"), offers the code page first.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -977,6 +977,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"de_DE.UTF-8", "Čatamas"},     {"ko_KR.UTF-8", "谢平"},         {"ko_KR.UTF-8", "谢峡"},
         {"ja_JP.UTF-8", "牟吱㍊㍊"},    {"zh_TW.UTF-8", "竡群"},         {"zh_CN.UTF-8", "簡簡"},
         {"zh_TW.UTF-8", "Süd-Ndebele"}, {"zh_TW.UTF-8", "Río Branco"},   {"zh_TW.UTF-8", "B聽s", true},
+        {"zh_TW.UTF-8", "4竄0", true},  {"ko_KR.UTF-8", "rK짰3", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -865,7 +865,10 @@ inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t 
 // writes between ASCII letters or digits ("4«0", "0¦w", "7©y5"), with one on
 // each side: the form a double-byte code page's ideograph glued into a code
 // takes in UTF-8 ("4竄0" of Big5). Those units, marks and ordinals written
-// so ("25°C", "3µm", "1ºB", Catalan's "l·l") are none of these.
+// so ("25°C", "3µm", "1ºB", Catalan's "l·l") are none of these. It weighs
+// as two odd signs, one for each side it is glued to: as one, a cell of it
+// alone was still offered as UTF-8 first ("4«0", "rK®3" of "rK짰3" in
+// Windows-949).
 inline bool Latin1SignAmongAlphanumerics(const unsigned char* bytes, size_t start, size_t end, uint8_t before,
                                          uint8_t after) {
     const auto alphanumeric = [](uint8_t b) { return AsciiLetterByte(b) || (b >= '0' && b <= '9'); };
@@ -1124,7 +1127,7 @@ template <typename Reading, bool DoubleByte>
     // take in it. Not under Big5 and GBK, whose own exports of a rare
     // ideograph beside a sign begin so as often and would be asked about.
     if (DoubleByte && scan.cp == CodePage::Windows932) s.codePage += kOdd * std::min(signLeads, 4);
-    if (DoubleByte && Latin1SignAmongAlphanumerics(bytes, start, end, before, after)) s.utf8 += kOdd;
+    if (DoubleByte && Latin1SignAmongAlphanumerics(bytes, start, end, before, after)) s.utf8 += 2 * kOdd;
     if (DoubleByte && LoneIdeographAmongText(bytes, n, start, end, before, after, scan)) {
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
