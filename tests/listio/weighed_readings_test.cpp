@@ -941,7 +941,11 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // ideograph between ASCII letters or digits that reads as a raised letter
 // inside a word ("H夆Ph" reads "HʰPh"), or as a sign of Latin-1 nobody
 // writes between letters and digits ("7漏y5" reads "7©y5", "4竄0" "4«0",
-// "rK짰3" "rK®3"), offers the code page first.
+// "rK짰3" "rK®3"), offers the code page first. Under a single-byte code
+// page, where neither reading is clearly the lighter, the one that holds
+// no sign nobody types comes first, though UTF-8's holds a character the
+// data file cannot hold ("Avestan㎎" reads "Avestanمژژ" in Windows-1256,
+// "FM×£" "FMף" in UTF-8).
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -977,7 +981,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"de_DE.UTF-8", "Čatamas"},     {"ko_KR.UTF-8", "谢平"},         {"ko_KR.UTF-8", "谢峡"},
         {"ja_JP.UTF-8", "牟吱㍊㍊"},    {"zh_TW.UTF-8", "竡群"},         {"zh_CN.UTF-8", "簡簡"},
         {"zh_TW.UTF-8", "Süd-Ndebele"}, {"zh_TW.UTF-8", "Río Branco"},   {"zh_TW.UTF-8", "B聽s", true},
-        {"zh_TW.UTF-8", "4竄0", true},  {"ko_KR.UTF-8", "rK짰3", true},
+        {"zh_TW.UTF-8", "4竄0", true},  {"ko_KR.UTF-8", "rK짰3", true},  {"ar_SA.UTF-8", "Avestan㎎"},
+        {"lt_LT.UTF-8", "Cayman΅"},     {"de_DE.UTF-8", "FM×£", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -394,7 +394,10 @@ private:
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
-        if (cell.Close()) (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+        if (cell.Close()) {
+            (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+            w_.closeSureAgainstCodePage += int64_t{codePageSure && !utf8Sure} - int64_t{utf8Sure && !codePageSure};
+        }
         w_.utf8.leaning += cell.leansUtf8;
         w_.codePage.leaning += cell.leansCodePage;
         // The cell with the weight of the characters the data file cannot
@@ -725,11 +728,15 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     const int64_t forCodePage = forCodePageCells.Evidence();
     // The likelier reading: the one more evidence favours; where both have
     // as much, a double-byte code page's (its own characters read as UTF-8
-    // make letters people write too), or under a single-byte one the one the
-    // cells lean towards, UTF-8 where they lean neither way, but the code
-    // page's where a cell takes the form of its export of a decorated name.
+    // make letters people write too), or under a single-byte one the one
+    // fewer close calls hold a sure sign against (a sign nobody types weighs
+    // more than a character the data file cannot hold: "Avestan㎎" reads
+    // "Avestanمژژ" in Windows-1256), else the one the cells lean towards,
+    // UTF-8 where they lean neither way, but the code page's where a cell
+    // takes the form of its export of a decorated name.
+    const bool utf8Leans = w.closeSureAgainstCodePage != 0 ? w.closeSureAgainstCodePage > 0 : w.lean >= 0;
     choice.utf8 =
-        forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && w.lean >= 0 && w.codePageExportForm == 0;
+        forUtf8 != forCodePage ? forUtf8 > forCodePage : !IsDoubleByte(cp) && utf8Leans && w.codePageExportForm == 0;
     const CellsFavouring& taken = choice.utf8 ? forUtf8Cells : forCodePageCells;
     const CellsFavouring& other = choice.utf8 ? forCodePageCells : forUtf8Cells;
     // Under a double-byte code page both readings of most cells are CJK text

@@ -132,6 +132,9 @@ struct ReadingWeights {
     // How the cells lean: per cell its code-page reading's weight less its
     // UTF-8 reading's, no more than kClearlyLighter either way, summed.
     int64_t lean = 0;
+    // Of the close calls, those whose code page's reading alone holds a sure
+    // sign, less those whose UTF-8 reading alone does.
+    int64_t closeSureAgainstCodePage = 0;
     // The cells that lean furthest to the code page and to UTF-8 (the
     // lowest and the highest of the differences above), by their place as
     // above.
@@ -175,8 +178,9 @@ struct ReadingChoice {
 // of more than a few cells the one more of its cells lean to; else, or where
 // as many lean each way, the one whose cells give more evidence; where
 // neither's do, a double-byte code page's (the program writes its list files
-// so), or under a single-byte one the one the cells lean towards, UTF-8 where
-// they lean neither way (spreadsheets and scripts write so).
+// so), or under a single-byte one the one fewer close calls hold a sure sign
+// against, else the one the cells lean towards, UTF-8 where they lean neither
+// way (spreadsheets and scripts write so).
 ReadingChoice ChooseReading(const ReadingWeights& w, CodePage cp);
 
 }  // namespace vq
