@@ -945,7 +945,11 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // page, where neither reading is clearly the lighter, the one that holds
 // no sign nobody types comes first, though UTF-8's holds a character the
 // data file cannot hold ("Avestan㎎" reads "Avestanمژژ" in Windows-1256,
-// "FM×£" "FMף" in UTF-8).
+// "FM×£" "FMף" in UTF-8). A word of a capital and a small letter beyond
+// ASCII that another word follows is a capitalised word's, though a
+// single-byte code page reads it as two capitals glued to a sign ("Dé
+// Luain" reads "DÃ© Luain" in Windows-1252); a word of two capitals and a
+// sign alone is the code page's ("OÄ•").
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -982,7 +986,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ja_JP.UTF-8", "牟吱㍊㍊"},    {"zh_TW.UTF-8", "竡群"},         {"zh_CN.UTF-8", "簡簡"},
         {"zh_TW.UTF-8", "Süd-Ndebele"}, {"zh_TW.UTF-8", "Río Branco"},   {"zh_TW.UTF-8", "B聽s", true},
         {"zh_TW.UTF-8", "4竄0", true},  {"ko_KR.UTF-8", "rK짰3", true},  {"ar_SA.UTF-8", "Avestan㎎"},
-        {"lt_LT.UTF-8", "Cayman΅"},     {"de_DE.UTF-8", "FM×£", true},
+        {"lt_LT.UTF-8", "Cayman΅"},     {"de_DE.UTF-8", "FM×£", true},   {"de_DE.UTF-8", "Dé Luain 4 Nollaig 2006"},
+        {"pl_PL.UTF-8", "Dé hAoine"},   {"pl_PL.UTF-8", "OÄ•", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

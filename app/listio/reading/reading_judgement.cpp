@@ -655,11 +655,12 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // of one character of two bytes, the words beside it; of one
             // that ends in a "|", whether the cell ends there.
             // (A stretch of two bytes that ends in a "|" is no UTF-8.)
-            const bool beyond = i - start == 2
-                                    ? Latin1SignBesideWord(bytes, n, start, i, scan.cp == CodePage::Windows949) ||
-                                          (!scan.doubleByte && CapitalisedWordAt(bytes, n, i)) ||
-                                          (scan.doubleByte && AnotherWordFollows(bytes, n, i))
-                                    : bytes[i - 1] == '|' && scan.doubleByte && CellEdgeByte(bytes[i]);
+            const bool beyond =
+                i - start == 2 ? Latin1SignBesideWord(bytes, n, start, i, scan.cp == CodePage::Windows949) ||
+                                     (!scan.doubleByte &&
+                                      (CapitalisedWordAt(bytes, n, i) || EndsWordOfLoneCapital(bytes, n, start, i))) ||
+                                     (scan.doubleByte && AnotherWordFollows(bytes, n, i))
+                               : bytes[i - 1] == '|' && scan.doubleByte && CellEdgeByte(bytes[i]);
             key =
                 KeyOf(bytes + from, length, n - from,
                       static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),

@@ -720,8 +720,8 @@ struct Utf8Form {
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
 [[gnu::always_inline]] inline void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held,
-                                                    bool doubled, uint8_t before, uint8_t after,
-                                                    bool capitalisedAfter) {
+                                                    bool doubled, uint8_t before, uint8_t after, bool capitalisedAfter,
+                                                    bool smallAfterLoneCapital) {
     const size_t continuations = bytes - form.characters;
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
     const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
@@ -795,8 +795,10 @@ struct Utf8Form {
         s.codePageSure = true;
         return;
     }
+    // (But a small letter after a lone capital is a capitalised word's,
+    // "Dé", where the code page reads a word of two capitals, "DÃ©".)
     const bool glued = (form.facts & kLeadLetter) && (form.facts & kSymbolEndsRun);
-    if (glued && !(form.facts & kUnitCharacter)) s.utf8 += kOdd;
+    if (glued && !(form.facts & kUnitCharacter) && !smallAfterLoneCapital) s.utf8 += kOdd;
     // A unit's letter the data file cannot hold glued to the letter before
     // it, its prefix, where the code page reads a capital glued to a sign
     // after it ("100MΩ" reads "100MÎ©" in Windows-1252): the form a unit
@@ -1099,8 +1101,11 @@ template <typename Reading, bool DoubleByte>
         const bool doubled =
             one && !sign &&
             (twice || (bytes[start] != kSignsLead && decoration(bytes[start + 1]) && decoration(bytes[start + 2])));
-        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after,
-                         CapitalisedWordAt(bytes, n, end));
+        size_t length = 0;
+        const bool smallAfterLoneCapital =
+            EndsWordOfLoneCapital(bytes, n, start, end) && (ClassOf(Utf8Character(bytes + start, length)) & kSmall);
+        WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after, CapitalisedWordAt(bytes, n, end),
+                         smallAfterLoneCapital);
         // Such a sign glued to a word of small letters is as likely a
         // decorated export ("mantotā§§" reads "mantot⧧") as a word with a
         // symbol after it ("Kutenaiⓓ"): no sure sign of UTF-8, though the
