@@ -949,7 +949,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // ASCII that another word follows is a capitalised word's, though a
 // single-byte code page reads it as two capitals glued to a sign ("Dé
 // Luain" reads "DÃ© Luain" in Windows-1252); a word of two capitals and a
-// sign alone is the code page's ("OÄ•").
+// sign alone is the code page's ("OÄ•"). Greek writes the tonos on a
+// capital that begins a word of small letters ("Ήλιος") and on a capital
+// alone ("Ό"), not after another capital: "Ŀ" reads "ΔΏ" in Windows-1253.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -987,7 +989,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_TW.UTF-8", "Süd-Ndebele"}, {"zh_TW.UTF-8", "Río Branco"},   {"zh_TW.UTF-8", "B聽s", true},
         {"zh_TW.UTF-8", "4竄0", true},  {"ko_KR.UTF-8", "rK짰3", true},  {"ar_SA.UTF-8", "Avestan㎎"},
         {"lt_LT.UTF-8", "Cayman΅"},     {"de_DE.UTF-8", "FM×£", true},   {"de_DE.UTF-8", "Dé Luain 4 Nollaig 2006"},
-        {"pl_PL.UTF-8", "Dé hAoine"},   {"pl_PL.UTF-8", "OÄ•", true},
+        {"pl_PL.UTF-8", "Dé hAoine"},   {"pl_PL.UTF-8", "OÄ•", true},    {"el_GR.UTF-8", "Ŀ 20²"},
+        {"el_GR.UTF-8", "ں ¨"},         {"el_GR.UTF-8", "Ήλιος", true},  {"el_GR.UTF-8", "ΆΡΗΣ Ό", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -288,6 +288,12 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
         const bool lookAlike = alike(previousChar_, b) || alike(c, a);
         return glued || lookAlike ? PairSign{kOdd, false} : PairSign{kSure, true};
     }
+    // Greek writes the tonos on a capital only where it begins a word of
+    // small letters ("Ήλιος"); a word in capitals goes without ("ΗΛΙΟΣ").
+    // One after a capital is the form UTF-8's letters of two bytes take in
+    // Windows-1253 ("й" reads "ΠΉ").
+    const bool tonosCapital = c == 0x0386 || (c >= 0x0388 && c <= 0x038A) || c == 0x038C || c == 0x038E || c == 0x038F;
+    if (tonosCapital && alphaA == kGreek && (a & kCapital)) return {kOdd + CaseAndStart(a, b), false};
     // Letters, marks and plain ASCII alone, as most of a text is: only case
     // and a word's start tell.
     if (!((a | b) & (kCjk | kSymbol | kPunct | kNoCjkBefore | kHalfKana))) return {CaseAndStart(a, b), false};
