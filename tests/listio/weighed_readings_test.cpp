@@ -952,6 +952,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // sign alone is the code page's ("OÄ•"). Greek writes the tonos on a
 // capital that begins a word of small letters ("Ήλιος") and on a capital
 // alone ("Ό"), not after another capital: "Ŀ" reads "ΔΏ" in Windows-1253.
+// A spacing accent stands inside no word: "㎸" reads "ćˇø" in
+// Windows-1257.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -991,6 +993,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"lt_LT.UTF-8", "Cayman΅"},     {"de_DE.UTF-8", "FM×£", true},   {"de_DE.UTF-8", "Dé Luain 4 Nollaig 2006"},
         {"pl_PL.UTF-8", "Dé hAoine"},   {"pl_PL.UTF-8", "OÄ•", true},    {"el_GR.UTF-8", "Ŀ 20²"},
         {"el_GR.UTF-8", "ں ¨"},         {"el_GR.UTF-8", "Ήλιος", true},  {"el_GR.UTF-8", "ΆΡΗΣ Ό", true},
+        {"lt_LT.UTF-8", "㎸"},          {"lt_LT.UTF-8", "㎿ Guinea ㎿"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));
