@@ -953,7 +953,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // capital that begins a word of small letters ("Ήλιος") and on a capital
 // alone ("Ό"), not after another capital: "Ŀ" reads "ΔΏ" in Windows-1253.
 // A spacing accent stands inside no word: "㎸" reads "ćˇø" in
-// Windows-1257.
+// Windows-1257. A reading that alone holds a sure sign comes second however
+// light: "WkﾐｬRS" reads "WkЬRS" in UTF-8, a Cyrillic letter inside an ASCII
+// word.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -993,7 +995,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"lt_LT.UTF-8", "Cayman΅"},     {"de_DE.UTF-8", "FM×£", true},   {"de_DE.UTF-8", "Dé Luain 4 Nollaig 2006"},
         {"pl_PL.UTF-8", "Dé hAoine"},   {"pl_PL.UTF-8", "OÄ•", true},    {"el_GR.UTF-8", "Ŀ 20²"},
         {"el_GR.UTF-8", "ں ¨"},         {"el_GR.UTF-8", "Ήλιος", true},  {"el_GR.UTF-8", "ΆΡΗΣ Ό", true},
-        {"lt_LT.UTF-8", "㎸"},          {"lt_LT.UTF-8", "㎿ Guinea ㎿"},
+        {"lt_LT.UTF-8", "㎸"},          {"lt_LT.UTF-8", "㎿ Guinea ㎿"}, {"ja_JP.UTF-8", "WkﾐｬRS", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -390,7 +390,11 @@ private:
         const bool seldomForm =
             (signs_ & (kSeldomFormSign | kSeldomestFormSign)) &&
             m + unheld >= (signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport);
-        if (cell.sureUtf8 || m >= beyondExports_ || seldomForm || (clearlyUtf8 && codePageUtf8Form))
+        // (A UTF-8 reading that alone holds a sure sign is no typed name's,
+        // however light: "WkЬRS" of "WkﾐｬRS" in Windows-932.)
+        const bool utf8AloneSure = utf8Sure && !codePageSure;
+        if (cell.sureUtf8 ||
+            (!utf8AloneSure && (m >= beyondExports_ || seldomForm || (clearlyUtf8 && codePageUtf8Form))))
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
