@@ -295,12 +295,12 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     const bool tonosCapital = c == 0x0386 || (c >= 0x0388 && c <= 0x038A) || c == 0x038C || c == 0x038E || c == 0x038F;
     if (tonosCapital && alphaA == kGreek && (a & kCapital)) return {kOdd + CaseAndStart(a, b), false};
     // A spacing accent stands apart or over nothing, not inside a word
-    // ("ćˇø" of UTF-8's "㎸" in Windows-1257). The acute and the grave stand
-    // for an apostrophe now and then ("it´s"), the circumflex and the tilde
-    // for themselves: those are left out.
+    // ("ćˇø" of UTF-8's "㎸" in Windows-1257, "ãˆŒ" of "㈌" in
+    // Windows-1254). The acute and the grave stand for an apostrophe now and
+    // then ("it´s"): those are left out.
     const int32_t p = previousChar_;
     const bool spacingAccent =
-        p == 0x00A8 || p == 0x00AF || p == 0x00B8 || p == 0x02C7 || (p >= 0x02D8 && p <= 0x02DB) || p == 0x02DD;
+        p == 0x00A8 || p == 0x00AF || p == 0x00B8 || p == 0x02C6 || p == 0x02C7 || (p >= 0x02D8 && p <= 0x02DD);
     if (spacingAccent && (beforePrevious_ & kLetter) && (b & kLetter)) return {kOdd + CaseAndStart(a, b), false};
     // Letters, marks and plain ASCII alone, as most of a text is: only case
     // and a word's start tell.
