@@ -34,9 +34,11 @@ struct Scanning {
         markFirst = Utf8MarkLeads();
         // No double-byte code page of the program holds a mark.
         if (!doubleByte)
-            for (int b = 0x80; b < 0x100; ++b)
-                if (ClassOf(CodePageCharacter(cp, static_cast<uint8_t>(b), 0).c) & kMark)
-                    markFirst[static_cast<size_t>(b)] = true;
+            for (int b = 0x80; b < 0x100; ++b) {
+                const uint32_t kind = ClassOf(CodePageCharacter(cp, static_cast<uint8_t>(b), 0).c);
+                if (kind & kMark) markFirst[static_cast<size_t>(b)] = true;
+                symbolAt[static_cast<size_t>(b)] = (kind & kSymbol) != 0;
+            }
     }
     // What an ASCII byte beside a stretch is as far as the weighing goes: a
     // small letter typed for the Cyrillic one it looks like or another, a
@@ -95,6 +97,11 @@ struct Scanning {
     std::array<uint8_t, 128> alike{};
     // Bytes beyond ASCII that may begin a mark in either reading.
     std::array<bool, 256> markFirst{};
+    // Under a single-byte code page, the bytes it reads as a symbol: a small
+    // letter after a lone capital weighs apart only where the code page reads
+    // it as a letter glued to one (the glued form of the weighing), and the
+    // stretches of the rest are kept as one.
+    std::array<bool, 256> symbolAt{};
 };
 
 // Texts repeat down a list's columns (a city, a country, a group) and names
@@ -660,11 +667,13 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // that ends in a "|", whether the cell ends there.
             // (A stretch of two bytes that ends in a "|" is no UTF-8.)
             const bool beyond =
-                i - start == 2 ? Latin1SignBesideWord(bytes, n, start, i, scan.cp == CodePage::Windows949) ||
-                                     (!scan.doubleByte &&
-                                      (CapitalisedWordAt(bytes, n, i) || EndsWordOfLoneCapital(bytes, n, start, i))) ||
-                                     (scan.doubleByte && AnotherWordFollows(bytes, n, i))
-                               : bytes[i - 1] == '|' && scan.doubleByte && CellEdgeByte(bytes[i]);
+                i - start == 2
+                    ? Latin1SignBesideWord(bytes, n, start, i, scan.cp == CodePage::Windows949) ||
+                          (!scan.doubleByte &&
+                           (CapitalisedWordAt(bytes, n, i) ||
+                            (scan.symbolAt[bytes[start + 1]] && EndsWordOfLoneCapital(bytes, n, start, i)))) ||
+                          (scan.doubleByte && AnotherWordFollows(bytes, n, i))
+                    : bytes[i - 1] == '|' && scan.doubleByte && CellEdgeByte(bytes[i]);
             key =
                 KeyOf(bytes + from, length, n - from,
                       static_cast<uint8_t>(scan.Neighbour(bytes[start - 1], bytes[start]) + (words && wordBefore)),

@@ -292,16 +292,17 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // small letters ("Ήλιος"); a word in capitals goes without ("ΗΛΙΟΣ").
     // One after a capital is the form UTF-8's letters of two bytes take in
     // Windows-1253 ("й" reads "ΠΉ").
-    const bool tonosCapital = c == 0x0386 || (c >= 0x0388 && c <= 0x038A) || c == 0x038C || c == 0x038E || c == 0x038F;
-    if (tonosCapital && alphaA == kGreek && (a & kCapital)) return {kOdd + CaseAndStart(a, b), false};
+    if ((a & kCapital) && alphaA == kGreek && c >= 0x0386 && c <= 0x038F && c != 0x0387 && c != 0x038B && c != 0x038D)
+        return {kOdd + CaseAndStart(a, b), false};
     // A spacing accent stands apart or over nothing, not inside a word
     // ("ćˇø" of UTF-8's "㎸" in Windows-1257, "ãˆŒ" of "㈌" in
     // Windows-1254). The acute and the grave stand for an apostrophe now and
     // then ("it´s"): those are left out.
     const int32_t p = previousChar_;
-    const bool spacingAccent =
-        p == 0x00A8 || p == 0x00AF || p == 0x00B8 || p == 0x02C6 || p == 0x02C7 || (p >= 0x02D8 && p <= 0x02DD);
-    if (spacingAccent && (beforePrevious_ & kLetter) && (b & kLetter)) return {kOdd + CaseAndStart(a, b), false};
+    if (p >= 0x00A8 && p <= 0x02DD &&
+        (p == 0x00A8 || p == 0x00AF || p == 0x00B8 || p == 0x02C6 || p == 0x02C7 || p >= 0x02D8) &&
+        (beforePrevious_ & kLetter) && (b & kLetter))
+        return {kOdd + CaseAndStart(a, b), false};
     // Letters, marks and plain ASCII alone, as most of a text is: only case
     // and a word's start tell.
     if (!((a | b) & (kCjk | kSymbol | kPunct | kNoCjkBefore | kHalfKana))) return {CaseAndStart(a, b), false};
@@ -733,9 +734,13 @@ struct Utf8Form {
 // a letter in UTF-8 ("Р–" reads "Ж"). Otherwise both readings are text somebody
 // could write ("Zone ²" reads "Zone Â²"), and the rest of the cell decides.
 // `held`: the data file holds every character of the UTF-8 reading.
+// `smallAfterLoneCapital` tells, when called, whether UTF-8 reads a small
+// letter after a lone capital that another word follows (looked at only for
+// the glued form, which few stretches take).
+template <typename Predicate>
 [[gnu::always_inline]] inline void WeighUtf8Pattern(StretchWeights& s, const Utf8Form& form, size_t bytes, bool held,
                                                     bool doubled, uint8_t before, uint8_t after, bool capitalisedAfter,
-                                                    bool smallAfterLoneCapital) {
+                                                    const Predicate& smallAfterLoneCapital) {
     const size_t continuations = bytes - form.characters;
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
     const auto letter = [&](uint8_t b) { return small(b) || (b >= 'A' && b <= 'Z'); };
@@ -812,7 +817,7 @@ struct Utf8Form {
     // (But a small letter after a lone capital is a capitalised word's,
     // "Dé", where the code page reads a word of two capitals, "DÃ©".)
     const bool glued = (form.facts & kLeadLetter) && (form.facts & kSymbolEndsRun);
-    if (glued && !(form.facts & kUnitCharacter) && !smallAfterLoneCapital) s.utf8 += kOdd;
+    if (glued && !(form.facts & kUnitCharacter) && !smallAfterLoneCapital()) s.utf8 += kOdd;
     // A unit's letter the data file cannot hold glued to the letter before
     // it, its prefix, where the code page reads a capital glued to a sign
     // after it ("100MΩ" reads "100MÎ©" in Windows-1252): the form a unit
@@ -1115,9 +1120,11 @@ template <typename Reading, bool DoubleByte>
         const bool doubled =
             one && !sign &&
             (twice || (bytes[start] != kSignsLead && decoration(bytes[start + 1]) && decoration(bytes[start + 2])));
-        size_t length = 0;
-        const bool smallAfterLoneCapital =
-            EndsWordOfLoneCapital(bytes, n, start, end) && (ClassOf(Utf8Character(bytes + start, length)) & kSmall);
+        const auto smallAfterLoneCapital = [&] {
+            size_t length = 0;
+            return EndsWordOfLoneCapital(bytes, n, start, end) &&
+                   (ClassOf(Utf8Character(bytes + start, length)) & kSmall) != 0;
+        };
         WeighUtf8Pattern(s, form, end - start, !utf8.Unheld(), doubled, before, after, CapitalisedWordAt(bytes, n, end),
                          smallAfterLoneCapital);
         // Such a sign glued to a word of small letters is as likely a

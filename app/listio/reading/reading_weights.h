@@ -338,9 +338,9 @@ inline bool AnotherWordFollows(const unsigned char* bytes, size_t n, size_t at) 
 // begins a letter beyond Latin-1's signs, ends a word of one ASCII capital
 // before it that another word follows: "Dé" of an Irish date ("Dé Luain").
 inline bool EndsWordOfLoneCapital(const unsigned char* bytes, size_t n, size_t start, size_t end) {
-    return end - start == 2 && bytes[start] >= 0xC3 && start >= 1 && bytes[start - 1] >= 'A' &&
-           bytes[start - 1] <= 'Z' && (start < 2 || !AsciiLetterByte(bytes[start - 2])) && end + 1 < n &&
-           bytes[end] == ' ' && AsciiLetterByte(bytes[end + 1]);
+    return end + 1 < n && bytes[end] == ' ' && start >= 1 && bytes[start - 1] >= 'A' && bytes[start - 1] <= 'Z' &&
+           end - start == 2 && bytes[start] >= 0xC3 && (start < 2 || !AsciiLetterByte(bytes[start - 2])) &&
+           AsciiLetterByte(bytes[end + 1]);
 }
 
 // Whether `b`, the byte after a cell's text, ends the cell: a separator of
