@@ -907,9 +907,10 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // a word ("700µs", which reads "700繕s" in Big5, "Maman✓", which reads
 // "Mamanâœ“" in Windows-1252), or a symbol or number of Latin-1 beside a
 // capitalised word at the cell's edge, of a name of one word or more ("Zone
-// ²", which reads "Zone 簡" in Big5, "² Grzegorz Kowalczyk" "Β² Grzegorz
-// Kowalczyk" in Windows-1253, "Alpha ВЅ" in Windows-1251, "Kanal ﾂｹ" in
-// Windows-932), or a raised digit after a word in
+// ²", which reads "Zone 簡" in Big5, "² SignWriting" "Β² SignWriting" and
+// "² Grzegorz Kowalczyk" "Β² Grzegorz Kowalczyk" in Windows-1253, "Alpha
+// ВЅ" in Windows-1251, "Kanal ﾂｹ" in Windows-932), or a raised digit after a
+// word in
 // capitals that Windows-949 reads as one syllable after it ("CH ³" reads
 // "CH 쨀"). The code page's own exports of an abbreviation beside one
 // ideograph or syllable, whose bytes are such a sign in UTF-8, offer the code
@@ -996,7 +997,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"pl_PL.UTF-8", "Dé hAoine"},    {"pl_PL.UTF-8", "OÄ•", true},    {"el_GR.UTF-8", "Ŀ 20²"},
         {"el_GR.UTF-8", "ں ¨"},          {"el_GR.UTF-8", "Ήλιος", true},  {"el_GR.UTF-8", "ΆΡΗΣ Ό", true},
         {"lt_LT.UTF-8", "㎸"},           {"lt_LT.UTF-8", "㎿ Guinea ㎿"}, {"ja_JP.UTF-8", "WkﾐｬRS", true},
-        {"tr_TR.UTF-8", "㈌ Norway ㈌"}, {"tr_TR.UTF-8", "∈∈ Palau"},
+        {"tr_TR.UTF-8", "㈌ Norway ㈌"}, {"tr_TR.UTF-8", "∈∈ Palau"},     {"el_GR.UTF-8", "² SignWriting"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));

@@ -355,13 +355,15 @@ inline bool CellEdgeByte(uint8_t b) {
 [[gnu::noinline]] inline bool Latin1SignBesideWordAt(const unsigned char* bytes, size_t n, size_t start, size_t end,
                                                      bool syllable) {
     const auto edge = [](uint8_t b) { return b != 0 && CellEdgeByte(b); };
-    // A word of a name: a capital and two or more small letters ("Zone").
-    // (Abbreviations in capitals, "CH", stand as often beside an ideograph
-    // or a syllable of the code page's own.)
+    // A word of a name: a capital, a small letter and one or more letters
+    // ("Zone", "SignWriting"). (Abbreviations in capitals, "CH", stand as
+    // often beside an ideograph or a syllable of the code page's own.)
     const auto word = [&](size_t from, size_t to) {
-        if (to - from < 3 || !(bytes[from] >= 'A' && bytes[from] <= 'Z')) return false;
-        for (size_t k = from + 1; k < to; ++k)
-            if (!(bytes[k] >= 'a' && bytes[k] <= 'z')) return false;
+        if (to - from < 3 || !(bytes[from] >= 'A' && bytes[from] <= 'Z') ||
+            !(bytes[from + 1] >= 'a' && bytes[from + 1] <= 'z'))
+            return false;
+        for (size_t k = from + 2; k < to; ++k)
+            if (!AsciiLetterByte(bytes[k])) return false;
         return true;
     };
     // A raised digit after a word is its power or a note to it, whatever
