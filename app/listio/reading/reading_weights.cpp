@@ -1027,11 +1027,17 @@ template <typename Reading, bool DoubleByte>
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
     // One character of a double-byte code page inside a word of ASCII
-    // letters that another word follows, where UTF-8 reads a small letter a
-    // language writes: the form an accented name takes there ("Süd-Ndebele"
-    // reads "S羹d-Ndebele" in Big5, "Río Branco" "R穩o Branco"). (A code of
-    // the code page's characters and ASCII letters stands alone: "B聽s".)
-    if (DoubleByte && end - start == 2 && AsciiLetterByte(before) && after >= 'a' && after <= 'z' &&
+    // letters, or at its start, that another word follows, where UTF-8 reads
+    // a small letter a language writes: the form an accented name takes
+    // there ("Süd-Ndebele" reads "S羹d-Ndebele" in Big5, "Río Branco" "R穩o
+    // Branco", "Wallis és Futuna" "Wallis 챕s Futuna" in Windows-949). (A
+    // code of the code page's characters and ASCII letters stands alone:
+    // "B聽s".) What stands before it is read by its kind alone: a letter, or
+    // a space, a sign or the cell's edge.
+    const auto apart = [](uint8_t b) {
+        return !AsciiLetterByte(b) && !(b >= '0' && b <= '9') && b != '.' && !(ClassOf(b) & kNoCjkBefore);
+    };
+    if (DoubleByte && end - start == 2 && (AsciiLetterByte(before) || apart(before)) && after >= 'a' && after <= 'z' &&
         AnotherWordFollows(bytes, n, end)) {
         int32_t c = 0;
         size_t length = 0;
