@@ -30,7 +30,7 @@ struct Scanning {
         for (size_t b = 0; b < charBytes.size(); ++b)
             charBytes[b] = static_cast<uint8_t>(CharByteCount(static_cast<uint8_t>(b), cp));
         for (const char c : {',', ';', '|', '\t', '\r', '\n'}) parts[static_cast<unsigned char>(c)] = true;
-        for (int b = 0; b < 0x80; ++b) alike[static_cast<size_t>(b)] = AlikeAsNeighbour(static_cast<uint8_t>(b));
+        for (int b = 0; b < 0x80; ++b) alike[static_cast<size_t>(b)] = NeighbourKind(static_cast<uint8_t>(b));
         markFirst = Utf8MarkLeads();
         // No double-byte code page of the program holds a mark.
         if (!doubleByte)
@@ -39,20 +39,6 @@ struct Scanning {
                 if (kind & kMark) markFirst[static_cast<size_t>(b)] = true;
                 symbolAt[static_cast<size_t>(b)] = (kind & kSymbol) != 0;
             }
-    }
-    // What an ASCII byte beside a stretch is as far as the weighing goes: a
-    // small letter typed for the Cyrillic one it looks like or another, a
-    // capital letter, a digit, a stop, a sign no name puts after a CJK
-    // character, a NUL (which the weighing takes for a cell's edge), or
-    // another; one byte of each stands for the rest.
-    static uint8_t AlikeAsNeighbour(uint8_t b) {
-        if (b == 0) return 0;
-        if (b >= 'a' && b <= 'z') return CyrillicLookAlike(b) ? 'i' : 'a';
-        if (b >= 'A' && b <= 'Z') return 'A';
-        if (b >= '0' && b <= '9') return '0';
-        if (b == '.') return '.';
-        if (ClassOf(b) & kNoCjkBefore) return '@';
-        return ' ';
     }
     // The lead bytes of UTF-8 whose characters may be marks, by their
     // general category (four-byte ones all).

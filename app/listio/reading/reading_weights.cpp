@@ -1032,12 +1032,12 @@ template <typename Reading, bool DoubleByte>
     // there ("Süd-Ndebele" reads "S羹d-Ndebele" in Big5, "Río Branco" "R穩o
     // Branco", "Wallis és Futuna" "Wallis 챕s Futuna" in Windows-949). (A
     // code of the code page's characters and ASCII letters stands alone:
-    // "B聽s".) What stands before it is read by its kind alone: a letter, or
-    // a space, a sign or the cell's edge.
-    const auto apart = [](uint8_t b) {
-        return !AsciiLetterByte(b) && !(b >= '0' && b <= '9') && b != '.' && !(ClassOf(b) & kNoCjkBefore);
-    };
-    if (DoubleByte && end - start == 2 && (AsciiLetterByte(before) || apart(before)) && after >= 'a' && after <= 'z' &&
+    // "B聽s".) What stands before it is read by its kind alone, as the table
+    // of weighed stretches keeps it: a letter, or a space, a sign or the
+    // cell's edge, not a digit, a stop or a sign no name puts after a CJK
+    // character.
+    const auto wordOrApart = [](uint8_t kind) { return kind != '0' && kind != '.' && kind != '@'; };
+    if (DoubleByte && end - start == 2 && after >= 'a' && after <= 'z' && wordOrApart(NeighbourKind(before)) &&
         AnotherWordFollows(bytes, n, end)) {
         int32_t c = 0;
         size_t length = 0;

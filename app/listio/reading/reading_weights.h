@@ -128,6 +128,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "listio/reading/reading_characters.h"
 #include "platform/codepage.h"
 
 namespace vq {
@@ -308,6 +309,22 @@ private:
 };
 
 inline bool AsciiLetterByte(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+
+// What an ASCII byte beside a stretch is as far as the weighing goes, all the
+// table of weighed stretches keeps of it: a small letter typed for the
+// Cyrillic one it looks like ('i') or another ('a'), a capital letter ('A'),
+// a digit ('0'), a stop ('.'), a sign no name puts after a CJK character
+// ('@'), a NUL, which the weighing takes for a cell's edge (0), or another
+// (' '); one byte of each stands for the rest.
+inline uint8_t NeighbourKind(uint8_t b) {
+    if (b == 0) return 0;
+    if (b >= 'a' && b <= 'z') return CyrillicLookAlike(b) ? 'i' : 'a';
+    if (b >= 'A' && b <= 'Z') return 'A';
+    if (b >= '0' && b <= '9') return '0';
+    if (b == '.') return '.';
+    if (ClassOf(b) & kNoCjkBefore) return '@';
+    return ' ';
+}
 // Whether a word of ASCII letters, three or more, ends right before `start`
 // or begins at `end` (of `n` bytes): a word of an alphabet, where a few
 // letters beside an ideograph are as often an abbreviation or a code.
