@@ -547,6 +547,10 @@ TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> files = {
         {"th_TH.UTF-8", {"μ.Χ.", "δεκαεννέα", "π.Χ.", "Σεπ", "έξι"}},
         {"th_TH.UTF-8", {"Σεπ", "Tsonga", "Yao", "Yiddish", "Hatran", "Σάβ", "δεκαεννέα", "Rothera", "Aqtau", "π.Χ."}},
+        // A Russian word of one letter reads as two Thai letters that begin
+        // no word ("и" reads "ะธ"), which outweigh no clear name beside it.
+        {"th_TH.UTF-8", {"ногаи", "палі", "и", "бена", "волапик"}},
+        {"th_TH.UTF-8", {"Choctaw", "Dawson", "и", "Bafia", "Евгений Яковлев"}},
         {"ja_JP.UTF-8",
          {"δύο", "General", "Hermosillo", "Yukon", "εννιακόσια δεκαεννέα", "Brazzaville", "Φεβ", "Fiji", "ένα",
           "Tucuman"}},
@@ -1064,6 +1068,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"el_GR.UTF-8", "ں ¨"},
         {"el_GR.UTF-8", "Ήλιος", true},
         {"el_GR.UTF-8", "ΆΡΗΣ Ό", true},
+        {"th_TH.UTF-8", "A ะฆ A", true},
         {"lt_LT.UTF-8", "㎸"},
         {"lt_LT.UTF-8", "㎿ Guinea ㎿"},
         {"ja_JP.UTF-8", "WkﾐｬRS", true},
