@@ -1221,6 +1221,12 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
             EXPECT_TRUE(r.writtenFirst);
         }
     }
+    // Short words so decorated read as lone ideographs, which no cell of the
+    // file contradicts: four of them among ten names are still asked about.
+    test::ScopedLocale locale("ru_RU.UTF-8");
+    const WrittenOrAsked r = ReadNames(
+        {"Nauru", "Sanskrit", "и€€", "Belarusian Ruble", "йї±", "йі‡", "и••", "Tirhuta", "Khotanese", "Nepali"}, true);
+    EXPECT_TRUE(r.right || r.asked) << "four lone ideographs read with no question";
 }
 
 // An export of a word of small letters ending in an accented letter and a

@@ -213,6 +213,9 @@ struct WeighedStretch {
     uint16_t unheld;  // UnheldStep
 };
 static_assert(sizeof(WeighedStretch) == 32, "two stretches to a cache line");
+// The weighing keeps a stretch it finds as likely either way within an odd
+// sign: a close call here.
+static_assert(kClearlyLighter == kOdd, "an odd sign is as far as a close call leans");
 
 // The first `length` bytes of a word of eight from `p` (the rest zero).
 uint64_t FirstBytes(const unsigned char* p, size_t length) {

@@ -765,9 +765,13 @@ template <typename Predicate>
             // doubled sign ("Café€€" reads "Caf退", "Bogotá¹¹" "Bogotṹ"), as
             // likely as that lone character among the locale's letters,
             // which no list file the program wrote holds. (A date's "年"
-            // reads "å¹´", two signs that differ: the form UTF-8 takes.)
+            // reads "å¹´", two signs that differ: the form UTF-8 takes.) As
+            // likely, so never lighter by an odd sign or more: a word of one
+            // or two letters so decorated weighs more than a longer one ("и€€"
+            // reads "興" in Windows-1251), and a few such cells would take a
+            // file of Latin names with no question.
             if (doubled) {
-                s.utf8 += kOdd;
+                s.utf8 = std::max(s.utf8 + kOdd, s.codePage - kOdd + 1);
                 return;
             }
             // One sign the data file cannot hold, where the code page reads
