@@ -307,6 +307,14 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // and a word's start tell.
     if (!((a | b) & (kCjk | kSymbol | kPunct | kNoCjkBefore | kHalfKana))) return {CaseAndStart(a, b), false};
     const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
+    // A syllable nobody writes glued to an ideograph the code page lacks:
+    // Korean writes the hanja Windows-949 holds beside its common syllables,
+    // and no other text glues a syllable to an ideograph. The form the code
+    // page's own characters take in UTF-8, split across their bytes ("癒ζУ"
+    // reads "먥欵").
+    if ((a & kRareSyllable) && (b & kUnholdable) && (b & kCjk) && !(b & kRareSyllable) &&
+        u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC))
+        return {kSure + CaseAndStart(a, b), true};
     // A lone half-width katakana between full-width characters: Windows-932
     // reads UTF-8's CJK characters so, a byte of each as one.
     if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return {kSure, true};
