@@ -962,7 +962,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // A spacing accent stands inside no word: "㎸" reads "ćˇø" in
 // Windows-1257, "∈∈" "âˆˆâˆˆ" in Windows-1254. A reading that alone holds a sure sign comes second however
 // light: "WkﾐｬRS" reads "WkЬRS" in UTF-8, a Cyrillic letter inside an ASCII
-// word.
+// word. Big5's characters at the lead E2 read in UTF-8 as editorial marks
+// nobody types ("漈㎜" as "⸢P"); Thai letters picked at random for a code
+// stay the code page's ("A ะฆ A").
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -1069,6 +1071,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"el_GR.UTF-8", "Ήλιος", true},
         {"el_GR.UTF-8", "ΆΡΗΣ Ό", true},
         {"th_TH.UTF-8", "A ะฆ A", true},
+        {"zh_TW.UTF-8", "Guinea 100 漈㎜", true},
+        {"zh_TW.UTF-8", "c堿漈席P", true},
         {"lt_LT.UTF-8", "㎸"},
         {"lt_LT.UTF-8", "㎿ Guinea ㎿"},
         {"ja_JP.UTF-8", "WkﾐｬRS", true},
@@ -1402,6 +1406,14 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_FALSE(ClassOf(static_cast<int32_t>(symbol)) & kPunct);
     }
     EXPECT_TRUE(ClassOf(U'–') & kDash);
+    // The editorial marks of the supplemental punctuation (half brackets, a
+    // reversed question mark) are no one's in a name: Big5's characters at
+    // the lead E2 read as them in UTF-8 ("漈㎜" as "⸢P").
+    for (const char32_t mark : {U'⸢', U'⸮'}) {
+        SCOPED_TRACE(static_cast<int>(mark));
+        EXPECT_FALSE(ClassOf(static_cast<int32_t>(mark)) & kPunct);
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(mark)) & kUntypedSymbol);
+    }
     EXPECT_TRUE(ClassOf(U'«') & kQuote);
     EXPECT_TRUE(ClassOf(U'ｱ') & kHalfKana);
     EXPECT_FALSE(ClassOf(U'ア') & kHalfKana);

@@ -60,6 +60,7 @@ constexpr UBlockCode kUntypedSymbolBlocks[] = {
     UBLOCK_KANBUN,
     UBLOCK_CJK_STROKES,
     UBLOCK_YIJING_HEXAGRAM_SYMBOLS,
+    UBLOCK_SUPPLEMENTAL_PUNCTUATION,
 };
 
 // Blocks of decorations: lines of box drawing (dividers and frames, "═══",
@@ -199,7 +200,11 @@ bool HeldByNoCodePage(UChar32 c, bool doubleByteToo) {
 // and commas of every script, what stands between the letters of a word
 // (Hebrew's gershayim before an acronym's last letter, by its word-break
 // property), and the few others of the typed table.
+// The supplemental punctuation is an editor's (half brackets, transposition
+// marks, a reversed question mark): no one's beside a name, a symbol of
+// kUntypedSymbolBlocks.
 uint32_t PunctBits(UChar32 c, UCharCategory kind) {
+    if (ublock_getCode(c) == UBLOCK_SUPPLEMENTAL_PUNCTUATION) return 0;
     if (u_hasBinaryProperty(c, UCHAR_QUOTATION_MARK)) return kPunct | kQuote;
     if (kind == U_DASH_PUNCTUATION) return kPunct | kDash;
     if (kind == U_START_PUNCTUATION || kind == U_END_PUNCTUATION ||
