@@ -435,19 +435,23 @@ TEST(WeighedReadings, ACloseCallOfManyCellsOffersFirstWhatMoreCellsLeanTo) {
     w.codePage.clear = 2;
     w.codePage.sure = 1;
     w.codePage.leaning = 2;
-    w.utf8.clear = 1;
     w.utf8.closeLean = 3 * kClearlyLighter;
     w.utf8.leaning = 7;
     w.furthestToCodePage = 100;
     w.furthestToUtf8 = 200;
+    // (Under a double-byte code page close calls lean by chance: there the
+    // sure cell and one more clear one would take the file.)
     for (const CodePage cp : {CodePage::Big5, CodePage::Windows1252}) {
         SCOPED_TRACE(CodePageName(cp));
+        w.utf8.clear = IsDoubleByte(cp) ? 2 : 1;
         const ReadingChoice choice = ChooseReading(w, cp);
         EXPECT_TRUE(choice.close);
         EXPECT_TRUE(choice.utf8);
         EXPECT_EQ(choice.doubtful, 100u);
         EXPECT_EQ(choice.contrary, 2);
     }
+    w.utf8.clear = 1;
+    EXPECT_FALSE(ChooseReading(w, CodePage::Big5).close);
     // As many each way: the evidence decides, and under a double-byte code
     // page where that is even too, its own reading.
     w.utf8.leaning = 2;
@@ -761,7 +765,8 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
 // kUtf8OutnumbersWindows932. Under a single-byte code page the cells against
 // UTF-8 still count kFarOutweighs each. A cell that surely favours the code
 // page is no chance (UTF-8's reading holds what no one types): where none
-// surely favours UTF-8, more cells lean to the code page and its clear ones
+// surely favours UTF-8, more cells lean to the code page (under a double-byte
+// one, more clearly: its close calls lean by chance) and its clear ones
 // outnumber UTF-8's by kCodePageSureOutnumbers (the sure one counting
 // kSureCellEvidence), they take the file.
 TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
@@ -844,6 +849,15 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         {"ja_JP.UTF-8",
          CodePage::Windows932,
          {"魏假┻", "盧堤￠", "魏僻⑩", "繚織羸》", "盧懷￠", "站懈§", "莊態：", "邱雁＄", "繪簡㎎", "驕藩⑳"},
+         true,
+         false},
+        // Under a double-byte code page close calls lean by chance: a cell
+        // surely for the code page ("道森" reads as an Armenian letter glued
+        // to an N'Ko one) outweighs three that lean to UTF-8 only so ("劉龍"
+        // reads as two Hebrew letters).
+        {"ko_KR.UTF-8",
+         CodePage::Windows949,
+         {"劉龍", "Tsonga", "Yao", "Yiddish", "Hatran", "迦納", "道森", "Rothera", "Aqtau", "努克"},
          true,
          false},
         {"ja_JP.UTF-8",

@@ -794,7 +794,9 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
         const bool codePageOutnumbers =
             forUtf8Cells.sure == 0 &&
             (forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageOutnumbers ||
-             (forCodePageCells.sure > 0 && forCodePageCells.leaning > forUtf8Cells.leaning &&
+             (forCodePageCells.sure > 0 &&
+              (IsDoubleByte(cp) ? forCodePageCells.clear > forUtf8Cells.clear
+                                : forCodePageCells.leaning > forUtf8Cells.leaning) &&
               forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageSureOutnumbers));
         if (utf8Outnumbers || codePageOutnumbers) {
             choice.utf8 = utf8Outnumbers;
