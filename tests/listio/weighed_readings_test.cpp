@@ -498,7 +498,9 @@ TEST(WeighedReadings, CloseCallsLeaningBothWaysTakeNoDoubleByteFileWithoutAQuest
 // own GBK export of an ideograph before a sign whose second byte is an ASCII
 // letter ("楣╱" reads "鹨u") is a close call for UTF-8 in nearly every cell.
 // They add to the clear cells only where those make more than half the
-// evidence needed.
+// evidence needed, but those whose code page's reading takes a form its own
+// text seldom takes: Simplified Chinese names in UTF-8 read as Big5's
+// second-level ideographs ("贾强" as "韐曉撩") are read as written.
 TEST(WeighedReadings, CloseCallsLeaningOneWayTakeADoubleByteFileOnlyBesideEnoughClearCells) {
     ReadingWeights w;
     w.cells = 10;
@@ -518,6 +520,17 @@ TEST(WeighedReadings, CloseCallsLeaningOneWayTakeADoubleByteFileOnlyBesideEnough
         {"Cajun 5 鍦﹑", "Portugal 2.5 鏇╮", "娑╭20", "婕╩", "榻涭⒑1", "氪€20", "琚℅2.5", "稹﹩", "绔╮", "铓︰100"},
     };
     for (const auto& names : exports) ExpectRightOrAsked("zh_CN.UTF-8", names, true);
+
+    w.utf8.clear = kEnoughEvidence / 2;
+    w.utf8SeldomFormCloseLean = 2 * kClearlyLighter;
+    EXPECT_FALSE(ChooseReading(w, CodePage::Big5).close);
+    test::ScopedLocale locale("zh_TW.UTF-8");
+    for (const std::vector<std::string>& names : {std::vector<std::string>{"任波", "贾强", "马婷", "粤语", "壮语"},
+                                                  std::vector<std::string>{"边贮", "簡翻", "審騰", "亲绦", "学驭"}}) {
+        SCOPED_TRACE(names[0]);
+        const std::string file = NameFile(names);
+        ExpectRead(file, file, true, false);
+    }
 }
 
 // A character the data file cannot hold weighs against the UTF-8 reading of

@@ -396,6 +396,7 @@ private:
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
         if (cell.Close()) {
             (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
+            if (m > 0 && (signs_ & (kSeldomFormSign | kSeldomestFormSign))) w_.utf8SeldomFormCloseLean += m;
             w_.closeSureAgainstCodePage += int64_t{codePageSure && !utf8Sure} - int64_t{utf8Sure && !codePageSure};
         }
         w_.utf8.leaning += cell.leansUtf8;
@@ -749,9 +750,14 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     // well (the code page's ideograph before a sign whose second byte is an
     // ASCII letter reads in UTF-8 as one character and the letter): they
     // only add to clear cells that make more than half the evidence needed.
+    // Not so a close call for UTF-8 whose code page's reading takes a form
+    // its own text seldom takes (Simplified Chinese names in UTF-8 read as
+    // Big5's second-level ideographs: "贾强" as "韐曉撩"): those add always.
     const bool closeCallsByChance =
         IsDoubleByte(cp) && (other.closeLean > 0 || 2 * taken.ClearEvidence() <= kEnoughEvidence);
-    const int64_t evidence = closeCallsByChance ? taken.ClearEvidence() : taken.Evidence();
+    const int64_t seldomForm = choice.utf8 ? w.utf8SeldomFormCloseLean : 0;
+    const int64_t evidence =
+        closeCallsByChance ? taken.ClearEvidence() + seldomForm / kClearlyLighter : taken.Evidence();
     const int64_t otherEvidence = other.Evidence();
     // Contrary cells count one each, sure or not: a file of many names
     // with a few of another encoding among them is still the many's.

@@ -125,6 +125,10 @@ struct ReadingWeights {
     // The cells whose code page's reading takes the form of an export of a
     // name decorated with a sign (StretchWeights::codePageExportForm).
     int64_t codePageExportForm = 0;
+    // Under a double-byte code page, how far the close calls that lean to
+    // UTF-8 lean where the code page's reading takes a form its own text
+    // seldom takes (SeldomCodePageForm), summed.
+    int64_t utf8SeldomFormCloseLean = 0;
     // The cells that favour UTF-8 with the weight of the characters of its
     // reading the data file cannot hold set aside (under a single-byte code
     // page only in a cell where they are two or more), and how many cells
