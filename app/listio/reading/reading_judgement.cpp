@@ -801,8 +801,8 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
             forUtf8Cells.sure == 0 &&
             (forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageOutnumbers ||
              (forCodePageCells.sure > 0 &&
-              (IsDoubleByte(cp) ? forCodePageCells.clear > forUtf8Cells.clear
-                                : forCodePageCells.leaning > forUtf8Cells.leaning) &&
+              (forCodePageCells.leaning > forUtf8Cells.leaning ||
+               (IsDoubleByte(cp) && forCodePageCells.clear > forUtf8Cells.clear)) &&
               forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageSureOutnumbers));
         if (utf8Outnumbers || codePageOutnumbers) {
             choice.utf8 = utf8Outnumbers;

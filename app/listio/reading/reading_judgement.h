@@ -80,8 +80,8 @@ inline constexpr int64_t kUtf8OutnumbersWindows932 = 4;
 inline constexpr int64_t kCodePageOutnumbers = 6;
 // A cell that surely favours the code page is no chance (UTF-8's reading
 // holds what nobody types): where one does, none surely favours UTF-8 and
-// more cells lean to the code page (under a double-byte one, more lean to it
-// clearly: its close calls lean either way by chance), its clear cells take
+// more cells lean to the code page (under a double-byte one, or more lean to
+// it clearly: its close calls lean either way by chance), its clear cells take
 // the file where they outnumber UTF-8's by this much, the sure one counting
 // kSureCellEvidence.
 inline constexpr int64_t kCodePageSureOutnumbers = 2;
