@@ -779,7 +779,7 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
 // UTF-8 still count kFarOutweighs each. A cell that surely favours the code
 // page is no chance (UTF-8's reading holds what no one types): where none
 // surely favours UTF-8, more cells lean to the code page (under a double-byte
-// one, more clearly: its close calls lean by chance) and its clear ones
+// one, or more clearly: its close calls lean by chance) and its clear ones
 // outnumber UTF-8's by kCodePageSureOutnumbers (the sure one counting
 // kSureCellEvidence), they take the file.
 TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
