@@ -810,6 +810,19 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         EXPECT_EQ(choice.close, c.close);
         EXPECT_EQ(choice.utf8, c.forUtf8 > c.forCodePage);
     }
+    // Beside a sure cell, more cells that lean to the code page take the
+    // file under a double-byte code page too, though no more lean clearly.
+    {
+        ReadingWeights w;
+        w.cells = 10;
+        w.codePage.clear = w.codePage.sure = 1;
+        w.codePage.leaning = 6;
+        w.utf8.clear = 1;
+        w.utf8.leaning = 2;
+        const ReadingChoice choice = ChooseReading(w, CodePage::Windows932);
+        EXPECT_FALSE(choice.close);
+        EXPECT_FALSE(choice.utf8);
+    }
 
     {
         test::ScopedLocale locale("ko_KR.UTF-8");
