@@ -1066,22 +1066,23 @@ template <typename Reading, bool DoubleByte>
     // program's exports read as UTF-8 hold a sure sign or no such run.)
     if (DoubleByte && end - start >= 6 && s.codePage - s.utf8 < 2 * kOdd && MixesOrthographies(bytes, start, end))
         s.utf8 += kOdd;
-    // So too Thai letters side by side that no Thai word holds, the form
-    // UTF-8's characters of three bytes take in Windows-874 ("森浩" reads
-    // "ๆฃฎๆตฉ").
-    if (!DoubleByte && scan.cp == CodePage::Windows874 &&
-        BreaksThaiOrthography(bytes, start, end, after == '.' ? kThaiRunLookedBeforeStop : kThaiRunLooked))
-        s.codePage += kOdd;
-    // Two Thai letters standing alone as a word, the first one no word
-    // begins with: the form UTF-8's Cyrillic letter takes alone there ("и"
-    // reads "ะธ"), as Russian writes a word of one letter. It weighs as little
-    // as a word's start: two letters picked at random for a code take the
-    // form as well ("A ะฆ A"), so it only keeps such a cell from outweighing
-    // clear cells of UTF-8 beside it.
-    else if (!DoubleByte && scan.cp == CodePage::Windows874 && end - start == 2 && !AsciiLetterByte(before) &&
-             !AsciiLetterByte(after) && IsThaiLetterByte(bytes[start]) && IsThaiLetterByte(bytes[start + 1]) &&
-             !kThaiOrthography.starts.Holds(bytes[start] - kFirstThaiLetterByte))
-        s.codePage += kWordStart;
+    if (!DoubleByte && scan.cp == CodePage::Windows874) {
+        // So too Thai letters side by side that no Thai word holds, the form
+        // UTF-8's characters of three bytes take in Windows-874 ("森浩" reads
+        // "ๆฃฎๆตฉ").
+        if (BreaksThaiOrthography(bytes, start, end, after == '.' ? kThaiRunLookedBeforeStop : kThaiRunLooked))
+            s.codePage += kOdd;
+        // Two Thai letters standing alone as a word, the first one no word
+        // begins with: the form UTF-8's Cyrillic letter takes alone there
+        // ("и" reads "ะธ"), as Russian writes a word of one letter. It weighs
+        // as little as a word's start: two letters picked at random for a
+        // code take the form as well ("A ะฆ A"), so it only keeps such a cell
+        // from outweighing clear cells of UTF-8 beside it.
+        else if (end - start == 2 && !AsciiLetterByte(before) && !AsciiLetterByte(after) &&
+                 IsThaiLetterByte(bytes[start]) && IsThaiLetterByte(bytes[start + 1]) &&
+                 !kThaiOrthography.starts.Holds(bytes[start] - kFirstThaiLetterByte))
+            s.codePage += kWordStart;
+    }
     // And two or three Latin letters of a single-byte code page glued to a
     // word of ASCII letters that no one language writes together, the form a
     // UTF-8 character of two or three bytes takes there ("şase" reads
