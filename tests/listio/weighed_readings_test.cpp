@@ -1000,9 +1000,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // capital that begins a word of small letters ("Ήλιος") and on a capital
 // alone ("Ό"), not after another capital: "Ŀ" reads "ΔΏ" in Windows-1253.
 // A spacing accent stands inside no word: "㎸" reads "ćˇø" in
-// Windows-1257, "∈∈" "âˆˆâˆˆ" in Windows-1254. A reading that alone holds a sure sign comes second however
-// light: "WkﾐｬRS" reads "WkЬRS" in UTF-8, a Cyrillic letter inside an ASCII
-// word. Big5's characters at the lead E2 read in UTF-8 as editorial marks
+// Windows-1257, "∈∈" "âˆˆâˆˆ" in Windows-1254. A reading that alone holds a
+// sure sign comes second however light: "WkﾐｬRS" reads "WkЬRS" in UTF-8, a
+// Cyrillic letter inside an ASCII word. Big5's characters at the lead E2 read in UTF-8 as editorial marks
 // nobody types ("漈㎜" as "⸢P"); Thai letters picked at random for a code
 // stay the code page's ("A ะฆ A").
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {

@@ -383,9 +383,9 @@ private:
         // of the seldomest ("平壤" reads "亮녑＄" in Windows-949): of a few
         // such cells, what was written is offered first.
         const int64_t unheld = kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
+        const bool inSeldomForm = signs_ & (kSeldomFormSign | kSeldomestFormSign);
         const bool seldomForm =
-            (signs_ & (kSeldomFormSign | kSeldomestFormSign)) &&
-            m + unheld >= (signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport);
+            inSeldomForm && m + unheld >= (signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport);
         // (A UTF-8 reading that alone holds a sure sign is no typed name's,
         // however light: "WkЬRS" of "WkﾐｬRS" in Windows-932.)
         const bool utf8AloneSure = utf8Sure && !codePageSure;
@@ -396,7 +396,7 @@ private:
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
         if (cell.Close()) {
             (m > 0 ? w_.utf8 : w_.codePage).closeLean += m > 0 ? m : -m;
-            if (m > 0 && (signs_ & (kSeldomFormSign | kSeldomestFormSign))) w_.utf8SeldomFormCloseLean += m;
+            if (m > 0 && inSeldomForm) w_.utf8SeldomFormCloseLean += m;
             w_.closeSureAgainstCodePage += int64_t{codePageSure && !utf8Sure} - int64_t{utf8Sure && !codePageSure};
         }
         w_.utf8.leaning += cell.leansUtf8;
@@ -755,9 +755,9 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     // Big5's second-level ideographs: "贾强" as "韐曉撩"): those add always.
     const bool closeCallsByChance =
         IsDoubleByte(cp) && (other.closeLean > 0 || 2 * taken.ClearEvidence() <= kEnoughEvidence);
-    const int64_t seldomForm = choice.utf8 ? w.utf8SeldomFormCloseLean : 0;
+    const int64_t seldomFormLean = choice.utf8 ? w.utf8SeldomFormCloseLean : 0;
     const int64_t evidence =
-        closeCallsByChance ? taken.ClearEvidence() + seldomForm / kClearlyLighter : taken.Evidence();
+        closeCallsByChance ? taken.ClearEvidence() + seldomFormLean / kClearlyLighter : taken.Evidence();
     const int64_t otherEvidence = other.Evidence();
     // Contrary cells count one each, sure or not: a file of many names
     // with a few of another encoding among them is still the many's.
