@@ -308,7 +308,8 @@ private:
     bool raisedStart_ = false;
 };
 
-inline bool AsciiLetterByte(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+// One compare: the capitals and small letters differ in bit 5 alone.
+inline bool AsciiLetterByte(uint8_t b) { return static_cast<uint8_t>((b | 0x20) - 'a') < 26; }
 
 // What an ASCII byte beside a stretch is as far as the weighing goes, all the
 // table of weighed stretches keeps of it: a small letter typed for the
