@@ -1004,7 +1004,8 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // sure sign comes second however light: "WkﾐｬRS" reads "WkЬRS" in UTF-8, a
 // Cyrillic letter inside an ASCII word. Big5's characters at the lead E2 read in UTF-8 as editorial marks
 // nobody types ("漈㎜" as "⸢P"); Thai letters picked at random for a code
-// stay the code page's ("A ะฆ A").
+// stay the code page's ("A ะฆ A"). Windows-932's "竊④" reads "ↇC" in UTF-8,
+// an early form of a Roman numeral that no code page holds.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -1113,6 +1114,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"th_TH.UTF-8", "A ะฆ A", true},
         {"zh_TW.UTF-8", "Guinea 100 漈㎜", true},
         {"zh_TW.UTF-8", "c堿漈席P", true},
+        {"ja_JP.UTF-8", "Betawi 100 竊④", true},
         {"lt_LT.UTF-8", "㎸"},
         {"lt_LT.UTF-8", "㎿ Guinea ㎿"},
         {"ja_JP.UTF-8", "WkﾐｬRS", true},
@@ -1132,6 +1134,14 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
         EXPECT_TRUE(r.writtenFirst);
     }
+}
+
+// A Windows-932 export of letter-sign cells whose UTF-8 reading holds an
+// early form of a Roman numeral ("竊④" reads "ↇC"), a sign nobody types, is
+// read as written.
+TEST(WeighedReadings, AnEarlyRomanNumeralIsNoLetter) {
+    test::ScopedLocale locale("ja_JP.UTF-8");
+    EXPECT_TRUE(ReadNames({"Betawi 100 竊④", "languages 20 ﾖ⑲", "ﾏ；"}, true).right);
 }
 
 // The micro sign glued to a letter beyond ASCII is no word's: Big5's
@@ -1454,6 +1464,15 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_FALSE(ClassOf(static_cast<int32_t>(mark)) & kPunct);
         EXPECT_TRUE(ClassOf(static_cast<int32_t>(mark)) & kUntypedSymbol);
     }
+    // The early forms of the Roman numerals, which no code page holds, are
+    // signs nobody types, no letters; those the national sets hold beside
+    // their ideographs stay as they are.
+    for (const char32_t numeral : {U'ↆ', U'ↇ'}) {
+        SCOPED_TRACE(static_cast<int>(numeral));
+        EXPECT_FALSE(ClassOf(static_cast<int32_t>(numeral)) & kLetter);
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(numeral)) & kUntypedSymbol);
+    }
+    EXPECT_FALSE(ClassOf(U'Ⅻ') & kSymbol);
     EXPECT_TRUE(ClassOf(U'«') & kQuote);
     EXPECT_TRUE(ClassOf(U'ｱ') & kHalfKana);
     EXPECT_FALSE(ClassOf(U'ア') & kHalfKana);

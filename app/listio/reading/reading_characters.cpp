@@ -324,10 +324,15 @@ uint32_t Classify(UChar32 c) {
         bits |= kRaised;
     // The signs East Asian texts write as wide as an ideograph: the national
     // sets hold them among their own ("￥", "㎜", "★", "°", "±").
-    if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter &&
-        (width == U_EA_FULLWIDTH || width == U_EA_WIDE || width == U_EA_AMBIGUOUS))
-        bits |= kWideSign;
-    if ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) && !wordLetter) {
+    // The early forms of the Roman numerals, which no code page holds, are
+    // signs nobody types, no letters of a word (Windows-932's "竊④" reads
+    // "ↇC" in UTF-8). The numerals the national sets hold stand beside their
+    // ideographs and syllables as letters do.
+    const bool numberForm =
+        kind == U_LETTER_NUMBER && ublock_getCode(c) == UBLOCK_NUMBER_FORMS && HeldByNoCodePage(c, true);
+    const bool sign = ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) || numberForm) && !wordLetter;
+    if (sign && (width == U_EA_FULLWIDTH || width == U_EA_WIDE || width == U_EA_AMBIGUOUS)) bits |= kWideSign;
+    if (sign) {
         if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
         bits |= kSymbol;
         const bool singleByte = !HeldByNoCodePage(c, false);
