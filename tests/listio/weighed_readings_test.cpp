@@ -1005,7 +1005,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // Cyrillic letter inside an ASCII word. Big5's characters at the lead E2 read in UTF-8 as editorial marks
 // nobody types ("漈㎜" as "⸢P"); Thai letters picked at random for a code
 // stay the code page's ("A ะฆ A"). Windows-932's "竊④" reads "ↇC" in UTF-8,
-// an early form of a Roman numeral that no code page holds.
+// an early form of a Roman numeral that no code page holds. A raised letter
+// glued to a letter or two is a code's ideograph ("o妘" reads "oʳ" in Big5),
+// not an ordinal's or an abbreviation's ("Latgalianʳ", "1ʳᵉ").
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -1115,6 +1117,11 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_TW.UTF-8", "Guinea 100 漈㎜", true},
         {"zh_TW.UTF-8", "c堿漈席P", true},
         {"ja_JP.UTF-8", "Betawi 100 竊④", true},
+        {"zh_TW.UTF-8", "o妘", true},
+        {"zh_TW.UTF-8", "zd芄", true},
+        {"ko_KR.UTF-8", "bf苛", true},
+        {"zh_TW.UTF-8", "Latgalianʳ"},
+        {"ko_KR.UTF-8", "1ʳᵉ"},
         {"lt_LT.UTF-8", "㎸"},
         {"lt_LT.UTF-8", "㎿ Guinea ㎿"},
         {"ja_JP.UTF-8", "WkﾐｬRS", true},

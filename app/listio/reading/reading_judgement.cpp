@@ -69,10 +69,12 @@ struct Scanning {
     // Whether the weighing of the stretch [start, end) reads whether a word
     // of ASCII letters stands beside it: only a lone ideograph among text
     // does (LoneIdeographAmongText), one of two bytes whose lead is that of a
-    // UTF-8 Latin letter or sign. Elsewhere the key leaves the words out, so
+    // UTF-8 Latin letter or sign, and a raised letter after a code of a
+    // letter or two (RaisedLetterAfterShortCode), whose lead is that of the
+    // spacing modifier letters. Elsewhere the key leaves the words out, so
     // that a stretch beside a word and beside a lone letter is weighed once.
     bool WordsWeigh(const unsigned char* bytes, size_t start, size_t end) const {
-        return doubleByte && end - start == 2 && bytes[start] >= 0xC2 && bytes[start] <= 0xC9;
+        return doubleByte && end - start == 2 && bytes[start] >= 0xC2 && bytes[start] <= 0xCB;
     }
     CodePage cp;
     bool doubleByte;

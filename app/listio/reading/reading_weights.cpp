@@ -912,6 +912,21 @@ inline bool Latin1SignAmongAlphanumerics(const unsigned char* bytes, size_t star
     return std::find(std::begin(kSigns), std::end(kSigns), bytes[start + 1]) != std::end(kSigns);
 }
 
+// Whether the stretch [start, end), two bytes of a double-byte code page's
+// character, reads in UTF-8 as a raised letter glued to one or two small
+// ASCII letters ("o妘" reads "oʳ" in Big5, "zd芄" "zdˣ"): ordinals and
+// abbreviations raise their letters after a number or a word ("1ʳᵉ",
+// "Latgalianʳ"), not after a code of a letter or two, the form a code of
+// the national set's characters takes. (The leads CA and CB are those of
+// U+0280 to U+02FF, the spacing modifier letters.)
+inline bool RaisedLetterAfterShortCode(const unsigned char* bytes, size_t start, size_t end, uint8_t before) {
+    if (end - start != 2 || bytes[start] < 0xCA || bytes[start] > 0xCB) return false;
+    if (before < 'a' || before > 'z' || AsciiWordBefore(bytes, start)) return false;
+    size_t len = 0;
+    const uint32_t c = ClassOf(Utf8Character(bytes + start, len));
+    return (c & kRaised) && (c & kLetter);
+}
+
 // Weighs the stretch [start, end) in both readings, each step taken as
 // `Reading` takes it. The UTF-8 reading is walked whole: bytes that are no
 // UTF-8 end the weighing whatever the code page makes of them. A single-byte
@@ -1183,6 +1198,7 @@ template <typename Reading, bool DoubleByte>
     // ideograph beside a sign begin so as often and would be asked about.
     if (DoubleByte && scan.cp == CodePage::Windows932) s.codePage += kOdd * std::min(signLeads, 4);
     if (DoubleByte && Latin1SignAmongAlphanumerics(bytes, start, end, before, after)) s.utf8 += 2 * kOdd;
+    if (DoubleByte && RaisedLetterAfterShortCode(bytes, start, end, before)) s.utf8 += kOdd;
     if (DoubleByte && LoneIdeographAmongText(bytes, n, start, end, before, after, scan)) {
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
