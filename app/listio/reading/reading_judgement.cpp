@@ -234,18 +234,28 @@ StretchKey KeyOf(const unsigned char* key, size_t length, size_t room, uint8_t f
     StretchKey k{};
     k.length = static_cast<uint32_t>(length);
     if (room >= kKeptStretch && std::endian::native == std::endian::little) {
-        // Whole words, masked: no byte beyond the key is read into it.
-        const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
-        uint64_t head = (BytesWord(key) & low(length) & ~uint64_t{0xFF}) | first;
-        uint64_t tail = length > 8 ? BytesWord(key + 8) & low(length - 8) : 0;
-        const unsigned at = 8 * static_cast<unsigned>((length - 1) % 8);
-        const auto withLast = [&](uint64_t word) { return (word & ~(uint64_t{0xFF} << at)) | (uint64_t{last} << at); };
-        if (length > 8)
-            tail = withLast(tail);
-        else
-            head = withLast(head);
-        k.head = head;
-        k.tail = tail;
+        // Whole words, masked: no byte beyond the key is read into it, and
+        // the places of the first and the last are cleared for them. The
+        // masks of each length are made once: a key is made for every
+        // stretch of a file.
+        struct Masks {
+            uint64_t head, tail;
+        };
+        static constexpr auto kMasks = [] {
+            std::array<Masks, kKeptStretch + 1> m{};
+            const auto low = [](size_t n) { return n >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1; };
+            for (size_t n = 1; n <= kKeptStretch; ++n) {
+                m[n].head = low(n) & ~uint64_t{0xFF};
+                m[n].tail = n > 8 ? low(n - 8) : 0;
+                const uint64_t lastByte = uint64_t{0xFF} << (8 * ((n - 1) % 8));
+                (n > 8 ? m[n].tail : m[n].head) &= ~lastByte;
+            }
+            return m;
+        }();
+        const Masks& m = kMasks[length];
+        const uint64_t lastByte = uint64_t{last} << (8 * ((length - 1) % 8));
+        k.head = (BytesWord(key) & m.head) | first | (length > 8 ? 0 : lastByte);
+        k.tail = length > 8 ? (BytesWord(key + 8) & m.tail) | lastByte : 0;
         return k;
     }
     k.head = FirstBytes(key, std::min<size_t>(length, 8));
