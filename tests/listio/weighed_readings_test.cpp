@@ -1188,15 +1188,20 @@ TEST(WeighedReadings, TheMicroSignGluedToAnAccentedLetterIsNoTypedWord) {
 // Korean glues its syllables to hanja, but only the 2,350 it writes: a
 // Hangul syllable beyond them after an ideograph is the form a Windows-932
 // export of Chinese names decorated with full-width signs takes in UTF-8
-// ("魏廷￥" reads "鰒쁏"), once read as UTF-8 with no question. Nor before an
-// ideograph Windows-949 lacks: its own characters read so, split across their
-// bytes ("癒ζУ" reads "먥欵"). Korean text in UTF-8 with its hanja is still
-// read as written.
+// ("魏廷￥" reads "鰒쁏"), once read as UTF-8 with no question: a sure sign,
+// so that a name of such a cell alone is read as written ("魏懦魔" reads
+// "鰜햂"). Nor before an ideograph Windows-949 lacks: its own characters read
+// so, split across their bytes ("癒ζУ" reads "먥欵"). Korean text in UTF-8
+// with its hanja is still read as written.
 TEST(WeighedReadings, AHangulSyllableNobodyWritesAfterAnIdeographIsNoTypedName) {
     ExpectRightOrAsked("ja_JP.UTF-8",
                        {"Muscat", "魏廷￥", "邱珠￥", "魏夜､､", "Occitan", "Tokelau", "驍藩⑰", "Western Panjabi",
                         "Comoro", "Cocos (Keeling) Islands"},
                        true);
+    {
+        test::ScopedLocale locale("ja_JP.UTF-8");
+        EXPECT_TRUE(ReadNames({"魏懦魔"}, true).right);
+    }
     ExpectRightOrAsked("ko_KR.UTF-8", {"癒ζУ"}, true);
     test::ScopedLocale locale("ko_KR.UTF-8");
     EXPECT_TRUE(ReadNames({"大韓民國의", "서울特別市", "金大中", "漢字와 한글"}, false).right);

@@ -355,11 +355,12 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // Korean glues its syllables to hanja, but the 2,350 it writes: one
     // beyond them after an ideograph, where the code page holds no Hangul,
     // is the form Windows-932's and Big5's ideographs take read as UTF-8
-    // ("魏廷￥" of a Windows-932 export reads "鰒쁏").
+    // ("魏廷￥" of a Windows-932 export reads "鰒쁏"), and no text's: a sure
+    // sign, as before an ideograph.
     // (The later planes' ideographs are one character to the kept steps.)
     if ((b & (kRareSyllable | kUnholdable)) == (kRareSyllable | kUnholdable) && (a & kCjk) &&
         static_cast<uint32_t>(previousChar_) < kKeptCharacters && u_hasBinaryProperty(previousChar_, UCHAR_IDEOGRAPHIC))
-        w += kOdd;
+        return {kSure + CaseAndStart(a, b), true};
     if ((a & kSmall) && (b & kCjk)) w += (a & kAscii) ? kUnusual : kWordStart;
     const bool betweenLetters = (beforePrevious_ & kLetter) && (b & kLetter);
     if ((a & kQuote) && betweenLetters) w += kOdd;
