@@ -307,14 +307,22 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // and a word's start tell.
     if (!((a | b) & (kCjk | kSymbol | kPunct | kNoCjkBefore | kHalfKana))) return {CaseAndStart(a, b), false};
     const auto fullCjk = [](uint32_t x) { return (x & kCjk) && !(x & kHalfKana); };
-    // A syllable nobody writes glued to an ideograph the code page lacks:
-    // Korean writes the hanja Windows-949 holds beside its common syllables,
-    // and no other text glues a syllable to an ideograph. The form the code
-    // page's own characters take in UTF-8, split across their bytes ("癒ζУ"
-    // reads "먥欵").
-    if ((a & kRareSyllable) && (b & kUnholdable) && (b & kCjk) && !(b & kRareSyllable) &&
-        u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC))
-        return {kSure + CaseAndStart(a, b), true};
+    // Korean glues its syllables to hanja, but only the 2,350 it writes, and
+    // no other text glues a syllable to an ideograph: one beyond them is a
+    // sure sign
+    // - before an ideograph the code page lacks, the form the code page's
+    //   own characters take in UTF-8, split across their bytes ("癒ζУ" reads
+    //   "먥欵" in Windows-949);
+    // - after an ideograph, where the code page holds no Hangul, the form
+    //   Windows-932's and Big5's ideographs take read as UTF-8 ("魏廷￥" of a
+    //   Windows-932 export reads "鰒쁏").
+    // (The later planes' ideographs are one character to the kept steps.)
+    const bool rareBeforeIdeograph = (a & kRareSyllable) && (b & kUnholdable) && (b & kCjk) && !(b & kRareSyllable) &&
+                                     u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC);
+    const bool rareAfterIdeograph = (b & (kRareSyllable | kUnholdable)) == (kRareSyllable | kUnholdable) &&
+                                    (a & kCjk) && static_cast<uint32_t>(previousChar_) < kKeptCharacters &&
+                                    u_hasBinaryProperty(previousChar_, UCHAR_IDEOGRAPHIC);
+    if (rareBeforeIdeograph || rareAfterIdeograph) return {kSure + CaseAndStart(a, b), true};
     // A lone half-width katakana between full-width characters: Windows-932
     // reads UTF-8's CJK characters so, a byte of each as one.
     if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return {kSure, true};
@@ -352,15 +360,6 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // takes in UTF-8, with the bytes before it ("諢描" of a Big5 export reads
     // "롴y").
     if ((a & kRareSyllable) && AsciiLetter(b)) w += kOdd;
-    // Korean glues its syllables to hanja, but the 2,350 it writes: one
-    // beyond them after an ideograph, where the code page holds no Hangul,
-    // is the form Windows-932's and Big5's ideographs take read as UTF-8
-    // ("魏廷￥" of a Windows-932 export reads "鰒쁏"), and no text's: a sure
-    // sign, as before an ideograph.
-    // (The later planes' ideographs are one character to the kept steps.)
-    if ((b & (kRareSyllable | kUnholdable)) == (kRareSyllable | kUnholdable) && (a & kCjk) &&
-        static_cast<uint32_t>(previousChar_) < kKeptCharacters && u_hasBinaryProperty(previousChar_, UCHAR_IDEOGRAPHIC))
-        return {kSure + CaseAndStart(a, b), true};
     if ((a & kSmall) && (b & kCjk)) w += (a & kAscii) ? kUnusual : kWordStart;
     const bool betweenLetters = (beforePrevious_ & kLetter) && (b & kLetter);
     if ((a & kQuote) && betweenLetters) w += kOdd;
