@@ -1191,12 +1191,19 @@ TEST(WeighedReadings, TheMicroSignGluedToAnAccentedLetterIsNoTypedWord) {
 // ("魏廷￥" reads "鰒쁏"), once read as UTF-8 with no question: a sure sign,
 // so that a name of such a cell alone is read as written ("魏懦魔" reads
 // "鰜햂"). Nor before an ideograph Windows-949 lacks: its own characters read
-// so, split across their bytes ("癒ζУ" reads "먥欵"). Korean text in UTF-8
-// with its hanja is still read as written.
+// so, split across their bytes ("癒ζУ" reads "먥欵"). Any syllable after an
+// ideograph is odd where the code page holds no Hangul: such exports read as
+// one of the 2,350 too ("魏肥￠" reads "鰔쁑"), and a list of four was read as
+// UTF-8 with no question. Korean text in UTF-8 with its hanja is still read
+// as written.
 TEST(WeighedReadings, AHangulSyllableNobodyWritesAfterAnIdeographIsNoTypedName) {
     ExpectRightOrAsked("ja_JP.UTF-8",
                        {"Muscat", "魏廷￥", "邱珠￥", "魏夜､､", "Occitan", "Tokelau", "驍藩⑰", "Western Panjabi",
                         "Comoro", "Cocos (Keeling) Islands"},
+                       true);
+    ExpectRightOrAsked("ja_JP.UTF-8",
+                       {"Kamchatka", "鄂帛㍼", "Aramaic", "Lingala", "魏肥￠", "魏牙＄", "Yemeni Rial",
+                        "Ukrainian Hryvnia", "陋疲￡", "Anatolian Hieroglyphs"},
                        true);
     {
         test::ScopedLocale locale("ja_JP.UTF-8");

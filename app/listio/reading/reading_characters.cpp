@@ -300,7 +300,7 @@ uint32_t Classify(UChar32 c) {
     // prolonged sound mark and voicing marks, the ideographic repeat mark.
     if (In(kCjkScripts, script) || ((mask & (U_GC_L_MASK | U_GC_M_MASK)) && OnlyWith(scripts, kCjkScripts)))
         bits |= kCjk;
-    if (c >= 0xAC00 && c <= 0xD7A3) {
+    if (c >= kFirstHangulSyllable && c <= kLastHangulSyllable) {
         const std::string bytes = EncodeText(Utf8Of(c), CodePage::Windows949);
         if (bytes.size() == 2 &&
             !InNationalSet(CodePage::Windows949, static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1])))

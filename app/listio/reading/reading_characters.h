@@ -87,6 +87,8 @@ enum CharacterBits : uint32_t {
     // adds around them: syllables nobody writes.
     kRareSyllable = 1u << 29,
 };
+// The Hangul syllables, each one character.
+inline constexpr int32_t kFirstHangulSyllable = 0xAC00, kLastHangulSyllable = 0xD7A3;
 // The alphabet of a letter, a mark or a sign: Latin, Greek, Cyrillic, Hebrew,
 // Arabic or Thai, and any script the program's code pages do not hold as one
 // more; CJK and the characters scripts share have none.

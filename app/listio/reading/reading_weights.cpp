@@ -327,6 +327,13 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     // reads UTF-8's CJK characters so, a byte of each as one.
     if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return {kSure, true};
     int w = 0;
+    // Any syllable glued after an ideograph where the code page holds no
+    // Hangul is odd: Korean lists are seldom kept under such a locale, and
+    // the two bytes of Windows-932's and Big5's ideographs read as UTF-8
+    // make an ideograph and one of the 2,350 as well ("魏肥￠" reads "鰔쁑").
+    if ((b & kUnholdable) && c >= kFirstHangulSyllable && c <= kLastHangulSyllable && (a & kCjk) &&
+        static_cast<uint32_t>(previousChar_) < kKeptCharacters && u_hasBinaryProperty(previousChar_, UCHAR_IDEOGRAPHIC))
+        w += kOdd;
     // Greek letters and pinyin do stand beside CJK characters ("β版").
     if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
     // A symbol beside a CJK character, but one East Asian texts write wide

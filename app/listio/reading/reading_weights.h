@@ -66,7 +66,9 @@
 //   to a Latin letter ("ﾎｼs"); a Hangul syllable beyond KS X 1001's 2,350,
 //   which nobody writes, glued to an ASCII letter after it: the form a
 //   double-byte code page's character whose trail byte is an ASCII letter
-//   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); a small letter
+//   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); any Hangul
+//   syllable glued after an ideograph where the code page holds no Hangul
+//   ("魏肥￠" of a Windows-932 export reads "鰔쁑"); a small letter
 //   beyond ASCII beside a CJK character ("β版" is written, though); a mark
 //   shared by scripts that does not compose with the letter before it; a
 //   raised letter no code page holds right after a sign, or glued to an
