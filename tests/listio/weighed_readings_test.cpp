@@ -1214,6 +1214,18 @@ TEST(WeighedReadings, AHangulSyllableNobodyWritesAfterAnIdeographIsNoTypedName) 
     EXPECT_TRUE(ReadNames({"大韓民國의", "서울特別市", "金大中", "漢字와 한글"}, false).right);
 }
 
+// A small ASCII letter alone after a CJK character at a word's end is the
+// form a Windows-932 character whose trail byte is a small letter takes in
+// UTF-8 ("魏映" reads "鰉f"): a list of ten such exports of Chinese names was
+// asked about. Capitals stand so in names, and ASCII words after ideographs
+// go on.
+TEST(WeighedReadings, ASmallLetterAloneAfterACjkCharacterIsNoTypedWord) {
+    test::ScopedLocale locale("ja_JP.UTF-8");
+    EXPECT_TRUE(
+        ReadNames({"魏冶盛", "魏皮牡", "魏瓢", "邱冕", "盧融", "罌織", "罌聾", "諷殃", "邱徠", "魏映"}, true).right);
+    EXPECT_TRUE(ReadNames({"東京A", "大阪B", "卡拉OK", "好的ok", "第3版a1"}, false).right);
+}
+
 // Files of ten cells once read the wrong way with no question: a Windows-1250
 // export of words of three accented letters beside ASCII capitals, whose
 // bytes read as one CJK character, Hangul syllable or sign each in UTF-8
