@@ -1007,7 +1007,9 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // stay the code page's ("A ะฆ A"). Windows-932's "竊④" reads "ↇC" in UTF-8,
 // an early form of a Roman numeral that no code page holds. A raised letter
 // glued to a letter or two is a code's ideograph ("o妘" reads "oʳ" in Big5),
-// not an ordinal's or an abbreviation's ("Latgalianʳ", "1ʳᵉ").
+// not an ordinal's or an abbreviation's ("Latgalianʳ", "1ʳᵉ"). A letter no
+// single-byte code page holds glued to a word is no accented name's, as
+// "Mondovì" is: Big5's "Team襲" reads "Teamŧ".
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -1120,6 +1122,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_TW.UTF-8", "o妘", true},
         {"zh_TW.UTF-8", "zd芄", true},
         {"ko_KR.UTF-8", "bf苛", true},
+        {"zh_TW.UTF-8", "Team襲", true},
+        {"zh_TW.UTF-8", "Mom优", true},
         {"zh_TW.UTF-8", "Latgalianʳ"},
         {"ko_KR.UTF-8", "1ʳᵉ"},
         {"lt_LT.UTF-8", "㎸"},

@@ -878,8 +878,9 @@ int WeighedUnheld(int facts, size_t length) {
 // alphabet, where accented letters and signs in and beside words are
 // common; an ideograph alone in its cell, apart from the words beside it
 // ("TG 繕 B") or glued to a letter or two of a code, is a name like any
-// other. Only what
-// the table of weighed stretches keeps of the neighbours is read: their
+// other, and so is one whose UTF-8 reading is a letter no single-byte code
+// page holds ("Team襲" reads "Teamŧ"). Only what the table of weighed
+// stretches keeps of the neighbours is read: their
 // kinds, and whether a word of ASCII letters stands beside (no lead byte
 // here may begin a mark, whose neighbours the table keeps as they are).
 [[gnu::always_inline]] inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start,
@@ -896,6 +897,7 @@ int WeighedUnheld(int facts, size_t length) {
     size_t len = 0;
     const uint32_t utf8 = ClassOf(Utf8Character(bytes + start, len));
     if ((utf8 & kLetter) && (utf8 & kAlphabetMask) && !word) return false;
+    if (utf8 & kRareLetter) return false;
     const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[start], bytes[start + 1]);
     if (c.c == kNoCharacter) return false;
     const uint32_t cp = TwoByteClassOf(c.c, scan.cp);
