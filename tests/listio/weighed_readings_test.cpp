@@ -1155,6 +1155,14 @@ TEST(WeighedReadings, AnEarlyRomanNumeralIsNoLetter) {
     EXPECT_TRUE(ReadNames({"Betawi 100 竊④", "languages 20 ﾖ⑲", "ﾏ；"}, true).right);
 }
 
+// So are the dialectologists' letters: a Big5 export of letter-sign cells
+// whose UTF-8 reading holds one ("磠﹩" reads "ꭢL") offers what was written
+// first.
+TEST(WeighedReadings, ADialectologistsLetterIsNoTypedName) {
+    test::ScopedLocale locale("zh_TW.UTF-8");
+    EXPECT_TRUE(ReadNames({"Susu 2.5 瘞︵", "瞏￡5", "磠﹩"}, true).writtenFirst);
+}
+
 // The micro sign glued to a letter beyond ASCII is no word's: Big5's
 // ideographs whose bytes make it read so in UTF-8 with their neighbours
 // ("繕蠕簷" reads "µįò"), and so do UTF-8's signs in Windows-1252 ("∵∵"
@@ -1533,6 +1541,10 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_TRUE(ClassOf(static_cast<int32_t>(ordinal)) & kLetter);
     }
     EXPECT_TRUE(ClassOf(U'ʘ') & kNobodyTypes);
+    // So are the dialectologists' letters of Latin Extended-E (Big5's "磠"
+    // reads "ꭢ" in UTF-8) but one with a capital, which an orthography writes.
+    EXPECT_TRUE(ClassOf(U'ꭢ') & kNobodyTypes);
+    EXPECT_FALSE(ClassOf(U'ꭓ') & kNobodyTypes);
     // Hangul syllables beyond KS X 1001's 2,350 are nobody's.
     EXPECT_TRUE(ClassOf(U'롴') & kRareSyllable);
     EXPECT_FALSE(ClassOf(U'맵') & kRareSyllable);

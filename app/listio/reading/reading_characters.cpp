@@ -36,10 +36,12 @@ constexpr uint32_t kOtherScript = 7u << kAlphabetShift;
 static_assert(kAlphabets[(kFirstCaselessAlphabet >> kAlphabetShift) - 1] == USCRIPT_HEBREW &&
               kAlphabets[(kLastCaselessAlphabet >> kAlphabetShift) - 1] == USCRIPT_THAI);
 // Phonetic letters and tone marks: no name holds them, but the letters of
-// orthographies among them.
-constexpr UBlockCode kPhoneticBlocks[] = {UBLOCK_IPA_EXTENSIONS, UBLOCK_SPACING_MODIFIER_LETTERS,
-                                          UBLOCK_PHONETIC_EXTENSIONS, UBLOCK_PHONETIC_EXTENSIONS_SUPPLEMENT,
-                                          UBLOCK_MODIFIER_TONE_LETTERS};
+// orthographies among them. Latin Extended-E is the dialectologists' (and
+// Big5's ideographs at the lead EA read as its letters in UTF-8: "磠﹩" as
+// "ꭢL").
+constexpr UBlockCode kPhoneticBlocks[] = {UBLOCK_IPA_EXTENSIONS,        UBLOCK_SPACING_MODIFIER_LETTERS,
+                                          UBLOCK_PHONETIC_EXTENSIONS,   UBLOCK_PHONETIC_EXTENSIONS_SUPPLEMENT,
+                                          UBLOCK_MODIFIER_TONE_LETTERS, UBLOCK_LATIN_EXTENDED_E};
 // Kinds of characters no one types in a name: C1 controls among them.
 constexpr UCharCategory kUntypedKinds[] = {U_CONTROL_CHAR, U_FORMAT_CHAR, U_PRIVATE_USE_CHAR, U_SURROGATE,
                                            U_UNASSIGNED};
