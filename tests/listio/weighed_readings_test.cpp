@@ -1009,7 +1009,10 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // glued to a letter or two is a code's ideograph ("o妘" reads "oʳ" in Big5),
 // not an ordinal's or an abbreviation's ("Latgalianʳ", "1ʳᵉ"). A letter no
 // single-byte code page holds glued to a word is no accented name's, as
-// "Mondovì" is: Big5's "Team襲" reads "Teamŧ".
+// "Mondovì" is: Big5's "Team襲" reads "Teamŧ". The spacing circumflex and
+// caron of the single-byte code pages are signs, as their other spacing
+// accents are, though Unicode counts them among letters: "月" reads "æœˆ"
+// in Windows-1254, a word of two letters and a sign, the form UTF-8 takes.
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -1124,6 +1127,9 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "bf苛", true},
         {"zh_TW.UTF-8", "Team襲", true},
         {"zh_TW.UTF-8", "Mom优", true},
+        {"tr_TR.UTF-8", "月"},
+        {"ar_SA.UTF-8", "Hakka✈"},
+        {"pl_PL.UTF-8", "Italian✡"},
         {"zh_TW.UTF-8", "Latgalianʳ"},
         {"ko_KR.UTF-8", "1ʳᵉ"},
         {"lt_LT.UTF-8", "㎸"},
@@ -1545,6 +1551,13 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
     // reads "ꭢ" in UTF-8) but one with a capital, which an orthography writes.
     EXPECT_TRUE(ClassOf(U'ꭢ') & kNobodyTypes);
     EXPECT_FALSE(ClassOf(U'ꭓ') & kNobodyTypes);
+    // The spacing accents of the single-byte code pages are signs, the
+    // circumflex and the caron as the rest.
+    for (const char32_t accent : {U'ˆ', U'ˇ', U'˜', U'˘'}) {
+        SCOPED_TRACE(static_cast<int>(accent));
+        EXPECT_FALSE(ClassOf(static_cast<int32_t>(accent)) & kLetter);
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(accent)) & kSymbol);
+    }
     // Hangul syllables beyond KS X 1001's 2,350 are nobody's.
     EXPECT_TRUE(ClassOf(U'롴') & kRareSyllable);
     EXPECT_FALSE(ClassOf(U'맵') & kRareSyllable);

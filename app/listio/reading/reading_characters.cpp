@@ -291,7 +291,11 @@ uint32_t Classify(UChar32 c) {
         if (script == USCRIPT_HEBREW || (script == USCRIPT_INHERITED && !IsTyped(c, Typed::Mark))) bits |= kNobodyTypes;
     }
     if (wordLetter) bits |= kLetterSign | (wordBreak == U_WB_MIDLETTER ? uint32_t{kBetweenLetters} : 0u);
-    if ((mask & U_GC_L_MASK) || wordLetter) {
+    // The spacing circumflex and caron, which Unicode counts among modifier
+    // letters, are the single-byte code pages' spacing accents, signs as
+    // their others ("˘", "˜"): "月" in UTF-8 reads "æœˆ" in Windows-1254.
+    const bool spacingAccent = c == 0x02C6 || c == 0x02C7;
+    if (((mask & U_GC_L_MASK) && !spacingAccent) || wordLetter) {
         bits |= kLetter;
         // Vietnamese letters, which its code page spells with marks, are
         // typed whole.
@@ -332,7 +336,8 @@ uint32_t Classify(UChar32 c) {
     // ideographs and syllables as letters do.
     const bool numberForm =
         kind == U_LETTER_NUMBER && ublock_getCode(c) == UBLOCK_NUMBER_FORMS && HeldByNoCodePage(c, true);
-    const bool sign = ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) || numberForm) && !wordLetter;
+    const bool sign =
+        ((mask & (U_GC_S_MASK | U_GC_P_MASK | U_MASK(U_OTHER_NUMBER))) || numberForm || spacingAccent) && !wordLetter;
     if (sign && (width == U_EA_FULLWIDTH || width == U_EA_WIDE || width == U_EA_AMBIGUOUS)) bits |= kWideSign;
     if (sign) {
         if (const uint32_t punct = PunctBits(c, kind)) return bits | punct;
