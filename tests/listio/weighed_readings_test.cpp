@@ -1013,6 +1013,7 @@ TEST(WeighedReadings, AccentedNamesInUtf8AreReadAsWrittenUnderDoubleByteCodePage
 // caron of the single-byte code pages are signs, as their other spacing
 // accents are, though Unicode counts them among letters: "月" reads "æœˆ"
 // in Windows-1254, a word of two letters and a sign, the form UTF-8 takes.
+// Mathematics' brackets are no name's: Windows-932's "竚客" reads "⌋q".
 TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
     const struct {
         const char* locale;
@@ -1130,6 +1131,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"tr_TR.UTF-8", "月"},
         {"ar_SA.UTF-8", "Hakka✈"},
         {"pl_PL.UTF-8", "Italian✡"},
+        {"ja_JP.UTF-8", "竚客", true},
         {"zh_TW.UTF-8", "Latgalianʳ"},
         {"ko_KR.UTF-8", "1ʳᵉ"},
         {"lt_LT.UTF-8", "㎸"},
@@ -1513,6 +1515,14 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_FALSE(ClassOf(static_cast<int32_t>(mark)) & kPunct);
         EXPECT_TRUE(ClassOf(static_cast<int32_t>(mark)) & kUntypedSymbol);
     }
+    // So are mathematics' brackets: floors, ceilings, angles and fences
+    // (Windows-932's "竚客" reads "⌋q" in UTF-8); CJK texts' own stay.
+    for (const char32_t bracket : {U'⌋', U'⟨', U'⦑', U'⧙'}) {
+        SCOPED_TRACE(static_cast<int>(bracket));
+        EXPECT_FALSE(ClassOf(static_cast<int32_t>(bracket)) & kPunct);
+        EXPECT_TRUE(ClassOf(static_cast<int32_t>(bracket)) & kUntypedSymbol);
+    }
+    EXPECT_TRUE(ClassOf(U'〈') & kPunct);
     // The early forms of the Roman numerals, which no code page holds, are
     // signs nobody types, no letters; those the national sets hold beside
     // their ideographs stay as they are.

@@ -204,9 +204,15 @@ bool HeldByNoCodePage(UChar32 c, bool doubleByteToo) {
 // property), and the few others of the typed table.
 // The supplemental punctuation is an editor's (half brackets, transposition
 // marks, a reversed question mark): no one's beside a name, a symbol of
-// kUntypedSymbolBlocks.
+// kUntypedSymbolBlocks. So are mathematics' brackets (floors, ceilings,
+// angles, fences: "⌋", "⟨", "⧙"), symbols of mathematics.
 uint32_t PunctBits(UChar32 c, UCharCategory kind) {
-    if (ublock_getCode(c) == UBLOCK_SUPPLEMENTAL_PUNCTUATION) return 0;
+    const UBlockCode block = ublock_getCode(c);
+    if (block == UBLOCK_SUPPLEMENTAL_PUNCTUATION) return 0;
+    if ((block == UBLOCK_MISCELLANEOUS_TECHNICAL || block == UBLOCK_MISCELLANEOUS_MATHEMATICAL_SYMBOLS_A ||
+         block == UBLOCK_MISCELLANEOUS_MATHEMATICAL_SYMBOLS_B) &&
+        u_hasBinaryProperty(c, UCHAR_MATH))
+        return 0;
     if (u_hasBinaryProperty(c, UCHAR_QUOTATION_MARK)) return kPunct | kQuote;
     if (kind == U_DASH_PUNCTUATION) return kPunct | kDash;
     if (kind == U_START_PUNCTUATION || kind == U_END_PUNCTUATION ||
