@@ -568,6 +568,11 @@ TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
         // no word ("и" reads "ะธ"), which outweigh no clear name beside it.
         {"th_TH.UTF-8", {"ногаи", "палі", "и", "бена", "волапик"}},
         {"th_TH.UTF-8", {"Choctaw", "Dawson", "и", "Bafia", "Евгений Яковлев"}},
+        // A sign of three bytes reads as three Thai letters, a syllable of
+        // a word now and then ("⤵" reads "โคต").
+        {"th_TH.UTF-8",
+         {"Bulu ⤵", "Congo ⤴ British", "Iceland ⤵", "Samoa ⤴", "⤴ Luyia", "⤴ Serer", "⤴⤴", "⤵ Church", "⤵ Crimean",
+          "⭕ Germany"}},
         {"ja_JP.UTF-8",
          {"δύο", "General", "Hermosillo", "Yukon", "εννιακόσια δεκαεννέα", "Brazzaville", "Φεβ", "Fiji", "ένα",
           "Tucuman"}},
@@ -596,6 +601,13 @@ TEST(WeighedReadings, NamesOfAScriptTheDataFileCannotHoldAreReadAsWritten) {
          "Capiznon ־³", "Detroit ׀£"},
     };
     for (const auto& names : exports) ExpectRightOrAsked("he_IL.UTF-8", names, true);
+    // Nor is that weight set aside for a name of two letters decorated with
+    // a sign, which reads as one UTF-8 character of three bytes ("йі€" as
+    // "鳈").
+    ExpectRightOrAsked(
+        "ru_RU.UTF-8",
+        {"Sydney", "йі€", "Bosnian", "йі¦", "Middle French", "Ecuador", "йї¤", "Mozambican Metical", "Galician", "йі†"},
+        true);
     // Under a double-byte code page the program's own text read as UTF-8
     // holds characters the code page cannot hold in most cells: a cell that
     // leans to the code page by their weight keeps it in every cell.

@@ -1181,6 +1181,13 @@ template <typename Reading, bool DoubleByte>
         const bool doubled =
             one && !sign &&
             (twice || (bytes[start] != kSignsLead && decoration(bytes[start + 1]) && decoration(bytes[start + 2])));
+        // A UTF-8 character of three or four bytes that reads as as many
+        // letters, no sign among them, is no export of a name decorated with
+        // a sign ("йі€" reads "鳈"): what the data file cannot hold of it is
+        // set aside as of two characters ("⤵" reads "โคต" in Windows-874).
+        if (s.utf8Unheld == 1 && form.characters == 1 && end - start >= 3 &&
+            !(form.facts & (kSignInRun | kSignEndsRun)))
+            s.utf8Unheld = 2;
         const auto smallAfterLoneCapital = [&] {
             size_t length = 0;
             return EndsWordOfLoneCapital(bytes, n, start, end) &&

@@ -452,8 +452,9 @@ struct StretchWeights {
     bool codePageExportForm = false;
     // The UTF-8 reading weighs kNotHeld more for a character the data file
     // cannot hold: under a single-byte code page how many characters beyond
-    // ASCII it holds (no more than two are told apart), under a double-byte
-    // one 1; 0 where it weighs none more.
+    // ASCII it holds (no more than two are told apart; one of three bytes or
+    // more that the code page reads as letters alone counts two), under a
+    // double-byte one 1; 0 where it weighs none more.
     uint8_t utf8Unheld = 0;
     bool operator==(const StretchWeights&) const = default;
 };
