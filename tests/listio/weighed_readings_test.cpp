@@ -1140,6 +1140,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "bf苛", true},
         {"zh_TW.UTF-8", "Team襲", true},
         {"zh_TW.UTF-8", "Mom优", true},
+        {"zh_TW.UTF-8", "nb妢隞槓9", true},
         {"tr_TR.UTF-8", "月"},
         {"ar_SA.UTF-8", "Hakka✈"},
         {"pl_PL.UTF-8", "Italian✡"},
@@ -1246,11 +1247,11 @@ TEST(WeighedReadings, AHangulSyllableNobodyWritesAfterAnIdeographIsNoTypedName) 
     EXPECT_TRUE(ReadNames({"大韓民國의", "서울特別市", "金大中", "漢字와 한글"}, false).right);
 }
 
-// A small ASCII letter alone after a CJK character at a word's end is the
-// form a Windows-932 character whose trail byte is a small letter takes in
-// UTF-8 ("魏映" reads "鰉f"): a list of ten such exports of Chinese names was
-// asked about. Capitals stand so in names, and ASCII words after ideographs
-// go on.
+// A small ASCII letter alone after a CJK character, no other letter after
+// it, is the form a double-byte character whose trail byte is a small letter
+// takes in UTF-8 ("魏映" of Windows-932 reads "鰉f", "妢隞槓9" of Big5
+// "ʷ仺b9"): a list of ten such exports of Chinese names was asked about.
+// Capitals stand so in names, and ASCII words after ideographs go on.
 TEST(WeighedReadings, ASmallLetterAloneAfterACjkCharacterIsNoTypedWord) {
     test::ScopedLocale locale("ja_JP.UTF-8");
     EXPECT_TRUE(

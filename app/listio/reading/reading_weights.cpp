@@ -236,13 +236,14 @@ void ReadingWeigher::End(uint8_t after) {
     // page ends in one, where the code page reads it as the trail byte of
     // its last character ("鏉﹟" reads "杩|" in GBK's bytes).
     if (previousChar_ == '|' && CellEdgeByte(after)) Sign(kOdd, false);
-    // A small ASCII letter alone after a CJK character, ending the word
-    // ("慟i"), is no name's: the form a double-byte code page's character
-    // whose trail byte is a small letter takes in UTF-8 after the bytes
-    // before it ("魏映" of Windows-932 reads "鰉f"). A capital stands so in
-    // names ("東京A"), and an ASCII word goes on ("好的ok").
+    // A small ASCII letter alone after a CJK character, no other letter
+    // after it ("慟i", "仺b9"), is no name's: the form a double-byte code
+    // page's character whose trail byte is a small letter takes in UTF-8
+    // after the bytes before it ("魏映" of Windows-932 reads "鰉f"). A
+    // capital stands so in names ("東京A"), and an ASCII word goes on
+    // ("好的ok").
     if (AsciiLetter(previous_) && (previous_ & kSmall) && (beforePrevious_ & kCjk) && !(beforePrevious_ & kHalfKana) &&
-        !(bits & kLetter) && !(after >= '0' && after <= '9'))
+        !(bits & kLetter))
         Sign(kOdd, false);
     if (bits) {
         const PairSign pair = Pair(previous_, bits, after);

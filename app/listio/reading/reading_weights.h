@@ -69,7 +69,7 @@
 //   takes in UTF-8 ("諢描" of a Big5 export reads "롴y"); any Hangul
 //   syllable glued after an ideograph where the code page holds no Hangul
 //   ("魏肥￠" of a Windows-932 export reads "鰔쁑"); a small ASCII letter
-//   alone after a CJK character at a word's end ("鰉f"); a small letter
+//   alone after a CJK character, no letter after it ("鰉f"); a small letter
 //   beyond ASCII beside a CJK character ("β版" is written, though); a mark
 //   shared by scripts that does not compose with the letter before it; a
 //   raised letter no code page holds right after a sign, or glued to an
