@@ -881,9 +881,9 @@ int WeighedUnheld(int facts, size_t length) {
 // ("TG 繕 B") or glued to a letter or two of a code, is a name like any
 // other, and so is one whose UTF-8 reading is a letter no single-byte code
 // page holds ("Team襲" reads "Teamŧ"). Only what the table of weighed
-// stretches keeps of the neighbours is read: their
-// kinds, and whether a word of ASCII letters stands beside (no lead byte
-// here may begin a mark, whose neighbours the table keeps as they are).
+// stretches keeps of the neighbours is read: their kinds, and whether a
+// word of ASCII letters stands beside (no lead byte here may begin a mark,
+// whose neighbours the table keeps as they are).
 [[gnu::always_inline]] inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start,
                                                           size_t end, uint8_t before, uint8_t after,
                                                           const StretchReading& scan);
