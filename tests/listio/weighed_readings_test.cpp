@@ -1520,30 +1520,34 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
         EXPECT_FALSE(ClassOf(static_cast<int32_t>(symbol)) & kPunct);
     }
     EXPECT_TRUE(ClassOf(U'–') & kDash);
-    // The editorial marks of the supplemental punctuation (half brackets, a
-    // reversed question mark) are no one's in a name: Big5's characters at
-    // the lead E2 read as them in UTF-8 ("漈㎜" as "⸢P").
-    for (const char32_t mark : {U'⸢', U'⸮'}) {
-        SCOPED_TRACE(static_cast<int>(mark));
-        EXPECT_FALSE(ClassOf(static_cast<int32_t>(mark)) & kPunct);
-        EXPECT_TRUE(ClassOf(static_cast<int32_t>(mark)) & kUntypedSymbol);
-    }
-    // So are mathematics' brackets: floors, ceilings, angles and fences
-    // (Windows-932's "竚客" reads "⌋q" in UTF-8); CJK texts' own stay.
-    for (const char32_t bracket : {U'⌋', U'⟨', U'⦑', U'⧙'}) {
-        SCOPED_TRACE(static_cast<int>(bracket));
-        EXPECT_FALSE(ClassOf(static_cast<int32_t>(bracket)) & kPunct);
-        EXPECT_TRUE(ClassOf(static_cast<int32_t>(bracket)) & kUntypedSymbol);
-    }
+    // Signs Unicode counts among punctuation or letters, and what they are
+    // to a name.
+    const struct {
+        std::vector<char32_t> signs;
+        uint32_t not_, is;
+    } kSignsOfOtherKinds[] = {
+        // The editorial marks of the supplemental punctuation (half
+        // brackets, a reversed question mark) and mathematics' brackets
+        // (floors, ceilings, angles, fences) are no one's in a name: Big5's
+        // characters at the lead E2 read as the former in UTF-8 ("漈㎜" as
+        // "⸢P"), Windows-932's kanji as the latter ("竚客" as "⌋q").
+        {{U'⸢', U'⸮', U'⌋', U'⟨', U'⦑', U'⧙'}, kPunct, kUntypedSymbol},
+        // The early forms of the Roman numerals, which no code page holds,
+        // are signs nobody types, no letters.
+        {{U'ↆ', U'ↇ'}, kLetter, kUntypedSymbol},
+        // The spacing accents of the single-byte code pages are signs, the
+        // circumflex and the caron as the rest.
+        {{U'ˆ', U'ˇ', U'˜', U'˘'}, kLetter, kSymbol},
+    };
+    for (const auto& kind : kSignsOfOtherKinds)
+        for (const char32_t sign : kind.signs) {
+            SCOPED_TRACE(static_cast<int>(sign));
+            EXPECT_FALSE(ClassOf(static_cast<int32_t>(sign)) & kind.not_);
+            EXPECT_TRUE(ClassOf(static_cast<int32_t>(sign)) & kind.is);
+        }
+    // CJK texts' own brackets stay punctuation, and the Roman numerals the
+    // national sets hold beside their ideographs stay as they are.
     EXPECT_TRUE(ClassOf(U'〈') & kPunct);
-    // The early forms of the Roman numerals, which no code page holds, are
-    // signs nobody types, no letters; those the national sets hold beside
-    // their ideographs stay as they are.
-    for (const char32_t numeral : {U'ↆ', U'ↇ'}) {
-        SCOPED_TRACE(static_cast<int>(numeral));
-        EXPECT_FALSE(ClassOf(static_cast<int32_t>(numeral)) & kLetter);
-        EXPECT_TRUE(ClassOf(static_cast<int32_t>(numeral)) & kUntypedSymbol);
-    }
     EXPECT_FALSE(ClassOf(U'Ⅻ') & kSymbol);
     EXPECT_TRUE(ClassOf(U'«') & kQuote);
     EXPECT_TRUE(ClassOf(U'ｱ') & kHalfKana);
@@ -1574,13 +1578,6 @@ TEST(WeighedReadings, CharactersAreClassedByTheirProperties) {
     // reads "ꭢ" in UTF-8) but one with a capital, which an orthography writes.
     EXPECT_TRUE(ClassOf(U'ꭢ') & kNobodyTypes);
     EXPECT_FALSE(ClassOf(U'ꭓ') & kNobodyTypes);
-    // The spacing accents of the single-byte code pages are signs, the
-    // circumflex and the caron as the rest.
-    for (const char32_t accent : {U'ˆ', U'ˇ', U'˜', U'˘'}) {
-        SCOPED_TRACE(static_cast<int>(accent));
-        EXPECT_FALSE(ClassOf(static_cast<int32_t>(accent)) & kLetter);
-        EXPECT_TRUE(ClassOf(static_cast<int32_t>(accent)) & kSymbol);
-    }
     // Hangul syllables beyond KS X 1001's 2,350 are nobody's.
     EXPECT_TRUE(ClassOf(U'롴') & kRareSyllable);
     EXPECT_FALSE(ClassOf(U'맵') & kRareSyllable);

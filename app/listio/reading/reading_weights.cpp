@@ -326,23 +326,21 @@ ReadingWeigher::PairSign ReadingWeigher::Pair(uint32_t a, uint32_t b, int32_t c)
     //   Windows-932's and Big5's ideographs take read as UTF-8 ("魏廷￥" of a
     //   Windows-932 export reads "鰒쁏").
     // (The later planes' ideographs are one character to the kept steps.)
+    // Any syllable glued after an ideograph where the code page holds no
+    // Hangul is odd (below): Korean lists are seldom kept under such a
+    // locale, and those ideographs read as one of the 2,350 as well ("魏肥￠"
+    // reads "鰔쁑").
     const bool rareBeforeIdeograph = (a & kRareSyllable) && (b & kUnholdable) && (b & kCjk) && !(b & kRareSyllable) &&
                                      u_hasBinaryProperty(c, UCHAR_IDEOGRAPHIC);
-    const bool rareAfterIdeograph = (b & (kRareSyllable | kUnholdable)) == (kRareSyllable | kUnholdable) &&
-                                    (a & kCjk) && static_cast<uint32_t>(previousChar_) < kKeptCharacters &&
-                                    u_hasBinaryProperty(previousChar_, UCHAR_IDEOGRAPHIC);
+    const bool unheldSyllableAfterIdeograph =
+        (b & kUnholdable) && c >= kFirstHangulSyllable && c <= kLastHangulSyllable && (a & kCjk) &&
+        static_cast<uint32_t>(previousChar_) < kKeptCharacters && u_hasBinaryProperty(previousChar_, UCHAR_IDEOGRAPHIC);
+    const bool rareAfterIdeograph = unheldSyllableAfterIdeograph && (b & kRareSyllable);
     if (rareBeforeIdeograph || rareAfterIdeograph) return {kSure + CaseAndStart(a, b), true};
     // A lone half-width katakana between full-width characters: Windows-932
     // reads UTF-8's CJK characters so, a byte of each as one.
     if ((a & kHalfKana) && fullCjk(b) && fullCjk(beforePrevious_)) return {kSure, true};
-    int w = 0;
-    // Any syllable glued after an ideograph where the code page holds no
-    // Hangul is odd: Korean lists are seldom kept under such a locale, and
-    // the two bytes of Windows-932's and Big5's ideographs read as UTF-8
-    // make an ideograph and one of the 2,350 as well ("魏肥￠" reads "鰔쁑").
-    if ((b & kUnholdable) && c >= kFirstHangulSyllable && c <= kLastHangulSyllable && (a & kCjk) &&
-        static_cast<uint32_t>(previousChar_) < kKeptCharacters && u_hasBinaryProperty(previousChar_, UCHAR_IDEOGRAPHIC))
-        w += kOdd;
+    int w = unheldSyllableAfterIdeograph ? kOdd : 0;
     // Greek letters and pinyin do stand beside CJK characters ("β版").
     if (((a & kCjk) && (b & kSmall) && !(b & kAscii)) || ((a & kSmall) && !(a & kAscii) && (b & kCjk))) w += kOdd;
     // A symbol beside a CJK character, but one East Asian texts write wide
