@@ -1145,6 +1145,9 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ar_SA.UTF-8", "Hakka✈"},
         {"pl_PL.UTF-8", "Italian✡"},
         {"ja_JP.UTF-8", "竚客", true},
+        {"ja_JP.UTF-8", "三十"},
+        {"ja_JP.UTF-8", "肖危"},
+        {"ja_JP.UTF-8", "평양"},
         {"zh_TW.UTF-8", "Latgalianʳ"},
         {"ko_KR.UTF-8", "1ʳᵉ"},
         {"lt_LT.UTF-8", "㎸"},
@@ -1166,6 +1169,15 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
         EXPECT_TRUE(r.writtenFirst);
     }
+}
+
+// A UTF-8 reading of two ideographs or syllables of the national sets'
+// commonest is seldom an export's ("三十" is offered as written, above), but
+// not where kana and Hangul stand side by side: Windows-932's "縺壌続" reads
+// "く둱", which nobody writes, and its export is offered first.
+TEST(WeighedReadings, KanaBesideHangulIsNoCommonWord) {
+    test::ScopedLocale locale("ja_JP.UTF-8");
+    EXPECT_TRUE(ReadNames({"縺壌続", "緕膿"}, true).writtenFirst);
 }
 
 // A Windows-932 export of letter-sign cells whose UTF-8 reading holds an

@@ -114,7 +114,8 @@ struct StretchKey {
 // What a stretch holds beside its weights, one bit each: a sure sign
 // against each reading, the code page's reading in UTF-8's form, an export's
 // form, a form the code page's own text seldom takes, or seldomest
-// (SeldomCodePageForm).
+// (SeldomCodePageForm), a UTF-8 reading of common ideographs or syllables alone
+// (CommonIdeographsOrSyllables).
 enum StretchSigns : uint8_t {
     kUtf8SureSign = 1,
     kCodePageSureSign = 2,
@@ -122,7 +123,11 @@ enum StretchSigns : uint8_t {
     kExportFormSign = 8,
     kSeldomFormSign = 16,
     kSeldomestFormSign = 32,
+    kCommonCjkSign = 64,
 };
+// The forms in which a cell of a few may be no export's, however little
+// lighter in UTF-8 (CellTally::InFormBeyondExports).
+constexpr uint8_t kFormSigns = kSeldomFormSign | kSeldomestFormSign | kCommonCjkSign;
 
 // Whether a double-byte code page reads the stretch [start, end) in a form
 // its own text seldom takes, the form UTF-8's characters take there
@@ -197,6 +202,50 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end,
         }
         default: return 0;
     }
+}
+
+// Whether the UTF-8 reading of the stretch [start, end), well-formed, is two
+// or more ideographs or two or more Hangul syllables, each of the locale's
+// national sets' commonest (kCommonHan or commoner), and nothing else beyond
+// ASCII: "三十", "김민" under Windows-932. A double-byte code page's
+// characters read as UTF-8 make ideographs and syllables of the whole of
+// Unicode's blocks, of which the national sets' first levels hold a fifth
+// or fewer: two of them side by side are seldom an export's. (Syllables
+// beside ideographs or kana are none: "く둱" reads so, which nobody writes.)
+bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
+    constexpr int32_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
+    int count = 0;
+    bool syllables = false;
+    for (size_t k = start; k < end;) {
+        if (bytes[k] < 0x80) {
+            ++k;
+            continue;
+        }
+        size_t len = 0;
+        const int32_t c = Utf8Character(bytes + k, len);
+        const bool syllable = c >= kFirstHangulSyllable && c <= kLastHangulSyllable;
+        if (!syllable && (c < kFirstIdeograph || c > kLastIdeograph)) return false;
+        if ((count > 0 && syllable != syllables) || Utf8CjkLevel(c, cp) > kCommonHan) return false;
+        syllables = syllable;
+        ++count;
+        k += len;
+    }
+    return count >= 2;
+}
+
+// The forms of a stretch under a double-byte code page, of which
+// `lighterUtf8` is the UTF-8 reading's lead: the code page's seldom ones and
+// a UTF-8 reading of common ideographs or syllables alone, looked for only
+// where it may tell (lighter, yet by less than a few cells need to be offered
+// before the program's own export). Out of line: the walk under a single-byte
+// code page, the commoner, is the leaner for it.
+[[gnu::noinline]] uint8_t DoubleByteForms(const unsigned char* bytes, size_t start, size_t end, CodePage cp,
+                                          int32_t lighterUtf8) {
+    uint8_t signs = SeldomCodePageForm(bytes, start, end, cp);
+    if (lighterUtf8 > 0 && lighterUtf8 < ClearlyLighterThanExport(cp) &&
+        CommonIdeographsOrSyllables(bytes, start, end, cp))
+        signs |= kCommonCjkSign;
+    return signs;
 }
 
 // What a stretch adds to its cell's count of stretches whose UTF-8 reading
@@ -392,17 +441,17 @@ private:
         // Big5, "47ꟴ" "47堯ｴ" in Windows-932), is lighter by
         // kClearlyLighterThanExport with the weight of what the data file
         // cannot hold set aside, or by kClearlyLighter where the form is one
-        // of the seldomest ("平壤" reads "亮녑＄" in Windows-949): of a few
-        // such cells, what was written is offered first.
-        const int64_t unheld = kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
+        // of the seldomest ("平壤" reads "亮녑＄" in Windows-949); nor one
+        // whose UTF-8 reading is of the commonest ideographs or syllables
+        // alone, lighter at all ("三十" reads "荳牙香" in Windows-932,
+        // CommonIdeographsOrSyllables): of a few such cells, what was
+        // written is offered first.
         const bool inSeldomForm = signs_ & (kSeldomFormSign | kSeldomestFormSign);
-        const bool seldomForm =
-            inSeldomForm && m + unheld >= (signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport);
         // (A UTF-8 reading that alone holds a sure sign is no typed name's,
         // however light: "WkЬRS" of "WkﾐｬRS" in Windows-932.)
         const bool utf8AloneSure = utf8Sure && !codePageSure;
-        if (cell.sureUtf8 ||
-            (!utf8AloneSure && (m >= beyondExports_ || seldomForm || (clearlyUtf8 && codePageUtf8Form))))
+        if (cell.sureUtf8 || (!utf8AloneSure && (m >= beyondExports_ || (clearlyUtf8 && codePageUtf8Form) ||
+                                                 ((signs_ & kFormSigns) && InFormBeyondExports(m)))))
             ++w_.utf8BeyondExports;
         if (exportForm) ++w_.codePageExportForm;
         Favour(w_.codePage, clearlyCodePage, cell.sureCodePage);
@@ -421,7 +470,7 @@ private:
         // Only how it differs is kept (Finish): most cells hold none, and
         // one that clearly favours UTF-8 with it does so without it.
         if (unheld_ && !clearlyUtf8 && (doubleByte_ || (unheld_ >> kUnheldCharactersShift) >= 2)) {
-            const int64_t held = m + unheld;
+            const int64_t held = m + UnheldWeight();
             heldApart_.Add(CellJudgement(held, utf8Sure, codePageSure), held, 1);
             heldApart_.Add(cell, m, -1);
         }
@@ -434,6 +483,19 @@ private:
             highest_ = m;
             w_.furthestToUtf8 = at_;
         }
+    }
+
+    // Whether the closing cell, lighter by `m` in UTF-8 and in one of the
+    // forms above, is no export's.
+    bool InFormBeyondExports(int64_t m) const {
+        if ((signs_ & kCommonCjkSign) && m > 0) return true;
+        const int lighter = signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport;
+        return (signs_ & (kSeldomFormSign | kSeldomestFormSign)) && m + UnheldWeight() >= lighter;
+    }
+    // What the characters the data file cannot hold weigh in the closing
+    // cell's UTF-8 reading.
+    int64_t UnheldWeight() const {
+        return kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
     }
 
     // What cells add to the tally, as far as the view with the weight of
@@ -716,7 +778,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
             (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
-            (scan.doubleByte ? SeldomCodePageForm(bytes, start, i, scan.cp) : 0));
+            (scan.doubleByte ? DoubleByteForms(bytes, start, i, scan.cp, lighterUtf8) : 0));
         const uint16_t unheld = UnheldStep(s.utf8Unheld);
         if (kept) *kept = {key, lighterUtf8, signs, unheld};
         cells.Add(lighterUtf8, signs, unheld, hash, start);
