@@ -871,11 +871,13 @@ int WeighedUnheld(int facts, size_t length) {
 // Whether a double-byte code page reads the stretch [start, end), one UTF-8
 // Latin letter or sign of two bytes (U+0080 to U+024F), as one ideograph or
 // syllable glued to a word of three or more ASCII letters, or a sign or unit
-// glued to a digit. That is the form an accented letter or a sign of UTF-8
-// takes in the code page ("Mondovì" reads "Mondov穫", "700µs" "700繕s"): text
-// typed in the code page seldom glues one ideograph to a word of an
-// alphabet, where accented letters and signs in and beside words are
-// common; an ideograph alone in its cell, apart from the words beside it
+// glued to a digit, or a unit's prefix glued to its unit (a Greek one too:
+// "47Ωm" reads "47惟m" in GBK, "µm" "繕m" in Big5). That is the form an
+// accented letter or a sign of UTF-8 takes in the code page ("Mondovì" reads
+// "Mondov穫", "700µs" "700繕s"): text typed in the code page seldom glues
+// one ideograph to a word of an alphabet, where accented letters and signs
+// in and beside words are common; an ideograph alone in its cell, apart from
+// the words beside it
 // ("TG 繕 B") or glued to a letter or two of a code, is a name like any
 // other, and so is one whose UTF-8 reading is a letter no single-byte code
 // page holds ("Team襲" reads "Teamŧ"). Only what the table of weighed
@@ -885,6 +887,8 @@ int WeighedUnheld(int facts, size_t length) {
 [[gnu::always_inline]] inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start,
                                                           size_t end, uint8_t before, uint8_t after,
                                                           const StretchReading& scan);
+// The leads of UTF-8's Greek letters of two bytes (U+0380 to U+03FF).
+constexpr uint8_t kGreekLeads[] = {0xCE, 0xCF};
 // LoneIdeographAmongText of a stretch of two bytes whose lead is that of a
 // UTF-8 Latin letter or sign and of a character of two bytes of the code
 // page.
@@ -892,10 +896,20 @@ int WeighedUnheld(int facts, size_t length) {
                                                uint8_t before, uint8_t after, const StretchReading& scan) {
     const bool word = AsciiWordBefore(bytes, start) || AsciiWordAfter(bytes, n, end);
     const auto digit = [](uint8_t b) { return b >= '0' && b <= '9'; };
-    if (!word && !digit(before) && !digit(after)) return false;
+    // A unit's letter glued to its number or before the small letter of the
+    // unit it is the prefix of ("µm", "Ωm"), Greek too (its leads, CE and CF,
+    // are looked at for that alone). Before a capital it is as likely a
+    // code's ("µA DMR" reads "繕A DMR" in Big5, a code written so as well).
+    const bool prefix = after >= 'a' && after <= 'z';
+    if (!word && !digit(before) && !digit(after) && !prefix) return false;
     size_t len = 0;
-    const uint32_t utf8 = ClassOf(Utf8Character(bytes + start, len));
-    if ((utf8 & kLetter) && (utf8 & kAlphabetMask) && !word) return false;
+    const int32_t u = Utf8Character(bytes + start, len);
+    const uint32_t utf8 = ClassOf(u);
+    constexpr int32_t kMicroSign = 0x00B5;
+    const bool unit = ((utf8 & kUnitLetter) || u == kMicroSign) && (digit(before) || prefix);
+    if (!word && !digit(before) && !digit(after) && !unit) return false;
+    if (bytes[start] >= kGreekLeads[0] && !unit) return false;
+    if ((utf8 & kLetter) && (utf8 & kAlphabetMask) && !word && !unit) return false;
     if (utf8 & kRareLetter) return false;
     const CodePageChar c = CodePageCharacter(scan.found, scan.cp, bytes[start], bytes[start + 1]);
     if (c.c == kNoCharacter) return false;
@@ -905,7 +919,9 @@ int WeighedUnheld(int facts, size_t length) {
 // Most stretches are no such two bytes: told in line.
 inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t before,
                                    uint8_t after, const StretchReading& scan) {
-    if (end - start != 2 || bytes[start] < 0xC2 || bytes[start] > 0xC9 || scan.charBytes[bytes[start]] != 2)
+    const uint8_t lead = bytes[start];
+    if (end - start != 2 || !((lead >= 0xC2 && lead <= 0xC9) || lead == kGreekLeads[0] || lead == kGreekLeads[1]) ||
+        scan.charBytes[lead] != 2)
         return false;
     return LoneIdeographOfTwoBytes(bytes, n, start, end, before, after, scan);
 }
