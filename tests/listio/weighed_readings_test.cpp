@@ -1154,6 +1154,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "10 µm"},
         {"zh_CN.UTF-8", "47 µg"},
         {"zh_TW.UTF-8", "繕A DMR", true},
+        {"ko_KR.UTF-8", "Chile﹤﹤"},
         {"zh_TW.UTF-8", "Latgalianʳ"},
         {"ko_KR.UTF-8", "1ʳᵉ"},
         {"lt_LT.UTF-8", "㎸"},

@@ -385,6 +385,9 @@ constexpr ByteRange kLevels[] = {
     {CodePage::Windows932, 0x98, 0x98, 0x40, 0x9E, kCommonHan},
     {CodePage::Windows932, 0x98, 0xEA, 0x40, 0xFC, kRarerCjk},
     {CodePage::Windows949, 0xB0, 0xC8, 0xA1, 0xFE, kHangul},
+    // KS X 1001's filler and archaic letters ("ㅿ", "ㆆ"), which only
+    // texts of old Korean write.
+    {CodePage::Windows949, 0xA4, 0xA4, 0xD4, 0xFE, kNoNationalSet},
     {CodePage::Windows949, 0xA1, 0xAC, 0xA1, 0xFE, kRarerCjk},
     // The syllables Windows-949 adds around KS X 1001's.
     {CodePage::Windows949, 0x81, 0xC6, 0x41, 0xA0, kNoNationalSet},

@@ -110,10 +110,11 @@
 //   kana as common under Windows-932 only, among the rarer symbols under the
 //   other double-byte code pages ("鈾モ櫏"), the rest of GBK beyond GB2312
 //   as Big5's second level, and a character of a double-byte code page's
-//   user-defined area, which its users fill with their own, and a Hangul
-//   syllable Windows-949 adds to KS X 1001 ("힀", UTF-8's "Ř" read so), as
-//   an ideograph of no national set; so too, in the UTF-8 reading, Hangul no
-//   code page holds (old jamo, half-width letters: "ힳ", "ￚ").
+//   user-defined area, which its users fill with their own, a Hangul
+//   syllable Windows-949 adds to KS X 1001 ("힀", UTF-8's "Ř" read so) and
+//   KS X 1001's archaic letters ("ㅿ"), as an ideograph of no national set;
+//   so too, in the UTF-8 reading, Hangul no code page holds (old jamo,
+//   half-width letters: "ힳ", "ￚ").
 // Characters people type in names weigh nothing more: CJK punctuation and
 // brackets, guillemets, dashes, modifier apostrophes, the schwa, a unit after
 // a number ("50Ω", "1 kΩ"), a unit's Greek letter before the letters of the
