@@ -69,12 +69,15 @@ struct Scanning {
     // Whether the weighing of the stretch [start, end) reads whether a word
     // of ASCII letters stands beside it: only a lone ideograph among text
     // does (LoneIdeographAmongText), one of two bytes whose lead is that of a
-    // UTF-8 Latin letter or sign, and a raised letter after a code of a
-    // letter or two (RaisedLetterAfterShortCode), whose lead is that of the
-    // spacing modifier letters. Elsewhere the key leaves the words out, so
-    // that a stretch beside a word and beside a lone letter is weighed once.
+    // UTF-8 Latin letter or sign, a raised letter after a code of a letter
+    // or two (RaisedLetterAfterShortCode), whose lead is that of the spacing
+    // modifier letters, and a stretch that ends in a trail byte that is an
+    // ASCII capital (CapitalTakenFromWord). Elsewhere the key leaves the
+    // words out, so that a stretch beside a word and beside a lone letter is
+    // weighed once.
     bool WordsWeigh(const unsigned char* bytes, size_t start, size_t end) const {
-        return doubleByte && end - start == 2 && bytes[start] >= 0xC2 && bytes[start] <= 0xCB;
+        return doubleByte && ((end - start == 2 && bytes[start] >= 0xC2 && bytes[start] <= 0xCB) ||
+                              (end - start >= 3 && bytes[end - 1] >= 'A' && bytes[end - 1] <= 'Z'));
     }
     CodePage cp;
     bool doubleByte;

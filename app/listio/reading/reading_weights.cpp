@@ -959,6 +959,18 @@ inline bool RaisedLetterAfterShortCode(const unsigned char* bytes, size_t start,
     return (c & kRaised) && (c & kLetter);
 }
 
+// Whether a double-byte code page's character ends the stretch [start, end)
+// with a trail byte that is an ASCII capital, a word of three or more small
+// ASCII letters right after: UTF-8 reads a sign or letter before a
+// capitalised word there ("Livonian⤵Erzya"), the code page an ideograph
+// glued to the word's small letters ("Livonian滮湲rzya" in Big5), which its
+// own text seldom writes. (A code of a letter or two glued to an ideograph
+// is common: "v笙舟r8".)
+inline bool CapitalTakenFromWord(const unsigned char* bytes, size_t n, size_t start, size_t end, uint8_t after) {
+    return end - start >= 3 && bytes[end - 1] >= 'A' && bytes[end - 1] <= 'Z' && after >= 'a' && after <= 'z' &&
+           AsciiWordAfter(bytes, n, end);
+}
+
 // Weighs the stretch [start, end) in both readings, each step taken as
 // `Reading` takes it. The UTF-8 reading is walked whole: bytes that are no
 // UTF-8 end the weighing whatever the code page makes of them. A single-byte
@@ -1238,6 +1250,7 @@ template <typename Reading, bool DoubleByte>
     if (DoubleByte && scan.cp == CodePage::Windows932) s.codePage += kOdd * std::min(signLeads, 4);
     if (DoubleByte && Latin1SignAmongAlphanumerics(bytes, start, end, before, after)) s.utf8 += 2 * kOdd;
     if (DoubleByte && RaisedLetterAfterShortCode(bytes, start, end, before)) s.utf8 += kOdd;
+    if (DoubleByte && CapitalTakenFromWord(bytes, n, start, end, after)) s.codePage += kOdd;
     if (DoubleByte && LoneIdeographAmongText(bytes, n, start, end, before, after, scan)) {
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
