@@ -208,15 +208,19 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end,
 }
 
 // Whether the UTF-8 reading of the stretch [start, end), well-formed, is two
-// or more ideographs or two or more Hangul syllables, each of the locale's
-// national sets' commonest (kCommonHan or commoner), and nothing else beyond
-// ASCII: "三十", "김민" under Windows-932. A double-byte code page's
-// characters read as UTF-8 make ideographs and syllables of the whole of
-// Unicode's blocks, of which the national sets' first levels hold a fifth
-// or fewer: two of them side by side are seldom an export's. (Syllables
-// beside ideographs or kana are none: "く둱" reads so, which nobody writes.)
+// or more ideographs or two or more Hangul syllables, and nothing else beyond
+// ASCII, each of the commonest of the locale's national set, or of another's
+// and held by the locale's code page: "三十", "김민" under Windows-932, and
+// a Chinese name there of the common ideographs JIS X 0208 holds. A
+// double-byte code page's characters read as UTF-8 make ideographs and
+// syllables of the whole of Unicode's blocks, of which the national sets'
+// first levels hold a few in ten: two such side by side are seldom an
+// export's. (Syllables beside ideographs or kana are none: "く둱" reads so,
+// which nobody writes. An ideograph the code page lacks is left to the weight
+// of what the data file cannot hold: "邱句普" of Windows-932 reads "緋啁".)
 bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
     constexpr int32_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
+    constexpr CodePage kNationalSets[] = {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949};
     int count = 0;
     bool syllables = false;
     for (size_t k = start; k < end;) {
@@ -228,7 +232,11 @@ bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_
         const int32_t c = Utf8Character(bytes + k, len);
         const bool syllable = c >= kFirstHangulSyllable && c <= kLastHangulSyllable;
         if (!syllable && (c < kFirstIdeograph || c > kLastIdeograph)) return false;
-        if ((count > 0 && syllable != syllables) || Utf8CjkLevel(c, cp) > kCommonHan) return false;
+        if (count > 0 && syllable != syllables) return false;
+        const auto common = [c](CodePage set) { return Utf8CjkLevel(c, set) <= kCommonHan; };
+        if (!common(cp) &&
+            !(CodePageHolds(c, cp) && std::any_of(std::begin(kNationalSets), std::end(kNationalSets), common)))
+            return false;
         syllables = syllable;
         ++count;
         k += len;
