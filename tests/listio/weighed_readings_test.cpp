@@ -1162,6 +1162,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"ko_KR.UTF-8", "丹麥"},
         {"zh_CN.UTF-8", "冰島"},
         {"ja_JP.UTF-8", "邱句普", true},
+        {"zh_TW.UTF-8", "贾强"},
+        {"zh_TW.UTF-8", "纽约"},
         {"zh_TW.UTF-8", "Latgalianʳ"},
         {"ko_KR.UTF-8", "1ʳᵉ"},
         {"lt_LT.UTF-8", "㎸"},

@@ -210,8 +210,10 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end,
 // Whether the UTF-8 reading of the stretch [start, end), well-formed, is two
 // or more ideographs or two or more Hangul syllables, and nothing else beyond
 // ASCII, each of the commonest of the locale's national set, or of another's
-// and held by the locale's code page: "三十", "김민" under Windows-932, and
-// a Chinese name there of the common ideographs JIS X 0208 holds. A
+// and held by the locale's code page (under Big5 a common Simplified
+// character, its language as the mainland writes it): "三十", "김민" under
+// Windows-932, a Chinese name there of the common ideographs JIS X 0208
+// holds, "贾强" under Big5. A
 // double-byte code page's characters read as UTF-8 make ideographs and
 // syllables of the whole of Unicode's blocks, of which the national sets'
 // first levels hold a few in ten: two such side by side are seldom an
@@ -234,8 +236,8 @@ bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_
         if (!syllable && (c < kFirstIdeograph || c > kLastIdeograph)) return false;
         if (count > 0 && syllable != syllables) return false;
         const auto common = [c](CodePage set) { return Utf8CjkLevel(c, set) <= kCommonHan; };
-        if (!common(cp) &&
-            !(CodePageHolds(c, cp) && std::any_of(std::begin(kNationalSets), std::end(kNationalSets), common)))
+        const bool locales = CodePageHolds(c, cp) || CommonSimplifiedUnderBig5(c, cp);
+        if (!common(cp) && !(locales && std::any_of(std::begin(kNationalSets), std::end(kNationalSets), common)))
             return false;
         syllables = syllable;
         ++count;
