@@ -146,7 +146,10 @@ constexpr uint8_t kFormSigns = kSeldomFormSign | kSeldomestFormSign | kCommonCjk
 // - Windows-932: a kanji glued to a half-width katakana after it, as UTF-8's
 //   characters of three bytes read ("ꟴ" reads "堯ｴ", "苏平" "闍丞ｹｳ"), or
 //   half-width katakana alone, every other one of "ﾎ" to "ﾓ", as UTF-8's
-//   Greek and Cyrillic letters read ("ένα" reads "ﾎｭﾎｽﾎｱ").
+//   Greek and Cyrillic letters read ("ένα" reads "ﾎｭﾎｽﾎｱ"), or two of them,
+//   the first of "ﾂ" to "ﾉ", glued before a small ASCII letter, as UTF-8's
+//   accented Latin letters read at a word's start ("štvrtok" reads
+//   "ﾅ｡tvrtok"; half-width text glued to a code in capitals is common).
 // Seldomest (kSeldomestFormSign) are the signs of the national set's rows of
 // signs among the ideographs and syllables that UTF-8's CJK characters read
 // as, which no name holds and random characters of the code page seldom
@@ -158,7 +161,7 @@ constexpr uint8_t kFormSigns = kSeldomFormSign | kSeldomestFormSign | kCommonCjk
 // The bytes are those of the national sets' levels (reading_characters.cpp),
 // tested here in line: a call to look them up in that table, on every
 // stretch weighed, costs the weighing some 0.1% on a large list.
-uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
+uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp) {
     constexpr unsigned char kBig5SecondLevelLead = 0xC9, kGb2312SecondLevelLead = 0xD8;
     constexpr unsigned char kJisSignsLead = 0x81, kJisFirstMathSign = 0x7B;
     switch (cp) {
@@ -179,6 +182,11 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t start, size_t end,
             return signs;
         }
         case CodePage::Windows932: {
+            // (The leads of UTF-8's Latin letters to U+027F read as "ﾂ" to
+            // "ﾉ", their second bytes from A1 on as half-width characters.)
+            if (end - start == 2 && bytes[start] >= 0xC2 && bytes[start] <= 0xC9 && bytes[start + 1] >= 0xA1 &&
+                bytes[start + 1] <= 0xBF && end < n && bytes[end] >= 'a' && bytes[end] <= 'z')
+                return kSeldomFormSign;
             if (end - start >= 4 && (end - start) % 2 == 0) {
                 bool alternate = true;
                 for (size_t k = start; k < end && alternate; k += 2)
@@ -252,9 +260,9 @@ bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_
 // where it may tell (lighter, yet by less than a few cells need to be offered
 // before the program's own export). Out of line: the walk under a single-byte
 // code page, the commoner, is the leaner for it.
-[[gnu::noinline]] uint8_t DoubleByteForms(const unsigned char* bytes, size_t start, size_t end, CodePage cp,
+[[gnu::noinline]] uint8_t DoubleByteForms(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
                                           int32_t lighterUtf8) {
-    uint8_t signs = SeldomCodePageForm(bytes, start, end, cp);
+    uint8_t signs = SeldomCodePageForm(bytes, n, start, end, cp);
     if (lighterUtf8 > 0 && lighterUtf8 < ClearlyLighterThanExport(cp) &&
         CommonIdeographsOrSyllables(bytes, start, end, cp))
         signs |= kCommonCjkSign;
@@ -791,7 +799,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
         const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
             (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
-            (scan.doubleByte ? DoubleByteForms(bytes, start, i, scan.cp, lighterUtf8) : 0));
+            (scan.doubleByte ? DoubleByteForms(bytes, n, start, i, scan.cp, lighterUtf8) : 0));
         const uint16_t unheld = UnheldStep(s.utf8Unheld);
         if (kept) *kept = {key, lighterUtf8, signs, unheld};
         cells.Add(lighterUtf8, signs, unheld, hash, start);
