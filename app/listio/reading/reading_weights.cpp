@@ -877,13 +877,12 @@ int WeighedUnheld(int facts, size_t length) {
 // "Mondov穫", "700µs" "700繕s"): text typed in the code page seldom glues
 // one ideograph to a word of an alphabet, where accented letters and signs
 // in and beside words are common; an ideograph alone in its cell, apart from
-// the words beside it
-// ("TG 繕 B") or glued to a letter or two of a code, is a name like any
-// other, and so is one whose UTF-8 reading is a letter no single-byte code
-// page holds ("Team襲" reads "Teamŧ"). Only what the table of weighed
-// stretches keeps of the neighbours is read: their kinds, and whether a
-// word of ASCII letters stands beside (no lead byte here may begin a mark,
-// whose neighbours the table keeps as they are).
+// the words beside it ("TG 繕 B") or glued to a letter or two of a code, is
+// a name like any other, and so is one whose UTF-8 reading is a letter no
+// single-byte code page holds ("Team襲" reads "Teamŧ"). Only what the table
+// of weighed stretches keeps of the neighbours is read: their kinds, and
+// whether a word of ASCII letters stands beside (no lead byte here may begin
+// a mark, whose neighbours the table keeps as they are).
 [[gnu::always_inline]] inline bool LoneIdeographAmongText(const unsigned char* bytes, size_t n, size_t start,
                                                           size_t end, uint8_t before, uint8_t after,
                                                           const StretchReading& scan);
