@@ -117,8 +117,8 @@ struct StretchKey {
 // What a stretch holds beside its weights, one bit each: a sure sign
 // against each reading, the code page's reading in UTF-8's form, an export's
 // form, a form the code page's own text seldom takes, or seldomest
-// (SeldomCodePageForm), a UTF-8 reading of common ideographs or syllables alone
-// (CommonIdeographsOrSyllables).
+// (SeldomCodePageForm), a UTF-8 reading of common ideographs or syllables
+// alone (CommonIdeographsOrSyllables).
 enum StretchSigns : uint8_t {
     kUtf8SureSign = 1,
     kCodePageSureSign = 2,
@@ -221,11 +221,10 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t n, size_t start, s
 // and held by the locale's code page (under Big5 a common Simplified
 // character, its language as the mainland writes it): "三十", "김민" under
 // Windows-932, a Chinese name there of the common ideographs JIS X 0208
-// holds, "贾强" under Big5. A
-// double-byte code page's characters read as UTF-8 make ideographs and
-// syllables of the whole of Unicode's blocks, of which the national sets'
-// first levels hold a few in ten: two such side by side are seldom an
-// export's. (Syllables beside ideographs or kana are none: "く둱" reads so,
+// holds, "贾强" under Big5. A double-byte code page's characters read as
+// UTF-8 make ideographs and syllables of the whole of Unicode's blocks, of
+// which the national sets' first levels hold a few in ten: two such side by
+// side are seldom an export's. (Syllables beside ideographs or kana are none: "く둱" reads so,
 // which nobody writes. An ideograph the code page lacks is left to the weight
 // of what the data file cannot hold: "邱句普" of Windows-932 reads "緋啁".)
 bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
