@@ -39,6 +39,18 @@ struct Scanning {
                 if (kind & kMark) markFirst[static_cast<size_t>(b)] = true;
                 symbolAt[static_cast<size_t>(b)] = (kind & kSymbol) != 0;
             }
+        for (size_t b = 0; b < 0x80; ++b) {
+            const uint8_t kind = alike[b];
+            const bool letter = kind == 'a' || kind == 'A';
+            kindsBefore[kKindAlone][b] = kind;
+            kindsBefore[kLetterItself][b] = letter ? static_cast<uint8_t>(b) : kind;
+            kindsBefore[kUnitPrefixMarked][b] =
+                static_cast<uint8_t>(kind | (UnitPrefixByte(static_cast<uint8_t>(b)) ? 0x80 : 0));
+        }
+        for (size_t b = 0x80; b < 0x100; ++b)
+            kindsOf[b] = markFirst[b]                                          ? kLetterItself
+                         : doubleByte && (b == 0xC2 || b == 0xCE || b == 0xCF) ? kUnitPrefixMarked
+                                                                               : kKindAlone;
     }
     // The lead bytes of UTF-8 whose characters may be marks, by their
     // general category (four-byte ones all).
@@ -61,11 +73,9 @@ struct Scanning {
     }
     // The byte that stands for `b` beside the stretch that begins with
     // `first` in the key of the table: its kind, but a letter a mark may
-    // stand on stays itself.
-    uint8_t Neighbour(uint8_t b, uint8_t first) const {
-        const uint8_t kind = alike[b & 0x7F];
-        return markFirst[first] && (kind == 'a' || kind == 'A') ? b : kind;
-    }
+    // stand on stays itself, and a unit's prefix before a unit is told
+    // (kindsBefore).
+    uint8_t Neighbour(uint8_t b, uint8_t first) const { return kindsBefore[kindsOf[first]][b & 0x7F]; }
     // Whether the weighing of the stretch [start, end) reads whether a word
     // of ASCII letters stands beside it: only a lone ideograph among text
     // does (LoneIdeographAmongText), one of two bytes whose lead is that of a
@@ -86,6 +96,16 @@ struct Scanning {
     std::array<uint8_t, 256> charBytes{};
     std::array<bool, 256> parts{};
     std::array<uint8_t, 128> alike{};
+    // The kind of the byte before a stretch as the key keeps it, by the
+    // stretch's first byte (Neighbour): the kind alone; a letter for itself
+    // where the first byte may begin a mark; under a double-byte code page,
+    // where it is the lead of a UTF-8 Latin sign or Greek letter, the kind
+    // with the letter of a unit's prefix marked in the top bit (the weighing
+    // of a lone ideograph among text reads it: "9MΩ"). One look-up for all
+    // three.
+    enum : uint8_t { kKindAlone, kLetterItself, kUnitPrefixMarked };
+    std::array<std::array<uint8_t, 128>, 3> kindsBefore{};
+    std::array<uint8_t, 256> kindsOf{};
     // Bytes beyond ASCII that may begin a mark in either reading.
     std::array<bool, 256> markFirst{};
     // Under a single-byte code page, the bytes it reads as a symbol: a small

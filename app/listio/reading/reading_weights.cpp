@@ -895,17 +895,22 @@ constexpr uint8_t kGreekLeads[] = {0xCE, 0xCF};
                                                uint8_t before, uint8_t after, const StretchReading& scan) {
     const bool word = AsciiWordBefore(bytes, start) || AsciiWordAfter(bytes, n, end);
     const auto digit = [](uint8_t b) { return b >= '0' && b <= '9'; };
-    // A unit's letter glued to its number or before the small letter of the
-    // unit it is the prefix of ("µm", "Ωm"), Greek too (its leads, CE and CF,
-    // are looked at for that alone). Before a capital it is as likely a
-    // code's ("µA DMR" reads "繕A DMR" in Big5, a code written so as well).
+    // A unit's letter glued to its number, or to the letter of its prefix
+    // ("9MΩ" reads "9M廓" in Windows-949, "1000 GΩ" "1000 G惟" in GBK), or
+    // before the small letter of the unit it is the prefix of ("µm", "Ωm"),
+    // Greek too (its leads, CE and CF, are looked at for that alone). Before
+    // a capital it is as likely a code's ("µA DMR" reads "繕A DMR" in Big5, a
+    // code written so as well), as is an ideograph after a capital of no
+    // prefix ("Club X惟"). (The table of weighed stretches keeps whether a
+    // prefix's letter stands before such a lead.)
     const bool prefix = after >= 'a' && after <= 'z';
-    if (!word && !digit(before) && !digit(after) && !prefix) return false;
+    const bool afterPrefix = (bytes[start] == 0xC2 || bytes[start] >= kGreekLeads[0]) && UnitPrefixByte(before);
+    if (!word && !digit(before) && !digit(after) && !prefix && !afterPrefix) return false;
     size_t len = 0;
     const int32_t u = Utf8Character(bytes + start, len);
     const uint32_t utf8 = ClassOf(u);
     constexpr int32_t kMicroSign = 0x00B5;
-    const bool unit = ((utf8 & kUnitLetter) || u == kMicroSign) && (digit(before) || prefix);
+    const bool unit = ((utf8 & kUnitLetter) || u == kMicroSign) && (digit(before) || prefix || afterPrefix);
     if (!word && !digit(before) && !digit(after) && !unit) return false;
     if (bytes[start] >= kGreekLeads[0] && !unit) return false;
     if ((utf8 & kLetter) && (utf8 & kAlphabetMask) && !word && !unit) return false;

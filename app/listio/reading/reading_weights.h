@@ -342,6 +342,12 @@ inline bool AsciiWordAfter(const unsigned char* bytes, size_t n, size_t end) {
            AsciiLetterByte(bytes[end + 2]);
 }
 
+// Whether `b` is the letter of a unit's prefix before its unit ("kMGTmnp":
+// "MΩ", "kΩ").
+inline bool UnitPrefixByte(uint8_t b) {
+    return b == 'k' || b == 'M' || b == 'G' || b == 'T' || b == 'm' || b == 'n' || b == 'p';
+}
+
 // Whether a capitalised word of ASCII letters begins at `at` of `bytes` (of
 // `n`): a capital and a small letter.
 inline bool CapitalisedWordAt(const unsigned char* bytes, size_t n, size_t at) {
