@@ -975,6 +975,18 @@ inline bool CapitalTakenFromWord(const unsigned char* bytes, size_t n, size_t st
            AsciiWordAfter(bytes, n, end);
 }
 
+// Whether the stretch [start, end) reads in UTF-8 as a small Cyrillic letter
+// alone before a stop, an abbreviation's ("н.е.", "б. з."), where the code
+// page reads an ideograph glued before an ASCII stop ("郇.迮." in Big5),
+// which its own text seldom writes: it has a full stop of its own. (After an
+// ASCII letter or digit, such an ideograph is as likely a code's: "No3郇.".)
+inline bool AbbreviatedCyrillicLetter(const unsigned char* bytes, size_t start, size_t end, uint8_t before,
+                                      uint8_t after) {
+    if (end - start != 2 || after != '.' || AsciiLetterByte(before) || (before >= '0' && before <= '9')) return false;
+    const uint8_t lead = bytes[start], second = bytes[start + 1];
+    return (lead == 0xD0 && second >= 0xB0 && second <= 0xBF) || (lead == 0xD1 && second >= 0x80 && second <= 0x8F);
+}
+
 // Weighs the stretch [start, end) in both readings, each step taken as
 // `Reading` takes it. The UTF-8 reading is walked whole: bytes that are no
 // UTF-8 end the weighing whatever the code page makes of them. A single-byte
@@ -1255,6 +1267,7 @@ template <typename Reading, bool DoubleByte>
     if (DoubleByte && Latin1SignAmongAlphanumerics(bytes, start, end, before, after)) s.utf8 += 2 * kOdd;
     if (DoubleByte && RaisedLetterAfterShortCode(bytes, start, end, before)) s.utf8 += kOdd;
     if (DoubleByte && CapitalTakenFromWord(bytes, n, start, end, after)) s.codePage += kOdd;
+    if (DoubleByte && AbbreviatedCyrillicLetter(bytes, start, end, before, after)) s.codePage += kOdd;
     if (DoubleByte && LoneIdeographAmongText(bytes, n, start, end, before, after, scan)) {
         s.codePage += 2 * kOdd;
         s.codePageUtf8Form = true;
