@@ -1160,6 +1160,8 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_TW.UTF-8", "н.е."},
         {"zh_TW.UTF-8", "б. з."},
         {"zh_TW.UTF-8", "No3郇.", true},
+        {"zh_TW.UTF-8", "Dé Sathairn 19 Samhain 2005"},
+        {"ja_JP.UTF-8", "Dé Luain 25 Nollaig 2000"},
         {"ko_KR.UTF-8", "Chile﹤﹤"},
         {"zh_TW.UTF-8", "Livonian⤵Erzya"},
         {"zh_CN.UTF-8", "Thailand⤴Islands"},

@@ -760,8 +760,11 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             // stands for itself in the key and no word is told.) The top bit
             // of the last marks what the weighing reads beyond the
             // neighbours: a sign beside a word (Latin1SignBesideWord), a
-            // capitalised word after (CapitalisedWordAt), the edge of the
-            // cell after a "|" the stretch ends in (ReadingWeigher::End).
+            // capitalised word after (CapitalisedWordAt), a word of one
+            // capital it ends before another (EndsWordOfLoneCapital; after a
+            // space, where another word after letters is told after a
+            // letter), the edge of the cell after a "|" the stretch ends in
+            // (ReadingWeigher::End).
             const bool wordBefore = AsciiWordBefore(bytes, start) && !scan.markFirst[bytes[start]];
             const bool wordAfter = AsciiWordAfter(bytes, n, i);
             // The words are weighed only where a word stands beside.
@@ -776,7 +779,8 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
                           (!scan.doubleByte &&
                            (CapitalisedWordAt(bytes, n, i) ||
                             (scan.symbolAt[bytes[start + 1]] && EndsWordOfLoneCapital(bytes, n, start, i)))) ||
-                          (scan.doubleByte && AnotherWordFollows(bytes, n, i))
+                          (scan.doubleByte &&
+                           (AnotherWordFollows(bytes, n, i) || EndsWordOfLoneCapital(bytes, n, start, i)))
                     : bytes[i - 1] == '|' && scan.doubleByte && CellEdgeByte(bytes[i]);
             key =
                 KeyOf(bytes + from, length, n - from,

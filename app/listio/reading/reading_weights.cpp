@@ -1114,18 +1114,20 @@ template <typename Reading, bool DoubleByte>
     s.utf8 = utf8.Weight();
     s.codePage = inCp.Weight();
     // One character of a double-byte code page inside a word of ASCII
-    // letters, or at its start, that another word follows, where UTF-8 reads
-    // a small letter a language writes: the form an accented name takes
-    // there ("Süd-Ndebele" reads "S羹d-Ndebele" in Big5, "Río Branco" "R穩o
-    // Branco", "Wallis és Futuna" "Wallis 챕s Futuna" in Windows-949). (A
-    // code of the code page's characters and ASCII letters stands alone:
-    // "B聽s".) What stands before it is read by its kind alone, as the table
+    // letters, or at its start, that another word follows, or ending a word
+    // of one capital before another ("Dé Luain" reads "D矇 Luain" in Big5),
+    // where UTF-8 reads a small letter a language writes: the form an
+    // accented name takes there ("Süd-Ndebele" reads "S羹d-Ndebele" in Big5,
+    // "Río Branco" "R穩o Branco", "Wallis és Futuna" "Wallis 챕s Futuna" in
+    // Windows-949). (A code of the code page's characters and ASCII letters
+    // stands alone: "B聽s".) What stands before it is read by its kind alone, as the table
     // of weighed stretches keeps it: a letter, or a space, a sign or the
     // cell's edge, not a digit, a stop or a sign no name puts after a CJK
     // character.
     const auto wordOrApart = [](uint8_t kind) { return kind != '0' && kind != '.' && kind != '@'; };
-    if (DoubleByte && end - start == 2 && after >= 'a' && after <= 'z' && wordOrApart(NeighbourKind(before)) &&
-        AnotherWordFollows(bytes, n, end)) {
+    if (DoubleByte && end - start == 2 &&
+        ((after >= 'a' && after <= 'z' && wordOrApart(NeighbourKind(before)) && AnotherWordFollows(bytes, n, end)) ||
+         EndsWordOfLoneCapital(bytes, n, start, end))) {
         int32_t c = 0;
         size_t length = 0;
         if (Utf8CharacterChecked(bytes + start, 2, c, length) && OrthographiesOf(static_cast<char32_t>(c)) != 0 &&
