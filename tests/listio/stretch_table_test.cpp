@@ -119,7 +119,7 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     // code page reads whole.
     std::vector<std::string> units;
     for (const char* before : {"Z", "M", "q", "k", "100M", "100Z"})
-        for (const char* unit : {"Ω", "μ"}) units.push_back(std::string(before) + unit);
+        for (const char* unit : {"Ω", "μ", "µ"}) units.push_back(std::string(before) + unit);
     // A letter or sign beside a word of ASCII letters and beside a letter or
     // two, which a double-byte code page reads as a lone ideograph among text
     // in the one and not the other ("MONDOVì", "OVì").
@@ -131,10 +131,12 @@ TEST(StretchTable, TheJudgementIsTheSameWithTheTableAndWithout) {
     // sign of Latin-1 that makes a cell with one capitalised word ("Zone ²")
     // and the same sign beside more, or another word; a capital glued to a
     // sign before a capitalised word ("MAMÆAna" in Windows-1250) or a word
-    // in capitals.
+    // in capitals; a letter ending a word of one capital before another
+    // ("Dé Luain") and one ending a longer word.
     std::vector<std::string> beyondNeighbours;
-    for (const char* cell : {"Zone ²", "A Zone ²", "ZONE ²", "Zo ²", "½ Club", "½ Club A", "½ CLUB", "½ Clubs 2",
-                             "MAMÆAna", "MAMÆANA", "MAMÆA", "CAFəBar", "CAFəBAR", "CASÅ", "Ĺ5", "xĹ5"})
+    for (const char* cell :
+         {"Zone ²", "A Zone ²", "ZONE ²",  "Zo ²", "½ Club", "½ Club A", "½ CLUB",   "½ Clubs 2", "MAMÆAna", "MAMÆANA",
+          "MAMÆA",  "CAFəBar",  "CAFəBAR", "CASÅ", "Ĺ5",     "xĹ5",      "Dé Luain", "ADé Luain", "Dé 2",    "Ré ab"})
         beyondNeighbours.push_back(cell);
     for (const CodePage cp : pages) {
         SCOPED_TRACE(CodePageName(cp));
