@@ -48,9 +48,9 @@ struct Scanning {
                 static_cast<uint8_t>(kind | (UnitPrefixByte(static_cast<uint8_t>(b)) ? 0x80 : 0));
         }
         for (size_t b = 0x80; b < 0x100; ++b)
-            kindsOf[b] = markFirst[b]                                          ? kLetterItself
-                         : doubleByte && (b == 0xC2 || b == 0xCE || b == 0xCF) ? kUnitPrefixMarked
-                                                                               : kKindAlone;
+            kindsOf[b] = markFirst[b]                                            ? kLetterItself
+                         : doubleByte && UnitLetterLead(static_cast<uint8_t>(b)) ? kUnitPrefixMarked
+                                                                                 : kKindAlone;
     }
     // The lead bytes of UTF-8 whose characters may be marks, by their
     // general category (four-byte ones all).

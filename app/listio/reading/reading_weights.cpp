@@ -904,7 +904,7 @@ constexpr uint8_t kGreekLeads[] = {0xCE, 0xCF};
     // prefix ("Club X惟"). (The table of weighed stretches keeps whether a
     // prefix's letter stands before such a lead.)
     const bool prefix = after >= 'a' && after <= 'z';
-    const bool afterPrefix = (bytes[start] == 0xC2 || bytes[start] >= kGreekLeads[0]) && UnitPrefixByte(before);
+    const bool afterPrefix = UnitLetterLead(bytes[start]) && UnitPrefixByte(before);
     if (!word && !digit(before) && !digit(after) && !prefix && !afterPrefix) return false;
     size_t len = 0;
     const int32_t u = Utf8Character(bytes + start, len);
@@ -1120,10 +1120,10 @@ template <typename Reading, bool DoubleByte>
     // accented name takes there ("Süd-Ndebele" reads "S羹d-Ndebele" in Big5,
     // "Río Branco" "R穩o Branco", "Wallis és Futuna" "Wallis 챕s Futuna" in
     // Windows-949). (A code of the code page's characters and ASCII letters
-    // stands alone: "B聽s".) What stands before it is read by its kind alone, as the table
-    // of weighed stretches keeps it: a letter, or a space, a sign or the
-    // cell's edge, not a digit, a stop or a sign no name puts after a CJK
-    // character.
+    // stands alone: "B聽s".) What stands before it is read by its kind
+    // alone, as the table of weighed stretches keeps it: a letter, or a
+    // space, a sign or the cell's edge, not a digit, a stop or a sign no name
+    // puts after a CJK character.
     const auto wordOrApart = [](uint8_t kind) { return kind != '0' && kind != '.' && kind != '@'; };
     if (DoubleByte && end - start == 2 &&
         ((after >= 'a' && after <= 'z' && wordOrApart(NeighbourKind(before)) && AnotherWordFollows(bytes, n, end)) ||

@@ -347,6 +347,11 @@ inline bool AsciiWordAfter(const unsigned char* bytes, size_t n, size_t end) {
 inline bool UnitPrefixByte(uint8_t b) {
     return b == 'k' || b == 'M' || b == 'G' || b == 'T' || b == 'm' || b == 'n' || b == 'p';
 }
+// Whether `lead` begins a UTF-8 Latin sign or Greek letter of two bytes, a
+// unit's letter among them ("µ", "Ω"): the stretches whose weighing reads
+// whether a prefix's letter stands before them, as the table of weighed
+// stretches keeps it.
+inline bool UnitLetterLead(uint8_t lead) { return lead == 0xC2 || lead == 0xCE || lead == 0xCF; }
 
 // Whether a capitalised word of ASCII letters begins at `at` of `bytes` (of
 // `n`): a capital and a small letter.
