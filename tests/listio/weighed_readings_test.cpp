@@ -700,18 +700,20 @@ TEST(WeighedReadings, TheEvidenceOfDistinctCellsDecides) {
     }
 }
 
-// A file of more than a few cells that all lean to one reading is that
-// reading's where its clear cells are one short of the evidence needed:
-// nothing speaks for the other, and the close calls beside them are no
-// ground to ask (the program's export of names decorated with a sign twice,
-// one of four a close call). Where a cell leans the other way, or only two
-// clearly, the file is asked about.
+// A file of more than a few cells none of which leans the other way is the
+// one reading's where its clear cells are one short of the evidence needed:
+// nothing speaks for the other, and the close calls or cells weighed alike
+// beside them are no ground to ask (the program's export of names decorated
+// with a sign twice, one of four a close call; Big5's export of Chinese
+// names, one of four weighed alike). Where a cell leans the other way, or
+// only two clearly, the file is asked about.
 TEST(WeighedReadings, CellsThatAllLeanOneWayTakeTheFileOneClearCellShortOfTheEvidence) {
     const struct {
-        int64_t clear, leaning, otherLeaning;
+        int64_t clear, leaning, otherLeaning, alike;
         bool close;
     } kCases[] = {
-        {3, 4, 0, false}, {3, 4, 1, true}, {2, 4, 0, true}, {3, 5, 0, false}, {2, 5, 0, true},
+        {3, 4, 0, 0, false}, {3, 4, 1, 0, true},  {2, 4, 0, 0, true}, {3, 5, 0, 0, false},
+        {2, 5, 0, 0, true},  {3, 3, 0, 1, false}, {2, 2, 0, 2, true}, {3, 3, 1, 1, true},
     };
     // (Under a double-byte code page UTF-8's clear cells take the file where
     // they outnumber the code page's anyway.)
@@ -724,7 +726,7 @@ TEST(WeighedReadings, CellsThatAllLeanOneWayTakeTheFileOneClearCellShortOfTheEvi
                              << c.clear << " clear of " << c.leaning << " leaning, " << c.otherLeaning
                              << " the other way, to UTF-8: " << toUtf8 << ", code page " << static_cast<int>(cp));
                 ReadingWeights w;
-                w.cells = c.leaning + c.otherLeaning;
+                w.cells = c.leaning + c.otherLeaning + c.alike;
                 CellsFavouring& taken = toUtf8 ? w.utf8 : w.codePage;
                 CellsFavouring& other = toUtf8 ? w.codePage : w.utf8;
                 taken.clear = c.clear;
@@ -742,6 +744,10 @@ TEST(WeighedReadings, CellsThatAllLeanOneWayTakeTheFileOneClearCellShortOfTheEvi
     const std::string file = NameFile(
         {"Seri", "gusí™™", "runové€€", "Rotuman", "koptské¼¼", "Albanian", "Urdu", "Lusaka", "Bamum", "barmské¾¾"});
     ExpectRead(EncodeText(file, CodePage::Windows1252), file, false, false);
+    test::ScopedLocale big5("zh_TW.UTF-8");
+    const std::string chinese =
+        NameFile({"籟竄", "Bini", "Mexican Peso", "鑄觸禳", "簡瓣", "Marathi", "Algeria", "Quechua", "Carian", "簡蘆"});
+    ExpectRead(EncodeText(chinese, CodePage::Big5), chinese, false, false);
 }
 
 // Twenty names that clearly read as UTF-8 and one that favours the code page:

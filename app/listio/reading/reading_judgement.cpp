@@ -883,12 +883,12 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
         choice.close = !(taken.sure > 0 && other.clear == 0);
     else if (otherEvidence == 0)
         // Where no cell leans the other way at all, clear cells one short of
-        // the evidence needed take the file beside close calls enough to make
-        // it up ("runové€€" of the program's export of names decorated with a
-        // sign twice is a close call).
-        choice.close =
-            !(taken.sure > 0 || evidence >= kEnoughEvidence ||
-              (other.leaning == 0 && taken.clear + 1 >= kEnoughEvidence && taken.leaning >= kEnoughEvidence));
+        // the evidence needed take the file: what is left are close calls
+        // leaning their way ("runové€€" of the program's export of names
+        // decorated with a sign twice) or cells both readings weigh alike
+        // (Big5's "籟竄" reads "ţ«"), and nothing speaks for the other.
+        choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence ||
+                         (other.leaning == 0 && taken.clear + 1 >= kEnoughEvidence));
     else
         choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
     // Where cells lean both ways and the file is still a close call, the
