@@ -810,9 +810,10 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         {CodePage::Big5, 3, 1, 0, false},        {CodePage::Windows932, 4, 1, 0, true},
         {CodePage::Windows932, 5, 1, 0, false},  {CodePage::Windows949, 2, 1, 0, true},
         {CodePage::Gbk, 3, 2, 0, true},          {CodePage::Windows949, 5, 1, 1, true},
-        {CodePage::Windows1252, 5, 1, 0, true},  {CodePage::Windows949, 1, 6, 0, true},
-        {CodePage::Big5, 1, 7, 0, false},        {CodePage::Gbk, 2, 8, 0, false},
-        {CodePage::Windows1256, 1, 7, 0, false}, {CodePage::Windows1251, 2, 7, 0, true},
+        {CodePage::Windows1252, 5, 1, 0, true},  {CodePage::Windows949, 1, 4, 0, true},
+        {CodePage::Big5, 1, 5, 0, false},        {CodePage::Gbk, 2, 6, 0, false},
+        {CodePage::Windows1256, 1, 5, 0, false}, {CodePage::Windows1251, 2, 5, 0, true},
+        {CodePage::Windows1251, 2, 6, 0, false}, {CodePage::Big5, 2, 5, 0, true},
         {CodePage::Windows1256, 3, 4, 1, false}, {CodePage::Windows1256, 3, 4, 0, true},
         {CodePage::Windows932, 2, 4, 1, false},  {CodePage::Windows1256, 4, 4, 1, true},
     };
@@ -879,6 +880,23 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         {"ar_SA.UTF-8",
          CodePage::Windows1256,
          {"Konkani 20 ذ¸", "Vincent 20 ة¼", "آ¼2.5", "أ¢5", "أ¹20", "ؤ‹", "ئ‘", "ت¥", "د¤20", "ظ±"},
+         true,
+         false},
+        // Exports whose code page's clear cells outnumber UTF-8's by four:
+        // Big5's of a Latin word beside ideographs ("癡 Radio藩" reads
+        // "è Radioÿ", "Radio 繭" "Radio õ"); Windows-1255's of names
+        // decorated with a sign (two of whose cells read as one UTF-8
+        // letter, "Liberian Dollar ׀¹" as "Liberian Dollar й").
+        {"zh_TW.UTF-8",
+         CodePage::Big5,
+         {"Radio 繭", "Team 繭", "璽 Mom Radio", "癡 Radio藩", "穩藻TV", "織 簿价", "繕 臘警 臘蘆簫", "繭 蘇",
+          "藻 疆 耀翻", "襲 繳"},
+         true,
+         false},
+        {"he_IL.UTF-8",
+         CodePage::Windows1255,
+         {"Palauan", "Rwanda", "Konkani", "Old South Arabian", "Brunei", "Aleutian", "Regina ׳…",
+          "Cuban Convertible Peso ־€", "Tashkent ׀¥", "Liberian Dollar ׀¹"},
          true,
          false},
         // Seeds 35 and 88 of the rates: a cell surely for the code page

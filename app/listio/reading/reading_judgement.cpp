@@ -900,7 +900,7 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     // cell that clearly favours UTF-8; UTF-8's text read in a single-byte
     // code page holds the form UTF-8 takes there, a sure sign, in nearly
     // every cell. So the code page's clear cells take the file where they
-    // outnumber UTF-8's by kCodePageOutnumbers. Under a double-byte code
+    // outnumber UTF-8's by kCodePageOutnumbers, the evidence a file needs. Under a double-byte code
     // page, UTF-8's letters and signs of two and three bytes read as
     // ideographs and syllables of the code page, common ones among them, and
     // a UTF-8 cell clearly favours the code page now and then by chance

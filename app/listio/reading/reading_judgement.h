@@ -77,7 +77,11 @@ inline constexpr int64_t kUtf8Outnumbers = 2;
 // a cell that clearly favours UTF-8 now and then (in a file of ten, up to
 // three more such cells than cells that clearly favour the code page).
 inline constexpr int64_t kUtf8OutnumbersWindows932 = 4;
-inline constexpr int64_t kCodePageOutnumbers = 6;
+// The code page's clear cells take the file where they outnumber UTF-8's by
+// the evidence a file needs: one more than a UTF-8 file of ten makes by
+// chance under a double-byte code page (above); under a single-byte one a
+// UTF-8 file's sure signs bar it anyway.
+inline constexpr int64_t kCodePageOutnumbers = kEnoughEvidence;
 // A cell that surely favours the code page is no chance (UTF-8's reading
 // holds what nobody types): where one does, none surely favours UTF-8 and
 // more cells lean to the code page (under a double-byte one, or more lean to
