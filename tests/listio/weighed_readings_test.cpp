@@ -702,11 +702,13 @@ TEST(WeighedReadings, TheEvidenceOfDistinctCellsDecides) {
 
 // A file of more than a few cells none of which leans the other way is the
 // one reading's where its clear cells are one short of the evidence needed:
-// nothing speaks for the other, and the close calls or cells weighed alike
-// beside them are no ground to ask (the program's export of names decorated
-// with a sign twice, one of four a close call; Big5's export of Chinese
-// names, one of four weighed alike). Where a cell leans the other way, or
-// only two clearly, the file is asked about.
+// nothing speaks for the other, and the close calls beside them are no
+// ground to ask (the program's export of names decorated with a sign twice,
+// one of four a close call), nor, for the code page, cells weighed alike
+// (Big5's export of Chinese names, one of four). Where a cell leans the
+// other way, or only two clearly, the file is asked about; so is one whose
+// UTF-8 clear cells stand beside cells weighed alike (Windows-1255's export
+// of names decorated with two signs, "Michigan ׃²" reading "Michigan Ӳ").
 TEST(WeighedReadings, CellsThatAllLeanOneWayTakeTheFileOneClearCellShortOfTheEvidence) {
     const struct {
         int64_t clear, leaning, otherLeaning, alike;
@@ -735,7 +737,7 @@ TEST(WeighedReadings, CellsThatAllLeanOneWayTakeTheFileOneClearCellShortOfTheEvi
                 other.leaning = c.otherLeaning;
                 other.closeLean = c.otherLeaning;
                 const ReadingChoice choice = ChooseReading(w, cp);
-                EXPECT_EQ(choice.close, c.close);
+                EXPECT_EQ(choice.close, c.close || (toUtf8 && c.alike > 0));
                 EXPECT_EQ(choice.utf8, toUtf8);
             }
         }
@@ -748,6 +750,13 @@ TEST(WeighedReadings, CellsThatAllLeanOneWayTakeTheFileOneClearCellShortOfTheEvi
     const std::string chinese =
         NameFile({"籟竄", "Bini", "Mexican Peso", "鑄觸禳", "簡瓣", "Marathi", "Algeria", "Quechua", "Carian", "簡蘆"});
     ExpectRead(EncodeText(chinese, CodePage::Big5), chinese, false, false);
+    test::ScopedLocale hebrew("he_IL.UTF-8");
+    const std::string decorated = NameFile({"Michigan ׃²", "Tsakonian ׳£", "Hobart", "Cherokee", "El Salvador",
+                                            "Gambier ׳€", "Katakana", "Jayapura", "Buenos Aires ׳§", "Perth"});
+    ListFileReadings r;
+    DecodeListFileBytes(EncodeText(decorated, CodePage::Windows1255), r);
+    ASSERT_TRUE(r.both);
+    EXPECT_TRUE(r.bothLikely);
 }
 
 // Twenty names that clearly read as UTF-8 and one that favours the code page:

@@ -883,12 +883,16 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
         choice.close = !(taken.sure > 0 && other.clear == 0);
     else if (otherEvidence == 0)
         // Where no cell leans the other way at all, clear cells one short of
-        // the evidence needed take the file: what is left are close calls
-        // leaning their way ("runové€€" of the program's export of names
-        // decorated with a sign twice) or cells both readings weigh alike
-        // (Big5's "籟竄" reads "ţ«"), and nothing speaks for the other.
+        // the evidence needed take the file beside close calls leaning their
+        // way ("runové€€" of the program's export of names decorated with a
+        // sign twice). Those of the code page take it beside cells both
+        // readings weigh alike as well (Big5's "籟竄" reads "ţ«"): the
+        // program writes its list files in the code page, while of a UTF-8
+        // reading so taken its exports of names decorated with two signs
+        // make a letter glued to a name ("Michigan ׃²" reads "Michigan Ӳ").
         choice.close = !(taken.sure > 0 || evidence >= kEnoughEvidence ||
-                         (other.leaning == 0 && taken.clear + 1 >= kEnoughEvidence));
+                         (other.leaning == 0 && taken.clear + 1 >= kEnoughEvidence &&
+                          (!choice.utf8 || taken.leaning >= kEnoughEvidence)));
     else
         choice.close = evidence < kFarOutweighs * other.clear + kEnoughEvidence;
     // Where cells lean both ways and the file is still a close call, the
