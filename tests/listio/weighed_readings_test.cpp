@@ -819,10 +819,10 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         {CodePage::Big5, 3, 1, 0, false},        {CodePage::Windows932, 4, 1, 0, true},
         {CodePage::Windows932, 5, 1, 0, false},  {CodePage::Windows949, 2, 1, 0, true},
         {CodePage::Gbk, 3, 2, 0, true},          {CodePage::Windows949, 5, 1, 1, true},
-        {CodePage::Windows1252, 5, 1, 0, true},  {CodePage::Windows949, 1, 4, 0, true},
-        {CodePage::Big5, 1, 5, 0, false},        {CodePage::Gbk, 2, 6, 0, false},
+        {CodePage::Windows1252, 5, 1, 0, true},  {CodePage::Windows949, 1, 6, 0, true},
+        {CodePage::Big5, 1, 7, 0, false},        {CodePage::Gbk, 2, 8, 0, false},
         {CodePage::Windows1256, 1, 5, 0, false}, {CodePage::Windows1251, 2, 5, 0, true},
-        {CodePage::Windows1251, 2, 6, 0, false}, {CodePage::Big5, 2, 5, 0, true},
+        {CodePage::Windows1251, 2, 6, 0, false}, {CodePage::Big5, 2, 7, 0, true},
         {CodePage::Windows1256, 3, 4, 1, false}, {CodePage::Windows1256, 3, 4, 0, true},
         {CodePage::Windows932, 2, 4, 1, false},  {CodePage::Windows1256, 4, 4, 1, true},
     };
@@ -891,17 +891,18 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
          {"Konkani 20 ذ¸", "Vincent 20 ة¼", "آ¼2.5", "أ¢5", "أ¹20", "ؤ‹", "ئ‘", "ت¥", "د¤20", "ظ±"},
          true,
          false},
-        // Exports whose code page's clear cells outnumber UTF-8's by four:
-        // Big5's of a Latin word beside ideographs ("癡 Radio藩" reads
-        // "è Radioÿ", "Radio 繭" "Radio õ"); Windows-1255's of names
+        // Under a single-byte code page, an export whose code page's clear
+        // cells outnumber UTF-8's by four: Windows-1255's of names
         // decorated with a sign (two of whose cells read as one UTF-8
-        // letter, "Liberian Dollar ׀¹" as "Liberian Dollar й").
-        {"zh_TW.UTF-8",
-         CodePage::Big5,
-         {"Radio 繭", "Team 繭", "璽 Mom Radio", "癡 Radio藩", "穩藻TV", "織 簿价", "繕 臘警 臘蘆簫", "繭 蘇",
-          "藻 疆 耀翻", "襲 繳"},
-         true,
-         false},
+        // letter, "Liberian Dollar ׀¹" as "Liberian Dollar й"). Under a
+        // double-byte one, UTF-8 letters beside signs whose code page's
+        // clear cells outnumber UTF-8's by five are asked about ("¹ر¹"
+        // reads as Windows-949's syllables).
+        {"ko_KR.UTF-8",
+         CodePage::Windows949,
+         {"1¾س", "20¶س", "¡ ص", "¤Ň¤", "²Ğ²", "¹ر¹", "ק¼", "ک ¤", "뿇㎈", "ﾔ⒤5"},
+         false,
+         true},
         {"he_IL.UTF-8",
          CodePage::Windows1255,
          {"Palauan", "Rwanda", "Konkani", "Old South Arabian", "Brunei", "Aleutian", "Regina ׳…",

@@ -904,7 +904,8 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     // cell that clearly favours UTF-8; UTF-8's text read in a single-byte
     // code page holds the form UTF-8 takes there, a sure sign, in nearly
     // every cell. So the code page's clear cells take the file where they
-    // outnumber UTF-8's by kCodePageOutnumbers, the evidence a file needs. Under a double-byte code
+    // outnumber UTF-8's by kCodePageOutnumbers, the evidence a file needs
+    // (under a double-byte code page by kCodePageOutnumbersDoubleByte). Under a double-byte code
     // page, UTF-8's letters and signs of two and three bytes read as
     // ideographs and syllables of the code page, common ones among them, and
     // a UTF-8 cell clearly favours the code page now and then by chance
@@ -917,11 +918,12 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     // Cyrillic letter is odd.
     if (choice.close && w.cells > kFewCells && forUtf8Cells.leaning > 0 && forCodePageCells.leaning > 0) {
         const int64_t utf8Margin = cp == CodePage::Windows932 ? kUtf8OutnumbersWindows932 : kUtf8Outnumbers;
+        const int64_t codePageMargin = IsDoubleByte(cp) ? kCodePageOutnumbersDoubleByte : kCodePageOutnumbers;
         const bool utf8Outnumbers = IsDoubleByte(cp) && forCodePageCells.sure == 0 &&
                                     forUtf8Cells.ClearEvidence() >= forCodePageCells.clear + utf8Margin;
         const bool codePageOutnumbers =
             forUtf8Cells.sure == 0 &&
-            (forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + kCodePageOutnumbers ||
+            (forCodePageCells.ClearEvidence() >= forUtf8Cells.clear + codePageMargin ||
              (forCodePageCells.sure > 0 &&
               (forCodePageCells.leaning > forUtf8Cells.leaning ||
                (IsDoubleByte(cp) && forCodePageCells.clear > forUtf8Cells.clear)) &&

@@ -78,10 +78,13 @@ inline constexpr int64_t kUtf8Outnumbers = 2;
 // three more such cells than cells that clearly favour the code page).
 inline constexpr int64_t kUtf8OutnumbersWindows932 = 4;
 // The code page's clear cells take the file where they outnumber UTF-8's by
-// the evidence a file needs: one more than a UTF-8 file of ten makes by
-// chance under a double-byte code page (above); under a single-byte one a
-// UTF-8 file's sure signs bar it anyway.
+// the evidence a file needs: under a single-byte code page a UTF-8 file's
+// sure signs bar it anyway. Under a double-byte one by one more than a UTF-8
+// file of ten makes by chance: its letters beside signs make up to five more
+// cells that clearly favour the code page than UTF-8's own ("¹ر¹" reads as
+// Windows-949's syllables, seven such cells against two).
 inline constexpr int64_t kCodePageOutnumbers = kEnoughEvidence;
+inline constexpr int64_t kCodePageOutnumbersDoubleByte = 6;
 // A cell that surely favours the code page is no chance (UTF-8's reading
 // holds what nobody types): where one does, none surely favours UTF-8 and
 // more cells lean to the code page (under a double-byte one, or more lean to
