@@ -797,7 +797,8 @@ TEST(WeighedReadings, AFewContraryCellsAmongManyAreNamedNotAsked) {
 // Windows-949), while the code page's own text read as UTF-8 clearly favours
 // UTF-8 only where a letter glued to a sign reads as one letter: where cells
 // lean both ways, the cells that clearly favour the code page take the file
-// where they outnumber UTF-8's by kCodePageOutnumbers, and under a
+// where they outnumber UTF-8's by kCodePageOutnumbers (under a double-byte
+// code page by kCodePageOutnumbersDoubleByte), and under a
 // double-byte code page those that clearly favour UTF-8 where they outnumber
 // the code page's by kUtf8Outnumbers, unless a contrary one is sure; under
 // Windows-932, whose kanji before a Cyrillic letter reads as one UTF-8
@@ -898,17 +899,17 @@ TEST(WeighedReadings, ClearCellsThatOutnumberChanceContraryOnesTakeTheFile) {
         // double-byte one, UTF-8 letters beside signs whose code page's
         // clear cells outnumber UTF-8's by five are asked about ("¹ر¹"
         // reads as Windows-949's syllables).
-        {"ko_KR.UTF-8",
-         CodePage::Windows949,
-         {"1¾س", "20¶س", "¡ ص", "¤Ň¤", "²Ğ²", "¹ر¹", "ק¼", "ک ¤", "뿇㎈", "ﾔ⒤5"},
-         false,
-         true},
         {"he_IL.UTF-8",
          CodePage::Windows1255,
          {"Palauan", "Rwanda", "Konkani", "Old South Arabian", "Brunei", "Aleutian", "Regina ׳…",
           "Cuban Convertible Peso ־€", "Tashkent ׀¥", "Liberian Dollar ׀¹"},
          true,
          false},
+        {"ko_KR.UTF-8",
+         CodePage::Windows949,
+         {"1¾س", "20¶س", "¡ ص", "¤Ň¤", "²Ğ²", "¹ر¹", "ק¼", "ک ¤", "뿇㎈", "ﾔ⒤5"},
+         false,
+         true},
         // Seeds 35 and 88 of the rates: a cell surely for the code page
         // ("ح¾" reads as a Greek question mark, which normalisation
         // replaces; "魏假┻" as "鰘" and a character of the private use

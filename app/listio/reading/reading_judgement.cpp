@@ -244,8 +244,8 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t n, size_t start, s
 // holds, "贾强" under Big5. A double-byte code page's characters read as
 // UTF-8 make ideographs and syllables of the whole of Unicode's blocks, of
 // which the national sets' first levels hold a few in ten: two such side by
-// side are seldom an export's. (Syllables beside ideographs or kana are none: "く둱" reads so,
-// which nobody writes. An ideograph the code page lacks is left to the weight
+// side are seldom an export's. (Syllables beside ideographs or kana are
+// none: "く둱" reads so, which nobody writes. An ideograph the code page lacks is left to the weight
 // of what the data file cannot hold: "邱句普" of Windows-932 reads "緋啁".)
 bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
     constexpr int32_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
@@ -905,17 +905,17 @@ ReadingChoice Choose(const ReadingWeights& w, CodePage cp, const CellsFavouring&
     // code page holds the form UTF-8 takes there, a sure sign, in nearly
     // every cell. So the code page's clear cells take the file where they
     // outnumber UTF-8's by kCodePageOutnumbers, the evidence a file needs
-    // (under a double-byte code page by kCodePageOutnumbersDoubleByte). Under a double-byte code
-    // page, UTF-8's letters and signs of two and three bytes read as
-    // ideographs and syllables of the code page, common ones among them, and
-    // a UTF-8 cell clearly favours the code page now and then by chance
-    // ("¤ת" reads "짚瘻" in Windows-949): UTF-8's clear cells take the file
-    // where they outnumber the code page's by kUtf8Outnumbers, under
-    // Windows-932 by kUtf8OutnumbersWindows932: its Greek and Cyrillic
-    // letters have ASCII second bytes, so a kanji before one reads in UTF-8
-    // as one character and an ASCII letter ("霍е" as "跄u"), and that cell
-    // of its own text clearly favours UTF-8, as the kanji glued to a small
-    // Cyrillic letter is odd.
+    // (under a double-byte code page by kCodePageOutnumbersDoubleByte).
+    // Under a double-byte code page, UTF-8's letters and signs of two and
+    // three bytes read as ideographs and syllables of the code page, common
+    // ones among them, and a UTF-8 cell clearly favours the code page now
+    // and then by chance ("¤ת" reads "짚瘻" in Windows-949): UTF-8's clear
+    // cells take the file where they outnumber the code page's by
+    // kUtf8Outnumbers, under Windows-932 by kUtf8OutnumbersWindows932: its
+    // Greek and Cyrillic letters have ASCII second bytes, so a kanji before
+    // one reads in UTF-8 as one character and an ASCII letter ("霍е" as
+    // "跄u"), and that cell of its own text clearly favours UTF-8, as the
+    // kanji glued to a small Cyrillic letter is odd.
     if (choice.close && w.cells > kFewCells && forUtf8Cells.leaning > 0 && forCodePageCells.leaning > 0) {
         const int64_t utf8Margin = cp == CodePage::Windows932 ? kUtf8OutnumbersWindows932 : kUtf8Outnumbers;
         const int64_t codePageMargin = IsDoubleByte(cp) ? kCodePageOutnumbersDoubleByte : kCodePageOutnumbers;

@@ -16,11 +16,13 @@
 //   characters the data file cannot hold weigh against it is set aside
 //   where no cell then leans to the code page; where no cell leans to the
 //   other reading at all, clear cells one short of the evidence needed take
-//   it beside close calls that make it up;
+//   it beside close calls that make it up (the code page's beside cells
+//   weighed alike too);
 // - where cells lean both ways and the file is still a close call, the clear
 //   cells of the code page take it where they outnumber UTF-8's (none sure)
-//   by kCodePageOutnumbers, or by kCodePageSureOutnumbers where one of them
-//   is sure and more cells lean to it, and under a double-byte code page
+//   by kCodePageOutnumbers (under a double-byte code page by
+//   kCodePageOutnumbersDoubleByte), or by kCodePageSureOutnumbers where one
+//   of them is sure and more cells lean to it, and under a double-byte code page
 //   UTF-8's where they outnumber the code page's (none sure) by
 //   kUtf8Outnumbers (under Windows-932 by kUtf8OutnumbersWindows932);
 // - anything else is a close call: a person should choose, the likelier
