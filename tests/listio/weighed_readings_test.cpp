@@ -1424,6 +1424,44 @@ TEST(WeighedReadings, ExportsOfDecoratedNamesAreReadAsWrittenOrAsked) {
     EXPECT_TRUE(r.right || r.asked) << "four lone ideographs read with no question";
 }
 
+// Letters no code page holds whole that languages write inside words: Dutch's
+// "ĳ" (its letter "ij" as one character) and Vietnamese's "ĩ" and "ũ". Lists
+// of such names in UTF-8 are read as written under any code page, though a
+// single-byte one reads each as a capital glued to a sign ("prĳs" reads
+// "prÄ³s" in Windows-1252, "Vĩnh" "VÄ©nh"). Beside no ASCII letter of a word
+// the letter is as rare as elsewhere: the code page's exports whose bytes
+// read so ("Δ³" reads "ĳ" in Windows-1253, "Å¨" "Ũ" in Windows-1254, GBK's
+// "始牟f" "ʼĲf") offer the code page first.
+TEST(WeighedReadings, LettersWrittenInsideWordsOnlyReadAsWrittenThere) {
+    const std::vector<std::vector<std::string>> lists = {
+        {"Rĳnmond", "Nĳmegen", "Ĳsselmeer", "Wĳk bĳ Duurstede", "Bĳlmer", "Rĳswĳk"},
+        {"Hà Tĩnh", "Vĩnh Long", "Mũi Né", "Vũng Tàu", "Tĩnh Gia", "Cũ Chi"},
+    };
+    for (const char* locale :
+         {"de_DE.UTF-8", "pl_PL.UTF-8", "tr_TR.UTF-8", "vi_VN.UTF-8", "ru_RU.UTF-8", "zh_TW.UTF-8", "ko_KR.UTF-8"}) {
+        test::ScopedLocale scoped(locale);
+        for (const auto& names : lists) {
+            SCOPED_TRACE(std::string(locale) + " " + names[0]);
+            EXPECT_TRUE(ReadNames(names, false).right);
+        }
+    }
+    const struct {
+        const char* locale;
+        const char* cell;
+    } exports[] = {
+        {"el_GR.UTF-8", "Buriat 20 Δ³"}, {"el_GR.UTF-8", "Δ²5"}, {"tr_TR.UTF-8", "Italian 5 Å¨"},
+        {"ar_SA.UTF-8", "Afar 5 إ¨"},    {"ar_SA.UTF-8", "إ¨"},  {"ar_SA.UTF-8", "Uzbek 2.5 ؤ¨"},
+        {"zh_CN.UTF-8", "始牟f"},
+    };
+    for (const auto& c : exports) {
+        test::ScopedLocale locale(c.locale);
+        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
+        const WrittenOrAsked r = ReadNames({c.cell}, true);
+        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
+        EXPECT_TRUE(r.writtenFirst);
+    }
+}
+
 // An export of a word of small letters ending in an accented letter and a
 // doubled sign reads in UTF-8 as the word with one character glued to it: a
 // letter of a rare script ("mantotā±±" reads "mantotⱱ", "Palá¹¹" "Palṹ"),

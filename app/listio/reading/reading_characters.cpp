@@ -274,7 +274,7 @@ uint32_t Classify(UChar32 c) {
     if (In(kUntypedKinds, kind)) return bits | (IsTyped(c, Typed::Format) ? kUntypedSymbol : kNobodyTypes);
     const Scripts scripts = ScriptsOf(c);
     const UScriptCode script = scripts.script;
-    const bool typedLetter = IsTyped(c, Typed::Letter) || OrdinalLetter(c);
+    const bool typedLetter = IsTyped(c, Typed::Letter) || OrdinalLetter(c) || WordLetter(c);
     // A phonetic letter that has a capital is a letter of an orthography
     // too (Hausa's "ɗ", the "ɛ" and "ɔ" of West African languages), and the
     // spacing accents of the single-byte code pages are typed signs ("˛",

@@ -103,6 +103,15 @@ inline constexpr uint32_t kFirstCaselessAlphabet = 4u << kAlphabetShift;
 inline constexpr uint32_t kHebrew = kFirstCaselessAlphabet;
 inline constexpr uint32_t kLastCaselessAlphabet = 6u << kAlphabetShift;
 
+// Letters no code page of the program holds whole that languages write
+// inside their words: Dutch's "ĳ", one character for its letter "ij"
+// ("prĳs", "Ĳsland"), and Vietnamese's "ĩ" and "ũ", which its code page
+// spells with a mark ("tĩnh", "cũ"). The weighing counts one beside no ASCII
+// letter as the letter nobody types that it is elsewhere.
+constexpr bool WordLetter(int32_t c) {
+    return c == 0x0128 || c == 0x0129 || c == 0x0132 || c == 0x0133 || c == 0x0168 || c == 0x0169;
+}
+
 // The kinds of a character, looked up on first use: the kinds found so far
 // of the Basic Multilingual Plane (0: not yet), and the look-up.
 inline std::array<std::atomic<uint32_t>, 0x10000> gKnownClasses{};

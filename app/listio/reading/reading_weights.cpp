@@ -163,6 +163,7 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     // where no letter stands before it ("״£" of an export).
     if ((bits & kBetweenLetters) && !(previous_ & kLetter))
         bits = (bits & ~(kLetter | kLetterSign | kBetweenLetters)) | kPunct;
+    AfterWordLetter(bits);
     level = std::max(level, static_cast<int>(kLetterWeight));
     AddTo(levels_, level);
     Sign(OwnSign(bits, level), (bits & kNobodyTypes) != 0);
@@ -224,6 +225,7 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
 
 void ReadingWeigher::End(uint8_t after) {
     const uint32_t bits = after ? ClassOf(after) : 0;
+    AfterWordLetter(bits);
     if (raisedStart_ && (bits & kLetter)) sure_ = true;
     raisedStart_ = false;
     // A raised letter ends the word it stands after ("XIXᵉ", "1ʳᵉ"): glued
@@ -396,6 +398,18 @@ int ReadingWeigher::CaseAndStart(uint32_t a, uint32_t b) const {
 // Follows the word a letter belongs to: a letter beyond ASCII standing alone
 // weighs a little ("é", "С") but as an initial or an abbreviation ("É. Zola",
 // "п. н. е."), a Latin word of letters beyond ASCII only more ("õü").
+// A letter that languages write inside their words only (WordLetter), with
+// no ASCII letter of its word before it, and another letter before it or no
+// ASCII letter right after it, weighs as a letter no code page holds: the
+// code page's reading of those bytes beside no Latin word, a Greek capital
+// glued to a raised digit in Windows-1253 ("Δ³" reads "ĳ"), a capital glued
+// to a sign in Windows-1254 ("Å¨" reads "Ũ"), a Big5 ideograph beside a
+// letter of another orthography ("觸譯" reads "ĲĶ"), GBK's "始牟f" ("ʼĲf").
+void ReadingWeigher::AfterWordLetter(uint32_t next) {
+    if (WordLetter(previousChar_) && !asciiLetters_ && (letters_ > 1 || !AsciiLetter(next)))
+        Sign(OwnSign(kLetter | kLatin | kRareLetter, kLetterWeight), false);
+}
+
 void ReadingWeigher::Word(uint32_t bits, int32_t c) {
     if (bits & (kLetter | kMark)) {
         if (bits & kAscii)

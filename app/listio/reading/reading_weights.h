@@ -294,6 +294,9 @@ private:
     void Sign(int w, bool sure);
     // `bits` of `c`, the character after the last (0: none).
     void Word(uint32_t bits, int32_t c);
+    // The next character's `next` kinds (0: none), after a letter written
+    // inside words only (WordLetter).
+    void AfterWordLetter(uint32_t next);
 
     uint32_t foreign_;
     int levels_ = 0;
