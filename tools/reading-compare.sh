@@ -8,10 +8,13 @@
 # or that both read wrongly, the first offers that turned right or wrong, and
 # the first such files of each locale.
 #
-#   tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]
+#   tools/reading-compare.sh [--seed N ...] [--words FOLDER] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]
 #
 # --seed runs every generator at that seed (repeatable; default: each at its
-# test's own seed). --examples N lists N moved files of each kind in each
+# test's own seed). --words FOLDER writes instead list files of the words of
+# the spelling dictionaries in FOLDER (readingcompare --write-words; Debian's
+# hunspell-* packages put theirs in /usr/share/hunspell), text no rule was
+# tuned on, at the seeds given (default 1). --examples N lists N moved files of each kind in each
 # locale (default 2). --keep DIR keeps the corpus and both results there.
 # --better-of REV reads the corpus with a build of REV as well, compares it
 # with the new build too, and lists the rows where the new build asks about or
@@ -29,6 +32,7 @@ root=$PWD
 BUILD_DIR=${BUILD_DIR:-build}
 
 seeds=()
+words=
 examples=2
 keep=
 second=
@@ -36,6 +40,7 @@ revs=()
 while [[ $# -gt 0 ]]; do
   case $1 in
     --seed) seeds+=(--seed "$2"); shift 2 ;;
+    --words) words=$2; shift 2 ;;
     --examples) examples=$2; shift 2 ;;
     --keep) keep=$(realpath -m "$2"); shift 2 ;;
     --better-of) second=$2; shift 2 ;;
@@ -44,7 +49,7 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 if [[ ${#revs[@]} -lt 1 || ${#revs[@]} -gt 2 ]]; then
-  echo "Usage: tools/reading-compare.sh [--seed N ...] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]" >&2
+  echo "Usage: tools/reading-compare.sh [--seed N ...] [--words FOLDER] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]" >&2
   exit 2
 fi
 
@@ -86,7 +91,11 @@ build_reader() {
 }
 
 echo "Writing the corpus..." >&2
-"$tool" --write "$out/corpus" "${seeds[@]}" >"$out/corpus.txt"
+if [[ -n $words ]]; then
+  "$tool" --write-words "$out/corpus" --dictionaries "$words" "${seeds[@]}" >"$out/corpus.txt"
+else
+  "$tool" --write "$out/corpus" "${seeds[@]}" >"$out/corpus.txt"
+fi
 old=${revs[0]}
 echo "Building the reader of $old..." >&2
 old_reader=$(build_reader "$old")

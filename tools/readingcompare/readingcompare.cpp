@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compare.h"
+#include "dictionary_corpus.h"
 #include "read_corpus.h"
 #include "worse_rows.h"
 #include "write_corpus.h"
@@ -18,6 +19,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: readingcompare --write DIR [--seed N ...]\n"
+    "       readingcompare --write-words DIR --dictionaries FOLDER [--seed N ...]\n"
     "       readingcompare --read DIR --out RESULTS.tsv\n"
     "       readingcompare --compare OLD.tsv NEW.tsv [--examples N]\n"
     "       readingcompare --worse FIRST.tsv SECOND.tsv NEW.tsv --corpus DIR\n"
@@ -25,6 +27,10 @@ const char* const kUsage =
     "          exports of the national sets, cells of character classes and of a letter beside a sign; every\n"
     "          length, locale and form) into DIR, one corpus file per locale; each generator runs at every\n"
     "          seed given, or at its test's own seed.\n"
+    "--write-words writes list files of one to ten words of each spelling dictionary in FOLDER (hunspell's\n"
+    "          LANG.dic and LANG.aff, as in /usr/share/hunspell) into DIR: words of all kinds, beyond ASCII only,\n"
+    "          and one or four of those among words of ASCII, in UTF-8 under each locale and, where its code\n"
+    "          page holds them, as exported; at every seed given, or at seed 1.\n"
     "--read    reads every file of the corpus in DIR under its locale as this build reads a list file, and\n"
     "          writes per file: read both ways, UTF-8 taken, the user asked, and whether the reading taken or\n"
     "          offered first is the one written.\n"
@@ -40,6 +46,20 @@ int Misused() {
     return 2;
 }
 
+// The seeds of "--seed N" pairs from `first` on; false where another
+// argument stands there.
+bool Seeds(const std::vector<std::string>& args, size_t first, std::vector<uint32_t>& seeds) {
+    for (size_t i = first; i < args.size(); i += 2) {
+        if (args[i] != "--seed" || i + 1 >= args.size()) return false;
+        try {
+            seeds.push_back(static_cast<uint32_t>(std::stoul(args[i + 1])));
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,15 +70,13 @@ int main(int argc, char** argv) {
     }
     if (args.size() >= 2 && args[0] == "--write") {
         std::vector<uint32_t> seeds;
-        for (size_t i = 2; i < args.size(); i += 2) {
-            if (args[i] != "--seed" || i + 1 >= args.size()) return Misused();
-            try {
-                seeds.push_back(static_cast<uint32_t>(std::stoul(args[i + 1])));
-            } catch (const std::exception&) {
-                return Misused();
-            }
-        }
+        if (!Seeds(args, 2, seeds)) return Misused();
         return vq::readingcompare::WriteCorpus(args[1], seeds) ? 0 : 1;
+    }
+    if (args.size() >= 4 && args[0] == "--write-words" && args[2] == "--dictionaries") {
+        std::vector<uint32_t> seeds;
+        if (!Seeds(args, 4, seeds)) return Misused();
+        return vq::readingcompare::WriteDictionaryCorpus(args[1], args[3], seeds) ? 0 : 1;
     }
     if (args.size() == 4 && args[0] == "--read" && args[2] == "--out")
         return vq::readingcompare::ReadCorpus(args[1], args[3]) ? 0 : 1;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "corpus.h"
+#include "corpus_writer.h"
 #include "listio/reading/list_file_text.h"
 #include "platform/codepage.h"
 #include "support/cell_classes.h"
@@ -42,49 +43,6 @@ constexpr uint32_t kLetterSignSeed = 83;
 constexpr uint32_t kMixedSeed = 71;
 
 constexpr auto& kLocales = test::kCodePageRowLocales;
-
-// The open corpus files, one per locale, and the running index of each
-// set, form, length and seed.
-class Corpus {
-public:
-    explicit Corpus(std::string folder) : folder_(std::move(folder)) {}
-    ~Corpus() {
-        for (auto& [locale, file] : files_) std::fclose(file);
-    }
-    Corpus(const Corpus&) = delete;
-    Corpus& operator=(const Corpus&) = delete;
-
-    bool Add(const std::string& locale, const std::string& set, bool exports, size_t length, uint32_t seed,
-             const std::string& text, CodePage cp) {
-        std::FILE*& file = files_[locale];
-        if (!file) {
-            const std::string path = folder_ + "/" + locale + ".corpus";
-            file = std::fopen(path.c_str(), "wb");
-            if (!file) {
-                std::fprintf(stderr, "cannot write %s\n", path.c_str());
-                return false;
-            }
-        }
-        CorpusCase c;
-        c.set = set;
-        c.form = exports ? "export" : "UTF-8";
-        c.length = static_cast<int64_t>(length);
-        c.seed = seed;
-        c.index = next_[{locale, set, c.form, length, seed}]++;
-        c.bytes = exports ? EncodeText(text, cp) : text;
-        c.text = text;
-        WriteCase(file, c);
-        ++counts_[locale];
-        return std::ferror(file) == 0;
-    }
-    const std::map<std::string, int64_t>& Counts() const { return counts_; }
-
-private:
-    std::string folder_;
-    std::map<std::string, std::FILE*> files_;
-    std::map<std::tuple<std::string, std::string, std::string, size_t, uint32_t>, int64_t> next_;
-    std::map<std::string, int64_t> counts_;
-};
 
 // Files of 1 to 500 distinct names of each group's two parts, in UTF-8 and as
 // exported (ReadingRates.FilesOfNamesInUtf8AndAsExportedUnderALocaleOfEachRow).
@@ -294,12 +252,7 @@ bool WriteMixedLists(Corpus& corpus, uint32_t seed) {
 }  // namespace
 
 bool WriteCorpus(const std::string& folder, const std::vector<uint32_t>& seeds) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "cannot make %s: %s\n", folder.c_str(), error.message().c_str());
-        return false;
-    }
+    if (!MakeCorpusFolder(folder)) return false;
     Corpus corpus(folder);
     // Each generator at its test's seed, or all of them at each seed given.
     const auto run = [&](std::optional<uint32_t> seed) {
@@ -314,8 +267,7 @@ bool WriteCorpus(const std::string& folder, const std::vector<uint32_t>& seeds) 
         for (const uint32_t seed : seeds)
             if (!run(seed)) return false;
     }
-    for (const auto& [locale, count] : corpus.Counts())
-        std::printf("%s: %lld files\n", locale.c_str(), static_cast<long long>(count));
+    corpus.PrintCounts();
     return true;
 }
 
