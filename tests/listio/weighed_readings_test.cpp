@@ -1462,6 +1462,33 @@ TEST(WeighedReadings, LettersWrittenInsideWordsOnlyReadAsWrittenThere) {
     }
 }
 
+// Subscript digits after a formula's letters, brackets or digits ("CO₂",
+// "Ca(OH)₂") are written there as a unit after a number is, though a
+// single-byte code page reads each as three signs glued to the letters
+// ("Kâ‚‚COâ‚ƒ" in Windows-1252): formulas in UTF-8, alone or among words,
+// are read as written.
+TEST(WeighedReadings, FormulasWithSubscriptDigitsReadAsWritten) {
+    const struct {
+        const char* locale;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"tr_TR.UTF-8", {"OF₂"}},
+        {"tr_TR.UTF-8", {"CF₄"}},
+        {"tr_TR.UTF-8", {"Li₂SeO₄"}},
+        {"ar_SA.UTF-8", {"C₃H₇NO₂S"}},
+        {"ar_SA.UTF-8", {"inalliable", "F₂S₂"}},
+        {"vi_VN.UTF-8", {"CsBrO₂", "avarice"}},
+        {"pl_PL.UTF-8", {"H₂", "honnepon", "Westein", "secondair", "opsier"}},
+        {"de_DE.UTF-8", {"non-sens", "sans-le-sou", "immodifiable", "K₂CO₃", "usant"}},
+        {"ru_RU.UTF-8", {"H₂O", "CO₂", "Ca(OH)₂", "C₆H₁₂O₆", "Fe₂O₃"}},
+    };
+    for (const auto& c : cases) {
+        test::ScopedLocale scoped(c.locale);
+        SCOPED_TRACE(std::string(c.locale) + " " + c.names[0]);
+        EXPECT_TRUE(ReadNames(c.names, false).right);
+    }
+}
+
 // An export of a word of small letters ending in an accented letter and a
 // doubled sign reads in UTF-8 as the word with one character glued to it: a
 // letter of a rare script ("mantotā±±" reads "mantotⱱ", "Palá¹¹" "Palṹ"),

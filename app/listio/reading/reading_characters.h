@@ -112,6 +112,10 @@ constexpr bool WordLetter(int32_t c) {
     return c == 0x0128 || c == 0x0129 || c == 0x0132 || c == 0x0133 || c == 0x0168 || c == 0x0169;
 }
 
+// The subscript digits, which formulas hold after a letter, a bracket or
+// another ("CO₂", "Ca(OH)₂", "C₆H₁₂O₆").
+constexpr bool SubscriptDigit(int32_t c) { return c >= 0x2080 && c <= 0x2089; }
+
 // The kinds of a character, looked up on first use: the kinds found so far
 // of the Basic Multilingual Plane (0: not yet), and the look-up.
 inline std::array<std::atomic<uint32_t>, 0x10000> gKnownClasses{};

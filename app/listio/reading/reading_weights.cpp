@@ -159,6 +159,11 @@ void ReadingWeigher::Next(int32_t c, uint32_t bits, int level) {
     if ((bits & kMarkOfName) && (bits & kLetter) && (previous_ & kAscii) &&
         (AsciiLetter(previous_) || (previousChar_ >= '0' && previousChar_ <= '9')))
         bits = (bits & ~(kLetter | kCapital | kSmall | kAlphabetMask)) | kSymbol;
+    // A subscript digit after a letter, a bracket or another is a formula's
+    // ("CO₂", "Ca(OH)₂", "C₆H₁₂O₆"): written after a name's letters as a
+    // unit is, no sign of East Asian text there.
+    if (SubscriptDigit(c) && (AsciiLetter(previous_) || previousChar_ == ')' || SubscriptDigit(previousChar_)))
+        bits = (bits & ~kWideSign) | kMarkOfName;
     // What stands between a word's letters (the gershayim) is punctuation
     // where no letter stands before it ("״£" of an export).
     if ((bits & kBetweenLetters) && !(previous_ & kLetter))
