@@ -400,9 +400,6 @@ int ReadingWeigher::CaseAndStart(uint32_t a, uint32_t b) const {
     return w;
 }
 
-// Follows the word a letter belongs to: a letter beyond ASCII standing alone
-// weighs a little ("é", "С") but as an initial or an abbreviation ("É. Zola",
-// "п. н. е."), a Latin word of letters beyond ASCII only more ("õü").
 // A letter that languages write inside their words only (WordLetter), with
 // no ASCII letter of its word before it, and another letter before it or no
 // ASCII letter right after it, weighs as a letter no code page holds: the
@@ -415,6 +412,9 @@ void ReadingWeigher::AfterWordLetter(uint32_t next) {
         Sign(OwnSign(kLetter | kLatin | kRareLetter, kLetterWeight), false);
 }
 
+// Follows the word a letter belongs to: a letter beyond ASCII standing alone
+// weighs a little ("é", "С") but as an initial or an abbreviation ("É. Zola",
+// "п. н. е."), a Latin word of letters beyond ASCII only more ("õü").
 void ReadingWeigher::Word(uint32_t bits, int32_t c) {
     if (bits & (kLetter | kMark)) {
         if (bits & kAscii)
