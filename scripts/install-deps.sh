@@ -7,7 +7,8 @@
 # appstreamcli and update-mime-database check the desktop's files,
 # xwininfo finds the started program's main window, and lintian checks the
 # package. hunspell-th's word list is what the list files' table of Thai
-# letters is checked against.
+# letters is checked against; it and the other languages' dictionaries are
+# the words tools/reading-compare.sh --words reads the list files' reading on.
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +17,10 @@ PACKAGES=(
   qt6-translations-l10n
   zlib1g-dev libminizip-dev libasound2-dev libicu-dev libxxhash-dev
   libgtest-dev libgmock-dev libbenchmark-dev hunspell-th
+  hunspell-ar hunspell-bg hunspell-cs hunspell-da hunspell-de-de hunspell-el hunspell-es hunspell-fr
+  hunspell-he hunspell-hr hunspell-hu hunspell-it hunspell-ko hunspell-lt hunspell-lv hunspell-nl
+  hunspell-pl hunspell-pt-pt hunspell-ro hunspell-ru hunspell-sk hunspell-sl hunspell-sv hunspell-tr
+  hunspell-uk hunspell-vi
   fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
   librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info x11-utils lintian

@@ -8,14 +8,15 @@
 # or that both read wrongly, the first offers that turned right or wrong, and
 # the first such files of each locale.
 #
-#   tools/reading-compare.sh [--seed N ...] [--words FOLDER] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]
+#   tools/reading-compare.sh [--seed N ...] [--words FOLDER] [--examples N] [--keep DIR]
+#                            [--better-of REV] OLDREV [NEWREV]
 #
 # --seed runs every generator at that seed (repeatable; default: each at its
 # test's own seed). --words FOLDER writes instead list files of the words of
 # the spelling dictionaries in FOLDER (readingcompare --write-words; Debian's
 # hunspell-* packages put theirs in /usr/share/hunspell), text no rule was
-# tuned on, at the seeds given (default 1). --examples N lists N moved files of each kind in each
-# locale (default 2). --keep DIR keeps the corpus and both results there.
+# tuned on, at the seeds given (default 1). --examples N lists N moved files
+# of each kind in each locale (default 2). --keep DIR keeps the corpus and both results there.
 # --better-of REV reads the corpus with a build of REV as well, compares it
 # with the new build too, and lists the rows where the new build asks about or
 # misreads more files than the better of OLDREV and REV, with how many of
@@ -49,7 +50,8 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 if [[ ${#revs[@]} -lt 1 || ${#revs[@]} -gt 2 ]]; then
-  echo "Usage: tools/reading-compare.sh [--seed N ...] [--words FOLDER] [--examples N] [--keep DIR] [--better-of REV] OLDREV [NEWREV]" >&2
+  echo "Usage: tools/reading-compare.sh [--seed N ...] [--words FOLDER] [--examples N] [--keep DIR]" \
+    "[--better-of REV] OLDREV [NEWREV]" >&2
   exit 2
 fi
 

@@ -3,15 +3,16 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
 
 #include "corpus_writer.h"
 #include "platform/codepage.h"
+#include "platform/file_io.h"
 #include "support/reading_files.h"
 #include "support/scoped_locale.h"
 
@@ -28,13 +29,16 @@ constexpr size_t kLengths[] = {1, 2, 3, 5, 10};
 // this many of ASCII alone to make the mixed ones.
 constexpr size_t kFewestAccented = 100, kFewestPlain = 1000;
 
-std::string ReadWhole(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ok = static_cast<bool>(in) || in.eof();
-    return text.str();
-}
+// The sets of files of a dictionary: words drawn from all of them, or
+// `beyond` words beyond ASCII (at most the file's length, the others of ASCII
+// alone), shuffled.
+struct WordSet {
+    const char* name;
+    bool drawn;
+    size_t beyond;
+};
+constexpr size_t kAll = SIZE_MAX;
+constexpr WordSet kWordSets[] = {{"any", true, 0}, {"accented", false, kAll}, {"mix1", false, 1}, {"mix4", false, 4}};
 
 // The encoding the affix file's SET line names ("UTF-8" where none does).
 std::string AffixEncoding(const std::string& affix) {
@@ -49,7 +53,8 @@ std::string AffixEncoding(const std::string& affix) {
     return "UTF-8";
 }
 
-// One line in `from` as UTF-8; false where it does not decode.
+// One line of the dictionary as `convert` turns it into UTF-8; false where
+// it does not decode.
 bool LineToUtf8(iconv_t convert, const std::string& line, std::string& utf8) {
     iconv(convert, nullptr, nullptr, nullptr, nullptr);
     utf8.assign(line.size() * 4 + 4, '\0');
@@ -59,10 +64,6 @@ bool LineToUtf8(iconv_t convert, const std::string& line, std::string& utf8) {
     if (iconv(convert, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1)) return false;
     utf8.resize(utf8.size() - outLeft);
     return true;
-}
-
-bool HighByte(const std::string& s) {
-    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // A stable hash of a text, so that a locale's and language's draws are the
@@ -77,13 +78,12 @@ uint32_t Fnv1a(const std::string& s) {
 
 bool DictionaryWords(const std::string& dicPath, std::vector<std::string>& words, std::string& error) {
     words.clear();
+    error.clear();
     const std::string base = dicPath.substr(0, dicPath.size() - std::string(".dic").size());
-    bool ok = false;
-    const std::string affix = ReadWhole(base + ".aff", ok);
-    const std::string encoding = ok ? AffixEncoding(affix) : "UTF-8";
-    const std::string dic = ReadWhole(dicPath, ok);
-    if (!ok || dic.empty()) {
-        error = "cannot read " + dicPath;
+    std::string affix, dic;
+    const std::string encoding = ReadWholeFile(base + ".aff", affix) ? AffixEncoding(affix) : "UTF-8";
+    if (!ReadWholeFile(dicPath, dic, &error) || dic.empty()) {
+        error = "cannot read " + dicPath + (error.empty() ? "" : ": " + error);
         return false;
     }
     // Hunspell spells ISO 8859 without the dash glibc's converter wants.
@@ -106,7 +106,7 @@ bool DictionaryWords(const std::string& dicPath, std::vector<std::string>& words
         const size_t end = word.find_first_of("/\t");
         if (end != std::string::npos) word.resize(end);
         while (!word.empty() && word.back() == ' ') word.pop_back();
-        if (word.empty() || word.size() > kLongestWord * 4 || word.find_first_of(",\"\r\n") != std::string::npos ||
+        if (word.empty() || word.find_first_of(",\"\r\n") != std::string::npos ||
             Utf8ToUtf16(word).size() > kLongestWord)
             continue;
         if (seen.insert(word).second) words.push_back(word);
@@ -147,7 +147,7 @@ bool WriteDictionaryCorpus(const std::string& folder, const std::string& diction
             continue;
         }
         Words w{d.language, {}, {}};
-        for (std::string& word : words) (HighByte(word) ? w.accented : w.plain).push_back(std::move(word));
+        for (std::string& word : words) (test::HasHighByte(word) ? w.accented : w.plain).push_back(std::move(word));
         if (w.accented.size() >= kFewestAccented) all.push_back(std::move(w));
     }
     if (all.empty()) {
@@ -164,26 +164,22 @@ bool WriteDictionaryCorpus(const std::string& folder, const std::string& diction
             for (const Words& w : all) {
                 std::mt19937 random(seed ^ Fnv1a(std::string(locale) + "/" + w.language));
                 const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
-                for (const char* kind : {"any", "accented", "mix1", "mix4"}) {
-                    const std::string k = kind;
-                    if (k.starts_with("mix") && w.plain.size() < kFewestPlain) continue;
-                    const std::string set = "words/" + w.language + "/" + k;
+                for (const WordSet& kind : kWordSets) {
+                    const bool mixed = !kind.drawn && kind.beyond != kAll;
+                    if (mixed && w.plain.size() < kFewestPlain) continue;
+                    const std::string set = "words/" + w.language + "/" + kind.name;
                     for (const size_t length : kLengths)
                         for (int f = 0; f < kFilesOfALength; ++f) {
-                            // Words beyond ASCII first, shuffled among the others.
-                            const size_t beyond = k == "accented" ? length
-                                                  : k == "mix1"   ? 1
-                                                  : k == "mix4"   ? std::min<size_t>(4, length)
-                                                                  : 0;
+                            const size_t beyond = std::min(kind.beyond, length);
+                            const size_t total = w.plain.size() + w.accented.size();
                             std::vector<std::string> names;
                             for (size_t i = 0; i < length; ++i) {
-                                const size_t total = w.plain.size() + w.accented.size();
-                                const bool accented = k == "any" ? random() % total >= w.plain.size() : i < beyond;
+                                const bool accented = kind.drawn ? random() % total >= w.plain.size() : i < beyond;
                                 names.push_back(pick(accented ? w.accented : w.plain));
                             }
                             std::shuffle(names.begin(), names.end(), random);
                             const std::string text = test::ListFile(names);
-                            if (!HighByte(text)) continue;
+                            if (!test::HasHighByte(text)) continue;
                             if (!corpus.Add(locale, set, false, length, seed, text, cp)) return false;
                             std::string back;
                             if (CanEncode(text, cp) && DecodeWholeBytes(EncodeText(text, cp), cp, back) &&

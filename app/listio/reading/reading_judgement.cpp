@@ -245,8 +245,9 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t n, size_t start, s
 // UTF-8 make ideographs and syllables of the whole of Unicode's blocks, of
 // which the national sets' first levels hold a few in ten: two such side by
 // side are seldom an export's. (Syllables beside ideographs or kana are
-// none: "く둱" reads so, which nobody writes. An ideograph the code page lacks is left to the weight
-// of what the data file cannot hold: "邱句普" of Windows-932 reads "緋啁".)
+// none: "く둱" reads so, which nobody writes. An ideograph the code page
+// lacks is left to the weight of what the data file cannot hold: "邱句普"
+// of Windows-932 reads "緋啁".)
 bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_t end, CodePage cp) {
     constexpr int32_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
     constexpr CodePage kNationalSets[] = {CodePage::Gbk, CodePage::Big5, CodePage::Windows932, CodePage::Windows949};

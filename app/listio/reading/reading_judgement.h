@@ -22,8 +22,8 @@
 //   cells of the code page take it where they outnumber UTF-8's (none sure)
 //   by kCodePageOutnumbers (under a double-byte code page by
 //   kCodePageOutnumbersDoubleByte), or by kCodePageSureOutnumbers where one
-//   of them is sure and more cells lean to it, and under a double-byte code page
-//   UTF-8's where they outnumber the code page's (none sure) by
+//   of them is sure and more cells lean to it, and under a double-byte code
+//   page UTF-8's where they outnumber the code page's (none sure) by
 //   kUtf8Outnumbers (under Windows-932 by kUtf8OutnumbersWindows932);
 // - anything else is a close call: a person should choose, the likelier
 //   reading offered first (in a file of more than a few cells the one more of
