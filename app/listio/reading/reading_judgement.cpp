@@ -147,10 +147,11 @@ enum StretchSigns : uint8_t {
     kSeldomFormSign = 16,
     kSeldomestFormSign = 32,
     kCommonCjkSign = 64,
+    kLatinWordSign = 128,
 };
 // The forms in which a cell of a few may be no export's, however little
 // lighter in UTF-8 (CellTally::InFormBeyondExports).
-constexpr uint8_t kFormSigns = kSeldomFormSign | kSeldomestFormSign | kCommonCjkSign;
+constexpr uint8_t kFormSigns = kSeldomFormSign | kSeldomestFormSign | kCommonCjkSign | kLatinWordSign;
 
 // Whether a double-byte code page reads the stretch [start, end) in a form
 // its own text seldom takes, the form UTF-8's characters take there
@@ -235,6 +236,35 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t n, size_t start, s
     }
 }
 
+// Whether Big5 or Windows-949 reads the stretch [start, end) as ideographs
+// or syllables glued to a small ASCII letter, where UTF-8 reads accented
+// Latin letters of two bytes (U+00C0 to U+027F) inside or at the edge of a
+// word ("Tamáš" reads "Tam찼큄" in Windows-949, "Déby" "D矇by" in Big5): a
+// word of a Latin alphabet as its speakers spell it (kLatinWordSign). Two
+// or more such letters side by side seldom come of the code page's
+// characters. One alone comes of them often: only under Big5, only one of
+// Latin-1 (lead C3, of a few ideographs of its first level, where each of
+// Windows-949's is a common syllable), after an ASCII letter and before no
+// digit or capital, which the program's exports of a code glue to it
+// ("a癡Yv" reads "aèYv").
+bool LatinLettersInWord(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp) {
+    if (cp != CodePage::Big5 && cp != CodePage::Windows949) return false;
+    const uint8_t before = start > 0 ? bytes[start - 1] : 0, after = end < n ? bytes[end] : 0;
+    const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
+    if ((end - start) % 2 != 0 || !(small(before) || small(after))) return false;
+    constexpr uint8_t kLatin1Lead = 0xC3, kLastLatinLead = 0xC9;
+    if (end - start == 2) {
+        const bool codeAfter = (after >= '0' && after <= '9') || (after >= 'A' && after <= 'Z');
+        if (cp != CodePage::Big5 || bytes[start] != kLatin1Lead || !AsciiLetterByte(before) || codeAfter) return false;
+    }
+    for (size_t k = start; k < end; k += 2) {
+        if (bytes[k] < kLatin1Lead || bytes[k] > kLastLatinLead || (bytes[k + 1] & 0xC0) != 0x80) return false;
+        size_t len = 0;
+        if (!(ClassOf(Utf8Character(bytes + k, len)) & kLetter)) return false;
+    }
+    return true;
+}
+
 // Whether the UTF-8 reading of the stretch [start, end), well-formed, is two
 // or more ideographs or two or more Hangul syllables, and nothing else beyond
 // ASCII, each of the commonest of the locale's national set, or of another's
@@ -286,6 +316,7 @@ bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_
     if (lighterUtf8 > 0 && lighterUtf8 < ClearlyLighterThanExport(cp) &&
         CommonIdeographsOrSyllables(bytes, start, end, cp))
         signs |= kCommonCjkSign;
+    if (lighterUtf8 > 0 && LatinLettersInWord(bytes, n, start, end, cp)) signs |= kLatinWordSign;
     return signs;
 }
 
@@ -529,7 +560,7 @@ private:
     // Whether the closing cell, lighter by `m` in UTF-8 and in one of the
     // forms above, is no export's.
     bool InFormBeyondExports(int64_t m) const {
-        if ((signs_ & kCommonCjkSign) && m > 0) return true;
+        if ((signs_ & (kCommonCjkSign | kLatinWordSign)) && m > 0) return true;
         const int lighter = signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport;
         return (signs_ & (kSeldomFormSign | kSeldomestFormSign)) && m + UnheldWeight() >= lighter;
     }
