@@ -1493,21 +1493,33 @@ TEST(WeighedReadings, FormulasWithSubscriptDigitsReadAsWritten) {
 // first under Big5 and Windows-949, where their accented letters read as
 // ideographs or syllables glued to the word's ASCII letters ("Déby" reads
 // "D矇by" in Big5, "Tamáš" "Tam찼큄" in Windows-949): two or more accented
-// letters side by side there, one of Latin-1 after an ASCII letter under
-// Big5. Exports of one character of the code page among a few ASCII letters
-// are as often so: one of Windows-949 alone, or one of Big5 beside a digit
-// or before a capital, still offer the code page first.
+// letters side by side there or in one word ("Máté"), one of Latin-1 after
+// an ASCII letter under Big5. Exports of one character of the code page
+// among a few ASCII letters are as often so: one of Windows-949 alone, or
+// one of Big5 beside a digit or before a capital, still offer the code page
+// first.
 TEST(WeighedReadings, ShortAccentedWordsOfferWhatWasWrittenFirstUnderBigFiveAndWindows949) {
     const struct {
         const char* locale;
         const char* cell;
         bool exported;
     } cases[] = {
-        {"zh_TW.UTF-8", "Déby", false},          {"zh_TW.UTF-8", "Ríos", false}, {"zh_TW.UTF-8", "qué", false},
-        {"zh_TW.UTF-8", "piè", false},           {"zh_TW.UTF-8", "Jóni", false}, {"ko_KR.UTF-8", "Tamáš", false},
-        {"ko_KR.UTF-8", "najvodnatejší", false}, {"ko_KR.UTF-8", "šľah", false}, {"ko_KR.UTF-8", "S챤t", true},
-        {"ko_KR.UTF-8", "BS찼z", true},          {"ko_KR.UTF-8", "챕r", true},   {"zh_TW.UTF-8", "臘h", true},
-        {"zh_TW.UTF-8", "l穫M", true},           {"zh_TW.UTF-8", "qx簿9", true},
+        {"zh_TW.UTF-8", "Déby", false},
+        {"zh_TW.UTF-8", "Ríos", false},
+        {"zh_TW.UTF-8", "qué", false},
+        {"zh_TW.UTF-8", "piè", false},
+        {"zh_TW.UTF-8", "Jóni", false},
+        {"ko_KR.UTF-8", "Tamáš", false},
+        {"ko_KR.UTF-8", "najvodnatejší", false},
+        {"ko_KR.UTF-8", "šľah", false},
+        {"ko_KR.UTF-8", "Máté", false},
+        {"ko_KR.UTF-8", "Jämjö", false},
+        {"ko_KR.UTF-8", "S챤t", true},
+        {"ko_KR.UTF-8", "BS찼z", true},
+        {"ko_KR.UTF-8", "챕r", true},
+        {"zh_TW.UTF-8", "臘h", true},
+        {"zh_TW.UTF-8", "l穫M", true},
+        {"zh_TW.UTF-8", "qx簿9", true},
     };
     for (const auto& c : cases) {
         test::ScopedLocale locale(c.locale);

@@ -138,8 +138,9 @@ struct StretchKey {
 // against each reading, the code page's reading in UTF-8's form, an export's
 // form, a form the code page's own text seldom takes, or seldomest
 // (SeldomCodePageForm), a UTF-8 reading of common ideographs or syllables
-// alone (CommonIdeographsOrSyllables).
-enum StretchSigns : uint8_t {
+// alone (CommonIdeographsOrSyllables), of accented Latin letters in a word or
+// of one such letter (LatinWordForm).
+enum StretchSigns : uint16_t {
     kUtf8SureSign = 1,
     kCodePageSureSign = 2,
     kCodePageUtf8FormSign = 4,
@@ -148,10 +149,12 @@ enum StretchSigns : uint8_t {
     kSeldomestFormSign = 32,
     kCommonCjkSign = 64,
     kLatinWordSign = 128,
+    kLatinLetterSign = 256,
 };
 // The forms in which a cell of a few may be no export's, however little
 // lighter in UTF-8 (CellTally::InFormBeyondExports).
-constexpr uint8_t kFormSigns = kSeldomFormSign | kSeldomestFormSign | kCommonCjkSign | kLatinWordSign;
+constexpr uint16_t kFormSigns =
+    kSeldomFormSign | kSeldomestFormSign | kCommonCjkSign | kLatinWordSign | kLatinLetterSign;
 
 // Whether a double-byte code page reads the stretch [start, end) in a form
 // its own text seldom takes, the form UTF-8's characters take there
@@ -236,33 +239,34 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t n, size_t start, s
     }
 }
 
-// Whether Big5 or Windows-949 reads the stretch [start, end) as ideographs
-// or syllables glued to a small ASCII letter, where UTF-8 reads accented
-// Latin letters of two bytes (U+00C0 to U+027F) inside or at the edge of a
-// word ("Tamáš" reads "Tam찼큄" in Windows-949, "Déby" "D矇by" in Big5): a
-// word of a Latin alphabet as its speakers spell it (kLatinWordSign). Two
-// or more such letters side by side seldom come of the code page's
-// characters. One alone comes of them often: only under Big5, only one of
-// Latin-1 (lead C3, of a few ideographs of its first level, where each of
-// Windows-949's is a common syllable), after an ASCII letter and before no
-// digit or capital, which the program's exports of a code glue to it
-// ("a癡Yv" reads "aèYv").
-bool LatinLettersInWord(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp) {
-    if (cp != CodePage::Big5 && cp != CodePage::Windows949) return false;
+// The sign of a stretch that Big5 or Windows-949 reads as ideographs or
+// syllables glued to a small ASCII letter, where UTF-8 reads accented Latin
+// letters of two bytes (U+00C0 to U+027F) inside or at the edge of a word
+// ("Tamáš" reads "Tam찼큄" in Windows-949, "Déby" "D矇by" in Big5): a word of
+// a Latin alphabet as its speakers spell it. Two or more such letters side
+// by side seldom come of the code page's characters (kLatinWordSign). One
+// alone comes of them often, of Windows-949's common syllables above all:
+// it is such a word under Big5 where it is of Latin-1 (lead C3, 31
+// ideographs of its first level), after an ASCII letter and before no digit
+// or capital, which the program's exports of a code glue to it ("a癡Yv"
+// reads "aèYv"); otherwise it is one letter (kLatinLetterSign), and a cell
+// of two such is the word ("Máté" reads "M찼t챕" in Windows-949).
+uint16_t LatinWordForm(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp) {
+    if (cp != CodePage::Big5 && cp != CodePage::Windows949) return 0;
     const uint8_t before = start > 0 ? bytes[start - 1] : 0, after = end < n ? bytes[end] : 0;
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
-    if ((end - start) % 2 != 0 || !(small(before) || small(after))) return false;
+    if ((end - start) % 2 != 0 || !(small(before) || small(after))) return 0;
     constexpr uint8_t kLatin1Lead = 0xC3, kLastLatinLead = 0xC9;
-    if (end - start == 2) {
-        const bool codeAfter = (after >= '0' && after <= '9') || (after >= 'A' && after <= 'Z');
-        if (cp != CodePage::Big5 || bytes[start] != kLatin1Lead || !AsciiLetterByte(before) || codeAfter) return false;
-    }
     for (size_t k = start; k < end; k += 2) {
-        if (bytes[k] < kLatin1Lead || bytes[k] > kLastLatinLead || (bytes[k + 1] & 0xC0) != 0x80) return false;
+        if (bytes[k] < kLatin1Lead || bytes[k] > kLastLatinLead || (bytes[k + 1] & 0xC0) != 0x80) return 0;
         size_t len = 0;
-        if (!(ClassOf(Utf8Character(bytes + k, len)) & kLetter)) return false;
+        if (!(ClassOf(Utf8Character(bytes + k, len)) & kLetter)) return 0;
     }
-    return true;
+    if (end - start > 2) return kLatinWordSign;
+    const bool codeAfter = (after >= '0' && after <= '9') || (after >= 'A' && after <= 'Z');
+    return cp == CodePage::Big5 && bytes[start] == kLatin1Lead && AsciiLetterByte(before) && !codeAfter
+               ? kLatinWordSign
+               : kLatinLetterSign;
 }
 
 // Whether the UTF-8 reading of the stretch [start, end), well-formed, is two
@@ -310,13 +314,13 @@ bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_
 // where it may tell (lighter, yet by less than a few cells need to be offered
 // before the program's own export). Out of line: the walk under a single-byte
 // code page, the commoner, is the leaner for it.
-[[gnu::noinline]] uint8_t DoubleByteForms(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
-                                          int32_t lighterUtf8) {
-    uint8_t signs = SeldomCodePageForm(bytes, n, start, end, cp);
+[[gnu::noinline]] uint16_t DoubleByteForms(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
+                                           int32_t lighterUtf8) {
+    uint16_t signs = SeldomCodePageForm(bytes, n, start, end, cp);
     if (lighterUtf8 > 0 && lighterUtf8 < ClearlyLighterThanExport(cp) &&
         CommonIdeographsOrSyllables(bytes, start, end, cp))
         signs |= kCommonCjkSign;
-    if (lighterUtf8 > 0 && LatinLettersInWord(bytes, n, start, end, cp)) signs |= kLatinWordSign;
+    if (lighterUtf8 > 0) signs |= LatinWordForm(bytes, n, start, end, cp);
     return signs;
 }
 
@@ -332,7 +336,7 @@ inline uint16_t UnheldStep(uint8_t characters) {
 struct WeighedStretch {
     StretchKey key;  // length 0: none kept
     int32_t lighterUtf8;
-    uint8_t signs;    // StretchSigns
+    uint16_t signs;   // StretchSigns
     uint16_t unheld;  // UnheldStep
 };
 static_assert(sizeof(WeighedStretch) == 32, "two stretches to a cache line");
@@ -467,18 +471,21 @@ public:
         : w_(w), seen_(expected), doubleByte_(doubleByte), beyondExports_(beyondExports) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
     // `signs`: StretchSigns; `unheld`: UnheldStep.
-    void Add(int32_t lighterUtf8, uint8_t signs, uint16_t unheld, uint64_t hash, size_t at) {
+    void Add(int32_t lighterUtf8, uint16_t signs, uint16_t unheld, uint64_t hash, size_t at) {
         if (!open_) {
             open_ = true;
             at_ = at;
             signature_ = 0x8F1BBCDCCA62C1D6u;
             signs_ = 0;
+            latinLetters_ = 0;
             lighterUtf8_ = 0;
             unheld_ = 0;
         }
         lighterUtf8_ += lighterUtf8;
         unheld_ += unheld;
         signs_ |= signs;
+        // (One accented letter may be an export's; two in a cell are a word.)
+        latinLetters_ += (signs & kLatinLetterSign) != 0;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
     // The separator after a cell's last stretch closes it; one after a
@@ -560,7 +567,7 @@ private:
     // Whether the closing cell, lighter by `m` in UTF-8 and in one of the
     // forms above, is no export's.
     bool InFormBeyondExports(int64_t m) const {
-        if ((signs_ & (kCommonCjkSign | kLatinWordSign)) && m > 0) return true;
+        if (((signs_ & (kCommonCjkSign | kLatinWordSign)) || latinLetters_ >= 2) && m > 0) return true;
         const int lighter = signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport;
         return (signs_ & (kSeldomFormSign | kSeldomestFormSign)) && m + UnheldWeight() >= lighter;
     }
@@ -602,7 +609,8 @@ private:
     int64_t lighterUtf8_ = 0;
     uint64_t unheld_ = 0;
     Counted heldApart_;
-    uint8_t signs_ = 0;
+    uint16_t signs_ = 0;
+    int latinLetters_ = 0;
     int64_t lowest_ = 0;
     int64_t highest_ = 0;
 };
@@ -851,7 +859,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             return w;
         }
         const int32_t lighterUtf8 = s.codePage - s.utf8;
-        const auto signs = static_cast<uint8_t>(
+        const auto signs = static_cast<uint16_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
             (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
             (scan.doubleByte ? DoubleByteForms(bytes, n, start, i, scan.cp, lighterUtf8) : 0));
