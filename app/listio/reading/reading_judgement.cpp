@@ -138,23 +138,21 @@ struct StretchKey {
 // against each reading, the code page's reading in UTF-8's form, an export's
 // form, a form the code page's own text seldom takes, or seldomest
 // (SeldomCodePageForm), a UTF-8 reading of common ideographs or syllables
-// alone (CommonIdeographsOrSyllables), of accented Latin letters in a word or
-// of one such letter (LatinWordForm).
-enum StretchSigns : uint16_t {
+// alone (CommonIdeographsOrSyllables) or of accented Latin letters in a word
+// (LatinWordForm), both words as written, or of one such letter.
+enum StretchSigns : uint8_t {
     kUtf8SureSign = 1,
     kCodePageSureSign = 2,
     kCodePageUtf8FormSign = 4,
     kExportFormSign = 8,
     kSeldomFormSign = 16,
     kSeldomestFormSign = 32,
-    kCommonCjkSign = 64,
-    kLatinWordSign = 128,
-    kLatinLetterSign = 256,
+    kUtf8WordSign = 64,
+    kLatinLetterSign = 128,
 };
 // The forms in which a cell of a few may be no export's, however little
 // lighter in UTF-8 (CellTally::InFormBeyondExports).
-constexpr uint16_t kFormSigns =
-    kSeldomFormSign | kSeldomestFormSign | kCommonCjkSign | kLatinWordSign | kLatinLetterSign;
+constexpr uint8_t kFormSigns = kSeldomFormSign | kSeldomestFormSign | kUtf8WordSign | kLatinLetterSign;
 
 // Whether a double-byte code page reads the stretch [start, end) in a form
 // its own text seldom takes, the form UTF-8's characters take there
@@ -244,14 +242,16 @@ uint8_t SeldomCodePageForm(const unsigned char* bytes, size_t n, size_t start, s
 // letters of two bytes (U+00C0 to U+027F) inside or at the edge of a word
 // ("Tamáš" reads "Tam찼큄" in Windows-949, "Déby" "D矇by" in Big5): a word of
 // a Latin alphabet as its speakers spell it. Two or more such letters side
-// by side seldom come of the code page's characters (kLatinWordSign). One
+// by side seldom come of the code page's characters (kUtf8WordSign). One
 // alone comes of them often, of Windows-949's common syllables above all:
 // it is such a word under Big5 where it is of Latin-1 (lead C3, 31
 // ideographs of its first level), after an ASCII letter and before no digit
 // or capital, which the program's exports of a code glue to it ("a癡Yv"
-// reads "aèYv"); otherwise it is one letter (kLatinLetterSign), and a cell
-// of two such is the word ("Máté" reads "M찼t챕" in Windows-949).
-uint16_t LatinWordForm(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp) {
+// reads "aèYv"); otherwise it is one letter (kLatinLetterSign), and the
+// word is a cell of one beside another stretch the data file cannot hold,
+// as it holds few accented letters under those code pages ("Máté" reads
+// "M찼t챕" in Windows-949).
+uint8_t LatinWordForm(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp) {
     if (cp != CodePage::Big5 && cp != CodePage::Windows949) return 0;
     const uint8_t before = start > 0 ? bytes[start - 1] : 0, after = end < n ? bytes[end] : 0;
     const auto small = [](uint8_t b) { return b >= 'a' && b <= 'z'; };
@@ -262,10 +262,10 @@ uint16_t LatinWordForm(const unsigned char* bytes, size_t n, size_t start, size_
         size_t len = 0;
         if (!(ClassOf(Utf8Character(bytes + k, len)) & kLetter)) return 0;
     }
-    if (end - start > 2) return kLatinWordSign;
+    if (end - start > 2) return kUtf8WordSign;
     const bool codeAfter = (after >= '0' && after <= '9') || (after >= 'A' && after <= 'Z');
     return cp == CodePage::Big5 && bytes[start] == kLatin1Lead && AsciiLetterByte(before) && !codeAfter
-               ? kLatinWordSign
+               ? kUtf8WordSign
                : kLatinLetterSign;
 }
 
@@ -314,12 +314,12 @@ bool CommonIdeographsOrSyllables(const unsigned char* bytes, size_t start, size_
 // where it may tell (lighter, yet by less than a few cells need to be offered
 // before the program's own export). Out of line: the walk under a single-byte
 // code page, the commoner, is the leaner for it.
-[[gnu::noinline]] uint16_t DoubleByteForms(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
-                                           int32_t lighterUtf8) {
-    uint16_t signs = SeldomCodePageForm(bytes, n, start, end, cp);
+[[gnu::noinline]] uint8_t DoubleByteForms(const unsigned char* bytes, size_t n, size_t start, size_t end, CodePage cp,
+                                          int32_t lighterUtf8) {
+    uint8_t signs = SeldomCodePageForm(bytes, n, start, end, cp);
     if (lighterUtf8 > 0 && lighterUtf8 < ClearlyLighterThanExport(cp) &&
         CommonIdeographsOrSyllables(bytes, start, end, cp))
-        signs |= kCommonCjkSign;
+        signs |= kUtf8WordSign;
     if (lighterUtf8 > 0) signs |= LatinWordForm(bytes, n, start, end, cp);
     return signs;
 }
@@ -336,7 +336,7 @@ inline uint16_t UnheldStep(uint8_t characters) {
 struct WeighedStretch {
     StretchKey key;  // length 0: none kept
     int32_t lighterUtf8;
-    uint16_t signs;   // StretchSigns
+    uint8_t signs;    // StretchSigns
     uint16_t unheld;  // UnheldStep
 };
 static_assert(sizeof(WeighedStretch) == 32, "two stretches to a cache line");
@@ -471,21 +471,18 @@ public:
         : w_(w), seen_(expected), doubleByte_(doubleByte), beyondExports_(beyondExports) {}
     // A stretch of the cell, its key's hash, and the byte it begins at.
     // `signs`: StretchSigns; `unheld`: UnheldStep.
-    void Add(int32_t lighterUtf8, uint16_t signs, uint16_t unheld, uint64_t hash, size_t at) {
+    void Add(int32_t lighterUtf8, uint8_t signs, uint16_t unheld, uint64_t hash, size_t at) {
         if (!open_) {
             open_ = true;
             at_ = at;
             signature_ = 0x8F1BBCDCCA62C1D6u;
             signs_ = 0;
-            latinLetters_ = 0;
             lighterUtf8_ = 0;
             unheld_ = 0;
         }
         lighterUtf8_ += lighterUtf8;
         unheld_ += unheld;
         signs_ |= signs;
-        // (One accented letter may be an export's; two in a cell are a word.)
-        latinLetters_ += (signs & kLatinLetterSign) != 0;
         signature_ = std::rotl(signature_, 23) ^ hash;
     }
     // The separator after a cell's last stretch closes it; one after a
@@ -567,15 +564,20 @@ private:
     // Whether the closing cell, lighter by `m` in UTF-8 and in one of the
     // forms above, is no export's.
     bool InFormBeyondExports(int64_t m) const {
-        if (((signs_ & (kCommonCjkSign | kLatinWordSign)) || latinLetters_ >= 2) && m > 0) return true;
+        // One accented letter may be an export's; one beside another stretch
+        // the data file cannot hold, most often another such letter, is a
+        // word's (LatinWordForm).
+        const bool latinLetters = (signs_ & kLatinLetterSign) && UnheldStretches() >= 2;
+        if (((signs_ & kUtf8WordSign) || latinLetters) && m > 0) return true;
         const int lighter = signs_ & kSeldomestFormSign ? kClearlyLighter : kClearlyLighterThanExport;
         return (signs_ & (kSeldomFormSign | kSeldomestFormSign)) && m + UnheldWeight() >= lighter;
     }
     // What the characters the data file cannot hold weigh in the closing
     // cell's UTF-8 reading.
-    int64_t UnheldWeight() const {
-        return kNotHeld * static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1));
-    }
+    int64_t UnheldWeight() const { return kNotHeld * UnheldStretches(); }
+    // How many stretches of the closing cell hold characters the data file
+    // cannot hold.
+    int64_t UnheldStretches() const { return static_cast<int64_t>(unheld_ & ((1u << kUnheldCharactersShift) - 1)); }
 
     // What cells add to the tally, as far as the view with the weight of
     // unheld characters set aside needs it.
@@ -609,8 +611,7 @@ private:
     int64_t lighterUtf8_ = 0;
     uint64_t unheld_ = 0;
     Counted heldApart_;
-    uint16_t signs_ = 0;
-    int latinLetters_ = 0;
+    uint8_t signs_ = 0;
     int64_t lowest_ = 0;
     int64_t highest_ = 0;
 };
@@ -859,7 +860,7 @@ ReadingWeights WeighReadings(std::string_view text, size_t firstHigh, CodePage c
             return w;
         }
         const int32_t lighterUtf8 = s.codePage - s.utf8;
-        const auto signs = static_cast<uint16_t>(
+        const auto signs = static_cast<uint8_t>(
             (s.utf8Sure ? kUtf8SureSign : 0) | (s.codePageSure ? kCodePageSureSign : 0) |
             (s.codePageUtf8Form ? kCodePageUtf8FormSign : 0) | (s.codePageExportForm ? kExportFormSign : 0) |
             (scan.doubleByte ? DoubleByteForms(bytes, n, start, i, scan.cp, lighterUtf8) : 0));
