@@ -968,6 +968,16 @@ WrittenOrAsked ReadNames(const std::vector<std::string>& names, bool exported) {
     return {read == file && !r.bothLikely, r.bothLikely, read == file};
 }
 
+// A file of the one cell `cell` under `locale`, in UTF-8 or as exported:
+// read as written or asked about, what was written offered first.
+void ExpectWrittenOrAskedWrittenFirst(const char* locale, const std::string& cell, bool exported) {
+    SCOPED_TRACE(std::string(locale) + " " + cell + (exported ? " (export)" : ""));
+    test::ScopedLocale scoped(locale);
+    const WrittenOrAsked r = ReadNames({cell}, exported);
+    EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
+    EXPECT_TRUE(r.writtenFirst);
+}
+
 // Accented letters and signs of UTF-8 beside a word's ASCII letters read
 // under a double-byte code page as one ideograph or syllable among them
 // ("Mondovì" reads "Mondov穫" in Big5, "Mondov챙" in Windows-949), which
@@ -1224,13 +1234,7 @@ TEST(WeighedReadings, WhatWasWrittenIsOfferedFirst) {
         {"zh_CN.UTF-8", "trei sute treizeci şi patru"},
         {"ja_JP.UTF-8", "šest set jeden"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.cell + (c.exported ? " (export)" : ""));
-        test::ScopedLocale locale(c.locale);
-        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
-        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
-        EXPECT_TRUE(r.writtenFirst);
-    }
+    for (const auto& c : cases) ExpectWrittenOrAskedWrittenFirst(c.locale, c.cell, c.exported);
 }
 
 // A UTF-8 reading of two ideographs or syllables of the national sets'
@@ -1283,13 +1287,7 @@ TEST(WeighedReadings, TheMicroSignGluedToAnAccentedLetterIsNoTypedWord) {
         {"el_GR.UTF-8", "μµµ", true},
         {"zh_TW.UTF-8", "3µm"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
-        test::ScopedLocale locale(c.locale);
-        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
-        EXPECT_TRUE(r.right || r.asked);
-        EXPECT_TRUE(r.writtenFirst);
-    }
+    for (const auto& c : cases) ExpectWrittenOrAskedWrittenFirst(c.locale, c.cell, c.exported);
 }
 
 // Korean glues its syllables to hanja, but only the 2,350 it writes: a
@@ -1453,13 +1451,7 @@ TEST(WeighedReadings, LettersWrittenInsideWordsOnlyReadAsWrittenThere) {
         {"ar_SA.UTF-8", "Afar 5 إ¨"},    {"ar_SA.UTF-8", "إ¨"},  {"ar_SA.UTF-8", "Uzbek 2.5 ؤ¨"},
         {"zh_CN.UTF-8", "始牟f"},
     };
-    for (const auto& c : exports) {
-        test::ScopedLocale locale(c.locale);
-        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
-        const WrittenOrAsked r = ReadNames({c.cell}, true);
-        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
-        EXPECT_TRUE(r.writtenFirst);
-    }
+    for (const auto& c : exports) ExpectWrittenOrAskedWrittenFirst(c.locale, c.cell, true);
 }
 
 // Subscript digits after a formula's letters, brackets or digits ("CO₂",
@@ -1521,13 +1513,7 @@ TEST(WeighedReadings, ShortAccentedWordsOfferWhatWasWrittenFirstUnderBigFiveAndW
         {"zh_TW.UTF-8", "l穫M", true},
         {"zh_TW.UTF-8", "qx簿9", true},
     };
-    for (const auto& c : cases) {
-        test::ScopedLocale locale(c.locale);
-        SCOPED_TRACE(std::string(c.locale) + " " + c.cell);
-        const WrittenOrAsked r = ReadNames({c.cell}, c.exported);
-        EXPECT_TRUE(r.right || r.asked) << "read wrongly with no question";
-        EXPECT_TRUE(r.writtenFirst);
-    }
+    for (const auto& c : cases) ExpectWrittenOrAskedWrittenFirst(c.locale, c.cell, c.exported);
 }
 
 // An export of a word of small letters ending in an accented letter and a
